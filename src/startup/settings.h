@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace haltbox {
+
+class Clock;
+class clsReg;
+
+// Weekday numbers: 1 Sunday ... 7 Saturday; 8 is "On the same day" (start-up settings only).
+inline constexpr int kWeekdaySameDay = 8;
+
+// Termination type codes.
+inline constexpr std::int32_t kTypeLogOff = 0;
+inline constexpr std::int32_t kTypeShutdown = 1;
+inline constexpr std::int32_t kTypeReboot = 2;
+
+// Sub-records that are copied as a whole. Every record is a plain value: a copy never shares
+// observable storage with its source.
+struct EjectRecord
+{
+    bool Enabled = false;
+    QString Drives; // one upper-case drive letter per drive, no separators
+};
+
+struct FoldersRecord
+{
+    bool Enabled = false;
+    QStringList List;
+};
+
+struct NameRecord
+{
+    bool Enabled = false;
+    QString Text;
+};
+
+struct PasswordProtectRecord
+{
+    bool Enabled = false;
+    QString Password; // plain text in memory
+    bool Mask = false;
+    QString Question;
+    QString Answer;
+};
+
+struct TerminationTypeRecord
+{
+    bool Force = false;
+    std::int32_t Type = 0;
+};
+
+struct WarningMessageRecord
+{
+    bool Enabled = false;
+    std::int16_t Minutes = 0;
+    bool Custom = false;
+    QString Message;
+};
+
+// The Automatic Termination Settings.
+struct TerminationSettingsRecord
+{
+    bool Countdown = false;
+    bool DoubleClickTermination = false;
+    bool Deactivation = false;
+    EjectRecord Eject;
+    FoldersRecord Folders;
+    NameRecord Name;
+    PasswordProtectRecord PasswordProtect;
+    bool UseDate = false;
+    std::int16_t Day = 0;
+    std::int16_t Month = 0;
+    std::int16_t Year = 0;
+    std::int32_t Weekday = 0;
+    std::int16_t WeekdayDay = 0;
+    std::int16_t WeekdayMonth = 0;
+    std::int16_t WeekdayYear = 0;
+    std::int16_t Hour = 0;
+    std::int16_t Minute = 0;
+    std::int16_t Second = 0;
+    TerminationTypeRecord TerminationType;
+    WarningMessageRecord WarningMessage;
+};
+
+// The settings used when Automatic Termination is activated at start-up.
+struct StartupTerminationSettingsRecord
+{
+    bool Countdown = false;
+    bool Deactivation = false;
+    EjectRecord Eject;
+    FoldersRecord Folders;
+    NameRecord Name;
+    PasswordProtectRecord PasswordProtect;
+    bool ExactTime = false;
+    std::int16_t Minute = 0;
+    std::int16_t Second = 0;
+    std::int16_t Hour = 0;
+    std::int16_t MinutesAfter = 0;
+    bool UseDate = false;
+    std::int16_t Day = 0;
+    std::int16_t Month = 0;
+    std::int16_t Year = 0;
+    std::int32_t Weekday = 0;
+    TerminationTypeRecord TerminationType;
+    WarningMessageRecord WarningMessage;
+};
+
+struct StartupOptionsRecord
+{
+    bool StartWithWindows = false;
+    bool StartInterface = false;
+    bool ActivateAtStartup = false;
+};
+
+struct ConfirmOptionsRecord
+{
+    bool Activation = false;
+    bool Quitting = false;
+    bool HaltBoxNow = false;
+    bool ForceHaltBoxNow = false;
+    bool SettingsChanges = false;
+    bool AdvancedSettingsChanges = false;
+    bool DoubleClickTermination = false;
+};
+
+// The record in force while Automatic Termination is activated. Never stored.
+struct ActiveTerminationRecord
+{
+    bool Countdown = false;
+    bool DoubleClickTermination = false;
+    bool Deactivation = false;
+    EjectRecord Eject;
+    FoldersRecord Folders;
+    NameRecord Name;
+    PasswordProtectRecord PasswordProtect;
+    std::int16_t Day = 0;
+    std::int16_t Month = 0;
+    std::int16_t Year = 0;
+    std::int16_t Hour = 0;
+    std::int16_t Minute = 0;
+    std::int16_t Second = 0;
+    TerminationTypeRecord TerminationType;
+    WarningMessageRecord WarningMessage;
+};
+
+// The four stored records, as the load gives them.
+struct StoredSettings
+{
+    TerminationSettingsRecord TerminationSettings;
+    StartupOptionsRecord StartupOptions;
+    StartupTerminationSettingsRecord StartupTerminationSettings;
+    ConfirmOptionsRecord ConfirmOptions;
+};
+
+// The settings key below HKEY_CURRENT_USER.
+inline const QString kSettingsPath = QStringLiteral("Software\\Morvane\\HaltBox");
+
+// Reads every stored record in the fixed order, with the defaults and load rules of each value.
+// Defaults that depend on the moment (today's date, the current time) are taken from clock as each
+// value is read. Never fails: anything unreadable takes its default.
+StoredSettings loadSettings(clsReg& reg, const Clock& clock);
+
+// The exit flags of a termination: the type code, plus 4 when forced.
+inline std::int32_t exitFlags(const TerminationTypeRecord& t)
+{
+    return t.Type + (t.Force ? 4 : 0);
+}
+
+} // namespace haltbox

@@ -1,0 +1,46 @@
+// The main of every test executable. Before anything else it points the settings store and the
+// configuration folder into a fresh temporary folder, so no test can read or write the user's real
+// settings, and it refuses to run against the real system bus.
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+QTemporaryDir* g_tempDir = nullptr;
+}
+
+QString haltbox::test::processTempDir()
+{
+    return g_tempDir->path();
+}
+
+int main(int argc, char** argv)
+{
+    auto tempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/haltbox-test-XXXXXX"));
+    if (!tempDir->isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    g_tempDir = tempDir.get();
+    const QByteArray base = tempDir->path().toLocal8Bit();
+    qputenv("HALTBOX_REGISTRY", base + "/registry/haltbox.sqlite");
+    qputenv("XDG_CONFIG_HOME", base + "/config");
+    // A test that needs a bus starts its own; nothing may reach the machine's buses.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + base + "/no-system-bus");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base + "/no-session-bus");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int rc = RUN_ALL_TESTS();
+    g_tempDir = nullptr;
+    return rc;
+}

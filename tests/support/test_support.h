@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/prompts.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+
+namespace haltbox::test {
+
+// The temporary folder that the test main made for this process; HALTBOX_REGISTRY and
+// XDG_CONFIG_HOME point into it.
+QString processTempDir();
+
+// A clock that tests set.
+class FakeClock final : public Clock
+{
+public:
+    explicit FakeClock(QDateTime now = QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0))) : m_now(now) {}
+    QDateTime now() const override { return m_now; }
+    void set(const QDateTime& now) { m_now = now; }
+    void advanceSecs(qint64 secs) { m_now = m_now.addSecs(secs); }
+    void advanceMSecs(qint64 ms) { m_now = m_now.addMSecs(ms); }
+
+private:
+    QDateTime m_now;
+};
+
+// Prompts whose answers a test scripts; every prompt shown is recorded.
+class FakePrompts final : public Prompts
+{
+public:
+    struct Shown
+    {
+        QString kind; // "information", "exclamation", "plain", "question", "input"
+        QString text;
+    };
+
+    void information(const QString& text, QWidget* = nullptr) override { record(QStringLiteral("information"), text); }
+    void exclamation(const QString& text, QWidget* = nullptr) override { record(QStringLiteral("exclamation"), text); }
+    void plain(const QString& text, QWidget* = nullptr) override { record(QStringLiteral("plain"), text); }
+    bool question(const QString& text, QWidget* = nullptr) override
+    {
+        record(QStringLiteral("question"), text);
+        return questionAnswers.isEmpty() ? defaultAnswer : questionAnswers.takeFirst() == QStringLiteral("yes");
+    }
+    QString input(const QString& prompt, const QString& = QString(), QWidget* = nullptr) override
+    {
+        record(QStringLiteral("input"), prompt);
+        return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
+    }
+
+    QList<Shown> shown;
+    QStringList questionAnswers; // "yes" or anything else, used in order
+    bool defaultAnswer = true;    // when questionAnswers runs out
+    QStringList inputAnswers;
+    std::function<void(const Shown&)> onShown; // runs as each prompt is shown
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto& s : shown)
+            out << s.text;
+        return out;
+    }
+
+private:
+    void record(const QString& kind, const QString& text)
+    {
+        shown.append({kind, text});
+        if (onShown)
+            onShown(shown.last());
+    }
+};
+
+// Processes events until pred() holds or the deadline passes; returns pred().
+bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+
+} // namespace haltbox::test
