@@ -4,6 +4,8 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,10 @@ int main(int argc, char** argv)
     const QByteArray base = tempDir->path().toLocal8Bit();
     qputenv("HALTBOX_REGISTRY", base + "/registry/haltbox.sqlite");
     qputenv("XDG_CONFIG_HOME", base + "/config");
+    QDir().mkpath(tempDir->path() + QStringLiteral("/runtime"));
+    QFile::setPermissions(tempDir->path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", base + "/runtime");
     // A test that needs a bus starts its own; nothing may reach the machine's buses.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + base + "/no-system-bus");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base + "/no-session-bus");

@@ -4,6 +4,37 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '{';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            *os << ", ";
+        PrintTo(list.at(i), os);
+    }
+    *os << '}';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << "bytes(" << bytes.toHex(' ').toStdString() << ')';
+}
+
+void PrintTo(const QDate& date, std::ostream* os)
+{
+    *os << date.toString(Qt::ISODate).toStdString();
+}
+
+void PrintTo(const QDateTime& moment, std::ostream* os)
+{
+    *os << moment.toString(Qt::ISODateWithMs).toStdString();
+}
+
 namespace haltbox::test {
 
 bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds deadline)

@@ -10,6 +10,14 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
+
+// Readable values in test failure messages.
+void PrintTo(const QString& s, std::ostream* os);
+void PrintTo(const QStringList& list, std::ostream* os);
+void PrintTo(const QByteArray& bytes, std::ostream* os);
+void PrintTo(const QDate& date, std::ostream* os);
+void PrintTo(const QDateTime& moment, std::ostream* os);
 
 namespace haltbox::test {
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "startup/settings.h"
+
+namespace haltbox {
+
+class Clock;
+class Prompts;
+class clsReg;
+class SessionExit;
+class Shell;
+
+// The program's records and flags, which live for the whole run. One instance is made in main and
+// handed to the windows; tests make their own.
+struct ProgramState : StoredSettings
+{
+    ActiveTerminationRecord ActiveTermination;
+    bool bATActivated = false;       // Automatic Termination is activated
+    bool bTerminating = false;       // a session exit has been requested; set once, never cleared
+    bool bStartHidden = false;       // started with "M"
+    bool bStartupActivation = false; // start-up filled ActiveTermination; activate it unchanged
+};
+
+// The operating-system services the program uses, built once in main. Tests hand in fakes.
+struct Services
+{
+    Clock& clock;
+    Prompts& prompts;
+    clsReg& reg;
+    SessionExit& sessionExit;
+    Shell& shell;
+};
+
+} // namespace haltbox

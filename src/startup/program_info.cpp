@@ -1,0 +1,54 @@
+#include "startup/program_info.h"
+
+#include <QStringList>
+
+namespace haltbox {
+
+namespace {
+constexpr int kMajorVersion = 2;
+constexpr int kMinorVersion = 50;
+} // namespace
+
+QString versionText()
+{
+    return QStringLiteral("%1.%2").arg(kMajorVersion).arg(kMinorVersion, 2, 10, QLatin1Char('0'));
+}
+
+QString commandLineHelp()
+{
+    return QStringLiteral(
+        "Usage: haltbox [/M] [/NS] [/ATA]\n"
+        "Ends your desktop session at a moment you choose: logs you off, reboots or shuts down.\n"
+        "\n"
+        "  /M         start with the tray icon only; the main window stays hidden\n"
+        "  /NS        show no splash window\n"
+        "  /ATA       activate Automatic Termination at start-up from the start-up settings\n"
+        "  --help     show this help and exit\n"
+        "  --version  show the version and exit\n"
+        "\n"
+        "Switches may be written in any case, each introduced by \"/\" and separated by single\n"
+        "blanks, in any order.\n"
+        "\n"
+        "Settings are kept in $XDG_CONFIG_HOME/Morvane/HaltBox/registry.sqlite; the environment\n"
+        "variable HALTBOX_REGISTRY names another file. haltbox-reg reads, writes, exports and\n"
+        "imports them.\n");
+}
+
+bool handleInformationalOptions(const QStringList& arguments, QString& output, int& exitCode)
+{
+    for (const QString& arg : arguments) {
+        if (arg == u"--help" || arg == u"-h") {
+            output = commandLineHelp();
+            exitCode = 0;
+            return true;
+        }
+        if (arg == u"--version") {
+            output = QStringLiteral("HaltBox %1\n").arg(versionText());
+            exitCode = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace haltbox

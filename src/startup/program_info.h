@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace haltbox {
+
+// The version as the program shows it: the major number, ".", the minor number with two digits.
+QString versionText();
+
+// What `haltbox --help` prints.
+QString commandLineHelp();
+
+// Handles --help, -h and --version before anything else, as Linux programs do. Returns true and
+// sets exitCode when the program has answered and should end.
+bool handleInformationalOptions(const QStringList& arguments, QString& output, int& exitCode);
+
+} // namespace haltbox

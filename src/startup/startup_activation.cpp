@@ -1,0 +1,84 @@
+#include "startup/startup_activation.h"
+
+#include "startup/dates.h"
+
+namespace haltbox {
+
+namespace {
+
+bool timeOfDayPassed(const StartupTerminationSettingsRecord& S, const QDateTime& now)
+{
+    return secondsToTimeOfDay(now, S.Hour, S.Minute, S.Second) < 0;
+}
+
+} // namespace
+
+std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminationSettingsRecord& S,
+                                                         const QDateTime& nowWithMs)
+{
+    const QDateTime now = wholeSeconds(nowWithMs);
+    const QDate today = now.date();
+    ActiveTerminationRecord A;
+
+    if (!S.ExactTime) {
+        // Some minutes after start-up: no test of the moment.
+        const QDateTime moment = now.addSecs(static_cast<qint64>(S.MinutesAfter) * 60);
+        A.Day = static_cast<std::int16_t>(moment.date().day());
+        A.Month = static_cast<std::int16_t>(moment.date().month());
+        A.Year = static_cast<std::int16_t>(moment.date().year());
+        A.Hour = static_cast<std::int16_t>(moment.time().hour());
+        A.Minute = static_cast<std::int16_t>(moment.time().minute());
+        A.Second = static_cast<std::int16_t>(moment.time().second());
+    } else {
+        if (!S.UseDate) {
+            // The next occurrence of a weekday, or today for "On the same day". A weekday number the
+            // dialogs never write names no day: nothing is activated rather than guessing one.
+            const int w = S.Weekday;
+            const int t = weekdayNumber(today);
+            if (w < 1 || w > kWeekdaySameDay)
+                return std::nullopt;
+            QDate date = today;
+            if (w == kWeekdaySameDay || w == t) {
+                if (timeOfDayPassed(S, now))
+                    return std::nullopt;
+            } else if (w < t) {
+                date = today.addDays(7 - (t - w));
+            } else {
+                date = today.addDays(w - t);
+            }
+            A.Day = static_cast<std::int16_t>(date.day());
+            A.Month = static_cast<std::int16_t>(date.month());
+            A.Year = static_cast<std::int16_t>(date.year());
+        } else {
+            // A date whose day or month runs past the end carries forward for the test; the record
+            // keeps the date as stored.
+            const QDate date = dateSerial(S.Year, S.Month, S.Day);
+            if (!date.isValid())
+                return std::nullopt;
+            const qint64 D = today.daysTo(date);
+            if (D < 0)
+                return std::nullopt;
+            if (D == 0 && timeOfDayPassed(S, now))
+                return std::nullopt;
+            A.Day = S.Day;
+            A.Month = S.Month;
+            A.Year = S.Year;
+        }
+        A.Hour = S.Hour;
+        A.Minute = S.Minute;
+        A.Second = S.Second;
+    }
+
+    A.Countdown = S.Countdown;
+    A.Deactivation = S.Deactivation;
+    A.DoubleClickTermination = false;
+    A.Eject = S.Eject;
+    A.Folders = S.Folders;
+    A.Name = S.Name;
+    A.PasswordProtect = S.PasswordProtect;
+    A.TerminationType = S.TerminationType;
+    A.WarningMessage = S.WarningMessage;
+    return A;
+}
+
+} // namespace haltbox

@@ -1,0 +1,156 @@
+#include "startup/startup_activation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace haltbox;
+
+namespace {
+
+// Monday 15 June 2026, noon.
+const QDateTime kNow(QDate(2026, 6, 15), QTime(12, 0, 0));
+
+StartupTerminationSettingsRecord dateMode(int day, int month, int year, int h, int m, int s)
+{
+    StartupTerminationSettingsRecord S;
+    S.ExactTime = true;
+    S.UseDate = true;
+    S.Day = static_cast<std::int16_t>(day);
+    S.Month = static_cast<std::int16_t>(month);
+    S.Year = static_cast<std::int16_t>(year);
+    S.Hour = static_cast<std::int16_t>(h);
+    S.Minute = static_cast<std::int16_t>(m);
+    S.Second = static_cast<std::int16_t>(s);
+    return S;
+}
+
+StartupTerminationSettingsRecord weekdayMode(int weekday, int h, int m, int s)
+{
+    StartupTerminationSettingsRecord S = dateMode(1, 1, 2000, h, m, s); // a long-past date, unused
+    S.UseDate = false;
+    S.Weekday = weekday;
+    return S;
+}
+
+StartupTerminationSettingsRecord minutesAfter(int minutes)
+{
+    StartupTerminationSettingsRecord S = dateMode(1, 1, 2000, 3, 4, 5); // unused in this mode
+    S.ExactTime = false;
+    S.MinutesAfter = static_cast<std::int16_t>(minutes);
+    return S;
+}
+
+QDateTime momentOf(const ActiveTerminationRecord& A)
+{
+    return QDateTime(QDate(A.Year, A.Month, A.Day), QTime(A.Hour, A.Minute, A.Second));
+}
+
+struct Case
+{
+    const char* name;
+    StartupTerminationSettingsRecord settings;
+    QDateTime now;
+    std::optional<QDateTime> moment; // nothing: start-up does not activate
+};
+
+class StartupActivation : public ::testing::TestWithParam<Case>
+{};
+
+TEST_P(StartupActivation, WorksOutTheMoment)
+{
+    const Case& c = GetParam();
+    const auto A = startupActivation(c.settings, c.now);
+    ASSERT_EQ(A.has_value(), c.moment.has_value());
+    if (A) {
+        EXPECT_EQ(momentOf(*A), *c.moment);
+    }
+}
+
+const QDate kToday = kNow.date();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupActivation,
+    ::testing::Values(
+        Case{"TomorrowJustAfterMidnight", dateMode(16, 6, 2026, 0, 0, 1), kNow,
+             QDateTime(kToday.addDays(1), QTime(0, 0, 1))},
+        Case{"TomorrowAtTheLastSecondOfToday", dateMode(16, 6, 2026, 0, 0, 1),
+             QDateTime(kToday, QTime(23, 59, 59)), QDateTime(kToday.addDays(1), QTime(0, 0, 1))},
+        Case{"TodayOneSecondAgo", dateMode(15, 6, 2026, 11, 59, 59), kNow, std::nullopt},
+        Case{"TodayThisSecond", dateMode(15, 6, 2026, 12, 0, 0), kNow, kNow},
+        Case{"TodayThisSecondPartway", dateMode(15, 6, 2026, 12, 0, 0), kNow.addMSecs(700), kNow},
+        Case{"TodayLater", dateMode(15, 6, 2026, 18, 30, 0), kNow, QDateTime(kToday, QTime(18, 30))},
+        Case{"Yesterday", dateMode(14, 6, 2026, 23, 0, 0), kNow, std::nullopt},
+        Case{"NextYearEarlierInTheDay", dateMode(1, 1, 2027, 0, 0, 0), kNow,
+             QDateTime(QDate(2027, 1, 1), QTime(0, 0))},
+        // Weekdays: today is a Monday (2).
+        Case{"SameWeekdayTimePassed", weekdayMode(2, 11, 0, 0), kNow, std::nullopt},
+        Case{"SameWeekdayLater", weekdayMode(2, 13, 0, 0), kNow, QDateTime(kToday, QTime(13, 0))},
+        Case{"SameWeekdayThisSecond", weekdayMode(2, 12, 0, 0), kNow, kNow},
+        Case{"YesterdaysWeekdayIsSixDaysAhead", weekdayMode(1, 9, 0, 0), kNow,
+             QDateTime(kToday.addDays(6), QTime(9, 0))},
+        Case{"SaturdayIsFiveDaysAhead", weekdayMode(7, 9, 0, 0), kNow,
+             QDateTime(kToday.addDays(5), QTime(9, 0))},
+        Case{"TuesdayIsTomorrowWhateverTheTime", weekdayMode(3, 0, 0, 0), kNow,
+             QDateTime(kToday.addDays(1), QTime(0, 0))},
+        Case{"OnTheSameDayPassed", weekdayMode(8, 11, 59, 59), kNow, std::nullopt},
+        Case{"OnTheSameDayLater", weekdayMode(8, 23, 0, 0), kNow, QDateTime(kToday, QTime(23, 0))},
+        Case{"WeekdayNeverWrittenIsNotActivated", weekdayMode(0, 23, 0, 0), kNow, std::nullopt},
+        Case{"WeekdayBeyondEightIsNotActivated", weekdayMode(9, 23, 0, 0), kNow, std::nullopt},
+        // Minutes after start-up ignore the date settings and test nothing.
+        Case{"SixtyMinutesAfter", minutesAfter(60), kNow, kNow.addSecs(3600)},
+        Case{"MinutesAfterCrossMidnight", minutesAfter(90), QDateTime(kToday, QTime(23, 30, 15)),
+             QDateTime(kToday.addDays(1), QTime(1, 0, 15))},
+        Case{"MinutesAfterDropMilliseconds", minutesAfter(1), kNow.addMSecs(999), kNow.addSecs(60)}),
+    [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+TEST(StartupActivationCarrying, KeepsTheDateAsStoredAfterCarryingItForTheTest)
+{
+    // 31 April 2027 carries to 1 May for the test; the record keeps day 31 of month 4.
+    const auto A = startupActivation(dateMode(31, 4, 2027, 8, 0, 0), kNow);
+    ASSERT_TRUE(A);
+    EXPECT_EQ(A->Day, 31);
+    EXPECT_EQ(A->Month, 4);
+    EXPECT_EQ(A->Year, 2027);
+
+    // 31 April of this year is 1 May: on 1 May it is today, so only the time counts.
+    const QDateTime mayFirst(QDate(2026, 5, 1), QTime(10, 0));
+    EXPECT_TRUE(startupActivation(dateMode(31, 4, 2026, 10, 0, 1), mayFirst));
+    EXPECT_FALSE(startupActivation(dateMode(31, 4, 2026, 9, 59, 59), mayFirst));
+    EXPECT_FALSE(startupActivation(dateMode(31, 4, 2026, 23, 0, 0), mayFirst.addDays(1)));
+}
+
+TEST(StartupActivationCopy, TakesTheStartupSettingsAndNeverDoubleClickTermination)
+{
+    StartupTerminationSettingsRecord S = dateMode(16, 6, 2026, 8, 0, 0);
+    S.Countdown = true;
+    S.Deactivation = false;
+    S.Eject = {true, QStringLiteral("AD")};
+    S.Folders = {true, {QStringLiteral("/tmp/a"), QStringLiteral("/tmp/b")}};
+    S.Name = {true, QStringLiteral("Ann")};
+    S.PasswordProtect = {true, QStringLiteral("pw"), true, QStringLiteral("q?"), QStringLiteral("a")};
+    S.TerminationType = {true, kTypeReboot};
+    S.WarningMessage = {true, 3, true, QStringLiteral("Save your work")};
+
+    const auto A = startupActivation(S, kNow);
+    ASSERT_TRUE(A);
+    EXPECT_TRUE(A->Countdown);
+    EXPECT_FALSE(A->Deactivation);
+    EXPECT_FALSE(A->DoubleClickTermination);
+    EXPECT_EQ(A->Eject.Drives, QStringLiteral("AD"));
+    EXPECT_EQ(A->Folders.List, S.Folders.List);
+    EXPECT_EQ(A->Name.Text, QStringLiteral("Ann"));
+    EXPECT_EQ(A->PasswordProtect.Password, QStringLiteral("pw"));
+    EXPECT_EQ(A->PasswordProtect.Answer, QStringLiteral("a"));
+    EXPECT_EQ(exitFlags(A->TerminationType), 6);
+    EXPECT_EQ(A->WarningMessage.Minutes, 3);
+    EXPECT_EQ(A->WarningMessage.Message, QStringLiteral("Save your work"));
+
+    // The copy shares nothing with the settings it came from.
+    ActiveTerminationRecord copy = *A;
+    copy.Folders.List[0] = QStringLiteral("/changed");
+    EXPECT_EQ(A->Folders.List[0], QStringLiteral("/tmp/a"));
+    EXPECT_EQ(S.Folders.List[0], QStringLiteral("/tmp/a"));
+}
+
+} // namespace
