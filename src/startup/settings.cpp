@@ -1,0 +1,425 @@
+#include "startup/settings.h"
+
+#include "platform/clock.h"
+#include "startup/dates.h"
+#include "startup/registry.h"
+#include "startup/scrambler.h"
+#include "startup/settings_codec.h"
+#include "startup/settings_table.h"
+
+#include <QDateTime>
+
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace haltbox {
+
+namespace {
+
+// How a stored text becomes a field and back.
+enum class Encoding {
+    OnIf1,        // switch: on only when the number of the text is 1
+    OffIf0,       // switch: off only when the number of the text is 0
+    Number,       // 16- or 32-bit number
+    Text,         // as it stands
+    TrimmedText,  // spaces trimmed on reading (the drive letters)
+    FolderList,   // folders joined by kFolderSeparator; deleted when empty
+    ScrambledText // letter form of the scrambler; plain in memory
+};
+
+// A default that depends on the moment at which its value is read.
+enum class Moment { None, Day, Month, Year, Weekday, Hour, Minute, Second };
+
+struct Default
+{
+    Default(const char16_t* fixed) : text(QString::fromUtf16(fixed)) {}
+    Default(Moment m) : moment(m) {}
+
+    QString text;
+    Moment moment = Moment::None;
+
+    QString at(const Clock& clock) const
+    {
+        if (moment == Moment::None)
+            return text;
+        const QDateTime now = clock.now();
+        switch (moment) {
+        case Moment::Day:
+            return writeNumber(now.date().day());
+        case Moment::Month:
+            return writeNumber(now.date().month());
+        case Moment::Year:
+            return writeNumber(now.date().year());
+        case Moment::Weekday:
+            return writeNumber(weekdayNumber(now.date()));
+        case Moment::Hour:
+            return writeNumber(now.time().hour());
+        case Moment::Minute:
+            return writeNumber(now.time().minute());
+        case Moment::Second:
+            return writeNumber(now.time().second());
+        case Moment::None:
+            break;
+        }
+        return text;
+    }
+};
+
+// A field of record R reached through a chain of members (record.Eject.Enabled).
+template <typename R, typename T> struct FieldRef
+{
+    T& (*ref)(R&);
+    const T& (*cref)(const R&);
+};
+
+template <typename R, auto... Members> auto field()
+{
+    using T = std::remove_cvref_t<decltype((std::declval<R&>().*....*Members))>;
+    return FieldRef<R, T>{[](R& r) -> T& { return (r.*....*Members); },
+                          [](const R& r) -> const T& { return (r.*....*Members); }};
+}
+
+template <typename R>
+using AnyField = std::variant<FieldRef<R, bool>, FieldRef<R, std::int16_t>, FieldRef<R, std::int32_t>,
+                              FieldRef<R, QString>, FieldRef<R, QStringList>>;
+
+// A load rule, run right after its value has been read into the record, with the text as stored.
+template <typename R> using Rule = void (*)(R&, const QString& stored);
+
+template <typename R> struct Entry
+{
+    QStringView name;
+    Encoding encoding;
+    Default byDefault;
+    AnyField<R> field;
+    Rule<R> rule = nullptr;
+};
+
+// The load rules shared by both termination records: a switch that its text makes meaningless is
+// turned off as the text is read.
+template <typename R> void ejectRule(R& r, const QString& stored)
+{
+    if (stored.isEmpty())
+        r.Eject.Enabled = false;
+}
+
+template <typename R> void foldersRule(R& r, const QString& stored)
+{
+    if (stored.isEmpty())
+        r.Folders.Enabled = false;
+}
+
+template <typename R> void nameRule(R& r, const QString& stored)
+{
+    if (stored.isEmpty())
+        r.Name.Enabled = false;
+}
+
+template <typename R, QString PasswordProtectRecord::*Secret> void secretRule(R& r, const QString&)
+{
+    if ((r.PasswordProtect.*Secret).isEmpty())
+        r.PasswordProtect.Enabled = false;
+}
+
+template <typename R> void customMessageRule(R& r, const QString& stored)
+{
+    if (stored.isEmpty()) {
+        r.WarningMessage.Custom = false;
+        r.WarningMessage.Message.clear();
+    }
+}
+
+const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
+{
+    using R = TerminationSettingsRecord;
+    using E = Encoding;
+    using M = Moment;
+    using PP = PasswordProtectRecord;
+    using WM = WarningMessageRecord;
+    static const std::vector<Entry<R>> table = {
+        {u"actdwn", E::OffIf0, u"1", field<R, &R::Countdown>()},
+        {u"adcten", E::OnIf1, u"0", field<R, &R::DoubleClickTermination>()},
+        {u"adeaca", E::OffIf0, u"1", field<R, &R::Deactivation>()},
+        {u"aejcte", E::OnIf1, u"0", field<R, &R::Eject, &EjectRecord::Enabled>()},
+        {u"aejctd", E::TrimmedText, u"", field<R, &R::Eject, &EjectRecord::Drives>(), &ejectRule<R>},
+        {u"afolde", E::OnIf1, u"0", field<R, &R::Folders, &FoldersRecord::Enabled>()},
+        {u"afoldl", E::FolderList, u"", field<R, &R::Folders, &FoldersRecord::List>(), &foldersRule<R>},
+        {u"anamee", E::OnIf1, u"0", field<R, &R::Name, &NameRecord::Enabled>()},
+        {u"anamen", E::Text, u"", field<R, &R::Name, &NameRecord::Text>(), &nameRule<R>},
+        {u"approe", E::OnIf1, u"0", field<R, &R::PasswordProtect, &PP::Enabled>()},
+        {u"approm", E::OffIf0, u"1", field<R, &R::PasswordProtect, &PP::Mask>()},
+        {u"approq", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Question>(),
+         &secretRule<R, &PP::Question>},
+        {u"approa", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Answer>(),
+         &secretRule<R, &PP::Answer>},
+        {u"approp", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
+         &secretRule<R, &PP::Password>},
+        {u"atdusd", E::OnIf1, u"1", field<R, &R::UseDate>()},
+        {u"atddda", E::Number, M::Day, field<R, &R::Day>()},
+        {u"atddmo", E::Number, M::Month, field<R, &R::Month>()},
+        {u"atddyr", E::Number, M::Year, field<R, &R::Year>()},
+        {u"atdwkd", E::Number, M::Weekday, field<R, &R::Weekday>()},
+        {u"atdwda", E::Number, M::Day, field<R, &R::WeekdayDay>()},
+        {u"atdwmo", E::Number, M::Month, field<R, &R::WeekdayMonth>()},
+        {u"atdwyr", E::Number, M::Year, field<R, &R::WeekdayYear>()},
+        {u"atthou", E::Number, u"23", field<R, &R::Hour>()},
+        {u"attmin", E::Number, u"59", field<R, &R::Minute>()},
+        {u"attsec", E::Number, u"59", field<R, &R::Second>()},
+        {u"attypf", E::OnIf1, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
+        {u"attype", E::Number, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Type>()},
+        {u"awmsen", E::OffIf0, u"1", field<R, &R::WarningMessage, &WM::Enabled>()},
+        {u"awmsmi", E::Number, u"5", field<R, &R::WarningMessage, &WM::Minutes>()},
+        {u"awmscu", E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
+        {u"awmscm", E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(), &customMessageRule<R>},
+    };
+    return table;
+}
+
+const std::vector<Entry<StartupOptionsRecord>>& startupOptionsTable()
+{
+    using R = StartupOptionsRecord;
+    using E = Encoding;
+    static const std::vector<Entry<R>> table = {
+        {u"sustart", E::OnIf1, u"0", field<R, &R::StartWithWindows>()},
+        {u"suinter", E::OffIf0, u"1", field<R, &R::StartInterface>()},
+        {u"susuact", E::OnIf1, u"0", field<R, &R::ActivateAtStartup>()},
+    };
+    return table;
+}
+
+const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTable()
+{
+    using R = StartupTerminationSettingsRecord;
+    using E = Encoding;
+    using M = Moment;
+    using PP = PasswordProtectRecord;
+    using WM = WarningMessageRecord;
+    static const std::vector<Entry<R>> table = {
+        {u"sctdwn", E::OffIf0, u"1", field<R, &R::Countdown>()},
+        {u"sdeaca", E::OffIf0, u"1", field<R, &R::Deactivation>()},
+        {u"sejcte", E::OnIf1, u"0", field<R, &R::Eject, &EjectRecord::Enabled>()},
+        {u"sejctd", E::TrimmedText, u"", field<R, &R::Eject, &EjectRecord::Drives>(), &ejectRule<R>},
+        {u"sfolde", E::OnIf1, u"0", field<R, &R::Folders, &FoldersRecord::Enabled>()},
+        {u"sfoldl", E::FolderList, u"", field<R, &R::Folders, &FoldersRecord::List>(), &foldersRule<R>},
+        {u"snamee", E::OnIf1, u"0", field<R, &R::Name, &NameRecord::Enabled>()},
+        {u"snamen", E::Text, u"", field<R, &R::Name, &NameRecord::Text>(), &nameRule<R>},
+        {u"spproe", E::OnIf1, u"0", field<R, &R::PasswordProtect, &PP::Enabled>()},
+        {u"spprom", E::OffIf0, u"1", field<R, &R::PasswordProtect, &PP::Mask>()},
+        {u"spproq", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Question>(),
+         &secretRule<R, &PP::Question>},
+        {u"spproa", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Answer>(),
+         &secretRule<R, &PP::Answer>},
+        {u"spprop", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
+         &secretRule<R, &PP::Password>},
+        {u"stdusd", E::OnIf1, u"1", field<R, &R::UseDate>()},
+        {u"stddmo", E::Number, M::Month, field<R, &R::Month>()},
+        {u"stddda", E::Number, M::Day, field<R, &R::Day>()},
+        {u"stddyr", E::Number, M::Year, field<R, &R::Year>()},
+        {u"stdwkd", E::Number, u"0", field<R, &R::Weekday>()},
+        {u"sttexa", E::OnIf1, u"1", field<R, &R::ExactTime>()},
+        {u"sttaft", E::Number, u"60", field<R, &R::MinutesAfter>()},
+        {u"stthou", E::Number, M::Hour, field<R, &R::Hour>()},
+        {u"sttmin", E::Number, M::Minute, field<R, &R::Minute>()},
+        {u"sttsec", E::Number, M::Second, field<R, &R::Second>()},
+        {u"sttypf", E::OnIf1, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
+        {u"sttype", E::Number, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Type>()},
+        {u"swmsen", E::OffIf0, u"1", field<R, &R::WarningMessage, &WM::Enabled>()},
+        {u"swmsmi", E::Number, u"5", field<R, &R::WarningMessage, &WM::Minutes>()},
+        {u"swmscu", E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
+        {u"swmscm", E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(), &customMessageRule<R>},
+    };
+    return table;
+}
+
+const std::vector<Entry<ConfirmOptionsRecord>>& confirmOptionsTable()
+{
+    using R = ConfirmOptionsRecord;
+    using E = Encoding;
+    static const std::vector<Entry<R>> table = {
+        {u"conASC", E::OffIf0, u"1", field<R, &R::AdvancedSettingsChanges>()},
+        {u"conATSC", E::OffIf0, u"1", field<R, &R::SettingsChanges>()},
+        {u"conATA", E::OffIf0, u"1", field<R, &R::Activation>()},
+        {u"conHN", E::OffIf0, u"1", field<R, &R::HaltBoxNow>()},
+        {u"conFHN", E::OffIf0, u"1", field<R, &R::ForceHaltBoxNow>()},
+        {u"conQ", E::OffIf0, u"1", field<R, &R::Quitting>()},
+        {u"conDCT", E::OffIf0, u"1", field<R, &R::DoubleClickTermination>()},
+    };
+    return table;
+}
+
+// Stored text -> field. A number outside its field's width and a switch text that holds no number
+// both take the value that the default text gives; a number field whose text holds no number is 0.
+void decode(bool& out, Encoding enc, const QString& stored, const QString& byDefault)
+{
+    Q_ASSERT(enc == Encoding::OnIf1 || enc == Encoding::OffIf0);
+    if (enc == Encoding::OnIf1)
+        out = readOnIf1(stored, readOnIf1(byDefault, false));
+    else
+        out = readOffIf0(stored, readOffIf0(byDefault, true));
+}
+
+void decode(std::int16_t& out, Encoding enc, const QString& stored, const QString& byDefault)
+{
+    Q_ASSERT(enc == Encoding::Number);
+    Q_UNUSED(enc);
+    out = readInt16(stored, readInt16(byDefault, 0));
+}
+
+void decode(std::int32_t& out, Encoding enc, const QString& stored, const QString& byDefault)
+{
+    Q_ASSERT(enc == Encoding::Number);
+    Q_UNUSED(enc);
+    out = readInt32(stored, readInt32(byDefault, 0));
+}
+
+void decode(QString& out, Encoding enc, const QString& stored, const QString&)
+{
+    Q_ASSERT(enc == Encoding::Text || enc == Encoding::TrimmedText || enc == Encoding::ScrambledText);
+    switch (enc) {
+    case Encoding::TrimmedText:
+        out = trimBlanks(stored);
+        break;
+    case Encoding::ScrambledText:
+        out = unscrambleText(stored);
+        break;
+    default:
+        out = stored;
+        break;
+    }
+}
+
+void decode(QStringList& out, Encoding enc, const QString& stored, const QString&)
+{
+    Q_ASSERT(enc == Encoding::FolderList);
+    Q_UNUSED(enc);
+    out = readFolderList(stored);
+}
+
+// Field -> stored text; nothing when the value is to be deleted instead (an empty folder list).
+std::optional<QString> encode(bool value, Encoding)
+{
+    return writeSwitch(value);
+}
+
+std::optional<QString> encode(std::int16_t value, Encoding)
+{
+    return writeNumber(value);
+}
+
+std::optional<QString> encode(std::int32_t value, Encoding)
+{
+    return writeNumber(value);
+}
+
+std::optional<QString> encode(const QString& value, Encoding enc)
+{
+    if (enc == Encoding::ScrambledText)
+        return scrambleText(value);
+    return value;
+}
+
+std::optional<QString> encode(const QStringList& value, Encoding)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    return writeFolderList(value);
+}
+
+template <typename R>
+void loadRecord(clsReg& reg, const Clock& clock, const std::vector<Entry<R>>& table, R& record)
+{
+    for (const Entry<R>& e : table) {
+        const QString name = e.name.toString();
+        const QString byDefault = e.byDefault.at(clock);
+        const QString stored = reg.getString(HKEY_CURRENT_USER, kSettingsPath, name, byDefault);
+        std::visit([&](const auto& f) { decode(f.ref(record), e.encoding, stored, byDefault); }, e.field);
+        if (e.rule)
+            e.rule(record, stored);
+    }
+}
+
+template <typename R>
+RegResult storeValue(clsReg& reg, const std::vector<Entry<R>>& table, const R& record, QStringView name)
+{
+    for (const Entry<R>& e : table) {
+        if (e.name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString entryName = e.name.toString();
+        const std::optional<QString> text =
+            std::visit([&](const auto& f) { return encode(f.cref(record), e.encoding); }, e.field);
+        if (!text)
+            return reg.deleteValue(HKEY_CURRENT_USER, kSettingsPath, entryName);
+        return reg.setString(HKEY_CURRENT_USER, kSettingsPath, entryName, *text);
+    }
+    return regerr::InvalidParameter;
+}
+
+template <typename R> QStringList namesOf(const std::vector<Entry<R>>& table)
+{
+    QStringList out;
+    for (const Entry<R>& e : table)
+        out.append(e.name.toString());
+    return out;
+}
+
+} // namespace
+
+StoredSettings loadSettings(clsReg& reg, const Clock& clock)
+{
+    StoredSettings s;
+    loadRecord(reg, clock, terminationTable(), s.TerminationSettings);
+    loadRecord(reg, clock, startupOptionsTable(), s.StartupOptions);
+    loadRecord(reg, clock, startupTerminationTable(), s.StartupTerminationSettings);
+    loadRecord(reg, clock, confirmOptionsTable(), s.ConfirmOptions);
+    return s;
+}
+
+RegResult storeSettingValue(clsReg& reg, const TerminationSettingsRecord& record, QStringView name)
+{
+    return storeValue(reg, terminationTable(), record, name);
+}
+
+RegResult storeSettingValue(clsReg& reg, const StartupTerminationSettingsRecord& record, QStringView name)
+{
+    return storeValue(reg, startupTerminationTable(), record, name);
+}
+
+RegResult storeSettingValue(clsReg& reg, const StartupOptionsRecord& record, QStringView name)
+{
+    return storeValue(reg, startupOptionsTable(), record, name);
+}
+
+RegResult storeSettingValue(clsReg& reg, const ConfirmOptionsRecord& record, QStringView name)
+{
+    return storeValue(reg, confirmOptionsTable(), record, name);
+}
+
+RegResult deleteSettingValue(clsReg& reg, const QString& name)
+{
+    return reg.deleteValue(HKEY_CURRENT_USER, kSettingsPath, name);
+}
+
+QStringList terminationSettingsValueNames()
+{
+    return namesOf(terminationTable());
+}
+
+QStringList startupTerminationSettingsValueNames()
+{
+    return namesOf(startupTerminationTable());
+}
+
+QStringList startupOptionsValueNames()
+{
+    return namesOf(startupOptionsTable());
+}
+
+QStringList confirmOptionsValueNames()
+{
+    return namesOf(confirmOptionsTable());
+}
+
+} // namespace haltbox

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "startup/registry.h"
+#include "startup/settings.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace haltbox {
+
+// The writers of the stored settings. They share one table per record with loadSettings: the value
+// names, how each value is encoded and its default, so what the settings dialogs write is exactly
+// what the next start reads back.
+
+// Writes one value of a record to the settings key, encoded as the table says: a switch as "1" or
+// "0", a number in plain decimal, a text as it stands, a secret in its scrambled form, and a folder
+// list joined by kFolderSeparator (an empty list deletes the value instead). name is the value's name
+// ("atddda"; any case). The record's field must already hold the new value. Gives the store's result,
+// or InvalidParameter (writing nothing) for a name that the record does not have.
+RegResult storeSettingValue(clsReg& reg, const TerminationSettingsRecord& record, QStringView name);
+RegResult storeSettingValue(clsReg& reg, const StartupTerminationSettingsRecord& record, QStringView name);
+RegResult storeSettingValue(clsReg& reg, const StartupOptionsRecord& record, QStringView name);
+RegResult storeSettingValue(clsReg& reg, const ConfirmOptionsRecord& record, QStringView name);
+
+// Deletes one value of the settings key, so that the next load gives it its default (the date or
+// weekday values, or the time values, that are not in force).
+RegResult deleteSettingValue(clsReg& reg, const QString& name);
+
+// The value names of a record in the order in which loadSettings reads them.
+QStringList terminationSettingsValueNames();
+QStringList startupTerminationSettingsValueNames();
+QStringList startupOptionsValueNames();
+QStringList confirmOptionsValueNames();
+
+} // namespace haltbox

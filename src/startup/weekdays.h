@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace haltbox {
+
+// The English name of a weekday number (1 Sunday ... 7 Saturday); the empty text for any other number.
+QString weekdayName(int n);
+
+// The weekday number of an English weekday name in any case, leading and trailing spaces ignored;
+// 0 for any other text.
+int string2weekday(const QString& sWeekday);
+
+} // namespace haltbox

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/registry_backend.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace haltbox::test {
+
+// A settings store in memory for the tests of the settings records: keys and values compare
+// case-insensitively, and every value read is recorded so tests can check the order of a load.
+class MemoryRegistry final : public RegistryBackend
+{
+public:
+    RegResult openKey(const QString& keyPath) override;
+    RegResult createKey(const QString& keyPath) override;
+    RegResult deleteKey(const QString& keyPath) override;
+    RegResult deleteTree(const QString& keyPath) override;
+    std::optional<RegValue> queryValue(const QString& keyPath, const QString& name,
+                                       RegResult* error = nullptr) override;
+    RegResult setValue(const QString& keyPath, const RegValue& value) override;
+    RegResult deleteValue(const QString& keyPath, const QString& name) override;
+    RegResult listValues(const QString& keyPath, std::vector<RegValue>& values) override;
+    RegResult listSubkeys(const QString& keyPath, QStringList& names) override;
+    RegResult applyBatch(const std::vector<RegChange>& changes) override;
+
+    // Direct access for the tests, below the settings key.
+    void putText(const QString& name, const QString& text);
+    void putDword(const QString& name, quint32 number);
+    // The stored text of a value below the settings key; a null text when absent or not a text.
+    QString text(const QString& name) const;
+    // The names of the values below the settings key, as first written.
+    QStringList valueNames() const;
+
+    // The value names asked for, in order; several reads of one value in a row count once.
+    QStringList readOrder() const { return m_reads; }
+    void clearReadOrder() { m_reads.clear(); }
+
+private:
+    using Values = std::vector<RegValue>;
+    static QString fold(const QString& s) { return s.toCaseFolded(); }
+    Values* find(const QString& keyPath);
+    const Values* find(const QString& keyPath) const;
+
+    std::map<QString, Values> m_keys; // by case-folded key path
+    QStringList m_reads;
+};
+
+} // namespace haltbox::test
