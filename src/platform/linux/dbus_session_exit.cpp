@@ -1,0 +1,247 @@
+#include "platform/linux/dbus_session_exit.h"
+
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QVariantList>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace haltbox {
+
+namespace {
+
+enum class Route { Gnome, Kde, Xfce, Logind };
+enum class Exit { LogOff, Shutdown, Reboot };
+
+struct ExitCall
+{
+    Route route;
+    Exit exit;
+    QString service;
+    QString path;
+    QString interface;
+    QString method;
+    QVariantList args;
+};
+
+// The D-Bus call that ends the session, for each route and each kind of exit.
+//
+// A forced request uses the systemd-logind rows (system bus). A plain request uses the rows of the
+// first desktop session manager, in the order of this table, whose bus name is present on the
+// session bus; when none is present, or the one present answers with an error, it uses the
+// systemd-logind rows as well.
+//
+// GNOME's Logout mode 1 means "no confirmation dialog"; its Shutdown and Reboot show the shell's
+// end-session dialog, which goes ahead by itself when its countdown runs out. KDE's logout*
+// methods end the Plasma session the way its own menu does. Xfce's Logout(show_dialog=false,
+// allow_save=true), Shutdown(allow_save=true) and Restart(allow_save=true) skip the dialog.
+// systemd-logind gets interactive=false: it must never wait for a password prompt.
+const std::vector<ExitCall>& exitCalls()
+{
+    static const std::vector<ExitCall> calls = {
+        // clang-format off
+        // route         exit            service                        object                                     interface                            method                  arguments
+        {Route::Gnome,  Exit::LogOff,   u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Logout"_s,            {QVariant(1u)}},
+        {Route::Gnome,  Exit::Shutdown, u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Shutdown"_s,          {}},
+        {Route::Gnome,  Exit::Reboot,   u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Reboot"_s,            {}},
+        {Route::Kde,    Exit::LogOff,   u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logout"_s,            {}},
+        {Route::Kde,    Exit::Shutdown, u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndShutdown"_s, {}},
+        {Route::Kde,    Exit::Reboot,   u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndReboot"_s,   {}},
+        {Route::Xfce,   Exit::LogOff,   u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Logout"_s,            {QVariant(false), QVariant(true)}},
+        {Route::Xfce,   Exit::Shutdown, u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Shutdown"_s,          {QVariant(true)}},
+        {Route::Xfce,   Exit::Reboot,   u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Restart"_s,           {QVariant(true)}},
+        {Route::Logind, Exit::LogOff,   u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1/session/auto"_s, u"org.freedesktop.login1.Session"_s, u"Terminate"_s,         {}},
+        {Route::Logind, Exit::Shutdown, u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"PowerOff"_s,          {QVariant(false)}},
+        {Route::Logind, Exit::Reboot,   u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"Reboot"_s,            {QVariant(false)}},
+        // clang-format on
+    };
+    return calls;
+}
+
+struct Request
+{
+    Exit exit;
+    bool forced;
+};
+
+std::optional<Request> requestFromFlags(std::int32_t flags)
+{
+    if (flags < 0 || flags > (exitflag::Reboot | exitflag::Force))
+        return std::nullopt;
+    const std::int32_t type = flags & ~exitflag::Force;
+    const bool forced = (flags & exitflag::Force) != 0;
+    switch (type) {
+    case exitflag::LogOff:
+        return Request{Exit::LogOff, forced};
+    case exitflag::Shutdown:
+        return Request{Exit::Shutdown, forced};
+    case exitflag::Reboot:
+        return Request{Exit::Reboot, forced};
+    default:
+        return std::nullopt;
+    }
+}
+
+QString whatText(const Request& request)
+{
+    QString what;
+    switch (request.exit) {
+    case Exit::LogOff:
+        what = u"log off the current user"_s;
+        break;
+    case Exit::Shutdown:
+        what = u"shut down this machine"_s;
+        break;
+    case Exit::Reboot:
+        what = u"reboot this machine"_s;
+        break;
+    }
+    return request.forced ? u"forcefully "_s + what : what;
+}
+
+QString routeName(Route route)
+{
+    switch (route) {
+    case Route::Gnome:
+        return u"the GNOME session manager"_s;
+    case Route::Kde:
+        return u"the KDE Plasma session manager"_s;
+    case Route::Xfce:
+        return u"the Xfce session manager"_s;
+    case Route::Logind:
+        return u"systemd-logind"_s;
+    }
+    return {};
+}
+
+const ExitCall* findCall(Route route, Exit exit)
+{
+    const auto& calls = exitCalls();
+    const auto it = std::find_if(calls.begin(), calls.end(),
+                                 [&](const ExitCall& c) { return c.route == route && c.exit == exit; });
+    return it == calls.end() ? nullptr : &*it;
+}
+
+int timeoutMs(std::chrono::milliseconds timeout)
+{
+    return static_cast<int>(
+        std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 1, std::numeric_limits<int>::max()));
+}
+
+QString secondsText(std::chrono::milliseconds timeout)
+{
+    const double seconds = static_cast<double>(timeout.count()) / 1000.0;
+    return QString::number(seconds, 'g', 3) + (seconds == 1.0 ? u" second"_s : u" seconds"_s);
+}
+
+QString errorDetail(const QDBusError& error)
+{
+    const QString message = error.message().simplified();
+    return message.isEmpty() ? error.name() : error.name() + u": "_s + message;
+}
+
+// Why a route did not take the request, as a clause of the sentence shown to the user.
+QString failureText(Route route, const QDBusError& error, std::chrono::milliseconds timeout)
+{
+    const QString who = routeName(route);
+    switch (error.type()) {
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return who + u" did not answer within "_s + secondsText(timeout) + u" ("_s + error.name() + u')';
+    case QDBusError::ServiceUnknown:
+        return who + u" is not running ("_s + errorDetail(error) + u')';
+    default:
+        return who + u" refused it ("_s + errorDetail(error) + u')';
+    }
+}
+
+QString busUnavailableText(const QString& bus, const QDBusConnection& connection)
+{
+    const QDBusError error = connection.lastError();
+    QString text = u"the "_s + bus + u" bus is not available"_s;
+    if (error.isValid())
+        text += u" ("_s + errorDetail(error) + u')';
+    return text;
+}
+
+// The first desktop session manager, in table order, whose bus name is on the session bus.
+std::optional<Route> presentDesktop(const QDBusConnection& sessionBus, Exit exit, int timeout)
+{
+    if (!sessionBus.isConnected())
+        return std::nullopt;
+    const QDBusMessage listNames = QDBusMessage::createMethodCall(
+        u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"ListNames"_s);
+    const QDBusMessage reply = sessionBus.call(listNames, QDBus::Block, timeout);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    const QStringList names = reply.arguments().constFirst().toStringList();
+    for (const ExitCall& call : exitCalls()) {
+        if (call.route != Route::Logind && call.exit == exit && names.contains(call.service))
+            return call.route;
+    }
+    return std::nullopt;
+}
+
+// Sends one call and waits for its answer, at most `timeout` ms. Returns the error, or an invalid
+// error when the call was accepted.
+QDBusError send(const QDBusConnection& bus, const ExitCall& call, int timeout)
+{
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(call.service, call.path, call.interface, call.method);
+    message.setArguments(call.args);
+    const QDBusMessage reply = bus.call(message, QDBus::Block, timeout);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return {};
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return QDBusError(reply);
+    return QDBusError(QDBusError::InternalError, u"unexpected answer to a method call"_s);
+}
+
+} // namespace
+
+DbusSessionExit::DbusSessionExit(QDBusConnection systemBus, QDBusConnection sessionBus,
+                                 std::chrono::milliseconds callTimeout)
+    : m_systemBus(std::move(systemBus)), m_sessionBus(std::move(sessionBus)), m_callTimeout(callTimeout)
+{
+}
+
+SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
+{
+    const std::optional<Request> request = requestFromFlags(flags);
+    if (!request) {
+        return {false, u"HaltBox could not end the session: %1 is not a known exit request."_s.arg(flags)};
+    }
+
+    const int timeout = timeoutMs(m_callTimeout);
+    QStringList failures;
+
+    if (!request->forced) {
+        if (const std::optional<Route> desktop = presentDesktop(m_sessionBus, request->exit, timeout)) {
+            const QDBusError error = send(m_sessionBus, *findCall(*desktop, request->exit), timeout);
+            if (!error.isValid())
+                return {true, {}};
+            failures << failureText(*desktop, error, m_callTimeout);
+        }
+    }
+
+    if (!m_systemBus.isConnected()) {
+        failures << busUnavailableText(u"system"_s, m_systemBus);
+    } else {
+        const QDBusError error = send(m_systemBus, *findCall(Route::Logind, request->exit), timeout);
+        if (!error.isValid())
+            return {true, {}};
+        failures << failureText(Route::Logind, error, m_callTimeout);
+    }
+
+    return {false,
+            u"HaltBox could not "_s + whatText(*request) + u": "_s + failures.join(u", and "_s) + u'.'};
+}
+
+} // namespace haltbox
