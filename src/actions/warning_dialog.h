@@ -1,0 +1,45 @@
+#pragma once
+
+#include "startup/settings.h"
+
+#include <QDialog>
+#include <QLocale>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace haltbox {
+
+// The warning shown the warning minutes before the termination moment: how and when the session
+// ends, the custom message, and a countdown after which the dialog closes itself (10, 9, ... 0, and
+// closed a second later). Not modal; "Close" (Enter or Escape) closes it at once. It deletes itself
+// when it closes.
+class Form5 final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Form5(const ActiveTerminationRecord& active, QWidget* parent = nullptr,
+                   const QLocale& locale = QLocale::system());
+
+    int nCloseSeconds() const { return m_nCloseSeconds; }
+
+    // One tick of the close countdown (Timer1).
+    void timer1Tick();
+
+private:
+    void buildControls();
+
+    QLabel* m_imgHaltBox = nullptr;
+    QLabel* m_lblType = nullptr;
+    QLabel* m_lblTermination = nullptr;
+    QLabel* m_lblInfo = nullptr;
+    QPlainTextEdit* m_txtMessage = nullptr;
+    QLabel* m_lblClose = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QTimer* m_timer1 = nullptr;
+    int m_nCloseSeconds = 10;
+};
+
+} // namespace haltbox

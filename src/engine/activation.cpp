@@ -1,0 +1,98 @@
+#include "engine/activation.h"
+
+#include "startup/dates.h"
+
+namespace haltbox {
+
+QString activationQuestion()
+{
+    return QStringLiteral("Are you sure you wish to activate Automatic Termination?");
+}
+
+ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& settings)
+{
+    ActiveTerminationRecord a;
+    a.Countdown = settings.Countdown;
+    a.DoubleClickTermination = settings.DoubleClickTermination;
+    a.Deactivation = settings.Deactivation;
+    a.Eject = settings.Eject;
+    a.Folders = settings.Folders;
+    a.Name = settings.Name;
+    a.PasswordProtect = settings.PasswordProtect;
+    if (settings.UseDate) {
+        a.Day = settings.Day;
+        a.Month = settings.Month;
+        a.Year = settings.Year;
+    } else {
+        a.Day = settings.WeekdayDay;
+        a.Month = settings.WeekdayMonth;
+        a.Year = settings.WeekdayYear;
+    }
+    a.Hour = settings.Hour;
+    a.Minute = settings.Minute;
+    a.Second = settings.Second;
+    a.TerminationType = settings.TerminationType;
+    a.WarningMessage = settings.WarningMessage;
+    return a;
+}
+
+ActivationCheck checkActivationMoment(const ActiveTerminationRecord& active, const QDateTime& now)
+{
+    const QDate date = dateSerial(active.Year, active.Month, active.Day);
+    if (!date.isValid())
+        return ActivationCheck::DatePassed;
+    const qint64 days = now.date().daysTo(date);
+    if (days > 0)
+        return ActivationCheck::Accepted;
+    if (days < 0)
+        return ActivationCheck::DatePassed;
+    if (secondsToTimeOfDay(now, active.Hour, active.Minute, active.Second) < 0)
+        return ActivationCheck::TimePassed;
+    return ActivationCheck::Accepted;
+}
+
+QString activationRefusalText(ActivationCheck check)
+{
+    switch (check) {
+    case ActivationCheck::Accepted:
+        break;
+    case ActivationCheck::DatePassed:
+        return QStringLiteral("The date entered for Automatic Termination has already passed. Please "
+                              "specify an alternate date before activating Automatic Termination.");
+    case ActivationCheck::TimePassed:
+        return QStringLiteral("The time entered for Automatic Termination has already passed. Please "
+                              "specify a different time before activating Automatic Termination.");
+    }
+    return {};
+}
+
+bool deactivationPasswordAccepted(const PasswordProtectRecord& protect, const QString& typed)
+{
+    return !protect.Enabled || typed == protect.Password;
+}
+
+QString wrongPasswordText()
+{
+    return QStringLiteral("The password you have entered is incorrect. Please try again.");
+}
+
+QString reminderPrompt(const QString& question)
+{
+    return QStringLiteral("The Password Reminder Question is:\n\n") + question +
+           QStringLiteral("\n\nEnter the Answer to the Question below. Note that this is not case "
+                          "sensitive.");
+}
+
+bool reminderAnswerAccepted(const QString& stored, const QString& given)
+{
+    return given.toUpper() == stored.toUpper();
+}
+
+QString reminderResultText(const PasswordProtectRecord& protect, const QString& given)
+{
+    if (reminderAnswerAccepted(protect.Answer, given))
+        return QStringLiteral("Your Password is: \n\n") + protect.Password;
+    return QStringLiteral("The Answer you entered is incorrect. Please try again.");
+}
+
+} // namespace haltbox

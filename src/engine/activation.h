@@ -1,0 +1,41 @@
+#pragma once
+
+#include "startup/settings.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace haltbox {
+
+// The question asked before a manual activation when ConfirmOptions.Activation is on.
+QString activationQuestion();
+
+// The Automatic Termination that a manual activation puts in force: every field of the settings of
+// the same name, and the concrete date of the mode in use (the date itself, or the date worked out
+// for the chosen weekday when the settings were saved).
+ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& settings);
+
+// Whether the moment of an Automatic Termination may still be activated at `now`.
+enum class ActivationCheck {
+    Accepted,
+    DatePassed, // the date lies before today
+    TimePassed, // the date is today and the time of day lies before the current second
+};
+// A date after today is accepted whatever its time; today's date is accepted up to and including the
+// current second. A date that names no day of the calendar counts as passed.
+ActivationCheck checkActivationMoment(const ActiveTerminationRecord& active, const QDateTime& now);
+// The message of a refused activation; empty for Accepted.
+QString activationRefusalText(ActivationCheck check);
+
+// Deactivation: the password typed must equal the stored one exactly (letter case counts) when the
+// active settings protect deactivation with a password.
+bool deactivationPasswordAccepted(const PasswordProtectRecord& protect, const QString& typed);
+QString wrongPasswordText();
+
+// The password reminder: the prompt of the input box, and the message that answers what was typed.
+// The answer is compared without regard to letter case and without trimming.
+QString reminderPrompt(const QString& question);
+bool reminderAnswerAccepted(const QString& stored, const QString& given);
+QString reminderResultText(const PasswordProtectRecord& protect, const QString& given);
+
+} // namespace haltbox

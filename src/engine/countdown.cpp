@@ -1,0 +1,59 @@
+#include "engine/countdown.h"
+
+#include "startup/dates.h"
+
+namespace haltbox {
+
+namespace {
+
+QString twoDigits(qint64 value)
+{
+    return (value < 10 ? QStringLiteral("0") : QString()) + QString::number(value);
+}
+
+} // namespace
+
+QString countdownText(qint64 seconds)
+{
+    if (seconds < 0)
+        return QStringLiteral(" 00:00:") + twoDigits(seconds);
+    const qint64 days = seconds / 86400;
+    qint64 rest = seconds % 86400;
+    const qint64 hours = rest / 3600;
+    rest %= 3600;
+    const qint64 minutes = rest / 60;
+    const qint64 secs = rest % 60;
+    QString text = days > 0 ? QString::number(days) : QString();
+    text += u' ' + twoDigits(hours) + u':' + twoDigits(minutes) + u':' + twoDigits(secs);
+    return text;
+}
+
+QDateTime terminationMoment(const ActiveTerminationRecord& active)
+{
+    return momentSerial(active.Year, active.Month, active.Day, active.Hour, active.Minute, active.Second);
+}
+
+QDateTime warningMoment(const ActiveTerminationRecord& active)
+{
+    return terminationMoment(active).addSecs(-static_cast<qint64>(active.WarningMessage.Minutes) * 60);
+}
+
+TickDecision decideTick(const ActiveTerminationRecord& active, const QDateTime& nowWithMs,
+                        const std::optional<QDateTime>& previousTick)
+{
+    const QDateTime now = wholeSeconds(nowWithMs);
+    TickDecision d;
+    d.secondsLeft = now.secsTo(terminationMoment(active));
+    if (active.Countdown)
+        d.countdown = countdownText(d.secondsLeft);
+    if (active.WarningMessage.Enabled) {
+        const QDateTime w = warningMoment(active);
+        const bool atW = now == w;
+        const bool passedW = previousTick.has_value() && wholeSeconds(*previousTick) < w && now >= w;
+        d.openWarning = atW || passedW;
+    }
+    d.startSequence = d.secondsLeft <= 0;
+    return d;
+}
+
+} // namespace haltbox

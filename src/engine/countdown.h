@@ -1,0 +1,42 @@
+#pragma once
+
+#include "startup/settings.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace haltbox {
+
+// The countdown as the main window shows it: the days when there are any, one blank, then hours,
+// minutes and seconds of two digits each (" 01:00:00", "1 00:00:00"). A negative number of seconds
+// is written whole in the seconds field behind the "0" that values below 10 get (" 00:00:0-5").
+QString countdownText(qint64 seconds);
+
+// The termination moment of an Automatic Termination: its date and time of day, where values past
+// the end of their unit carry into the next one.
+QDateTime terminationMoment(const ActiveTerminationRecord& active);
+
+// The moment the warning opens: the termination moment less the warning minutes.
+QDateTime warningMoment(const ActiveTerminationRecord& active);
+
+// What one tick of the countdown does.
+struct TickDecision
+{
+    qint64 secondsLeft = 0;           // R: seconds from now to the termination moment
+    std::optional<QString> countdown; // the countdown text, when the countdown is shown
+    bool openWarning = false;         // open the warning dialog (or bring it to the front)
+    bool startSequence = false;       // no time is left: the termination sequence starts
+};
+
+// One tick at `now` (taken in whole seconds). `previousTick` is the moment of the tick before, in
+// the same activation; nothing for the first tick of an activation.
+//
+// The warning opens in the second of the warning moment W, and also at the first tick after W when
+// the tick before came before W, so a late tick does not lose it. The first tick of an activation
+// opens it only when it falls on W itself: activating after W shows no warning.
+TickDecision decideTick(const ActiveTerminationRecord& active, const QDateTime& now,
+                        const std::optional<QDateTime>& previousTick);
+
+} // namespace haltbox

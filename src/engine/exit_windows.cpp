@@ -1,0 +1,26 @@
+#include "engine/exit_windows.h"
+
+#include "platform/prompts.h"
+#include "platform/session_exit.h"
+
+#include <QCoreApplication>
+
+namespace haltbox {
+
+QString exitRefusedText(const QString& reason)
+{
+    if (reason.trimmed().isEmpty())
+        return QStringLiteral("HaltBox could not end the session: the request was refused.");
+    return reason;
+}
+
+bool exitWindows(SessionExit& sessionExit, Prompts& prompts, std::int32_t flags, QWidget* parent)
+{
+    const SessionExitResult result = sessionExit.exitWindows(flags);
+    if (!result.accepted)
+        prompts.information(exitRefusedText(result.reason), parent);
+    QCoreApplication::processEvents();
+    return result.accepted;
+}
+
+} // namespace haltbox

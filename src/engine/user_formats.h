@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+namespace haltbox {
+
+// Dates and times as the user reads them: the short date format and the time format of the user's
+// locale. The time always shows its seconds (the locale's long time format without the time zone).
+QString userTimeFormat(const QLocale& locale = QLocale::system());
+QString formatShortDate(const QDate& date, const QLocale& locale = QLocale::system());
+QString formatTimeOfDay(const QTime& time, const QLocale& locale = QLocale::system());
+// The short date, a blank and the time.
+QString formatDateWithTime(const QDateTime& moment, const QLocale& locale = QLocale::system());
+
+} // namespace haltbox

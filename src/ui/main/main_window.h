@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/manual_commands.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace haltbox {
+
+struct ProgramState;
+struct Services;
+class SideWindows;
+class TrayIcon;
+class Form5;
+
+// The main window: the state of Automatic Termination, the activated view with the deactivation
+// password and the countdown, the clock, the main menu and the tray menu. Closing it ends the
+// program, under its closing rules.
+class Form1 final : public QWidget
+{
+    Q_OBJECT
+public:
+    // Builds the window and runs its load: the tray icon is put in place and the display matches
+    // ProgramState::bATActivated.
+    Form1(ProgramState& state, Services& services, SideWindows& sideWindows, TrayIcon& tray,
+          QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The display switches.
+    void changeActivated(bool bActivated);
+    void changeBigForms(bool HIDEALL, bool showINSTRUCTIONS);
+    void changeHidden(bool bHidden);
+
+    // One tick of the termination timer tmrHaltBox, and of the clock tmrCurrentTime.
+    void tick();
+    void clockTick();
+
+    // Unloads the window under the closing rules: refused while activated, the quit question when
+    // the settings ask for it, neither once a session exit has been requested. When it goes ahead it
+    // closes every other window, removes the tray icon and emits unloaded(). True when unloaded.
+    bool unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Hides the window to the tray icon (minimises it instead when the desktop has no tray).
+    void hideToTray();
+
+    // Where the help file is looked for; the program's directory unless a test says otherwise.
+    void setProgramDirectory(const QString& directory) { m_programDirectory = directory; }
+
+    // Where the main menu opens, in the window's coordinates: the centre of btnMenu.
+    QPoint btnMenuPopupPoint() const;
+
+    // One of the six "HaltBox Now" commands: its question when the settings ask for it, then the
+    // session exit and the end of the program.
+    void haltBoxNow(const HaltBoxNowCommand& command);
+
+    Form5* warningDialog() const;
+    QTimer* tmrHaltBox() const { return m_tmrHaltBox; }
+    QMenu* mnuMenu() const { return m_mnuMenu; }
+    QMenu* smnuMenu() const { return m_smnuMenu; }
+
+public Q_SLOTS:
+    void btnActivate_Click();
+    void btnForgot_Click();
+    void btnSettings_Click();
+    void btnMenu_Click();
+    void mnuAdvancedSettings_Click();
+    void mnuAbout_Click();
+    void mnuHelp_Click();
+    void mnuHide_Click();
+    void mnuExit_Click();
+    void smnuShow_Click();
+    // The double click on the tray icon: shows the window, or terminates when the active settings
+    // enable Double Click Termination.
+    void trayDoubleClick();
+    // A termination signal from the system: the program ends in order, without questions.
+    void endBySignal();
+
+Q_SIGNALS:
+    // The window has unloaded; the program ends.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void activateNow();
+    void showWarning();
+    void runTerminationSequence();
+    void terminateNow(std::int32_t flags);
+    bool unloadWindows(bool askFirst);
+
+    ProgramState& m_state;
+    Services& m_services;
+    SideWindows& m_side;
+    TrayIcon& m_tray;
+
+    QGroupBox* m_frmAT = nullptr;
+    QLabel* m_lblAT = nullptr;
+    QGroupBox* m_frmInstructions = nullptr;
+    QGroupBox* m_frmActivated = nullptr;
+    QLabel* m_lblWho = nullptr;
+    QLabel* m_lblDeac = nullptr;
+    QLabel* m_lblPasswordText = nullptr;
+    QLineEdit* m_txtPassword = nullptr;
+    QPushButton* m_btnForgot = nullptr;
+    QLabel* m_lblTermination = nullptr;
+    QGroupBox* m_frmCountdown = nullptr;
+    QLabel* m_lblCountdown = nullptr;
+    QGroupBox* m_frmButtons = nullptr;
+    QPushButton* m_btnActivate = nullptr;
+    QPushButton* m_btnSettings = nullptr;
+    QGroupBox* m_frmMenu = nullptr;
+    QPushButton* m_btnMenu = nullptr;
+    QLabel* m_lblCurrentTime = nullptr;
+    QTimer* m_tmrHaltBox = nullptr;
+    QTimer* m_tmrCurrentTime = nullptr;
+
+    QMenu* m_mnuMenu = nullptr;
+    QMenu* m_smnuMenu = nullptr;
+    QAction* m_mnuAdvancedSettings = nullptr;
+    QAction* m_mnuExit = nullptr;
+    QAction* m_smnuAdvancedSettings = nullptr;
+    QAction* m_smnuExit = nullptr;
+    QAction* m_smnuShow = nullptr;
+    QAction* m_smnuHide = nullptr;
+
+    QPointer<Form5> m_warning;
+    std::optional<QDateTime> m_previousTick; // the tick before, in this activation
+    QString m_programDirectory;
+    bool m_activateIsDefault = false;
+    bool m_unloaded = false;
+};
+
+} // namespace haltbox

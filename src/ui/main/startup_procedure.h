@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace haltbox {
+
+struct ProgramState;
+struct Services;
+class SideWindows;
+class TrayIcon;
+class Form1;
+class UnixSignals;
+
+// The text behind the program's path: the arguments joined by single blanks.
+QString argumentText(const QStringList& arguments);
+
+// What the start-up leaves running. The program ends when form emits Form1::unloaded().
+struct RunningProgram
+{
+    std::unique_ptr<Form1> form;
+};
+
+// The start-up procedure: reads the switches of the argument text, shows the splash unless "NS",
+// loads the settings, prepares a start-up activation for "ATA", shows the main window (hidden again
+// for "M") and activates a prepared start-up activation without asking. The application then quits
+// once the main window has unloaded; `signals`, when given, ends the main window in order.
+RunningProgram runStartup(const QString& argumentText, ProgramState& state, Services& services,
+                          SideWindows& sideWindows, TrayIcon& tray, UnixSignals* signals = nullptr);
+
+} // namespace haltbox

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace haltbox {
+
+class Prompts;
+
+// Takes the close command away from a window: its title bar shows no close button, and a close
+// request from the window system (Alt+F4, the window menu) is ignored. The program's own close()
+// calls still close it. Call it first thing when the window is built.
+void trimSystemMenu(QWidget* window);
+
+// Places a window in or out of the band of windows that stay above all others, keeping its position
+// and size. A visible window stays visible and is brought to the front when placed on top.
+void setTopmost(bool bTopmost, QWidget* window);
+
+// The windows are laid out in twips for an 8 point font; this gives a window that font size (in
+// the family the desktop uses), so that the texts fit their places at any screen density.
+void applyFormFont(QWidget* window);
+
+// Sets the text of a one-line label and, when the desktop's font makes it wider than the label's
+// place, draws it in a smaller size (down to 6 points) so that it shows whole.
+void setFittedText(QLabel* label, const QString& text);
+
+// "An unexpected error has occured. " + number + " - " + description.
+QString unexpectedErrorText(long number, const QString& description);
+// Shows that text in a plain message (no icon, an OK button).
+void reportUnexpectedError(Prompts& prompts, long number, const QString& description,
+                           QWidget* parent = nullptr);
+
+} // namespace haltbox

@@ -1,0 +1,134 @@
+#include "engine/countdown.h"
+
+#include <gtest/gtest.h>
+
+using namespace haltbox;
+
+struct CountdownCase
+{
+    qint64 seconds;
+    const char* text;
+};
+
+[[maybe_unused]] void PrintTo(const CountdownCase& c, std::ostream* os)
+{
+    *os << c.seconds;
+}
+
+class CountdownText : public ::testing::TestWithParam<CountdownCase>
+{
+};
+
+TEST_P(CountdownText, Formats)
+{
+    EXPECT_EQ(countdownText(GetParam().seconds), QString::fromLatin1(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, CountdownText,
+    ::testing::Values(CountdownCase{0, " 00:00:00"}, CountdownCase{9, " 00:00:09"},
+                      CountdownCase{10, " 00:00:10"}, CountdownCase{60, " 00:01:00"},
+                      CountdownCase{3600, " 01:00:00"}, CountdownCase{86399, " 23:59:59"},
+                      CountdownCase{86400, "1 00:00:00"}, CountdownCase{90061, "1 01:01:01"},
+                      CountdownCase{12 * 86400 + 5, "12 00:00:05"},
+                      // A late tick: the negative seconds whole, no unit split off.
+                      CountdownCase{-1, " 00:00:0-1"}, CountdownCase{-100, " 00:00:0-100"},
+                      CountdownCase{-90061, " 00:00:0-90061"}));
+
+namespace {
+
+// Terminates at 12:10:00 with the warning five minutes before, at 12:05:00.
+ActiveTerminationRecord active(int warningMinutes = 5, bool warning = true, bool countdown = true)
+{
+    ActiveTerminationRecord a;
+    a.Year = 2026;
+    a.Month = 6;
+    a.Day = 15;
+    a.Hour = 12;
+    a.Minute = 10;
+    a.Second = 0;
+    a.Countdown = countdown;
+    a.WarningMessage.Enabled = warning;
+    a.WarningMessage.Minutes = static_cast<std::int16_t>(warningMinutes);
+    return a;
+}
+
+QDateTime at(int h, int m, int s, int ms = 0)
+{
+    return QDateTime(QDate(2026, 6, 15), QTime(h, m, s, ms));
+}
+
+struct TickCase
+{
+    const char* name;
+    ActiveTerminationRecord active;
+    std::optional<QDateTime> previous;
+    QDateTime now;
+    bool openWarning;
+    bool startSequence;
+    qint64 secondsLeft;
+};
+
+[[maybe_unused]] void PrintTo(const TickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Tick : public ::testing::TestWithParam<TickCase>
+{
+};
+
+} // namespace
+
+TEST_P(Tick, Decides)
+{
+    const TickCase& c = GetParam();
+    const TickDecision d = decideTick(c.active, c.now, c.previous);
+    EXPECT_EQ(d.openWarning, c.openWarning);
+    EXPECT_EQ(d.startSequence, c.startSequence);
+    EXPECT_EQ(d.secondsLeft, c.secondsLeft);
+    if (c.active.Countdown)
+        EXPECT_EQ(d.countdown, countdownText(c.secondsLeft));
+    else
+        EXPECT_FALSE(d.countdown.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, Tick,
+    ::testing::Values(
+        TickCase{"BeforeWarning", active(), at(12, 4, 58), at(12, 4, 59), false, false, 301},
+        TickCase{"AtWarning", active(), at(12, 4, 59), at(12, 5, 0), true, false, 300},
+        TickCase{"AtWarningWithMilliseconds", active(), at(12, 4, 59, 400), at(12, 5, 0, 380), true, false,
+                 300},
+        // The second tick in the second of the warning brings the open dialog to the front again.
+        TickCase{"SecondTickInWarningSecond", active(), at(12, 5, 0, 10), at(12, 5, 0, 990), true, false,
+                 300},
+        // A late tick that skipped the second of the warning still opens it.
+        TickCase{"LateTickAfterWarning", active(), at(12, 4, 59), at(12, 5, 2), true, false, 298},
+        TickCase{"AfterWarningOpened", active(), at(12, 5, 0), at(12, 5, 1), false, false, 299},
+        // The first tick of an activation has no tick before it.
+        TickCase{"FirstTickAtWarning", active(), std::nullopt, at(12, 5, 0), true, false, 300},
+        TickCase{"FirstTickAfterWarning", active(), std::nullopt, at(12, 5, 1), false, false, 299},
+        TickCase{"WarningOff", active(5, false), at(12, 4, 59), at(12, 5, 0), false, false, 300},
+        TickCase{"Moment", active(), at(12, 9, 59), at(12, 10, 0), false, true, 0},
+        TickCase{"LateTickAfterMoment", active(), at(12, 9, 59), at(12, 10, 3), false, true, -3},
+        // With no warning minutes the warning opens in the tick that starts the sequence.
+        TickCase{"ZeroMinutesAtMoment", active(0), at(12, 9, 59), at(12, 10, 0), true, true, 0},
+        TickCase{"ZeroMinutesFirstTickAtMoment", active(0), std::nullopt, at(12, 10, 0), true, true, 0},
+        TickCase{"ZeroMinutesLateTick", active(0), at(12, 9, 59), at(12, 10, 2), true, true, -2},
+        TickCase{"NoCountdown", active(5, true, false), at(12, 0, 0), at(12, 0, 1), false, false, 599},
+        TickCase{"DaysAhead", active(), std::nullopt, QDateTime(QDate(2026, 6, 13), QTime(12, 10, 0)), false,
+                 false, 2 * 86400}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(TerminationMoment, CarriesValuesPastTheirUnit)
+{
+    ActiveTerminationRecord a;
+    a.Year = 2026;
+    a.Month = 4;
+    a.Day = 31;
+    a.Hour = 24;
+    a.Minute = 0;
+    a.Second = 5;
+    EXPECT_EQ(terminationMoment(a), QDateTime(QDate(2026, 5, 2), QTime(0, 0, 5)));
+}

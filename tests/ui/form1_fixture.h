@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/program_state.h"
+#include "startup/registry.h"
+#include "support/test_support.h"
+#include "ui/main/main_window.h"
+#include "ui_fakes.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace haltbox::test {
+
+// A list of texts written as plain literals.
+inline QStringList strings(const std::vector<const char*>& items)
+{
+    QStringList out;
+    for (const char* item : items)
+        out << QString::fromUtf8(item);
+    return out;
+}
+
+// A main window on fakes. The clock stands at Monday 15 June 2026, 12:00:00; the settings terminate
+// today at 12:10:00 (log off), with the countdown, deactivation allowed and the warning five minutes
+// before; no confirmation is asked unless a test turns it on.
+class Form1Fixture : public ::testing::Test
+{
+protected:
+    Form1Fixture()
+    {
+        TerminationSettingsRecord& t = state.TerminationSettings;
+        t.Countdown = true;
+        t.Deactivation = true;
+        t.UseDate = true;
+        t.Day = 15;
+        t.Month = 6;
+        t.Year = 2026;
+        t.Hour = 12;
+        t.Minute = 10;
+        t.Second = 0;
+        t.WarningMessage.Enabled = true;
+        t.WarningMessage.Minutes = 5;
+    }
+
+    ~Form1Fixture() override { form.reset(); }
+
+    Form1& window()
+    {
+        if (!form) {
+            form = std::make_unique<Form1>(state, services, side, tray);
+            QObject::connect(form.get(), &Form1::unloaded, form.get(),
+                             [this] { journal.append(QStringLiteral("unloaded")); });
+        }
+        return *form;
+    }
+
+    template <typename T> T* find(const char* name)
+    {
+        T* child = window().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    QAction* item(const char* name)
+    {
+        const auto all = window().findChildren<QAction*>(QString::fromLatin1(name));
+        EXPECT_EQ(all.size(), 1) << name;
+        return all.isEmpty() ? nullptr : all.first();
+    }
+
+    // Shows the window and waits until it is the active window, so that it takes the keyboard focus.
+    static void showActive(QWidget& w)
+    {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(waitFor([&] { return w.isActiveWindow(); }));
+    }
+
+    // Activates with a click on btnActivate.
+    void activate() { window().btnActivate_Click(); }
+
+    QDateTime at(int h, int m, int s, int ms = 0) const
+    {
+        return QDateTime(QDate(2026, 6, 15), QTime(h, m, s, ms));
+    }
+
+    Journal journal;
+    FakeClock clock{QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0))};
+    FakePrompts prompts;
+    MemoryRegistry backend;
+    clsReg reg{backend};
+    FakeSessionExit sessionExit{journal};
+    FakeShell shell;
+    Services services{clock, prompts, reg, sessionExit, shell};
+    ProgramState state;
+    FakeSideWindows side{journal};
+    FakeTray tray{journal};
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace haltbox::test

@@ -1,0 +1,831 @@
+#include "actions/warning_dialog.h"
+#include "engine/display_texts.h"
+#include "form1_fixture.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+using namespace haltbox;
+using namespace haltbox::test;
+
+namespace {
+
+using MainWindow = Form1Fixture;
+
+const QString kDateMessage = QStringLiteral(
+    "The date entered for Automatic Termination has already passed. Please specify an alternate date before "
+    "activating Automatic Termination.");
+const QString kTimeMessage = QStringLiteral(
+    "The time entered for Automatic Termination has already passed. Please specify a different time before "
+    "activating Automatic Termination.");
+
+} // namespace
+
+// ---- Load and the two views -------------------------------------------------------------------
+
+TEST_F(MainWindow, LoadsDeactivatedWithItsTrayIconAndClock)
+{
+    Form1& w = window();
+    EXPECT_TRUE(tray.added);
+    EXPECT_EQ(tray.tip, QStringLiteral("HaltBox"));
+    EXPECT_EQ(tray.menu, w.smnuMenu());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("HaltBox"));
+    EXPECT_EQ(find<QLabel>("lblAT")->text(),
+              QStringLiteral("Automatic Termination is currently deactivated."));
+    EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Activate"));
+    EXPECT_TRUE(find<QGroupBox>("frmInstructions")->isVisibleTo(&w));
+    EXPECT_FALSE(find<QGroupBox>("frmActivated")->isVisibleTo(&w));
+    EXPECT_EQ(find<QLabel>("Label3")->text(),
+              QStringLiteral("Once options have been set, click the 'Activate'  button to activate Automatic "
+                             "Termination."));
+    EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
+    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_EQ(w.tmrHaltBox()->interval(), 980);
+    auto* clockTimer = find<QTimer>("tmrCurrentTime");
+    EXPECT_TRUE(clockTimer->isActive());
+    EXPECT_EQ(clockTimer->interval(), 980);
+
+    clock.advanceSecs(61);
+    w.clockTick();
+    EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
+}
+
+TEST_F(MainWindow, LaidOutInTwips)
+{
+    Form1& w = window();
+    EXPECT_EQ(w.size(), QSize(twipsToPixels(&w, 5295), twipsToPixels(&w, 5655)));
+    EXPECT_EQ(find<QLineEdit>("txtPassword")->geometry(), twipsRect(&w, 960, 1440, 2895, 285));
+    EXPECT_EQ(find<QGroupBox>("frmActivated")->pos(), twipsRect(&w, 120, 840, 0, 0).topLeft());
+    // The main menu opens at the centre of btnMenu.
+    EXPECT_EQ(w.btnMenuPopupPoint(),
+              QPoint(twipsToPixels(&w, 3480) + twipsToPixels(&w, 120) + twipsToPixels(&w, 1455) / 2,
+                     twipsToPixels(&w, 4440) + twipsToPixels(&w, 240) + twipsToPixels(&w, 375) / 2));
+    const QFont countdown = find<QLabel>("lblCountdown")->font();
+    EXPECT_TRUE(countdown.bold());
+    EXPECT_DOUBLE_EQ(countdown.pointSizeF(), 27.75);
+}
+
+TEST_F(MainWindow, ActivationShowsTheActivatedView)
+{
+    state.ConfirmOptions.Activation = true;
+    state.TerminationSettings.Name = {true, QStringLiteral("Alice")};
+    Form1& w = window();
+    activate();
+
+    ASSERT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("Are you sure you wish to activate Automatic Termination?")});
+    EXPECT_TRUE(state.bATActivated);
+    EXPECT_TRUE(w.tmrHaltBox()->isActive());
+    EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Deactivate"));
+    EXPECT_EQ(find<QLabel>("lblAT")->text(), QStringLiteral("Automatic Termination is currently activated."));
+    EXPECT_EQ(find<QLabel>("lblWho")->text(),
+              QStringLiteral("Automatic Termination has been activated by Alice."));
+    EXPECT_EQ(find<QLabel>("lblDeac")->text(), QStringLiteral("You can deactivate Automatic Termination."));
+    EXPECT_EQ(find<QLabel>("lblTermination")->text(), terminationText(state.ActiveTermination));
+    EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:10:00"));
+    EXPECT_TRUE(find<QGroupBox>("frmActivated")->isVisibleTo(&w));
+    EXPECT_FALSE(find<QGroupBox>("frmInstructions")->isVisibleTo(&w));
+    EXPECT_TRUE(find<QGroupBox>("frmCountdown")->isVisibleTo(&w));
+    EXPECT_EQ(tray.tip, QStringLiteral("HaltBox - Automatic Termination Activated"));
+
+    clock.advanceSecs(1);
+    w.tick();
+    EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:09:59"));
+}
+
+TEST_F(MainWindow, CountdownOffHidesItsFrameAndLeavesItsText)
+{
+    state.TerminationSettings.Countdown = false;
+    Form1& w = window();
+    activate();
+    EXPECT_FALSE(find<QGroupBox>("frmCountdown")->isVisibleTo(&w));
+    EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral("00:00:00"));
+}
+
+TEST_F(MainWindow, DeclinedConfirmationCopiesNothing)
+{
+    state.ConfirmOptions.Activation = true;
+    state.TerminationSettings.DoubleClickTermination = true;
+    prompts.questionAnswers = {QStringLiteral("no")};
+    Form1& w = window();
+    activate();
+    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(state.ActiveTermination.DoubleClickTermination);
+    EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Activate"));
+}
+
+struct RefusalCase
+{
+    const char* name;
+    int day;
+    int hour, minute, second;
+    const QString* message;
+};
+
+[[maybe_unused]] void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ActivationRefused : public Form1Fixture, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(ActivationRefused, ShowsTheMessageAndStaysDeactivated)
+{
+    const RefusalCase& c = GetParam();
+    TerminationSettingsRecord& t = state.TerminationSettings;
+    t.Day = static_cast<std::int16_t>(c.day);
+    t.Hour = static_cast<std::int16_t>(c.hour);
+    t.Minute = static_cast<std::int16_t>(c.minute);
+    t.Second = static_cast<std::int16_t>(c.second);
+    t.DoubleClickTermination = true;
+    Form1& w = window();
+    activate();
+    EXPECT_EQ(prompts.texts(), QStringList{*c.message});
+    EXPECT_EQ(prompts.shown.value(0).kind, QStringLiteral("information"));
+    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(find<QGroupBox>("frmActivated")->isVisibleTo(&w));
+    // The settings were copied before the test: Double Click Termination is now in force.
+    EXPECT_TRUE(state.ActiveTermination.DoubleClickTermination);
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, ActivationRefused,
+                         ::testing::Values(RefusalCase{"DatePassed", 14, 23, 59, 59, &kDateMessage},
+                                           RefusalCase{"TimePassed", 15, 11, 59, 59, &kTimeMessage}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(MainWindow, TheCurrentSecondIsAcceptedAndTheFirstTickTerminates)
+{
+    state.TerminationSettings.Hour = 12;
+    state.TerminationSettings.Minute = 0;
+    state.TerminationSettings.Second = 0;
+    clock.set(at(12, 0, 0, 700));
+    window();
+    activate();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_TRUE(state.bTerminating);
+    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
+    EXPECT_TRUE(window().isUnloaded());
+    EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:00:00"));
+}
+
+TEST_F(MainWindow, StartupActivationIsTakenUnchangedWithoutQuestion)
+{
+    state.ConfirmOptions.Activation = true;
+    state.TerminationSettings.DoubleClickTermination = true;
+    ActiveTerminationRecord startup;
+    startup.Year = 2026;
+    startup.Month = 6;
+    startup.Day = 16;
+    startup.Hour = 8;
+    startup.Name = {true, QStringLiteral("Boot")};
+    startup.Deactivation = true;
+    state.ActiveTermination = startup;
+    state.bStartupActivation = true;
+
+    Form1& w = window();
+    activate();
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_FALSE(state.bStartupActivation);
+    EXPECT_TRUE(state.bATActivated);
+    EXPECT_TRUE(w.tmrHaltBox()->isActive());
+    EXPECT_EQ(state.ActiveTermination.Name.Text, QStringLiteral("Boot"));
+    EXPECT_EQ(state.ActiveTermination.Day, 16);
+    EXPECT_FALSE(state.ActiveTermination.DoubleClickTermination);
+    EXPECT_EQ(find<QLabel>("lblWho")->text(),
+              QStringLiteral("Automatic Termination has been activated by Boot."));
+}
+
+// ---- Deactivation and the password ------------------------------------------------------------
+
+struct RowCase
+{
+    bool deactivation;
+    bool password;
+};
+
+[[maybe_unused]] void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << "deactivation " << c.deactivation << ", password " << c.password;
+}
+
+class PasswordRow : public Form1Fixture, public ::testing::WithParamInterface<RowCase>
+{
+};
+
+TEST_P(PasswordRow, EnabledOnlyWhenDeactivationNeedsThePassword)
+{
+    const RowCase& c = GetParam();
+    state.TerminationSettings.Deactivation = c.deactivation;
+    state.TerminationSettings.PasswordProtect = {c.password, QStringLiteral("Secret"), true,
+                                                 QStringLiteral("Q"), QStringLiteral("A")};
+    Form1& w = window();
+    find<QLineEdit>("txtPassword")->setText(QStringLiteral("left over"));
+    activate();
+    const bool p = c.deactivation && c.password;
+    auto* box = find<QLineEdit>("txtPassword");
+    EXPECT_EQ(find<QLabel>("lblPasswordText")->isEnabled(), p);
+    EXPECT_EQ(box->isEnabled(), p);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(box->maxLength(), 255);
+    const QColor expected = w.palette().color(p ? QPalette::Base : QPalette::Button);
+    EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Base), expected);
+    EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base), expected);
+    EXPECT_EQ(find<QPushButton>("btnForgot")->isEnabled(), p);
+    EXPECT_EQ(find<QPushButton>("btnActivate")->isEnabled(), c.deactivation);
+    EXPECT_FALSE(find<QPushButton>("btnSettings")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, PasswordRow,
+                         ::testing::Values(RowCase{true, true}, RowCase{true, false}, RowCase{false, true},
+                                           RowCase{false, false}));
+
+TEST_F(MainWindow, DeactivationWithoutPasswordIsImmediate)
+{
+    Form1& w = window();
+    activate();
+    find<QLineEdit>("txtPassword")->setText(QStringLiteral("whatever"));
+    activate();
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Activate"));
+    EXPECT_TRUE(find<QGroupBox>("frmInstructions")->isVisibleTo(&w));
+    EXPECT_TRUE(find<QPushButton>("btnSettings")->isEnabled());
+    EXPECT_EQ(tray.tip, QStringLiteral("HaltBox"));
+    // The settings in force stay after deactivation.
+    EXPECT_EQ(state.ActiveTermination.Minute, 10);
+}
+
+TEST_F(MainWindow, DeactivationPasswordIsCaseSensitive)
+{
+    state.TerminationSettings.PasswordProtect = {true, QStringLiteral("Secret"), true, QStringLiteral("Pet?"),
+                                                 QStringLiteral("Rex")};
+    Form1& w = window();
+    activate();
+    auto* box = find<QLineEdit>("txtPassword");
+    box->setText(QStringLiteral("secret"));
+    activate();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("The password you have entered is incorrect. Please try again.")});
+    EXPECT_TRUE(state.bATActivated);
+    EXPECT_TRUE(w.tmrHaltBox()->isActive());
+    EXPECT_EQ(box->text(), QStringLiteral("secret"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("secret"));
+
+    box->setText(QStringLiteral("Secret"));
+    activate();
+    EXPECT_FALSE(state.bATActivated);
+    EXPECT_EQ(prompts.shown.size(), 1);
+}
+
+TEST_F(MainWindow, PasswordReminder)
+{
+    state.TerminationSettings.PasswordProtect = {true, QStringLiteral("Secret"), true, QStringLiteral("Pet?"),
+                                                 QStringLiteral("Rex")};
+    window();
+    activate();
+    auto* forgot = find<QPushButton>("btnForgot");
+
+    prompts.inputAnswers = {QStringLiteral("rEx")};
+    forgot->click();
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[0].kind, QStringLiteral("input"));
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral(
+                  "The Password Reminder Question is:\n\nPet?\n\nEnter the Answer to the Question below. "
+                  "Note that this is not case sensitive."));
+    EXPECT_EQ(prompts.shown[1].text, QStringLiteral("Your Password is: \n\nSecret"));
+
+    prompts.inputAnswers = {QStringLiteral("Rex ")};
+    forgot->click();
+    ASSERT_EQ(prompts.shown.size(), 4);
+    EXPECT_EQ(prompts.shown[3].text,
+              QStringLiteral("The Answer you entered is incorrect. Please try again."));
+
+    // Cancel (or nothing typed) shows nothing more.
+    forgot->click();
+    EXPECT_EQ(prompts.shown.size(), 5);
+    EXPECT_EQ(prompts.shown[4].kind, QStringLiteral("input"));
+    EXPECT_TRUE(state.bATActivated);
+}
+
+TEST_F(MainWindow, PasswordBoxTakesOnlyPrintableAsciiAndEnterDeactivates)
+{
+    state.TerminationSettings.PasswordProtect = {true, QStringLiteral("ab c~"), true, QStringLiteral("Q"),
+                                                 QStringLiteral("A")};
+    Form1& w = window();
+    showActive(w);
+    activate();
+    auto* box = find<QLineEdit>("txtPassword");
+    box->setFocus();
+    ASSERT_TRUE(waitFor([&] { return find<QPushButton>("btnActivate")->isDefault(); }));
+
+    QTest::keyClicks(box, QStringLiteral("abx"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    const auto type = [box](Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &press);
+    };
+    type(Qt::Key_Space, QStringLiteral(" "));
+    type(Qt::Key_Eacute, QStringLiteral("\u00e9"));
+    type(Qt::Key_C, QStringLiteral("c"));
+    type(Qt::Key_Udiaeresis, QStringLiteral("\u00fc"));
+    type(Qt::Key_unknown, QStringLiteral("\u0007"));
+    type(Qt::Key_AsciiTilde, QStringLiteral("~"));
+    EXPECT_EQ(box->text(), QStringLiteral("ab c~"));
+
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(state.bATActivated);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(MainWindow, FocusSelectsThePassword)
+{
+    state.TerminationSettings.PasswordProtect = {true, QStringLiteral("x"), true, QStringLiteral("Q"),
+                                                 QStringLiteral("A")};
+    Form1& w = window();
+    showActive(w);
+    activate();
+    auto* box = find<QLineEdit>("txtPassword");
+    box->setText(QStringLiteral("typed"));
+    box->deselect();
+    find<QPushButton>("btnForgot")->setFocus();
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(waitFor([&] { return box->selectedText() == QStringLiteral("typed"); }));
+}
+
+// ---- Warning ----------------------------------------------------------------------------------
+
+TEST_F(MainWindow, WarningOpensAtItsSecondAndIsOnlyRaisedAgain)
+{
+    clock.set(at(12, 4, 59, 100));
+    Form1& w = window();
+    activate();
+    EXPECT_EQ(w.warningDialog(), nullptr);
+
+    clock.set(at(12, 5, 0, 80));
+    w.tick();
+    Form5* warning = w.warningDialog();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_FALSE(warning->isModal());
+    EXPECT_EQ(warning->parentWidget(), nullptr);
+    EXPECT_TRUE(warning->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    warning->timer1Tick();
+    EXPECT_EQ(warning->nCloseSeconds(), 9);
+
+    // A second tick in the same second brings the same dialog forward; its countdown goes on.
+    clock.set(at(12, 5, 0, 990));
+    w.tick();
+    EXPECT_EQ(w.warningDialog(), warning);
+    EXPECT_EQ(warning->nCloseSeconds(), 9);
+
+    clock.set(at(12, 5, 1, 900));
+    w.tick();
+    EXPECT_EQ(w.warningDialog(), warning);
+    EXPECT_EQ(warning->nCloseSeconds(), 9);
+}
+
+TEST_F(MainWindow, ALateTickDoesNotLoseTheWarning)
+{
+    clock.set(at(12, 4, 59));
+    Form1& w = window();
+    activate();
+    clock.set(at(12, 5, 2));
+    w.tick();
+    ASSERT_NE(w.warningDialog(), nullptr);
+    EXPECT_TRUE(w.warningDialog()->isVisible());
+}
+
+TEST_F(MainWindow, NoWarningWhenActivatedAfterItsMoment)
+{
+    clock.set(at(12, 5, 1));
+    Form1& w = window();
+    activate();
+    clock.advanceSecs(1);
+    w.tick();
+    EXPECT_EQ(w.warningDialog(), nullptr);
+    EXPECT_TRUE(state.bATActivated);
+}
+
+TEST_F(MainWindow, ANewActivationStartsWithoutATickBefore)
+{
+    clock.set(at(12, 4, 59));
+    Form1& w = window();
+    activate();
+    activate(); // deactivated before the warning
+    clock.set(at(12, 5, 3));
+    activate();
+    EXPECT_EQ(w.warningDialog(), nullptr);
+}
+
+TEST_F(MainWindow, WarningWithZeroMinutesOpensThenTheSequenceStarts)
+{
+    state.TerminationSettings.WarningMessage.Minutes = 0;
+    clock.set(at(12, 9, 59));
+    Form1& w = window();
+    activate();
+    bool warningOpenAtExit = false;
+    sessionExit.onExit = [&] {
+        warningOpenAtExit = w.warningDialog() != nullptr && w.warningDialog()->isVisible();
+    };
+    clock.set(at(12, 10, 0));
+    w.tick();
+    EXPECT_TRUE(warningOpenAtExit);
+    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
+    EXPECT_TRUE(w.isUnloaded());
+}
+
+// ---- The termination sequence -----------------------------------------------------------------
+
+struct SequenceCase
+{
+    const char* name;
+    bool folders;
+    bool eject;
+    const char* drives;
+    bool force;
+    std::int32_t type;
+    std::vector<const char*> journal;
+};
+
+[[maybe_unused]] void PrintTo(const SequenceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TerminationSequence : public Form1Fixture, public ::testing::WithParamInterface<SequenceCase>
+{
+};
+
+TEST_P(TerminationSequence, RunsInOrder)
+{
+    const SequenceCase& c = GetParam();
+    TerminationSettingsRecord& t = state.TerminationSettings;
+    t.Folders = {c.folders, {QStringLiteral("/nowhere")}};
+    t.Eject = {c.eject, QString::fromLatin1(c.drives)};
+    t.TerminationType = {c.force, c.type};
+    t.WarningMessage.Enabled = false;
+    Form1& w = window();
+    activate();
+    journal.clear();
+    bool terminatingAtExit = false;
+    bool timerOffInSideWindows = true;
+    side.onCall = [&](const QString&) {
+        timerOffInSideWindows = timerOffInSideWindows && !w.tmrHaltBox()->isActive();
+    };
+    sessionExit.onExit = [&] { terminatingAtExit = state.bTerminating; };
+
+    clock.set(at(12, 10, 1));
+    w.tick();
+    EXPECT_EQ(journal, strings(c.journal));
+    EXPECT_TRUE(terminatingAtExit);
+    EXPECT_TRUE(timerOffInSideWindows);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_TRUE(tray.removed);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:00:0-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, TerminationSequence,
+    ::testing::Values(SequenceCase{"FoldersAndEject",
+                                   true,
+                                   true,
+                                   "EF",
+                                   true,
+                                   0,
+                                   {"Form6", "Form7", "exitWindows 4", "closeAll", "tray remove",
+                                    "unloaded"}},
+                      SequenceCase{"FoldersOnly",
+                                   true,
+                                   false,
+                                   "EF",
+                                   false,
+                                   1,
+                                   {"Form6", "exitWindows 1", "closeAll", "tray remove", "unloaded"}},
+                      SequenceCase{"EjectWithoutDrives",
+                                   false,
+                                   true,
+                                   "",
+                                   true,
+                                   2,
+                                   {"exitWindows 6", "closeAll", "tray remove", "unloaded"}},
+                      SequenceCase{"EjectOnly",
+                                   false,
+                                   true,
+                                   "E",
+                                   false,
+                                   2,
+                                   {"Form7", "exitWindows 2", "closeAll", "tray remove", "unloaded"}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(MainWindow, ARefusedExitIsReportedAndTheProgramEnds)
+{
+    state.TerminationSettings.Hour = 12;
+    state.TerminationSettings.Minute = 0;
+    sessionExit.result = {false, QStringLiteral("HaltBox could not log off the current user: no reply.")};
+    window();
+    activate();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("HaltBox could not log off the current user: no reply.")});
+    EXPECT_EQ(prompts.shown.value(0).kind, QStringLiteral("information"));
+    EXPECT_TRUE(window().isUnloaded());
+    EXPECT_TRUE(tray.removed);
+}
+
+TEST_F(MainWindow, TheSequenceStopsWhenTheSystemEndedTheProgramMeanwhile)
+{
+    state.TerminationSettings.Folders = {true, {}};
+    state.TerminationSettings.Eject = {true, QStringLiteral("E")};
+    Form1& w = window();
+    activate();
+    side.onCall = [&](const QString& call) {
+        if (call == QStringLiteral("Form6"))
+            w.endBySignal();
+    };
+    clock.set(at(12, 10, 0));
+    w.tick();
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+    EXPECT_FALSE(journal.contains(QStringLiteral("Form7")));
+    EXPECT_TRUE(w.isUnloaded());
+}
+
+// ---- HaltBox Now --------------------------------------------------------------------------------
+
+class HaltBoxNowCommands : public Form1Fixture, public ::testing::WithParamInterface<std::tuple<size_t, bool>>
+{
+};
+
+TEST_P(HaltBoxNowCommands, AskThenEndTheSession)
+{
+    const auto [index, fromTray] = GetParam();
+    const HaltBoxNowCommand& command = haltBoxNowCommands()[index];
+    state.ConfirmOptions.HaltBoxNow = true;
+    state.ConfirmOptions.ForceHaltBoxNow = true;
+    // Works while activated with deactivation forbidden.
+    state.TerminationSettings.Deactivation = false;
+    window();
+    activate();
+    QAction* action =
+        item(fromTray ? command.trayItem.toLatin1().constData() : command.item.toLatin1().constData());
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isEnabled());
+    journal.clear();
+    action->trigger();
+    EXPECT_EQ(prompts.texts(), QStringList{command.question});
+    EXPECT_EQ(prompts.shown.value(0).kind, QStringLiteral("question"));
+    EXPECT_TRUE(state.bTerminating);
+    EXPECT_EQ(journal,
+              (QStringList{QStringLiteral("exitWindows %1").arg(command.flags), QStringLiteral("closeAll"),
+                           QStringLiteral("tray remove"), QStringLiteral("unloaded")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, HaltBoxNowCommands,
+                         ::testing::Combine(::testing::Range<size_t>(0, 6), ::testing::Bool()));
+
+TEST_F(MainWindow, HaltBoxNowAsksOnlyWhereTheSettingsSay)
+{
+    state.ConfirmOptions.HaltBoxNow = false;
+    state.ConfirmOptions.ForceHaltBoxNow = true;
+    window();
+    item("mnuHBNShutdown")->trigger();
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{1});
+}
+
+TEST_F(MainWindow, DeclinedHaltBoxNowChangesNothing)
+{
+    state.ConfirmOptions.ForceHaltBoxNow = true;
+    prompts.questionAnswers = {QStringLiteral("no")};
+    Form1& w = window();
+    activate();
+    item("smnuHBNFReboot")->trigger();
+    EXPECT_FALSE(state.bTerminating);
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+    EXPECT_FALSE(w.isUnloaded());
+    // A later quit still meets the usual refusal.
+    w.close();
+    EXPECT_EQ(prompts.texts().last(),
+              QStringLiteral("Please deactivate Automatic Termination before quitting HaltBox."));
+    EXPECT_FALSE(w.isUnloaded());
+}
+
+// ---- Closing -----------------------------------------------------------------------------------
+
+struct CloseCase
+{
+    const char* name;
+    bool activated;
+    bool confirmQuit;
+    const char* answer;
+    bool terminating;
+    std::vector<const char*> shown;
+    bool unloads;
+};
+
+[[maybe_unused]] void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Closing : public Form1Fixture, public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(Closing, FollowsTheRules)
+{
+    const CloseCase& c = GetParam();
+    state.ConfirmOptions.Quitting = c.confirmQuit;
+    prompts.questionAnswers = {QString::fromLatin1(c.answer)};
+    Form1& w = window();
+    w.show();
+    if (c.activated)
+        activate();
+    state.bTerminating = c.terminating;
+    journal.clear();
+    const bool closed = w.close();
+    EXPECT_EQ(prompts.texts(), strings(c.shown));
+    EXPECT_EQ(closed, c.unloads);
+    EXPECT_EQ(w.isUnloaded(), c.unloads);
+    EXPECT_EQ(w.isVisible(), !c.unloads);
+    if (c.unloads)
+        EXPECT_EQ(journal, (QStringList{QStringLiteral("closeAll"), QStringLiteral("tray remove"),
+                                        QStringLiteral("unloaded")}));
+    else
+        EXPECT_TRUE(journal.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, Closing,
+    ::testing::Values(
+        CloseCase{"RefusedWhileActivated",
+                  true,
+                  true,
+                  "yes",
+                  false,
+                  {"Please deactivate Automatic Termination before quitting HaltBox."},
+                  false},
+        CloseCase{
+            "QuitQuestionYes", false, true, "yes", false, {"Are you sure you wish to quit HaltBox?"}, true},
+        CloseCase{
+            "QuitQuestionNo", false, true, "no", false, {"Are you sure you wish to quit HaltBox?"}, false},
+        CloseCase{"NoQuestion", false, false, "no", false, {}, true},
+        CloseCase{"TerminatingAsksNothing", true, true, "no", true, {}, true}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(MainWindow, ExitMenuUnloadsAndClosesTheWarning)
+{
+    clock.set(at(12, 5, 0));
+    Form1& w = window();
+    activate();
+    QPointer<Form5> warning = w.warningDialog();
+    ASSERT_FALSE(warning.isNull());
+    activate(); // deactivate
+    item("smnuExit")->trigger();
+    EXPECT_TRUE(w.isUnloaded());
+    EXPECT_TRUE(waitFor([&] { return warning.isNull(); }));
+}
+
+TEST_F(MainWindow, EndedBySignalWithoutQuestions)
+{
+    state.ConfirmOptions.Quitting = true;
+    state.TerminationSettings.Deactivation = false;
+    Form1& w = window();
+    activate();
+    journal.clear();
+    w.endBySignal();
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_TRUE(w.isUnloaded());
+    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("closeAll"), QStringLiteral("tray remove"),
+                                    QStringLiteral("unloaded")}));
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+}
+
+// ---- Menus -------------------------------------------------------------------------------------
+
+namespace {
+
+// The items of a menu as "text", "-" for a separator, "text >" for a submenu.
+QStringList layoutOf(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-")
+                : a->menu()      ? a->text() + QStringLiteral(" >")
+                                 : a->text());
+    return out;
+}
+
+QStringList namesOf(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << a->objectName();
+    return out;
+}
+
+} // namespace
+
+TEST_F(MainWindow, MenusHoldEveryItemInOrder)
+{
+    Form1& w = window();
+    EXPECT_EQ(layoutOf(w.mnuMenu()),
+              strings({"&Cancel", "-", "Ad&vanced Settings...", "-", "&About HaltBox", "HaltBox &Help", "-",
+                       "&HaltBox Now >", "-", "H&ide HaltBox", "-", "E&xit HaltBox"}));
+    EXPECT_EQ(layoutOf(w.smnuMenu()),
+              strings({"&Cancel", "-", "&Show HaltBox", "H&ide HaltBox", "-", "Ad&vanced Settings...", "-",
+                       "&About HaltBox", "HaltBox &Help", "-", "&HaltBox Now >", "-", "E&xit HaltBox"}));
+    const QStringList haltBoxNow = strings({"&Force >", "-", "&Reboot", "&Log Off", "&Shutdown"});
+    const QStringList force = strings({"&Reboot", "&Log Off", "&Shutdown"});
+    auto* mnuHaltBoxNow = w.findChild<QMenu*>(QStringLiteral("mnuHaltBoxNow"));
+    auto* smnuHBN = w.findChild<QMenu*>(QStringLiteral("smnuHBN"));
+    ASSERT_NE(mnuHaltBoxNow, nullptr);
+    ASSERT_NE(smnuHBN, nullptr);
+    EXPECT_EQ(layoutOf(mnuHaltBoxNow), haltBoxNow);
+    EXPECT_EQ(layoutOf(smnuHBN), haltBoxNow);
+    EXPECT_EQ(namesOf(mnuHaltBoxNow),
+              strings({"mnuForce", "mnuHaltBoxNowLine1", "mnuHBNReboot", "mnuHBNLogOff", "mnuHBNShutdown"}));
+    EXPECT_EQ(namesOf(smnuHBN),
+              strings({"smnuHBNForce", "smnuHBNLine1", "smnuHBNReboot", "smnuHBNLogOff", "smnuHBNShutdown"}));
+    EXPECT_EQ(layoutOf(w.findChild<QMenu*>(QStringLiteral("mnuForce"))), force);
+    EXPECT_EQ(namesOf(w.findChild<QMenu*>(QStringLiteral("smnuHBNForce"))),
+              strings({"smnuHBNFReboot", "smnuHBNFLogOff", "smnuHBNFShutdown"}));
+}
+
+TEST_F(MainWindow, EnabledItemsInBothViews)
+{
+    const char* const lockedWhileActivated[] = {"mnuExit", "smnuExit", "mnuAdvancedSettings",
+                                                "smnuAdvancedSettings"};
+    Form1& w = window();
+    for (const char* name : lockedWhileActivated)
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    EXPECT_TRUE(item("smnuShow")->isEnabled());
+    EXPECT_TRUE(item("smnuHide")->isEnabled());
+    activate();
+    for (const char* name : lockedWhileActivated)
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    for (const char* name : {"mnuAbout", "mnuHelp", "mnuHide", "mnuHaltBoxNow", "smnuHBN", "mnuHBNFReboot"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    EXPECT_FALSE(find<QPushButton>("btnSettings")->isEnabled());
+    activate();
+    for (const char* name : lockedWhileActivated)
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    EXPECT_TRUE(find<QPushButton>("btnSettings")->isEnabled());
+    Q_UNUSED(w);
+}
+
+TEST_F(MainWindow, ItemsOpenTheirWindows)
+{
+    window();
+    find<QPushButton>("btnSettings")->click();
+    item("mnuAdvancedSettings")->trigger();
+    item("smnuAdvancedSettings")->trigger();
+    item("mnuAbout")->trigger();
+    item("smnuAbout")->trigger();
+    item("mnuCancel")->trigger();
+    EXPECT_EQ(journal, strings({"tray add", "Form3", "Form4", "Form4", "Form2", "Form2"}));
+}
+
+TEST_F(MainWindow, HelpOpensTheFileNextToTheProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Form1& w = window();
+    w.setProgramDirectory(dir.path());
+    item("mnuHelp")->trigger();
+    EXPECT_EQ(
+        prompts.texts(),
+        QStringList{QStringLiteral("The help file [HaltBox.chm] could not be found in this application's "
+                                   "directory [") +
+                    dir.path() + QStringLiteral("/]. The help file appears to be missing.")});
+    EXPECT_TRUE(shell.opened.isEmpty());
+
+    QFile file(dir.filePath(QStringLiteral("HaltBox.chm")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    item("smnuHelp")->trigger();
+    EXPECT_EQ(shell.opened, QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("HaltBox.chm")))});
+    EXPECT_EQ(prompts.shown.size(), 1);
+
+    shell.succeed = false;
+    item("mnuHelp")->trigger();
+    EXPECT_EQ(prompts.texts().last(),
+              QStringLiteral("An error was encountered while HaltBox was attempting to load the help file."));
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "platform/registry_backend.h"
+#include "platform/session_exit.h"
+#include "platform/shell.h"
+#include "ui/main/tray_icon.h"
+#include "ui/side_windows.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+
+namespace haltbox::test {
+
+// What the fakes did, in order, so a test can check the order of a sequence.
+using Journal = QStringList;
+
+// A session exit that records the flags asked for and gives a scripted answer.
+class FakeSessionExit final : public SessionExit
+{
+public:
+    explicit FakeSessionExit(Journal& journal) : m_journal(journal) {}
+    SessionExitResult exitWindows(std::int32_t flags) override
+    {
+        requests.append(flags);
+        m_journal.append(QStringLiteral("exitWindows %1").arg(flags));
+        if (onExit)
+            onExit();
+        return result;
+    }
+    QList<std::int32_t> requests;
+    SessionExitResult result{true, QString()};
+    std::function<void()> onExit;
+
+private:
+    Journal& m_journal;
+};
+
+class FakeShell final : public Shell
+{
+public:
+    bool open(const QUrl& url) override
+    {
+        opened.append(url);
+        return succeed;
+    }
+    QList<QUrl> opened;
+    bool succeed = true;
+};
+
+// A tray icon that records what the main window asks of it; a test fires the double click.
+class FakeTray final : public TrayIcon
+{
+public:
+    explicit FakeTray(Journal& journal) : m_journal(journal) {}
+    void add(const QString& firstTip, QMenu* contextMenu) override
+    {
+        added = true;
+        tip = firstTip;
+        menu = contextMenu;
+        m_journal.append(QStringLiteral("tray add"));
+    }
+    void modify(const QString& newTip) override { tip = newTip; }
+    void remove() override
+    {
+        removed = true;
+        m_journal.append(QStringLiteral("tray remove"));
+    }
+    bool isAvailable() const override { return available; }
+    void doubleClick() { Q_EMIT doubleClicked(); }
+
+    bool added = false;
+    bool removed = false;
+    bool available = true;
+    QString tip;
+    QMenu* menu = nullptr;
+
+private:
+    Journal& m_journal;
+};
+
+// Side windows that record each call; a test may hook a call (e.g. to act while a modal window runs).
+class FakeSideWindows final : public SideWindows
+{
+public:
+    explicit FakeSideWindows(Journal& journal) : m_journal(journal) {}
+    void showAbout(QWidget*) override { record(QStringLiteral("Form2")); }
+    void showSettings(QWidget*) override { record(QStringLiteral("Form3")); }
+    void showAdvancedSettings(QWidget*) override { record(QStringLiteral("Form4")); }
+    void runFolderClearing(QWidget*) override { record(QStringLiteral("Form6")); }
+    void runDiskEjection(QWidget*) override { record(QStringLiteral("Form7")); }
+    void showSplash() override { record(QStringLiteral("frmSplash")); }
+    void closeAll() override { record(QStringLiteral("closeAll")); }
+
+    std::function<void(const QString&)> onCall;
+
+private:
+    void record(const QString& call)
+    {
+        m_journal.append(call);
+        if (onCall)
+            onCall(call);
+    }
+    Journal& m_journal;
+};
+
+// A settings store in memory: enough of the registry for the program's reads and writes.
+class MemoryRegistry final : public RegistryBackend
+{
+public:
+    RegResult openKey(const QString& keyPath) override
+    {
+        return m_keys.contains(keyPath.toLower()) ? regerr::Success : regerr::FileNotFound;
+    }
+    RegResult createKey(const QString& keyPath) override
+    {
+        m_keys.insert(keyPath.toLower(), true);
+        return regerr::Success;
+    }
+    RegResult deleteKey(const QString& keyPath) override { return deleteTree(keyPath); }
+    RegResult deleteTree(const QString& keyPath) override
+    {
+        m_keys.remove(keyPath.toLower());
+        const QString prefix = keyPath.toLower() + u'\n';
+        for (auto it = m_values.begin(); it != m_values.end();)
+            it = it.key().startsWith(prefix) ? m_values.erase(it) : std::next(it);
+        return regerr::Success;
+    }
+    std::optional<RegValue> queryValue(const QString& keyPath, const QString& name, RegResult* error) override
+    {
+        const auto it = m_values.constFind(id(keyPath, name));
+        if (it == m_values.cend()) {
+            if (error != nullptr)
+                *error = regerr::FileNotFound;
+            return std::nullopt;
+        }
+        return *it;
+    }
+    RegResult setValue(const QString& keyPath, const RegValue& value) override
+    {
+        createKey(keyPath);
+        m_values.insert(id(keyPath, value.name), value);
+        return regerr::Success;
+    }
+    RegResult deleteValue(const QString& keyPath, const QString& name) override
+    {
+        return m_values.remove(id(keyPath, name)) > 0 ? regerr::Success : regerr::FileNotFound;
+    }
+    RegResult listValues(const QString& keyPath, std::vector<RegValue>& values) override
+    {
+        const QString prefix = keyPath.toLower() + u'\n';
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+            if (it.key().startsWith(prefix))
+                values.push_back(*it);
+        }
+        return regerr::Success;
+    }
+    RegResult listSubkeys(const QString&, QStringList&) override { return regerr::Success; }
+    RegResult applyBatch(const std::vector<RegChange>&) override { return regerr::InvalidParameter; }
+
+private:
+    static QString id(const QString& keyPath, const QString& name)
+    {
+        return keyPath.toLower() + u'\n' + name.toLower();
+    }
+    QMap<QString, bool> m_keys;
+    QMap<QString, RegValue> m_values;
+};
+
+} // namespace haltbox::test

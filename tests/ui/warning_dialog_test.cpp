@@ -1,0 +1,119 @@
+#include "actions/warning_dialog.h"
+#include "engine/display_texts.h"
+#include "support/test_support.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace haltbox;
+
+namespace {
+
+ActiveTerminationRecord active()
+{
+    ActiveTerminationRecord a;
+    a.Year = 2026;
+    a.Month = 6;
+    a.Day = 15;
+    a.Hour = 23;
+    a.Minute = 59;
+    a.Second = 59;
+    a.TerminationType = {true, kTypeShutdown};
+    a.WarningMessage = {true, 5, true, QStringLiteral("Save your work now.")};
+    return a;
+}
+
+template <typename T> T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+} // namespace
+
+TEST(WarningDialog, ComposesItsTexts)
+{
+    QPointer<Form5> dialog = new Form5(active());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("HaltBox - WARNING"));
+    EXPECT_EQ(dialog->size(), QSize(twipsToPixels(dialog, 5175), twipsToPixels(dialog, 4095)));
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(child<QLabel>(dialog, "lblType")->text(),
+              QStringLiteral("HaltBox is forcefully shutting down this machine at"));
+    EXPECT_EQ(child<QLabel>(dialog, "lblTermination")->text(), warningTerminationText(active()));
+    EXPECT_EQ(child<QLabel>(dialog, "lblInfo")->text(),
+              QStringLiteral(
+                  "It is strongly recommended that you prepare in advance for Termination to avoid losing "
+                  "unsaved data in any currently running applications."));
+    auto* message = child<QPlainTextEdit>(dialog, "txtMessage");
+    EXPECT_EQ(message->toPlainText(), QStringLiteral("Save your work now."));
+    EXPECT_TRUE(message->isReadOnly());
+    EXPECT_EQ(child<QLabel>(dialog, "lblClose")->text(),
+              QStringLiteral("This window will automatically close in 10 seconds."));
+    auto* close = child<QPushButton>(dialog, "Command1");
+    EXPECT_EQ(close->text(), QStringLiteral("Close"));
+    EXPECT_TRUE(close->isDefault());
+    EXPECT_TRUE(child<QTimer>(dialog, "Timer1")->isActive());
+    EXPECT_EQ(child<QTimer>(dialog, "Timer1")->interval(), 1000);
+    delete dialog;
+}
+
+TEST(WarningDialog, WithoutCustomMessageTheBoxIsEmpty)
+{
+    ActiveTerminationRecord a = active();
+    a.WarningMessage.Custom = false;
+    Form5 dialog(a);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(child<QPlainTextEdit>(&dialog, "txtMessage")->toPlainText().isEmpty());
+}
+
+TEST(WarningDialog, CountsDownThenClosesItself)
+{
+    QPointer<Form5> dialog = new Form5(active());
+    dialog->show();
+    auto* label = child<QLabel>(dialog, "lblClose");
+    for (int expected = 9; expected >= 0; --expected) {
+        dialog->timer1Tick();
+        EXPECT_EQ(dialog->nCloseSeconds(), expected);
+        EXPECT_EQ(label->text(), warningCloseText(expected));
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->timer1Tick(); // eleven seconds after load
+    EXPECT_TRUE(test::waitFor([&] { return dialog.isNull(); }));
+}
+
+TEST(WarningDialog, CloseEnterAndEscapeCloseIt)
+{
+    for (const int key : {0, int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        QPointer<Form5> dialog = new Form5(active());
+        dialog->show();
+        if (key == 0)
+            child<QPushButton>(dialog, "Command1")->click();
+        else
+            QTest::keyClick(dialog, static_cast<Qt::Key>(key));
+        EXPECT_TRUE(test::waitFor([&] { return dialog.isNull(); })) << key;
+        delete dialog;
+    }
+}
+
+TEST(WarningDialog, TheWindowSystemCannotCloseIt)
+{
+    QPointer<Form5> dialog = new Form5(active());
+    dialog->show();
+    QCloseEvent event;
+    event.setAccepted(true);
+    // A close request from the window system is spontaneous.
+    QGuiApplication::sendEvent(dialog->windowHandle(), &event);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    delete dialog;
+}
