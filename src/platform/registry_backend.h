@@ -87,7 +87,8 @@ public:
     // The names of the direct subkeys of a key, sorted case-insensitively.
     virtual RegResult listSubkeys(const QString& keyPath, QStringList& names) = 0;
 
-    // Applies every change or none of them.
+    // Applies every change or none of them. Deleting a key or value that is not there is no change
+    // (and no failure), as in the import of a registry file.
     virtual RegResult applyBatch(const std::vector<RegChange>& changes) = 0;
 };
 

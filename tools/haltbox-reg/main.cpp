@@ -1,4 +1,18 @@
-int main()
+// haltbox-reg: reads and changes HaltBox's settings store from the command line.
+#include "platform/linux/sqlite_registry.h"
+#include "startup/reg_tool.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QTextStream in(stdin);
+    const auto store = haltbox::SqliteRegistry::forCurrentUser();
+    return haltbox::runRegTool(QCoreApplication::arguments().mid(1), *store, out, err, in);
 }

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/registry_backend.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace haltbox {
+
+// The current user's settings store: one SQLite database file per user.
+//
+// Every operation opens the file, does its work in one transaction and closes the file again, so
+// several processes (two running copies of the program, the haltbox-reg tool) share the store:
+// writers queue behind each other for up to ten seconds, and a write is on disk when it returns.
+// Reads never create the file; an absent file is an empty store. A file that is damaged, or is not
+// a store of this program, is never written into: reads fail (and callers fall back to their
+// defaults), and the next write moves the file aside to a new name beside it and starts a fresh
+// store.
+//
+// One object serves one thread at a time.
+class SqliteRegistry final : public RegistryBackend
+{
+public:
+    // The store in filePath. With privateFolder, the folder that holds the file is kept 0700.
+    explicit SqliteRegistry(const QString& filePath, bool privateFolder = false);
+    ~SqliteRegistry() override;
+
+    SqliteRegistry(const SqliteRegistry&) = delete;
+    SqliteRegistry& operator=(const SqliteRegistry&) = delete;
+
+    // $HALTBOX_REGISTRY when it is set, else $XDG_CONFIG_HOME/Morvane/HaltBox/registry.sqlite
+    // (XDG_CONFIG_HOME defaulting to ~/.config).
+    static QString defaultPath();
+    // The store at defaultPath(). Its folder is kept private unless HALTBOX_REGISTRY chose the file.
+    static std::unique_ptr<SqliteRegistry> forCurrentUser();
+
+    const QString& filePath() const { return m_path; }
+
+    RegResult openKey(const QString& keyPath) override;
+    RegResult createKey(const QString& keyPath) override;
+    RegResult deleteKey(const QString& keyPath) override;
+    RegResult deleteTree(const QString& keyPath) override;
+    std::optional<RegValue> queryValue(const QString& keyPath, const QString& name,
+                                       RegResult* error = nullptr) override;
+    RegResult setValue(const QString& keyPath, const RegValue& value) override;
+    RegResult deleteValue(const QString& keyPath, const QString& name) override;
+    RegResult listValues(const QString& keyPath, std::vector<RegValue>& values) override;
+    RegResult listSubkeys(const QString& keyPath, QStringList& names) override;
+    RegResult applyBatch(const std::vector<RegChange>& changes) override;
+
+    class Session; // one open connection inside its transaction
+
+private:
+    using Work = std::function<RegResult(Session&)>;
+    enum class Create { IfMissing, Never };
+
+    // Which file was last found sound, so that the full check runs only when the file changed.
+    struct FileStamp
+    {
+        std::int64_t device = 0;
+        std::int64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t mtimeSec = 0;
+        std::int64_t mtimeNsec = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
+    RegResult read(const Work& work);
+    RegResult write(Create create, const Work& work);
+    RegResult writeOnce(const Work& work);
+    RegResult check(Session& session);
+    RegResult prepareFolder() const;
+    RegResult prepareFile() const;
+    RegResult moveDamagedAside();
+    std::optional<FileStamp> stamp() const;
+
+    QString m_path;
+    bool m_privateFolder;
+    std::optional<FileStamp> m_sound;
+};
+
+} // namespace haltbox

@@ -1,0 +1,546 @@
+#include "startup/reg_tool.h"
+
+#include "platform/registry_backend.h"
+#include "platform/registry_path.h"
+#include "platform/utf8_text.h"
+#include "startup/reg_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QtEndian>
+
+#include <map>
+#include <optional>
+
+namespace haltbox {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+// Registry files larger than this are refused rather than read into memory.
+constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
+
+const QString kRootName = QStringLiteral("HKEY_CURRENT_USER");
+const QString kDoneText = QStringLiteral("The operation completed successfully.");
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: haltbox-reg COMMAND ...\n"
+        "Reads and changes HaltBox's settings store, in the manner of reg.exe.\n"
+        "\n"
+        "  query KEY [/v NAME]            show the values and subkeys of KEY, or one value\n"
+        "  add KEY /v NAME [/t TYPE] /d DATA [/f]\n"
+        "                                 set a value; /f overwrites an existing one\n"
+        "  delete KEY [/v NAME] [/f]      delete a key with its subkeys, or one value;\n"
+        "                                 /f deletes without asking\n"
+        "  export KEY FILE [/y]           write KEY and its subkeys to a registry file;\n"
+        "                                 /y overwrites an existing file\n"
+        "  import FILE                    apply a registry file, all of it or nothing\n"
+        "  --help                         show this text\n"
+        "\n"
+        "KEY is HKEY_CURRENT_USER\\path or HKCU\\path. NAME \"\" is the key's default value.\n"
+        "TYPE is REG_SZ (the default), REG_DWORD (DATA decimal or 0x hex) or REG_BINARY\n"
+        "(DATA hex digits, two for each byte). Switches may be written /x or -x, in any case.\n");
+}
+
+QString describe(RegResult rc)
+{
+    switch (rc) {
+    case regerr::FileNotFound:
+        return QStringLiteral("the key or value does not exist");
+    case regerr::AccessDenied:
+        return QStringLiteral("access is denied");
+    case regerr::InvalidHandle:
+        return QStringLiteral("only HKEY_CURRENT_USER is available");
+    case regerr::LockViolation:
+        return QStringLiteral("the settings store stayed busy; try again");
+    case regerr::InvalidParameter:
+        return QStringLiteral("invalid parameter");
+    case regerr::BadPathname:
+        return QStringLiteral("invalid key name");
+    case regerr::BadDatabase:
+        return QStringLiteral("the settings store is damaged");
+    case regerr::CantOpen:
+        return QStringLiteral("the settings store cannot be opened");
+    case regerr::CantRead:
+        return QStringLiteral("the settings store cannot be read");
+    case regerr::CantWrite:
+        return QStringLiteral("the settings store cannot be written");
+    default:
+        return QStringLiteral("error %1").arg(rc);
+    }
+}
+
+QString typeName(std::uint32_t type)
+{
+    static const std::map<std::uint32_t, QString> names = {
+        {0, QStringLiteral("REG_NONE")},
+        {1, QStringLiteral("REG_SZ")},
+        {2, QStringLiteral("REG_EXPAND_SZ")},
+        {3, QStringLiteral("REG_BINARY")},
+        {4, QStringLiteral("REG_DWORD")},
+        {5, QStringLiteral("REG_DWORD_BIG_ENDIAN")},
+        {6, QStringLiteral("REG_LINK")},
+        {7, QStringLiteral("REG_MULTI_SZ")},
+        {8, QStringLiteral("REG_RESOURCE_LIST")},
+        {9, QStringLiteral("REG_FULL_RESOURCE_DESCRIPTOR")},
+        {10, QStringLiteral("REG_RESOURCE_REQUIREMENTS_LIST")},
+        {11, QStringLiteral("REG_QWORD")},
+    };
+    const auto it = names.find(type);
+    return it != names.end() ? it->second : QStringLiteral("REG_0x%1").arg(type, 0, 16);
+}
+
+QString utf16Text(const QByteArray& data)
+{
+    QString text(data.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(qFromLittleEndian<char16_t>(data.constData() + 2 * i));
+    return text;
+}
+
+QString cutAtZero(const QString& text)
+{
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    return zero < 0 ? text : text.left(zero);
+}
+
+// A value's data as reg.exe shows it.
+QString dataText(const RegValue& value)
+{
+    switch (value.type) {
+    case regtype::Sz:
+        return cutAtZero(textFromUtf8(value.data));
+    case regtype::ExpandSz:
+        return cutAtZero(utf16Text(value.data));
+    case regtype::MultiSz: {
+        QStringList parts = utf16Text(value.data).split(QChar(u'\0'));
+        while (!parts.isEmpty() && parts.last().isEmpty())
+            parts.removeLast();
+        return parts.join(QStringLiteral("\\0"));
+    }
+    case regtype::Dword:
+        if (value.data.size() == 4)
+            return QStringLiteral("0x%1").arg(qFromLittleEndian<quint32>(value.data.constData()), 0, 16);
+        break;
+    case regtype::Qword:
+        if (value.data.size() == 8)
+            return QStringLiteral("0x%1").arg(qFromLittleEndian<quint64>(value.data.constData()), 0, 16);
+        break;
+    default:
+        break;
+    }
+    return QString::fromLatin1(value.data.toHex().toUpper());
+}
+
+// What a command failed with: one line for stderr and the exit code.
+struct Failure
+{
+    int code;
+    QString message;
+};
+
+Failure usage(const QString& message)
+{
+    return {kUsage, message + QStringLiteral(" (see haltbox-reg --help)")};
+}
+
+Failure failed(const QString& message)
+{
+    return {kFailed, message};
+}
+
+struct Arguments
+{
+    QString command;
+    QStringList positional;
+    std::optional<QString> name; // /v
+    std::optional<QString> type; // /t
+    std::optional<QString> data; // /d
+    bool force = false;          // /f
+    bool overwrite = false;      // /y
+};
+
+std::optional<Failure> parseArguments(const QStringList& args, Arguments& a)
+{
+    static const QRegularExpression switchPattern(QStringLiteral("^[/-][A-Za-z?]{1,2}$"));
+    a.command = args.first().toLower();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (!switchPattern.match(arg).hasMatch()) {
+            a.positional.append(arg);
+            continue;
+        }
+        const QString letter = arg.mid(1).toLower();
+        std::optional<QString>* target = letter == u"v"   ? &a.name
+                                         : letter == u"t" ? &a.type
+                                         : letter == u"d" ? &a.data
+                                                          : nullptr;
+        if (target) {
+            if (target->has_value())
+                return usage(QStringLiteral("%1 is given twice").arg(arg));
+            if (i + 1 >= args.size())
+                return usage(QStringLiteral("%1 needs a value").arg(arg));
+            *target = args.at(++i);
+        } else if (letter == u"f" || letter == u"y") {
+            bool& flag = letter == u"f" ? a.force : a.overwrite;
+            if (flag)
+                return usage(QStringLiteral("%1 is given twice").arg(arg));
+            flag = true;
+        } else {
+            return usage(QStringLiteral("unknown switch %1").arg(arg));
+        }
+    }
+
+    struct Shape
+    {
+        qsizetype positional;
+        QString allowed; // switch letters the command takes
+        QString syntax;
+    };
+    static const std::map<QString, Shape> shapes = {
+        {QStringLiteral("query"), {1, QStringLiteral("v"), QStringLiteral("query KEY [/v NAME]")}},
+        {QStringLiteral("add"),
+         {1, QStringLiteral("vtdf"), QStringLiteral("add KEY /v NAME [/t TYPE] /d DATA [/f]")}},
+        {QStringLiteral("delete"), {1, QStringLiteral("vf"), QStringLiteral("delete KEY [/v NAME] [/f]")}},
+        {QStringLiteral("export"), {2, QStringLiteral("y"), QStringLiteral("export KEY FILE [/y]")}},
+        {QStringLiteral("import"), {1, QString(), QStringLiteral("import FILE")}},
+    };
+    const auto shape = shapes.find(a.command);
+    if (shape == shapes.end())
+        return usage(QStringLiteral("unknown command %1").arg(args.first()));
+    const Shape& s = shape->second;
+    const std::pair<bool, QChar> given[] = {{a.name.has_value(), u'v'},
+                                            {a.type.has_value(), u't'},
+                                            {a.data.has_value(), u'd'},
+                                            {a.force, u'f'},
+                                            {a.overwrite, u'y'}};
+    for (const auto& [present, letter] : given) {
+        if (present && !s.allowed.contains(letter))
+            return usage(QStringLiteral("/%1 does not belong to %2").arg(letter, a.command));
+    }
+    if (a.positional.size() != s.positional || (a.command == u"add" && (!a.name || !a.data)))
+        return usage(QStringLiteral("the command is: haltbox-reg %1").arg(s.syntax));
+    return std::nullopt;
+}
+
+// The key path below HKEY_CURRENT_USER of a KEY argument.
+std::optional<Failure> parseKey(const QString& key, QString& path)
+{
+    const qsizetype slash = key.indexOf(u'\\');
+    const QString root = (slash < 0 ? key : key.left(slash)).toUpper();
+    if (root != kRootName && root != u"HKCU") {
+        static const QStringList others = {QStringLiteral("HKLM"), QStringLiteral("HKEY_LOCAL_MACHINE"),
+                                           QStringLiteral("HKCR"), QStringLiteral("HKEY_CLASSES_ROOT"),
+                                           QStringLiteral("HKU"),  QStringLiteral("HKEY_USERS"),
+                                           QStringLiteral("HKCC"), QStringLiteral("HKEY_CURRENT_CONFIG")};
+        if (others.contains(root))
+            return failed(QStringLiteral("only HKEY_CURRENT_USER is available, not %1").arg(key.left(slash)));
+        return failed(
+            QStringLiteral("invalid key name %1: it must begin with HKEY_CURRENT_USER or HKCU").arg(key));
+    }
+    const auto levels = splitKeyPath(slash < 0 ? QString() : key.mid(slash + 1));
+    if (!levels)
+        return failed(QStringLiteral("invalid key name %1: it has an empty part").arg(key));
+    path = levels->join(u'\\');
+    return std::nullopt;
+}
+
+// The key path with every existing level in the case in which it was first written.
+QString storedCase(RegistryBackend& backend, const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    QStringList levels = path.split(u'\\');
+    QString parent;
+    for (QString& level : levels) {
+        QStringList names;
+        if (backend.listSubkeys(parent, names) != regerr::Success)
+            break;
+        bool found = false;
+        for (const QString& name : std::as_const(names)) {
+            if (name.toCaseFolded() == level.toCaseFolded()) {
+                level = name;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            break;
+        parent = parent.isEmpty() ? level : parent + u'\\' + level;
+    }
+    return levels.join(u'\\');
+}
+
+QString fullName(const QString& path)
+{
+    return path.isEmpty() ? kRootName : kRootName + u'\\' + path;
+}
+
+QString valueLabel(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("(Default)") : name;
+}
+
+std::optional<Failure> storeFailure(RegResult rc)
+{
+    if (rc == regerr::Success)
+        return std::nullopt;
+    return failed(describe(rc));
+}
+
+class Tool
+{
+public:
+    Tool(RegistryBackend& backend, QTextStream& out, QTextStream& in)
+        : m_backend(backend), m_out(out), m_in(in)
+    {
+    }
+
+    std::optional<Failure> run(const Arguments& a)
+    {
+        if (a.command == u"import")
+            return import(a.positional.at(0));
+        QString path;
+        if (auto failure = parseKey(a.positional.at(0), path))
+            return failure;
+        if (a.command == u"query")
+            return query(path, a.name);
+        if (a.command == u"add")
+            return add(path, a);
+        if (a.command == u"delete")
+            return remove(path, a.name, a.force);
+        return exportTo(path, a.positional.at(1), a.overwrite);
+    }
+
+private:
+    std::optional<Failure> keyMustExist(const QString& path)
+    {
+        const RegResult rc = m_backend.openKey(path);
+        if (rc == regerr::FileNotFound)
+            return failed(QStringLiteral("the key %1 does not exist").arg(fullName(path)));
+        return storeFailure(rc);
+    }
+
+    std::optional<Failure> query(const QString& path, const std::optional<QString>& name)
+    {
+        if (auto failure = keyMustExist(path))
+            return failure;
+        const QString shown = fullName(storedCase(m_backend, path));
+        std::vector<RegValue> values;
+        QStringList subkeys;
+        if (name) {
+            RegResult rc = regerr::Success;
+            auto value = m_backend.queryValue(path, *name, &rc);
+            if (rc == regerr::FileNotFound)
+                return failed(
+                    QStringLiteral("the value %1 does not exist in %2").arg(valueLabel(*name), shown));
+            if (!value)
+                return storeFailure(rc);
+            values.push_back(std::move(*value));
+        } else {
+            if (auto failure = storeFailure(m_backend.listValues(path, values)))
+                return failure;
+            if (auto failure = storeFailure(m_backend.listSubkeys(path, subkeys)))
+                return failure;
+        }
+        m_out << u'\n' << shown << u'\n';
+        for (const RegValue& value : values)
+            m_out << QStringLiteral("    %1    %2    %3\n")
+                         .arg(valueLabel(value.name), typeName(value.type), dataText(value));
+        if (!subkeys.isEmpty()) {
+            m_out << u'\n';
+            for (const QString& subkey : std::as_const(subkeys))
+                m_out << shown << u'\\' << subkey << u'\n';
+        }
+        m_out << u'\n';
+        return std::nullopt;
+    }
+
+    std::optional<Failure> add(const QString& path, const Arguments& a)
+    {
+        RegValue value;
+        value.name = *a.name;
+        const QString type = a.type.value_or(QStringLiteral("REG_SZ")).toUpper();
+        const QString& data = *a.data;
+        if (type == u"REG_SZ") {
+            value.type = regtype::Sz;
+            value.data = data.toUtf8();
+        } else if (type == u"REG_DWORD") {
+            static const QRegularExpression hex(QStringLiteral("^0[xX][0-9A-Fa-f]{1,8}$"));
+            static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,10}$"));
+            bool ok = false;
+            qulonglong number = 0;
+            if (hex.match(data).hasMatch())
+                number = data.mid(2).toULongLong(&ok, 16);
+            else if (decimal.match(data).hasMatch())
+                number = data.toULongLong(&ok, 10);
+            if (!ok || number > 0xFFFFFFFFull)
+                return failed(QStringLiteral("invalid REG_DWORD data %1: give a number from 0 to 4294967295, "
+                                             "in decimal or as 0x hex")
+                                  .arg(data));
+            value.type = regtype::Dword;
+            value.data.resize(4);
+            qToLittleEndian(static_cast<quint32>(number), value.data.data());
+        } else if (type == u"REG_BINARY") {
+            static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
+            if (!hex.match(data).hasMatch())
+                return failed(QStringLiteral("invalid REG_BINARY data %1: give hex digits, two for each byte")
+                                  .arg(data));
+            value.type = regtype::Binary;
+            value.data = QByteArray::fromHex(data.toLatin1());
+        } else {
+            return failed(
+                QStringLiteral("unknown type %1: use REG_SZ, REG_DWORD or REG_BINARY").arg(*a.type));
+        }
+        if (!a.force) {
+            RegResult rc = regerr::Success;
+            if (m_backend.queryValue(path, value.name, &rc))
+                return failed(QStringLiteral("the value %1 already exists in %2; add /f to overwrite it")
+                                  .arg(valueLabel(value.name), fullName(storedCase(m_backend, path))));
+        }
+        if (auto failure = storeFailure(m_backend.setValue(path, value)))
+            return failure;
+        m_out << kDoneText << u'\n';
+        return std::nullopt;
+    }
+
+    bool confirmed(const QString& question)
+    {
+        m_out << question << QStringLiteral(" (Yes/No) ");
+        m_out.flush();
+        const QString line = m_in.readLine();
+        if (line.isNull())
+            m_out << u'\n'; // no answer: end the question's line
+        const QString answer = line.trimmed().toLower();
+        return answer == u"y" || answer == u"yes";
+    }
+
+    std::optional<Failure> remove(const QString& path, const std::optional<QString>& name, bool force)
+    {
+        if (!name && path.isEmpty())
+            return failed(QStringLiteral("HKEY_CURRENT_USER itself cannot be deleted"));
+        if (auto failure = keyMustExist(path))
+            return failure;
+        const QString shown = fullName(storedCase(m_backend, path));
+        if (name) {
+            RegResult rc = regerr::Success;
+            if (!m_backend.queryValue(path, *name, &rc)) {
+                if (rc == regerr::FileNotFound)
+                    return failed(
+                        QStringLiteral("the value %1 does not exist in %2").arg(valueLabel(*name), shown));
+                return storeFailure(rc);
+            }
+        }
+        const QString question =
+            name ? QStringLiteral("Delete the value %1 of %2?").arg(valueLabel(*name), shown)
+                 : QStringLiteral("Delete the key %1 and all its subkeys?").arg(shown);
+        if (!force && !confirmed(question))
+            return failed(QStringLiteral("nothing was deleted"));
+        if (auto failure =
+                storeFailure(name ? m_backend.deleteValue(path, *name) : m_backend.deleteTree(path)))
+            return failure;
+        m_out << kDoneText << u'\n';
+        return std::nullopt;
+    }
+
+    std::optional<Failure> collect(const QString& path, std::vector<RegFileKey>& keys)
+    {
+        RegFileKey key;
+        key.path = path;
+        if (auto failure = storeFailure(m_backend.listValues(path, key.values)))
+            return failure;
+        keys.push_back(std::move(key));
+        QStringList subkeys;
+        if (auto failure = storeFailure(m_backend.listSubkeys(path, subkeys)))
+            return failure;
+        for (const QString& subkey : std::as_const(subkeys)) {
+            if (auto failure = collect(path.isEmpty() ? subkey : path + u'\\' + subkey, keys))
+                return failure;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Failure> exportTo(const QString& path, const QString& file, bool overwrite)
+    {
+        if (auto failure = keyMustExist(path))
+            return failure;
+        if (!overwrite && QFileInfo::exists(file))
+            return failed(QStringLiteral("%1 already exists; add /y to overwrite it").arg(file));
+        std::vector<RegFileKey> keys;
+        if (auto failure = collect(storedCase(m_backend, path), keys))
+            return failure;
+        QByteArray bytes;
+        QString error;
+        if (!writeRegFile(keys, bytes, &error))
+            return failed(QStringLiteral("cannot export: %1").arg(error));
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+            return failed(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+        m_out << kDoneText << u'\n';
+        return std::nullopt;
+    }
+
+    std::optional<Failure> import(const QString& file)
+    {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return failed(QStringLiteral("cannot read %1: %2").arg(file, in.errorString()));
+        const QByteArray bytes = in.read(kMaxImportBytes + 1);
+        if (bytes.size() > kMaxImportBytes)
+            return failed(QStringLiteral("%1 is too large for a registry file").arg(file));
+        if (in.error() != QFileDevice::NoError)
+            return failed(QStringLiteral("cannot read %1: %2").arg(file, in.errorString()));
+        const RegFileParse parsed = parseRegFile(bytes);
+        if (!parsed.ok())
+            return failed(QStringLiteral("%1: %2").arg(file, parsed.error));
+        if (auto failure = storeFailure(m_backend.applyBatch(parsed.changes)))
+            return failure;
+        m_out << kDoneText << u'\n';
+        return std::nullopt;
+    }
+
+    RegistryBackend& m_backend;
+    QTextStream& m_out;
+    QTextStream& m_in;
+};
+
+} // namespace
+
+int runRegTool(const QStringList& args, RegistryBackend& backend, QTextStream& out, QTextStream& err,
+               QTextStream& in)
+{
+    static const QStringList help = {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("/?"),
+                                     QStringLiteral("-?")};
+    std::optional<Failure> failure;
+    if (args.isEmpty()) {
+        failure = usage(QStringLiteral("no command given"));
+    } else if (help.contains(args.first(), Qt::CaseInsensitive)) {
+        out << helpText();
+        out.flush();
+        return kDone;
+    } else {
+        Arguments parsed;
+        failure = parseArguments(args, parsed);
+        if (!failure)
+            failure = Tool(backend, out, in).run(parsed);
+    }
+    out.flush();
+    if (!failure)
+        return kDone;
+    // Exactly one line, whatever names the message quotes.
+    QString message = failure->message;
+    message.replace(u'\r', u' ').replace(u'\n', u' ');
+    err << QStringLiteral("haltbox-reg: ") << message << u'\n';
+    err.flush();
+    return failure->code;
+}
+
+} // namespace haltbox

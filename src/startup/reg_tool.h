@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+namespace haltbox {
+
+class RegistryBackend;
+
+// The haltbox-reg command line: query, add, delete, export and import keys and values of the
+// settings store, in the manner of the Windows reg.exe. args are the arguments without the program
+// name. Results go to out; a failure is one line "haltbox-reg: ..." on err; delete asks its
+// question on out and reads the answer from in. Nothing changes unless the whole command is sound.
+// Returns the exit code: 0 done, 1 failed, 2 a usage error.
+int runRegTool(const QStringList& args, RegistryBackend& backend, QTextStream& out, QTextStream& err,
+               QTextStream& in);
+
+} // namespace haltbox

@@ -1,0 +1,111 @@
+#include "startup/registry.h"
+
+#include "platform/prompts.h"
+#include "platform/utf8_text.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <utility>
+
+namespace haltbox {
+
+namespace {
+
+RegValue textValue(const QString& name, const QString& text)
+{
+    return {name, regtype::Sz, text.toUtf8()};
+}
+
+} // namespace
+
+clsReg::clsReg(RegistryBackend& backend, Prompts* prompts) : m_backend(backend), m_prompts(prompts) {}
+
+RegResult clsReg::deleteValue(HKEY hKey, const QString& sPath, const QString& sValue)
+{
+    if (hKey != HKEY_CURRENT_USER)
+        return regerr::InvalidHandle;
+    return m_backend.deleteValue(sPath, sValue);
+}
+
+RegResult clsReg::deleteKey(HKEY hKey, const QString& sPath)
+{
+    if (hKey != HKEY_CURRENT_USER)
+        return regerr::InvalidHandle;
+    return m_backend.deleteKey(sPath);
+}
+
+RegResult clsReg::createKey(HKEY hKey, const QString& sPath)
+{
+    if (hKey != HKEY_CURRENT_USER)
+        return regerr::InvalidHandle;
+    return m_backend.createKey(sPath);
+}
+
+QString clsReg::getString(HKEY hKey, const QString& sPath, const QString& sValue, const QString& sDefault)
+{
+    if (hKey != HKEY_CURRENT_USER)
+        return sDefault;
+    const auto value = m_backend.queryValue(sPath, sValue);
+    if (!value || value->type != regtype::Sz)
+        return sDefault;
+    const qsizetype end = value->data.indexOf('\0');
+    return textFromUtf8(QByteArrayView(value->data).first(end < 0 ? value->data.size() : end));
+}
+
+RegResult clsReg::setString(HKEY hKey, const QString& sPath, const QString& sValue, const QString& sData)
+{
+    if (hKey != HKEY_CURRENT_USER)
+        return regerr::InvalidHandle;
+    return m_backend.setValue(sPath, textValue(sValue, sData));
+}
+
+std::int32_t clsReg::getLong(HKEY hKey, const QString& sPath, const QString& sValue, std::int32_t lDefault)
+{
+    if (hKey != HKEY_CURRENT_USER)
+        return lDefault;
+    const auto value = m_backend.queryValue(sPath, sValue);
+    // A value longer than the 4-byte buffer fails to read; a shorter one fills its start.
+    if (!value || value->type != regtype::Dword || value->data.size() > 4)
+        return lDefault;
+    char bytes[4] = {0, 0, 0, 0};
+    std::copy(value->data.cbegin(), value->data.cend(), bytes);
+    return qFromLittleEndian<std::int32_t>(bytes);
+}
+
+RegResult clsReg::setLong(HKEY hKey, const QString& sPath, const QString& sValue, std::int32_t lData)
+{
+    if (hKey != HKEY_CURRENT_USER)
+        return regerr::InvalidHandle;
+    char bytes[4];
+    qToLittleEndian(lData, bytes);
+    return m_backend.setValue(sPath, {sValue, regtype::Dword, QByteArray(bytes, 4)});
+}
+
+std::optional<QByteArray> clsReg::getByte(HKEY hKey, const QString& sPath, const QString& sValue)
+{
+    if (hKey != HKEY_CURRENT_USER)
+        return std::nullopt;
+    auto value = m_backend.queryValue(sPath, sValue);
+    if (!value || value->type != regtype::Binary)
+        return std::nullopt;
+    return std::move(value->data);
+}
+
+RegResult clsReg::setByte(HKEY hKey, const QString& sPath, const QString& sValue, const QByteArray& byData)
+{
+    if (hKey != HKEY_CURRENT_USER)
+        return regerr::InvalidHandle;
+    return m_backend.setValue(sPath, {sValue, regtype::Binary, byData});
+}
+
+void clsReg::SaveSettingString(HKEY hKey, const QString& strPath, const QString& strValue,
+                               const QString& strData)
+{
+    const RegResult rc = hKey == HKEY_CURRENT_USER ? m_backend.setValue(strPath, textValue(strValue, strData))
+                                                   : regerr::InvalidHandle;
+    if (rc != regerr::Success && m_prompts)
+        m_prompts->exclamation(QStringLiteral("An unexpected error occured while processing the registry."));
+}
+
+} // namespace haltbox

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""End-to-end runs of the real HaltBox under Xvfb with a tray host and a mock logind.
+
+  e2e_test.py BUILD_DIR startup-activation   "ATA": tray tip, warning one minute before, exit call
+  e2e_test.py BUILD_DIR double-click         Double Click Termination from the tray icon
+  e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
+
+Each prints what it checked and ends with "N passed, N failed".
+"""
+
+import datetime
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Desktop, HarnessError, wait_until  # noqa: E402
+
+KEY = r"HKCU\Software\Morvane\HaltBox"
+
+
+class Checks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, ok, what):
+        print(("ok     " if ok else "FAILED ") + what, flush=True)
+        if ok:
+            self.passed += 1
+        else:
+            self.failed += 1
+        return ok
+
+    def summary(self):
+        print(f"{self.passed} passed, {self.failed} failed")
+        return 0 if self.failed == 0 else 1
+
+
+def moment_values(prefix, moment):
+    names = {"s": ("stddda", "stddmo", "stddyr", "stthou", "sttmin", "sttsec"),
+             "a": ("atddda", "atddmo", "atddyr", "atthou", "attmin", "attsec")}[prefix]
+    parts = (moment.day, moment.month, moment.year, moment.hour, moment.minute, moment.second)
+    return dict(zip(names, parts))
+
+
+def read_tray_tip(desk, icon):
+    """Hovers over the tray icon and reads its tip from the screen."""
+    x, y, w, h = desk.geometry(icon)
+    desk.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2))
+    shot = os.path.join(desk.tmp, "tip.png")
+
+    def tip_window():
+        for wid in desk.x("xdotool", "search", "--onlyvisible", "--class", "haltbox",
+                          check=False).split():
+            gx, gy, gw, gh = desk.geometry(wid)
+            if gh < 40 and gw > 60 and gy > y:  # a tooltip below the tray icon
+                return gx, gy, gw, gh
+        return None
+
+    gx, gy, gw, gh = wait_until(tip_window, 10, "the tray tip")
+    time.sleep(0.3)
+    desk.x("import", "-window", "root", "-crop", f"{gw}x{gh}+{gx}+{gy}", "+repage",
+           "-resize", "300%", "-colorspace", "Gray", shot)
+    text = subprocess.run(["tesseract", shot, "-", "--psm", "7"], capture_output=True,
+                          text=True).stdout.strip()
+    desk.x("xdotool", "mousemove", "600", "600")
+    return text
+
+
+def startup_activation(build):
+    c = Checks()
+    with Desktop(build) as desk:
+        lead = 70
+        moment = (datetime.datetime.now() + datetime.timedelta(seconds=lead)).replace(microsecond=0)
+        values = {"sttexa": 1, "stdusd": 1, "sctdwn": 1, "sdeaca": 1, "swmsen": 1, "swmsmi": 1,
+                  "sttype": 0, "sttypf": 0}
+        values.update(moment_values("s", moment))
+        desk.set_values(values)
+        proc = desk.start_haltbox("/ata", "/ns")
+
+        icon = wait_until(desk.tray_icon_window, 20, "the tray icon to dock")
+        c.check(icon is not None, "the tray icon docks in the tray host")
+        tip = read_tray_tip(desk, icon)
+        c.check(tip == "HaltBox - Automatic Termination Activated",
+                f"the tray tip reads {tip!r}")
+
+        warning_at = moment - datetime.timedelta(minutes=1)
+        wait_until(lambda: desk.find_windows("HaltBox - WARNING"),
+                   (warning_at - datetime.datetime.now()).total_seconds() + 10,
+                   "the warning window")
+        seen = datetime.datetime.now()
+        c.check(abs((seen - warning_at).total_seconds()) < 2.5,
+                f"the window \"HaltBox - WARNING\" appears one minute before ({seen:%H:%M:%S} "
+                f"for {warning_at:%H:%M:%S})")
+
+        wait_until(lambda: desk.logind_calls(), (moment - datetime.datetime.now()).total_seconds() + 10,
+                   "the exit call")
+        called = datetime.datetime.now()
+        c.check(desk.logind_calls() == ["Terminate"],
+                f"logind receives Session.Terminate: {desk.logind_calls()}")
+        c.check(-0.5 < (called - moment).total_seconds() < 2.5,
+                f"at the moment ({called:%H:%M:%S.%f} for {moment:%H:%M:%S})")
+        try:
+            rc = proc.wait(timeout=10)
+            c.check(rc == 0, f"the program ends (exit code {rc})")
+        except subprocess.TimeoutExpired:
+            c.check(False, "the program ends")
+    return c.summary()
+
+
+def double_click(build):
+    c = Checks()
+    with Desktop(build) as desk:
+        tomorrow = (datetime.datetime.now() + datetime.timedelta(days=1)).replace(hour=12, minute=0,
+                                                                                 second=0)
+        values = {"adcten": 1, "conDCT": 0, "conATA": 0, "atdusd": 1, "attype": 1, "attypf": 1}
+        values.update(moment_values("a", tomorrow))
+        desk.set_values(values)
+        proc = desk.start_haltbox("/ns")
+        window = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the main window")[0]
+        icon = wait_until(desk.tray_icon_window, 20, "the tray icon to dock")
+
+        # "&Activate" sits at the left of the button row.
+        desk.x("xdotool", "mousemove", "--window", window, "64", "324", "click", "1")
+        tip = read_tray_tip(desk, icon)
+        c.check(tip == "HaltBox - Automatic Termination Activated",
+                f"activated by the button; the tray tip reads {tip!r}")
+
+        x, y, w, h = desk.geometry(icon)
+        desk.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2",
+               "--delay", "80", "1")
+        wait_until(lambda: desk.logind_calls(), 10, "the exit call")
+        time.sleep(0.5)
+        c.check(desk.logind_calls() == ["PowerOff False"],
+                f"a double click on the tray icon powers off, forced, once: {desk.logind_calls()}")
+        try:
+            rc = proc.wait(timeout=10)
+            c.check(rc == 0, f"the program ends (exit code {rc})")
+        except subprocess.TimeoutExpired:
+            c.check(False, "the program ends")
+    return c.summary()
+
+
+def screenshots(build, out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+    c = Checks()
+    with Desktop(build) as desk:
+        moment = (datetime.datetime.now() + datetime.timedelta(hours=2)).replace(microsecond=0)
+        values = {"sttexa": 1, "stdusd": 1, "sctdwn": 1, "sdeaca": 1, "spproe": 0, "swmsen": 0,
+                  "snamee": 1, "snamen": "Alex", "sttype": 1, "sttypf": 1}
+        values.update(moment_values("s", moment))
+        desk.set_values(values)
+        proc = desk.start_haltbox("/ns")
+        window = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the main window")[0]
+        time.sleep(1.5)
+        path = os.path.join(out_dir, "main-window-deactivated.png")
+        desk.screenshot(path, window)
+        c.check(os.path.exists(path), f"saved {path}")
+        proc.terminate()
+        proc.wait()
+        proc = desk.start_haltbox("/ns", "/ata")
+        window = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the main window")[0]
+        time.sleep(1.5)
+        path = os.path.join(out_dir, "main-window-activated.png")
+        desk.screenshot(path, window)
+        c.check(os.path.exists(path), f"saved {path}")
+        proc.terminate()
+        proc.wait()
+    return c.summary()
+
+
+def main():
+    build, scenario = sys.argv[1], sys.argv[2]
+    try:
+        if scenario == "startup-activation":
+            return startup_activation(build)
+        if scenario == "double-click":
+            return double_click(build)
+        if scenario == "screenshots":
+            return screenshots(build, sys.argv[3])
+    except HarnessError as e:
+        print(f"FAILED {e}")
+        print("0 passed, 1 failed")
+        return 1
+    print(f"unknown scenario {scenario}")
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,312 @@
+// haltbox-reg, run in-process and as the built program.
+#include "registry_test_support.h"
+#include "startup/reg_tool.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTextStream>
+#include <QtEndian>
+
+using namespace haltbox;
+using namespace haltbox::test;
+
+namespace {
+
+const QString kKey = QStringLiteral("Software\\Morvane\\HaltBox");
+
+struct ToolRun
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+class RegTool : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(store.setValue(kKey, {QStringLiteral("atddmo"), regtype::Sz, "12"}), regerr::Success);
+        ASSERT_EQ(store.setValue(kKey + QStringLiteral("\\Sub"), {QStringLiteral("x"), regtype::Sz, "y"}),
+                  regerr::Success);
+    }
+
+    QString file(const QString& name) const { return dir.path() + u'/' + name; }
+
+    ToolRun run(const QStringList& args, QString input = QString())
+    {
+        ToolRun r;
+        QTextStream out(&r.out);
+        QTextStream err(&r.err);
+        QTextStream in(&input);
+        r.code = runRegTool(args, store, out, err, in);
+        out.flush();
+        err.flush();
+        return r;
+    }
+
+    // The built program, on this test's store.
+    ToolRun runProgram(const QStringList& args, const QByteArray& input = QByteArray())
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HALTBOX_REGISTRY"), storePath());
+        process.setProcessEnvironment(env);
+        process.start(builtProgram(QStringLiteral("haltbox-reg")), args);
+        EXPECT_TRUE(process.waitForStarted()) << process.errorString().toStdString();
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+};
+
+TEST_F(RegTool, QueryShowsValuesAndSubkeysAsRegExeDoes)
+{
+    ASSERT_EQ(store.setValue(kKey, {QString(), regtype::Sz, "d"}), regerr::Success);
+    QByteArray dword(4, '\0');
+    qToLittleEndian<quint32>(42, dword.data());
+    ASSERT_EQ(store.setValue(kKey, {QStringLiteral("n"), regtype::Dword, dword}), regerr::Success);
+    ASSERT_EQ(store.setValue(kKey, {QStringLiteral("b"), regtype::Binary, "\x01\xab"}), regerr::Success);
+
+    const ToolRun all = run({QStringLiteral("QUERY"), QStringLiteral("hkcu\\software\\MORVANE\\haltbox")});
+    EXPECT_EQ(all.code, 0);
+    EXPECT_EQ(all.err, QString());
+    EXPECT_EQ(all.out, QStringLiteral("\nHKEY_CURRENT_USER\\Software\\Morvane\\HaltBox\n"
+                                      "    atddmo    REG_SZ    12\n"
+                                      "    (Default)    REG_SZ    d\n"
+                                      "    n    REG_DWORD    0x2a\n"
+                                      "    b    REG_BINARY    01AB\n"
+                                      "\n"
+                                      "HKEY_CURRENT_USER\\Software\\Morvane\\HaltBox\\Sub\n"
+                                      "\n"));
+
+    const ToolRun one = run({QStringLiteral("query"), QStringLiteral("HKEY_CURRENT_USER\\") + kKey,
+                             QStringLiteral("-V"), QStringLiteral("N")});
+    EXPECT_EQ(one.code, 0);
+    EXPECT_EQ(
+        one.out,
+        QStringLiteral("\nHKEY_CURRENT_USER\\Software\\Morvane\\HaltBox\n    n    REG_DWORD    0x2a\n\n"));
+}
+
+TEST_F(RegTool, AddWritesEachType)
+{
+    const QString key = QStringLiteral("HKCU\\Software\\New");
+    EXPECT_EQ(run({QStringLiteral("add"), key, QStringLiteral("/v"), QStringLiteral("s"),
+                   QStringLiteral("/d"), QStringLiteral("/f")})
+                  .code,
+              0);
+    EXPECT_EQ(
+        run({QStringLiteral("add"), key, QStringLiteral("/v"), QStringLiteral("n"), QStringLiteral("/T"),
+             QStringLiteral("reg_dword"), QStringLiteral("/d"), QStringLiteral("4294967295")})
+            .code,
+        0);
+    EXPECT_EQ(
+        run({QStringLiteral("add"), key, QStringLiteral("-v"), QStringLiteral("h"), QStringLiteral("-t"),
+             QStringLiteral("REG_DWORD"), QStringLiteral("-d"), QStringLiteral("0x2A")})
+            .code,
+        0);
+    EXPECT_EQ(run({QStringLiteral("add"), key, QStringLiteral("/v"), QString(), QStringLiteral("/t"),
+                   QStringLiteral("REG_BINARY"), QStringLiteral("/d"), QStringLiteral("00fF10")})
+                  .code,
+              0);
+    EXPECT_EQ(run({QStringLiteral("add"), key, QStringLiteral("/v"), QStringLiteral("S"),
+                   QStringLiteral("/d"), QStringLiteral("again"), QStringLiteral("/F")})
+                  .code,
+              0);
+
+    const QStringList dump = dumpStore(store);
+    EXPECT_EQ(dump.mid(dump.indexOf(QStringLiteral("[Software\\New]"))),
+              (QStringList{QStringLiteral("[Software\\New]"),
+                           QStringLiteral("s=1:%1").arg(QString::fromLatin1(QByteArray("again").toHex())),
+                           QStringLiteral("n=4:ffffffff"), QStringLiteral("h=4:2a000000"),
+                           QStringLiteral("=3:00ff10")}));
+}
+
+struct BadCommand
+{
+    const char* name;
+    QStringList args; // "@" stands for the test's folder
+    int code;
+    QString input = QString();
+};
+
+class RegToolRefuses : public RegTool, public ::testing::WithParamInterface<BadCommand>
+{
+};
+
+TEST_P(RegToolRefuses, WithOneLineAndNoChange)
+{
+    const BadCommand& c = GetParam();
+    writeFile(file(QStringLiteral("exists.reg")), "old");
+    writeFile(file(QStringLiteral("bad.reg")), "Windows Registry Editor Version 5.00\n\n"
+                                               "[HKEY_CURRENT_USER\\Software\\Morvane\\HaltBox]\n"
+                                               "\"atddmo\"=\"13\"\n"
+                                               "\"bad\"=dword:xyz\n");
+    writeFile(file(QStringLiteral("hklm.reg")),
+              "REGEDIT4\n[HKCU\\Software\\A]\n[HKEY_LOCAL_MACHINE\\Software]\n");
+    QStringList args;
+    for (const QString& arg : c.args)
+        args << QString(arg).replace(u'@', dir.path());
+    const QStringList before = dumpStore(store);
+
+    const ToolRun r = run(args, c.input);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("haltbox-reg: "))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith(u'\n'));
+    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+    EXPECT_EQ(dumpStore(store), before);
+    EXPECT_EQ(readFile(file(QStringLiteral("exists.reg"))), "old");
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.reg"))));
+    if (std::string(c.name) == "ImportBadLine") {
+        EXPECT_TRUE(r.err.contains(QStringLiteral("line 5"))) << r.err.toStdString();
+    }
+}
+
+QStringList A(std::initializer_list<const char*> args)
+{
+    QStringList out;
+    for (const char* arg : args)
+        out << QString::fromUtf8(arg);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RegTool, RegToolRefuses,
+    ::testing::ValuesIn(std::vector<BadCommand>{
+        {"NoCommand", {}, 2},
+        {"UnknownCommand", A({"frob"}), 2},
+        {"QueryWithoutKey", A({"query"}), 2},
+        {"QueryTwoKeys", A({"query", "HKCU\\Software", "HKCU\\Other"}), 2},
+        {"UnknownSwitch", A({"query", "HKCU\\Software", "/z"}), 2},
+        {"SwitchWithoutValue", A({"query", "HKCU\\Software", "/v"}), 2},
+        {"AddWithoutData", A({"add", "HKCU\\Software\\X", "/v", "n"}), 2},
+        {"AddWithoutName", A({"add", "HKCU\\Software\\X", "/d", "1"}), 2},
+        {"SwitchTwice", A({"add", "HKCU\\Software\\X", "/v", "n", "-V", "m", "/d", "1"}), 2},
+        {"SwitchOfAnotherCommand", A({"add", "HKCU\\Software\\X", "/v", "n", "/d", "1", "/y"}), 2},
+        {"ImportWithoutFile", A({"import"}), 2},
+        {"ExportWithoutFile", A({"export", "HKCU\\Software"}), 2},
+        {"OtherRoot", A({"add", "HKLM\\Software\\X", "/v", "n", "/d", "1"}), 1},
+        {"NoRoot", A({"add", "Software\\X", "/v", "n", "/d", "1"}), 1},
+        {"EmptyKeyLevel", A({"add", "HKCU\\Software\\\\X", "/v", "n", "/d", "1"}), 1},
+        {"UnknownType", A({"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_QWORD", "/d", "1"}), 1},
+        {"DwordNotANumber", A({"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_DWORD", "/d", "abc"}), 1},
+        {"DwordNegative", A({"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_DWORD", "/d", "-1"}), 1},
+        {"DwordTooLarge", A({"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_DWORD", "/d", "4294967296"}),
+         1},
+        {"DwordHexTooLong",
+         A({"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_DWORD", "/d", "0x123456789"}), 1},
+        {"DwordEmpty", A({"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_DWORD", "/d", ""}), 1},
+        {"BinaryOddDigits", A({"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_BINARY", "/d", "abc"}), 1},
+        {"BinaryNotHex", A({"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_BINARY", "/d", "zz"}), 1},
+        {"AddOverExistingValue", A({"add", "HKCU\\Software\\Morvane\\HaltBox", "/v", "ATDDMO", "/d", "13"}),
+         1},
+        {"QueryMissingKey", A({"query", "HKCU\\Nothing"}), 1},
+        {"QueryMissingValue", A({"query", "HKCU\\Software", "/v", "nothing"}), 1},
+        {"DeleteTheRoot", A({"delete", "HKCU", "/f"}), 1},
+        {"DeleteMissingKey", A({"delete", "HKCU\\Nothing", "/f"}), 1},
+        {"DeleteMissingValue", A({"delete", "HKCU\\Software\\Morvane\\HaltBox", "/v", "nothing", "/f"}), 1},
+        {"DeleteWithoutAnswer", A({"delete", "HKCU\\Software\\Morvane"}), 1},
+        {"DeleteAnsweredNo", A({"delete", "HKCU\\Software\\Morvane"}), 1, QStringLiteral("no\n")},
+        {"DeleteValueAnsweredNo", A({"delete", "HKCU\\Software\\Morvane\\HaltBox", "/v", "atddmo"}), 1,
+         QStringLiteral("n\n")},
+        {"ExportOverExistingFile", A({"export", "HKCU\\Software", "@/exists.reg"}), 1},
+        {"ExportMissingKey", A({"export", "HKCU\\Nothing", "@/new.reg"}), 1},
+        {"ExportIntoMissingFolder", A({"export", "HKCU\\Software", "@/nofolder/new.reg"}), 1},
+        {"ImportMissingFile", A({"import", "@/missing.reg"}), 1},
+        {"ImportBadLine", A({"import", "@/bad.reg"}), 1},
+        {"ImportOtherRoot", A({"import", "@/hklm.reg"}), 1},
+        {"ImportNotARegistryFile", A({"import", "@/exists.reg"}), 1},
+    }),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(RegTool, ExportDeleteImportGivesBackEveryValue)
+{
+    QByteArray dword(4, '\0');
+    qToLittleEndian<quint32>(0xdeadbeef, dword.data());
+    QByteArray binary;
+    for (int i = 0; i < 300; ++i)
+        binary.append(static_cast<char>(i));
+    const std::vector<std::pair<QString, RegValue>> values = {
+        {kKey, {QStringLiteral("lines"), regtype::Sz, "one\ntwo\r\n"}},
+        {kKey, {QStringLiteral("zero"), regtype::Sz, QByteArray("a\0b", 3)}},
+        {kKey, {QStringLiteral("unicode"), regtype::Sz, QStringLiteral("Grüße 中文 😀").toUtf8()}},
+        {kKey, {QString(), regtype::Sz, "default"}},
+        {kKey, {QStringLiteral("quote\"and\\slash"), regtype::Sz, "\"\\"}},
+        {kKey, {QStringLiteral("n"), regtype::Dword, dword}},
+        {kKey, {QStringLiteral("bin"), regtype::Binary, binary}},
+        {kKey + QStringLiteral("\\Sub\\Deeper"), {QStringLiteral("d"), regtype::Sz, "deep"}},
+    };
+    for (const auto& [key, value] : values)
+        ASSERT_EQ(store.setValue(key, value), regerr::Success);
+    ASSERT_EQ(store.createKey(kKey + QStringLiteral("\\Empty")), regerr::Success);
+    ASSERT_EQ(store.setValue(QStringLiteral("Software\\Other"), {QStringLiteral("o"), regtype::Sz, "1"}),
+              regerr::Success);
+    const QStringList before = dumpStore(store);
+    const QStringList keys = {QStringLiteral("HKCU\\") + kKey,
+                              QStringLiteral("HKCU\\") + kKey + QStringLiteral("\\Sub"),
+                              QStringLiteral("HKCU\\") + kKey + QStringLiteral("\\Sub\\Deeper")};
+    QStringList queried;
+    for (const QString& key : keys)
+        queried << runProgram({QStringLiteral("query"), key}).out;
+
+    const QString exported = file(QStringLiteral("settings.reg"));
+    const ToolRun exportRun =
+        runProgram({QStringLiteral("export"), QStringLiteral("HKCU\\Software\\Morvane"), exported});
+    ASSERT_EQ(exportRun.code, 0) << exportRun.err.toStdString();
+    const QByteArray bytes = readFile(exported);
+    EXPECT_TRUE(bytes.startsWith("\xFF\xFE"
+                                 "W\0i\0n\0"));
+    EXPECT_TRUE(bytes.contains(QByteArray("\r\0\n\0", 4)));
+
+    const ToolRun deleteRun = runProgram(
+        {QStringLiteral("delete"), QStringLiteral("HKCU\\Software\\Morvane"), QStringLiteral("/f")});
+    ASSERT_EQ(deleteRun.code, 0) << deleteRun.err.toStdString();
+    EXPECT_EQ(runProgram({QStringLiteral("query"), keys.first()}).code, 1);
+
+    const ToolRun importRun = runProgram({QStringLiteral("import"), exported});
+    ASSERT_EQ(importRun.code, 0) << importRun.err.toStdString();
+    EXPECT_EQ(dumpStore(store), before);
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(runProgram({QStringLiteral("query"), keys.at(i)}).out, queried.at(i));
+
+    // Overwriting the export needs /y.
+    EXPECT_EQ(
+        runProgram({QStringLiteral("export"), QStringLiteral("HKCU\\Software\\Morvane"), exported}).code, 1);
+    EXPECT_EQ(runProgram({QStringLiteral("export"), QStringLiteral("HKCU\\Software\\Morvane"), exported,
+                          QStringLiteral("/Y")})
+                  .code,
+              0);
+    EXPECT_EQ(readFile(exported), bytes);
+}
+
+TEST_F(RegTool, DeleteAsksAndGoesOnAfterYes)
+{
+    const ToolRun value = runProgram({QStringLiteral("delete"), QStringLiteral("HKCU\\") + kKey,
+                                      QStringLiteral("/v"), QStringLiteral("atddmo")},
+                                     "y\n");
+    EXPECT_EQ(value.code, 0) << value.err.toStdString();
+    EXPECT_TRUE(value.out.startsWith(QStringLiteral(
+        "Delete the value atddmo of HKEY_CURRENT_USER\\Software\\Morvane\\HaltBox? (Yes/No) ")))
+        << value.out.toStdString();
+    EXPECT_FALSE(store.queryValue(kKey, QStringLiteral("atddmo")));
+
+    const ToolRun key = runProgram({QStringLiteral("delete"), QStringLiteral("hkcu\\software")}, "Yes\n");
+    EXPECT_EQ(key.code, 0) << key.err.toStdString();
+    EXPECT_TRUE(key.out.startsWith(
+        QStringLiteral("Delete the key HKEY_CURRENT_USER\\Software and all its subkeys? (Yes/No) ")))
+        << key.out.toStdString();
+    EXPECT_EQ(store.openKey(QStringLiteral("Software")), regerr::FileNotFound);
+}
+
+TEST_F(RegTool, HelpGoesToStandardOutput)
+{
+    const ToolRun r = runProgram({QStringLiteral("--help")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: haltbox-reg"))) << r.out.toStdString();
+    EXPECT_EQ(r.err, QString());
+}
+
+} // namespace
