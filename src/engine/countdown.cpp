@@ -15,8 +15,9 @@ QString twoDigits(qint64 value)
 
 QString countdownText(qint64 seconds)
 {
+    // A tick that comes after the moment (late, or after the machine slept) finds no time left.
     if (seconds < 0)
-        return QStringLiteral(" 00:00:") + twoDigits(seconds);
+        seconds = 0;
     const qint64 days = seconds / 86400;
     qint64 rest = seconds % 86400;
     const qint64 hours = rest / 3600;

@@ -10,8 +10,8 @@
 namespace haltbox {
 
 // The countdown as the main window shows it: the days when there are any, one blank, then hours,
-// minutes and seconds of two digits each (" 01:00:00", "1 00:00:00"). A negative number of seconds
-// is written whole in the seconds field behind the "0" that values below 10 get (" 00:00:0-5").
+// minutes and seconds of two digits each (" 01:00:00", "1 00:00:00"). A moment already passed shows
+// as no time left (" 00:00:00").
 QString countdownText(qint64 seconds);
 
 // The termination moment of an Automatic Termination: its date and time of day, where values past

@@ -31,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CountdownCase{3600, " 01:00:00"}, CountdownCase{86399, " 23:59:59"},
                       CountdownCase{86400, "1 00:00:00"}, CountdownCase{90061, "1 01:01:01"},
                       CountdownCase{12 * 86400 + 5, "12 00:00:05"},
-                      // A late tick: the negative seconds whole, no unit split off.
-                      CountdownCase{-1, " 00:00:0-1"}, CountdownCase{-100, " 00:00:0-100"},
-                      CountdownCase{-90061, " 00:00:0-90061"}));
+                      // A late tick after the moment shows that no time is left.
+                      CountdownCase{-1, " 00:00:00"}, CountdownCase{-100, " 00:00:00"},
+                      CountdownCase{-90061, " 00:00:00"}));
 
 namespace {
 
