@@ -59,6 +59,20 @@ TEST_F(MainWindow, LoadsDeactivatedWithItsTrayIconAndClock)
     EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
 }
 
+TEST_F(MainWindow, HiddenWindowRestsItsClockAndShowsTheTimeAgainWhenShown)
+{
+    Form1& w = window();
+    auto* clockTimer = find<QTimer>("tmrCurrentTime");
+    w.show();
+    w.hide();
+    EXPECT_FALSE(clockTimer->isActive());
+
+    clock.advanceSecs(3600);
+    w.show();
+    EXPECT_TRUE(clockTimer->isActive());
+    EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
+}
+
 TEST_F(MainWindow, LaidOutInTwips)
 {
     Form1& w = window();
@@ -499,7 +513,7 @@ TEST_P(TerminationSequence, RunsInOrder)
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(tray.removed);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:00:0-1"));
+    EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:00:00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

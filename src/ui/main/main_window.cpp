@@ -24,11 +24,13 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
 
@@ -187,6 +189,9 @@ void Form1::buildControls()
     countdownFont.setBold(true);
     m_lblCountdown->setFont(countdownFont);
     m_lblCountdown->setWordWrap(false);
+    // The two labels that change every second paint their own background, so a new text repaints
+    // the label alone and not the frames behind it.
+    m_lblCountdown->setAutoFillBackground(true);
 
     m_frmButtons = addFrame(this, "frmButtons", tw(120, 4440, 3255, 735));
     m_btnActivate =
@@ -202,6 +207,7 @@ void Form1::buildControls()
     m_lblCurrentTime = addLabel(this, "lblCurrentTime", tw(120, 5280, 3255, 255));
     m_lblCurrentTime->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_lblCurrentTime->setToolTip(QStringLiteral("Current Date and Time"));
+    m_lblCurrentTime->setAutoFillBackground(true);
 
     connect(m_btnActivate, &QPushButton::clicked, this, &Form1::btnActivate_Click);
     connect(m_btnForgot, &QPushButton::clicked, this, &Form1::btnForgot_Click);
@@ -589,6 +595,23 @@ void Form1::changeEvent(QEvent* event)
             changeHidden(true);
         },
         Qt::QueuedConnection);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_unloaded)
+        return;
+    clockTick();
+    m_tmrCurrentTime->start();
+}
+
+void Form1::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Nobody sees the clock of a hidden window; it is brought up to date as the window shows.
+    if (!event->spontaneous())
+        m_tmrCurrentTime->stop();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
