@@ -1,4 +1,4 @@
-#include "memory_registry.h"
+#include "support/memory_registry.h"
 
 #include "startup/registry.h"
 #include "startup/scrambler.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/registry_backend.h"
+#include "support/memory_registry.h"
 #include "platform/session_exit.h"
 #include "platform/shell.h"
 #include "ui/main/tray_icon.h"
@@ -103,69 +104,6 @@ private:
             onCall(call);
     }
     Journal& m_journal;
-};
-
-// A settings store in memory: enough of the registry for the program's reads and writes.
-class MemoryRegistry final : public RegistryBackend
-{
-public:
-    RegResult openKey(const QString& keyPath) override
-    {
-        return m_keys.contains(keyPath.toLower()) ? regerr::Success : regerr::FileNotFound;
-    }
-    RegResult createKey(const QString& keyPath) override
-    {
-        m_keys.insert(keyPath.toLower(), true);
-        return regerr::Success;
-    }
-    RegResult deleteKey(const QString& keyPath) override { return deleteTree(keyPath); }
-    RegResult deleteTree(const QString& keyPath) override
-    {
-        m_keys.remove(keyPath.toLower());
-        const QString prefix = keyPath.toLower() + u'\n';
-        for (auto it = m_values.begin(); it != m_values.end();)
-            it = it.key().startsWith(prefix) ? m_values.erase(it) : std::next(it);
-        return regerr::Success;
-    }
-    std::optional<RegValue> queryValue(const QString& keyPath, const QString& name, RegResult* error) override
-    {
-        const auto it = m_values.constFind(id(keyPath, name));
-        if (it == m_values.cend()) {
-            if (error != nullptr)
-                *error = regerr::FileNotFound;
-            return std::nullopt;
-        }
-        return *it;
-    }
-    RegResult setValue(const QString& keyPath, const RegValue& value) override
-    {
-        createKey(keyPath);
-        m_values.insert(id(keyPath, value.name), value);
-        return regerr::Success;
-    }
-    RegResult deleteValue(const QString& keyPath, const QString& name) override
-    {
-        return m_values.remove(id(keyPath, name)) > 0 ? regerr::Success : regerr::FileNotFound;
-    }
-    RegResult listValues(const QString& keyPath, std::vector<RegValue>& values) override
-    {
-        const QString prefix = keyPath.toLower() + u'\n';
-        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-            if (it.key().startsWith(prefix))
-                values.push_back(*it);
-        }
-        return regerr::Success;
-    }
-    RegResult listSubkeys(const QString&, QStringList&) override { return regerr::Success; }
-    RegResult applyBatch(const std::vector<RegChange>&) override { return regerr::InvalidParameter; }
-
-private:
-    static QString id(const QString& keyPath, const QString& name)
-    {
-        return keyPath.toLower() + u'\n' + name.toLower();
-    }
-    QMap<QString, bool> m_keys;
-    QMap<QString, RegValue> m_values;
 };
 
 } // namespace haltbox::test
