@@ -7,7 +7,7 @@ For each run it starts HaltBox on a desktop of its own (see tests/e2e/harness.py
   - the resident memory a few seconds after the start,
   - the CPU time used over a measuring window while Automatic Termination is activated.
 Medians over the runs are printed at the end. Usage:
-  bench/run_bench.py [--build build] [--runs 5] [--cpu-seconds 60] [--cpu-runs 3]
+  bench/run_bench.py [--build build] [--runs 5] [--cpu-seconds 60] [--cpu-runs 3] [--tray-only]
 """
 
 import argparse
@@ -89,12 +89,12 @@ def activation_values(seconds_ahead):
             "sttsec": moment.second, "swmsen": 0, "sctdwn": 1, "conQ": 0}
 
 
-def one_run(build, xwatch, cpu_window):
+def one_run(build, xwatch, cpu_window, tray_only):
     with Desktop(build) as desk:
         desk.set_values(activation_values(24 * 3600))
         watcher = Watcher(xwatch, desk.env)
         start = time.monotonic_ns()
-        proc = desk.start_haltbox("/ata", "/ns")
+        proc = desk.start_haltbox("/ata", "/ns", *(["/m"] if tray_only else []))
         mapped = wait_until(lambda: watcher.first("map", "haltbox", start), 30, "the main window")
         docked = wait_until(lambda: watcher.first("reparent", "haltbox", start), 30,
                             "the tray icon")
@@ -102,6 +102,7 @@ def one_run(build, xwatch, cpu_window):
         rss = rss_kib(proc.pid)
         cpu = None
         if cpu_window:
+            time.sleep(7)  # let the start-up settle: measure the steady state
             before = cpu_seconds(proc.pid)
             time.sleep(cpu_window)
             cpu = (cpu_seconds(proc.pid) - before) / cpu_window * 100.0
@@ -115,13 +116,15 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--cpu-runs", type=int, default=3)
     ap.add_argument("--cpu-seconds", type=float, default=60.0)
+    ap.add_argument("--tray-only", action="store_true",
+                    help="start with /m: the window is shown, then hidden to the tray")
     args = ap.parse_args()
     xwatch = build_xwatch(os.path.abspath(args.build))
 
     maps, docks, rsss, cpus = [], [], [], []
     for i in range(args.runs):
         window = args.cpu_seconds if i < args.cpu_runs else 0
-        m, d, r, c = one_run(args.build, xwatch, window)
+        m, d, r, c = one_run(args.build, xwatch, window, args.tray_only)
         maps.append(m)
         docks.append(d)
         rsss.append(r)
