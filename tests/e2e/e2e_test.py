@@ -33,6 +33,13 @@ class Checks:
             self.failed += 1
         return ok
 
+    def program_ended(self, proc):
+        try:
+            rc = proc.wait(timeout=10)
+            return self.check(rc == 0, f"the program ends (exit code {rc})")
+        except subprocess.TimeoutExpired:
+            return self.check(False, "the program ends")
+
     def summary(self):
         print(f"{self.passed} passed, {self.failed} failed")
         return 0 if self.failed == 0 else 1
@@ -102,11 +109,7 @@ def startup_activation(build):
                 f"logind receives Session.Terminate: {desk.logind_calls()}")
         c.check(-0.5 < (called - moment).total_seconds() < 2.5,
                 f"at the moment ({called:%H:%M:%S.%f} for {moment:%H:%M:%S})")
-        try:
-            rc = proc.wait(timeout=10)
-            c.check(rc == 0, f"the program ends (exit code {rc})")
-        except subprocess.TimeoutExpired:
-            c.check(False, "the program ends")
+        c.program_ended(proc)
     return c.summary()
 
 
@@ -135,11 +138,7 @@ def double_click(build):
         time.sleep(0.5)
         c.check(desk.logind_calls() == ["PowerOff False"],
                 f"a double click on the tray icon powers off, forced, once: {desk.logind_calls()}")
-        try:
-            rc = proc.wait(timeout=10)
-            c.check(rc == 0, f"the program ends (exit code {rc})")
-        except subprocess.TimeoutExpired:
-            c.check(False, "the program ends")
+        c.program_ended(proc)
     return c.summary()
 
 
