@@ -12,13 +12,8 @@ QString activationQuestion()
 ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& settings)
 {
     ActiveTerminationRecord a;
-    a.Countdown = settings.Countdown;
+    copySharedFields(a, settings);
     a.DoubleClickTermination = settings.DoubleClickTermination;
-    a.Deactivation = settings.Deactivation;
-    a.Eject = settings.Eject;
-    a.Folders = settings.Folders;
-    a.Name = settings.Name;
-    a.PasswordProtect = settings.PasswordProtect;
     if (settings.UseDate) {
         a.Day = settings.Day;
         a.Month = settings.Month;
@@ -31,8 +26,6 @@ ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& s
     a.Hour = settings.Hour;
     a.Minute = settings.Minute;
     a.Second = settings.Second;
-    a.TerminationType = settings.TerminationType;
-    a.WarningMessage = settings.WarningMessage;
     return a;
 }
 

@@ -147,6 +147,21 @@ struct ActiveTerminationRecord
     WarningMessageRecord WarningMessage;
 };
 
+// Copies into an Automatic Termination the fields that it shares by name with the settings it is
+// activated from (either termination settings record): everything but the moment and Double Click
+// Termination, which each activation sets its own way.
+template <typename Settings> void copySharedFields(ActiveTerminationRecord& active, const Settings& settings)
+{
+    active.Countdown = settings.Countdown;
+    active.Deactivation = settings.Deactivation;
+    active.Eject = settings.Eject;
+    active.Folders = settings.Folders;
+    active.Name = settings.Name;
+    active.PasswordProtect = settings.PasswordProtect;
+    active.TerminationType = settings.TerminationType;
+    active.WarningMessage = settings.WarningMessage;
+}
+
 // The four stored records, as the load gives them.
 struct StoredSettings
 {

@@ -69,15 +69,8 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
         A.Second = S.Second;
     }
 
-    A.Countdown = S.Countdown;
-    A.Deactivation = S.Deactivation;
+    copySharedFields(A, S);
     A.DoubleClickTermination = false;
-    A.Eject = S.Eject;
-    A.Folders = S.Folders;
-    A.Name = S.Name;
-    A.PasswordProtect = S.PasswordProtect;
-    A.TerminationType = S.TerminationType;
-    A.WarningMessage = S.WarningMessage;
     return A;
 }
 

@@ -151,22 +151,15 @@ def screenshots(build, out_dir):
                   "snamee": 1, "snamen": "Alex", "sttype": 1, "sttypf": 1}
         values.update(moment_values("s", moment))
         desk.set_values(values)
-        proc = desk.start_haltbox("/ns")
-        window = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the main window")[0]
-        time.sleep(1.5)
-        path = os.path.join(out_dir, "main-window-deactivated.png")
-        desk.screenshot(path, window)
-        c.check(os.path.exists(path), f"saved {path}")
-        proc.terminate()
-        proc.wait()
-        proc = desk.start_haltbox("/ns", "/ata")
-        window = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the main window")[0]
-        time.sleep(1.5)
-        path = os.path.join(out_dir, "main-window-activated.png")
-        desk.screenshot(path, window)
-        c.check(os.path.exists(path), f"saved {path}")
-        proc.terminate()
-        proc.wait()
+        for view, switches in (("deactivated", ["/ns"]), ("activated", ["/ns", "/ata"])):
+            proc = desk.start_haltbox(*switches)
+            window = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the main window")[0]
+            time.sleep(1.5)
+            path = os.path.join(out_dir, f"main-window-{view}.png")
+            desk.screenshot(path, window)
+            c.check(os.path.exists(path), f"saved {path}")
+            proc.terminate()
+            proc.wait()
     return c.summary()
 
 
