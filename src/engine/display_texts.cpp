@@ -49,19 +49,8 @@ QString deactivationText(const ActiveTerminationRecord& active)
 QString terminationText(const ActiveTerminationRecord& active, const QLocale& locale)
 {
     QString text = active.TerminationType.Force ? QStringLiteral("Forcefully ") : QString();
-    switch (active.TerminationType.Type) {
-    case kTypeLogOff:
-        text += QStringLiteral("Logging off on");
-        break;
-    case kTypeShutdown:
-        text += QStringLiteral("Shutting down on");
-        break;
-    case kTypeReboot:
-        text += QStringLiteral("Rebooting on");
-        break;
-    default:
-        break;
-    }
+    if (const TerminationType* type = findTerminationType(active.TerminationType.Type))
+        text += type->activatedPhrase;
     const QDate date = terminationDate(active);
     return text + u' ' + weekdayOf(date) + u' ' + formatShortDate(date, locale) + QStringLiteral(" at ") +
            formatTimeOfDay(terminationTimeOfDay(active), locale);
@@ -89,19 +78,8 @@ QString warningTypeText(const TerminationTypeRecord& type)
     QString text = QStringLiteral("HaltBox is ");
     if (type.Force)
         text += QStringLiteral("forcefully ");
-    switch (type.Type) {
-    case kTypeLogOff:
-        text += QStringLiteral("logging off Windows at");
-        break;
-    case kTypeShutdown:
-        text += QStringLiteral("shutting down this machine at");
-        break;
-    case kTypeReboot:
-        text += QStringLiteral("rebooting this machine at");
-        break;
-    default:
-        break;
-    }
+    if (const TerminationType* row = findTerminationType(type.Type))
+        text += row->warningPhrase;
     return text;
 }
 

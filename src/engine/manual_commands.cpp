@@ -4,23 +4,31 @@
 
 namespace haltbox {
 
+namespace {
+
+// "Are you sure you wish to [forcefully] <action>?"
+QString exitQuestion(const QString& action)
+{
+    return QStringLiteral("Are you sure you wish to ") + action + u'?';
+}
+
+HaltBoxNowCommand commandFor(std::int32_t code, bool forced)
+{
+    const TerminationType& type = *findTerminationType(code);
+    const QString item = (forced ? QStringLiteral("HBNF") : QStringLiteral("HBN")) + type.itemName;
+    return {QStringLiteral("mnu") + item, QStringLiteral("smnu") + item, forced, type.menuCaption,
+            exitQuestion(exitActionText({&type, forced})), type.exitFlags(forced)};
+}
+
+} // namespace
+
 const std::array<HaltBoxNowCommand, 6>& haltBoxNowCommands()
 {
-    using namespace exitflag;
-    static const std::array<HaltBoxNowCommand, 6> commands = {{
-        {QStringLiteral("mnuHBNReboot"), QStringLiteral("smnuHBNReboot"), false,
-         QStringLiteral("Are you sure you wish to reboot this machine?"), Reboot},
-        {QStringLiteral("mnuHBNLogOff"), QStringLiteral("smnuHBNLogOff"), false,
-         QStringLiteral("Are you sure you wish to log off the current user?"), LogOff},
-        {QStringLiteral("mnuHBNShutdown"), QStringLiteral("smnuHBNShutdown"), false,
-         QStringLiteral("Are you sure you wish to shut down this machine?"), Shutdown},
-        {QStringLiteral("mnuHBNFReboot"), QStringLiteral("smnuHBNFReboot"), true,
-         QStringLiteral("Are you sure you wish to forcefully reboot this machine?"), Reboot + Force},
-        {QStringLiteral("mnuHBNFLogOff"), QStringLiteral("smnuHBNFLogOff"), true,
-         QStringLiteral("Are you sure you wish to forcefully log off the current user?"), LogOff + Force},
-        {QStringLiteral("mnuHBNFShutdown"), QStringLiteral("smnuHBNFShutdown"), true,
-         QStringLiteral("Are you sure you wish to forcefully shut down this machine?"), Shutdown + Force},
-    }};
+    // Each menu lists reboot, log off, shut down.
+    static const std::array<HaltBoxNowCommand, 6> commands = {
+        commandFor(kTypeReboot, false), commandFor(kTypeLogOff, false), commandFor(kTypeShutdown, false),
+        commandFor(kTypeReboot, true),  commandFor(kTypeLogOff, true),  commandFor(kTypeShutdown, true),
+    };
     return commands;
 }
 
@@ -34,19 +42,8 @@ QString doubleClickQuestion(const TerminationTypeRecord& type)
     QString text = QStringLiteral("Are you sure you wish to");
     if (type.Force)
         text += QStringLiteral(" forcefully");
-    switch (type.Type) {
-    case kTypeLogOff:
-        text += QStringLiteral(" log off the current user");
-        break;
-    case kTypeShutdown:
-        text += QStringLiteral(" shut down this machine");
-        break;
-    case kTypeReboot:
-        text += QStringLiteral(" reboot this machine");
-        break;
-    default:
-        break;
-    }
+    if (const TerminationType* row = findTerminationType(type.Type))
+        text += u' ' + row->actionPhrase;
     return text + u'?';
 }
 

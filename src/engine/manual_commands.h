@@ -15,6 +15,7 @@ struct HaltBoxNowCommand
     QString item;     // the main menu's item, e.g. mnuHBNFReboot
     QString trayItem; // the tray menu's item of the same name
     bool forced = false;
+    QString caption; // "&Reboot"
     QString question;
     std::int32_t flags = 0; // the exit flags it requests
 };

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "platform/termination_types.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace haltbox {
-
-// Exit flags: the termination type code (0 log off, 1 shut down, 2 reboot), plus 4 when forced.
-namespace exitflag {
-inline constexpr std::int32_t LogOff = 0;
-inline constexpr std::int32_t Shutdown = 1;
-inline constexpr std::int32_t Reboot = 2;
-inline constexpr std::int32_t Force = 4;
-} // namespace exitflag
 
 // What became of a request to end the session.
 struct SessionExitResult
@@ -26,6 +20,7 @@ class SessionExit
 {
 public:
     virtual ~SessionExit() = default;
+    // flags: a termination type code, plus kForceFlag when forced (see termination_types.h).
     virtual SessionExitResult exitWindows(std::int32_t flags) = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/termination_types.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +14,6 @@ class clsReg;
 
 // Weekday numbers: 1 Sunday ... 7 Saturday; 8 is "On the same day" (start-up settings only).
 inline constexpr int kWeekdaySameDay = 8;
-
-// Termination type codes.
-inline constexpr std::int32_t kTypeLogOff = 0;
-inline constexpr std::int32_t kTypeShutdown = 1;
-inline constexpr std::int32_t kTypeReboot = 2;
 
 // Sub-records that are copied as a whole. Every record is a plain value: a copy never shares
 // observable storage with its source.
@@ -179,10 +176,10 @@ inline const QString kSettingsPath = QStringLiteral("Software\\Morvane\\HaltBox"
 // value is read. Never fails: anything unreadable takes its default.
 StoredSettings loadSettings(clsReg& reg, const Clock& clock);
 
-// The exit flags of a termination: the type code, plus 4 when forced.
+// The exit flags of a termination: the type code, plus kForceFlag when forced.
 inline std::int32_t exitFlags(const TerminationTypeRecord& t)
 {
-    return t.Type + (t.Force ? 4 : 0);
+    return t.Type + (t.Force ? kForceFlag : 0);
 }
 
 } // namespace haltbox

@@ -92,3 +92,27 @@ TEST(ExitWindows, ReportsARefusalAndNothingElse)
 
     EXPECT_EQ(session.asked, (QList<std::int32_t>{5, 1, 0}));
 }
+
+TEST(ExitFlags, TakenApartIntoTypeAndForce)
+{
+    struct Case
+    {
+        std::int32_t flags;
+        std::int32_t type; // -1: not an exit request
+        bool forced;
+    };
+    const Case cases[] = {{0, kTypeLogOff, false}, {1, kTypeShutdown, false}, {2, kTypeReboot, false},
+                          {4, kTypeLogOff, true},  {5, kTypeShutdown, true},  {6, kTypeReboot, true},
+                          {3, -1, false},          {7, -1, false},            {8, -1, false},
+                          {-1, -1, false},         {-4, -1, false},           {0x10000, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const auto request = exitRequestFromFlags(c.flags);
+        ASSERT_EQ(request.has_value(), c.type >= 0);
+        if (!request)
+            continue;
+        EXPECT_EQ(request->type->code, c.type);
+        EXPECT_EQ(request->forced, c.forced);
+        EXPECT_EQ(request->type->exitFlags(c.forced), c.flags);
+    }
+}

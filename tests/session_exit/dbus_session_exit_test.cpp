@@ -574,7 +574,7 @@ TEST_F(SessionExitTest, RefusesWhenTheSystemBusIsUnavailable)
     ASSERT_FALSE(nowhere.isConnected());
 
     DbusSessionExit exit(nowhere, session->client());
-    const SessionExitResult result = exit.exitWindows(exitflag::Shutdown);
+    const SessionExitResult result = exit.exitWindows(kTypeShutdown);
     QDBusConnection::disconnectFromBus(name);
 
     EXPECT_FALSE(result.accepted);
@@ -592,7 +592,7 @@ TEST_F(SessionExitTest, GivesUpOnPeersThatDoNotAnswer)
     ASSERT_NO_FATAL_FAILURE(s_buses->hang(kLogindManager, "Reboot", 2));
 
     DbusSessionExit exit(m_system->client(), session->client(), 300ms);
-    const SessionExitResult result = exit.exitWindows(exitflag::Reboot);
+    const SessionExitResult result = exit.exitWindows(kTypeReboot);
 
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(result.reason,

@@ -17,12 +17,11 @@ namespace haltbox {
 namespace {
 
 enum class Route { Gnome, Kde, Xfce, Logind };
-enum class Exit { LogOff, Shutdown, Reboot };
 
 struct ExitCall
 {
     Route route;
-    Exit exit;
+    std::int32_t type; // the termination type code
     QString service;
     QString path;
     QString interface;
@@ -46,63 +45,22 @@ const std::vector<ExitCall>& exitCalls()
 {
     static const std::vector<ExitCall> calls = {
         // clang-format off
-        // route         exit            service                        object                                     interface                            method                  arguments
-        {Route::Gnome,  Exit::LogOff,   u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Logout"_s,            {QVariant(1u)}},
-        {Route::Gnome,  Exit::Shutdown, u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Shutdown"_s,          {}},
-        {Route::Gnome,  Exit::Reboot,   u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Reboot"_s,            {}},
-        {Route::Kde,    Exit::LogOff,   u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logout"_s,            {}},
-        {Route::Kde,    Exit::Shutdown, u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndShutdown"_s, {}},
-        {Route::Kde,    Exit::Reboot,   u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndReboot"_s,   {}},
-        {Route::Xfce,   Exit::LogOff,   u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Logout"_s,            {QVariant(false), QVariant(true)}},
-        {Route::Xfce,   Exit::Shutdown, u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Shutdown"_s,          {QVariant(true)}},
-        {Route::Xfce,   Exit::Reboot,   u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Restart"_s,           {QVariant(true)}},
-        {Route::Logind, Exit::LogOff,   u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1/session/auto"_s, u"org.freedesktop.login1.Session"_s, u"Terminate"_s,         {}},
-        {Route::Logind, Exit::Shutdown, u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"PowerOff"_s,          {QVariant(false)}},
-        {Route::Logind, Exit::Reboot,   u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"Reboot"_s,            {QVariant(false)}},
+        // route         type           service                        object                                     interface                            method                  arguments
+        {Route::Gnome,  kTypeLogOff,    u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Logout"_s,            {QVariant(1u)}},
+        {Route::Gnome,  kTypeShutdown, u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Shutdown"_s,          {}},
+        {Route::Gnome,  kTypeReboot,    u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Reboot"_s,            {}},
+        {Route::Kde,    kTypeLogOff,    u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logout"_s,            {}},
+        {Route::Kde,    kTypeShutdown, u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndShutdown"_s, {}},
+        {Route::Kde,    kTypeReboot,    u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndReboot"_s,   {}},
+        {Route::Xfce,   kTypeLogOff,    u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Logout"_s,            {QVariant(false), QVariant(true)}},
+        {Route::Xfce,   kTypeShutdown, u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Shutdown"_s,          {QVariant(true)}},
+        {Route::Xfce,   kTypeReboot,    u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Restart"_s,           {QVariant(true)}},
+        {Route::Logind, kTypeLogOff,    u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1/session/auto"_s, u"org.freedesktop.login1.Session"_s, u"Terminate"_s,         {}},
+        {Route::Logind, kTypeShutdown, u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"PowerOff"_s,          {QVariant(false)}},
+        {Route::Logind, kTypeReboot,    u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"Reboot"_s,            {QVariant(false)}},
         // clang-format on
     };
     return calls;
-}
-
-struct Request
-{
-    Exit exit;
-    bool forced;
-};
-
-std::optional<Request> requestFromFlags(std::int32_t flags)
-{
-    if (flags < 0 || flags > (exitflag::Reboot | exitflag::Force))
-        return std::nullopt;
-    const std::int32_t type = flags & ~exitflag::Force;
-    const bool forced = (flags & exitflag::Force) != 0;
-    switch (type) {
-    case exitflag::LogOff:
-        return Request{Exit::LogOff, forced};
-    case exitflag::Shutdown:
-        return Request{Exit::Shutdown, forced};
-    case exitflag::Reboot:
-        return Request{Exit::Reboot, forced};
-    default:
-        return std::nullopt;
-    }
-}
-
-QString whatText(const Request& request)
-{
-    QString what;
-    switch (request.exit) {
-    case Exit::LogOff:
-        what = u"log off the current user"_s;
-        break;
-    case Exit::Shutdown:
-        what = u"shut down this machine"_s;
-        break;
-    case Exit::Reboot:
-        what = u"reboot this machine"_s;
-        break;
-    }
-    return request.forced ? u"forcefully "_s + what : what;
 }
 
 QString routeName(Route route)
@@ -120,11 +78,11 @@ QString routeName(Route route)
     return {};
 }
 
-const ExitCall* findCall(Route route, Exit exit)
+const ExitCall* findCall(Route route, std::int32_t type)
 {
     const auto& calls = exitCalls();
     const auto it = std::find_if(calls.begin(), calls.end(),
-                                 [&](const ExitCall& c) { return c.route == route && c.exit == exit; });
+                                 [&](const ExitCall& c) { return c.route == route && c.type == type; });
     return it == calls.end() ? nullptr : &*it;
 }
 
@@ -172,7 +130,7 @@ QString busUnavailableText(const QString& bus, const QDBusConnection& connection
 }
 
 // The first desktop session manager, in table order, whose bus name is on the session bus.
-std::optional<Route> presentDesktop(const QDBusConnection& sessionBus, Exit exit, int timeout)
+std::optional<Route> presentDesktop(const QDBusConnection& sessionBus, std::int32_t type, int timeout)
 {
     if (!sessionBus.isConnected())
         return std::nullopt;
@@ -183,7 +141,7 @@ std::optional<Route> presentDesktop(const QDBusConnection& sessionBus, Exit exit
         return std::nullopt;
     const QStringList names = reply.arguments().constFirst().toStringList();
     for (const ExitCall& call : exitCalls()) {
-        if (call.route != Route::Logind && call.exit == exit && names.contains(call.service))
+        if (call.route != Route::Logind && call.type == type && names.contains(call.service))
             return call.route;
     }
     return std::nullopt;
@@ -214,7 +172,7 @@ DbusSessionExit::DbusSessionExit(QDBusConnection systemBus, QDBusConnection sess
 
 SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
 {
-    const std::optional<Request> request = requestFromFlags(flags);
+    const std::optional<ExitRequest> request = exitRequestFromFlags(flags);
     if (!request) {
         return {false, u"HaltBox could not end the session: %1 is not a known exit request."_s.arg(flags)};
     }
@@ -223,8 +181,8 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
     QStringList failures;
 
     if (!request->forced) {
-        if (const std::optional<Route> desktop = presentDesktop(m_sessionBus, request->exit, timeout)) {
-            const QDBusError error = send(m_sessionBus, *findCall(*desktop, request->exit), timeout);
+        if (const std::optional<Route> desktop = presentDesktop(m_sessionBus, request->type->code, timeout)) {
+            const QDBusError error = send(m_sessionBus, *findCall(*desktop, request->type->code), timeout);
             if (!error.isValid())
                 return {true, {}};
             failures << failureText(*desktop, error, m_callTimeout);
@@ -234,14 +192,14 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
     if (!m_systemBus.isConnected()) {
         failures << busUnavailableText(u"system"_s, m_systemBus);
     } else {
-        const QDBusError error = send(m_systemBus, *findCall(Route::Logind, request->exit), timeout);
+        const QDBusError error = send(m_systemBus, *findCall(Route::Logind, request->type->code), timeout);
         if (!error.isValid())
             return {true, {}};
         failures << failureText(Route::Logind, error, m_callTimeout);
     }
 
     return {false,
-            u"HaltBox could not "_s + whatText(*request) + u": "_s + failures.join(u", and "_s) + u'.'};
+            u"HaltBox could not "_s + exitActionText(*request) + u": "_s + failures.join(u", and "_s) + u'.'};
 }
 
 } // namespace haltbox

@@ -268,16 +268,6 @@ void Form1::buildMenus()
     QMenu* smnuHBNForce = addSubmenu(smnuHBN, "smnuHBNForce", QStringLiteral("&Force"));
     smnuHBN->addSeparator()->setObjectName(QStringLiteral("smnuHBNLine1"));
     const auto& commands = haltBoxNowCommands();
-    const auto captionOf = [](const HaltBoxNowCommand& c) {
-        switch (c.flags & 3) {
-        case 0:
-            return QStringLiteral("&Log Off");
-        case 1:
-            return QStringLiteral("&Shutdown");
-        default:
-            return QStringLiteral("&Reboot");
-        }
-    };
     // The forced ones first, since their submenu leads; each menu lists reboot, log off, shut down.
     for (const bool forced : {true, false}) {
         for (const HaltBoxNowCommand& command : commands) {
@@ -285,9 +275,9 @@ void Form1::buildMenus()
                 continue;
             QMenu* mainMenu = forced ? mnuForce : mnuHaltBoxNow;
             QMenu* trayMenu = forced ? smnuHBNForce : smnuHBN;
-            QAction* item = mainMenu->addAction(captionOf(command));
+            QAction* item = mainMenu->addAction(command.caption);
             item->setObjectName(command.item);
-            QAction* trayItem = trayMenu->addAction(captionOf(command));
+            QAction* trayItem = trayMenu->addAction(command.caption);
             trayItem->setObjectName(command.trayItem);
             const HaltBoxNowCommand* c = &command;
             connect(item, &QAction::triggered, this, [this, c] { haltBoxNow(*c); });

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace haltbox {
+
+// Termination type codes, as the settings store them; they are also the low bits of the exit
+// flags.
+inline constexpr std::int32_t kTypeLogOff = 0;
+inline constexpr std::int32_t kTypeShutdown = 1;
+inline constexpr std::int32_t kTypeReboot = 2;
+// Added to a type code in the exit flags when the termination is forced.
+inline constexpr std::int32_t kForceFlag = 4;
+
+// What one kind of termination is called wherever the program speaks of it, and the exit flags that
+// request it. Every text, menu, question and the session-exit layer take their words from here.
+struct TerminationType
+{
+    std::int32_t code;
+    QString itemName;        // the HaltBox Now items are named after it: mnuHBN<itemName>
+    QString menuCaption;     // the HaltBox Now item: "&Log Off"
+    QString activatedPhrase; // the main window's termination line: "Logging off on"
+    QString warningPhrase;   // the warning: "HaltBox is [forcefully] logging off Windows at"
+    QString actionPhrase;    // questions and reports: "log off the current user"
+
+    std::int32_t exitFlags(bool forced) const { return code + (forced ? kForceFlag : 0); }
+};
+
+// The three kinds, in the order of their codes.
+const std::array<TerminationType, 3>& terminationTypes();
+
+// The row of a type code; nothing for a code that is not one of the three.
+const TerminationType* findTerminationType(std::int32_t code);
+
+// Exit flags taken apart: one of the three kinds, plain or forced. Nothing for any other number.
+struct ExitRequest
+{
+    const TerminationType* type;
+    bool forced;
+};
+std::optional<ExitRequest> exitRequestFromFlags(std::int32_t flags);
+
+// "log off the current user", with "forcefully " before it when forced.
+QString exitActionText(const ExitRequest& request);
+
+} // namespace haltbox
