@@ -1,9 +1,6 @@
 // HaltBox: ends the desktop session at a moment the user chooses.
 #include "engine/program_state.h"
-#include "platform/clock.h"
-#include "platform/linux/dbus_session_exit.h"
-#include "platform/linux/sqlite_registry.h"
-#include "platform/linux/unix_signals.h"
+#include "platform/system_services.h"
 #include "startup/program_info.h"
 #include "startup/registry.h"
 #include "ui/desktop_shell.h"
@@ -14,7 +11,6 @@
 #include "ui/side_windows.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 
 #include <cstdio>
 
@@ -38,19 +34,17 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(haltbox::versionText());
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
 
-    haltbox::SystemClock clock;
+    const haltbox::SystemServices system = haltbox::makeSystemServices();
     haltbox::MessagePrompts prompts;
-    const auto store = haltbox::SqliteRegistry::forCurrentUser();
-    haltbox::clsReg reg(*store, &prompts);
-    haltbox::DbusSessionExit sessionExit(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    haltbox::clsReg reg(*system.store, &prompts);
     haltbox::DesktopShell shell;
-    haltbox::Services services{clock, prompts, reg, sessionExit, shell};
+    haltbox::Services services{*system.clock, prompts, reg, *system.sessionExit, shell};
     haltbox::ProgramState state;
     haltbox::NoSideWindows sideWindows;
     haltbox::SystemTrayIcon tray;
-    haltbox::UnixSignals signals;
 
-    const haltbox::RunningProgram program = haltbox::runStartup(
-        haltbox::argumentText(QApplication::arguments()), state, services, sideWindows, tray, &signals);
+    const haltbox::RunningProgram program =
+        haltbox::runStartup(haltbox::argumentText(QApplication::arguments()), state, services, sideWindows,
+                            tray, system.terminationSignals.get());
     return QApplication::exec();
 }

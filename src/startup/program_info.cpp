@@ -1,12 +1,14 @@
 #include "startup/program_info.h"
 
+#include "haltbox_version.h"
+
 #include <QStringList>
 
 namespace haltbox {
 
 namespace {
-constexpr int kMajorVersion = 2;
-constexpr int kMinorVersion = 50;
+constexpr int kMajorVersion = HALTBOX_VERSION_MAJOR;
+constexpr int kMinorVersion = HALTBOX_VERSION_MINOR;
 } // namespace
 
 QString versionText()

@@ -1,5 +1,5 @@
 // haltbox-reg: reads and changes HaltBox's settings store from the command line.
-#include "platform/linux/sqlite_registry.h"
+#include "platform/system_services.h"
 #include "startup/reg_tool.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,6 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);
-    const auto store = haltbox::SqliteRegistry::forCurrentUser();
+    const auto store = haltbox::openSettingsStore();
     return haltbox::runRegTool(QCoreApplication::arguments().mid(1), *store, out, err, in);
 }

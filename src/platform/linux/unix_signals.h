@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "platform/termination_signals.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace haltbox {
 //
 // One instance at a time: while it lives it owns the handlers of the three signals, and it puts the
 // previous handlers back when it goes.
-class UnixSignals final : public QObject
+class UnixSignals final : public TerminationSignals
 {
     Q_OBJECT
 public:
@@ -26,10 +26,6 @@ public:
 
     // False when the handlers could not be installed (the signals then keep their old behaviour).
     bool isInstalled() const { return m_installed; }
-
-Q_SIGNALS:
-    // SIGTERM, SIGINT or SIGHUP arrived; signalNumber says which.
-    void terminationRequested(int signalNumber);
 
 private:
     void readPending();

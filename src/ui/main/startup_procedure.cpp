@@ -2,7 +2,7 @@
 
 #include "engine/program_state.h"
 #include "platform/clock.h"
-#include "platform/linux/unix_signals.h"
+#include "platform/termination_signals.h"
 #include "startup/command_line.h"
 #include "startup/settings.h"
 #include "startup/startup_activation.h"
@@ -20,7 +20,7 @@ QString argumentText(const QStringList& arguments)
 }
 
 RunningProgram runStartup(const QString& text, ProgramState& state, Services& services,
-                          SideWindows& sideWindows, TrayIcon& tray, UnixSignals* signals)
+                          SideWindows& sideWindows, TrayIcon& tray, TerminationSignals* signals)
 {
     // The main window hides to the tray and the warning may be the only window: the program ends
     // when the main window unloads, not when its last visible window closes.
@@ -46,7 +46,7 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     // Queued, so that an end reached during start-up quits once the event loop runs.
     QObject::connect(form, &Form1::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     if (signals != nullptr)
-        QObject::connect(signals, &UnixSignals::terminationRequested, form, &Form1::endBySignal);
+        QObject::connect(signals, &TerminationSignals::terminationRequested, form, &Form1::endBySignal);
 
     form->show();
     if (state.bStartHidden) {

@@ -12,7 +12,7 @@ struct Services;
 class SideWindows;
 class TrayIcon;
 class Form1;
-class UnixSignals;
+class TerminationSignals;
 
 // The text behind the program's path: the arguments joined by single blanks.
 QString argumentText(const QStringList& arguments);
@@ -28,6 +28,7 @@ struct RunningProgram
 // for "M") and activates a prepared start-up activation without asking. The application then quits
 // once the main window has unloaded; `signals`, when given, ends the main window in order.
 RunningProgram runStartup(const QString& argumentText, ProgramState& state, Services& services,
-                          SideWindows& sideWindows, TrayIcon& tray, UnixSignals* signals = nullptr);
+                          SideWindows& sideWindows, TrayIcon& tray,
+                          TerminationSignals* signals = nullptr);
 
 } // namespace haltbox

@@ -1,0 +1,28 @@
+#include "platform/system_services.h"
+
+#include "platform/clock.h"
+#include "platform/linux/dbus_session_exit.h"
+#include "platform/linux/sqlite_registry.h"
+#include "platform/linux/unix_signals.h"
+
+#include <QDBusConnection>
+
+namespace haltbox {
+
+SystemServices makeSystemServices()
+{
+    SystemServices services;
+    services.clock = std::make_unique<SystemClock>();
+    services.store = openSettingsStore();
+    services.sessionExit =
+        std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    services.terminationSignals = std::make_unique<UnixSignals>();
+    return services;
+}
+
+std::unique_ptr<RegistryBackend> openSettingsStore()
+{
+    return SqliteRegistry::forCurrentUser();
+}
+
+} // namespace haltbox

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/registry_backend.h"
+#include "platform/session_exit.h"
+#include "platform/termination_signals.h"
+
+#include <memory>
+
+namespace haltbox {
+
+// The operating-system services the program runs on, as this system provides them.
+struct SystemServices
+{
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<RegistryBackend> store;
+    std::unique_ptr<SessionExit> sessionExit;
+    std::unique_ptr<TerminationSignals> terminationSignals;
+};
+
+// Builds every real service of this system for the program. Call it once, after the application
+// object exists. Each system's platform folder has its own.
+SystemServices makeSystemServices();
+
+// The current user's settings store alone, for the command-line tool.
+std::unique_ptr<RegistryBackend> openSettingsStore();
+
+} // namespace haltbox
