@@ -21,30 +21,31 @@ RegValue textValue(const QString& name, const QString& text)
 
 clsReg::clsReg(RegistryBackend& backend, Prompts* prompts) : m_backend(backend), m_prompts(prompts) {}
 
-RegResult clsReg::deleteValue(HKEY hKey, const QString& sPath, const QString& sValue)
+RegResult clsReg::deleteValue(RegistryRoot hKey, const QString& sPath, const QString& sValue)
 {
-    if (hKey != HKEY_CURRENT_USER)
+    if (hKey != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
     return m_backend.deleteValue(sPath, sValue);
 }
 
-RegResult clsReg::deleteKey(HKEY hKey, const QString& sPath)
+RegResult clsReg::deleteKey(RegistryRoot hKey, const QString& sPath)
 {
-    if (hKey != HKEY_CURRENT_USER)
+    if (hKey != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
     return m_backend.deleteKey(sPath);
 }
 
-RegResult clsReg::createKey(HKEY hKey, const QString& sPath)
+RegResult clsReg::createKey(RegistryRoot hKey, const QString& sPath)
 {
-    if (hKey != HKEY_CURRENT_USER)
+    if (hKey != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
     return m_backend.createKey(sPath);
 }
 
-QString clsReg::getString(HKEY hKey, const QString& sPath, const QString& sValue, const QString& sDefault)
+QString clsReg::getString(RegistryRoot hKey, const QString& sPath, const QString& sValue,
+                          const QString& sDefault)
 {
-    if (hKey != HKEY_CURRENT_USER)
+    if (hKey != RegistryRoot::CurrentUser)
         return sDefault;
     const auto value = m_backend.queryValue(sPath, sValue);
     if (!value || value->type != regtype::Sz)
@@ -53,16 +54,18 @@ QString clsReg::getString(HKEY hKey, const QString& sPath, const QString& sValue
     return textFromUtf8(QByteArrayView(value->data).first(end < 0 ? value->data.size() : end));
 }
 
-RegResult clsReg::setString(HKEY hKey, const QString& sPath, const QString& sValue, const QString& sData)
+RegResult clsReg::setString(RegistryRoot hKey, const QString& sPath, const QString& sValue,
+                            const QString& sData)
 {
-    if (hKey != HKEY_CURRENT_USER)
+    if (hKey != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
     return m_backend.setValue(sPath, textValue(sValue, sData));
 }
 
-std::int32_t clsReg::getLong(HKEY hKey, const QString& sPath, const QString& sValue, std::int32_t lDefault)
+std::int32_t clsReg::getLong(RegistryRoot hKey, const QString& sPath, const QString& sValue,
+                             std::int32_t lDefault)
 {
-    if (hKey != HKEY_CURRENT_USER)
+    if (hKey != RegistryRoot::CurrentUser)
         return lDefault;
     const auto value = m_backend.queryValue(sPath, sValue);
     // A value longer than the 4-byte buffer fails to read; a shorter one fills its start.
@@ -73,18 +76,18 @@ std::int32_t clsReg::getLong(HKEY hKey, const QString& sPath, const QString& sVa
     return qFromLittleEndian<std::int32_t>(bytes);
 }
 
-RegResult clsReg::setLong(HKEY hKey, const QString& sPath, const QString& sValue, std::int32_t lData)
+RegResult clsReg::setLong(RegistryRoot hKey, const QString& sPath, const QString& sValue, std::int32_t lData)
 {
-    if (hKey != HKEY_CURRENT_USER)
+    if (hKey != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
     char bytes[4];
     qToLittleEndian(lData, bytes);
     return m_backend.setValue(sPath, {sValue, regtype::Dword, QByteArray(bytes, 4)});
 }
 
-std::optional<QByteArray> clsReg::getByte(HKEY hKey, const QString& sPath, const QString& sValue)
+std::optional<QByteArray> clsReg::getByte(RegistryRoot hKey, const QString& sPath, const QString& sValue)
 {
-    if (hKey != HKEY_CURRENT_USER)
+    if (hKey != RegistryRoot::CurrentUser)
         return std::nullopt;
     auto value = m_backend.queryValue(sPath, sValue);
     if (!value || value->type != regtype::Binary)
@@ -92,18 +95,20 @@ std::optional<QByteArray> clsReg::getByte(HKEY hKey, const QString& sPath, const
     return std::move(value->data);
 }
 
-RegResult clsReg::setByte(HKEY hKey, const QString& sPath, const QString& sValue, const QByteArray& byData)
+RegResult clsReg::setByte(RegistryRoot hKey, const QString& sPath, const QString& sValue,
+                          const QByteArray& byData)
 {
-    if (hKey != HKEY_CURRENT_USER)
+    if (hKey != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
     return m_backend.setValue(sPath, {sValue, regtype::Binary, byData});
 }
 
-void clsReg::SaveSettingString(HKEY hKey, const QString& strPath, const QString& strValue,
+void clsReg::SaveSettingString(RegistryRoot hKey, const QString& strPath, const QString& strValue,
                                const QString& strData)
 {
-    const RegResult rc = hKey == HKEY_CURRENT_USER ? m_backend.setValue(strPath, textValue(strValue, strData))
-                                                   : regerr::InvalidHandle;
+    const RegResult rc = hKey == RegistryRoot::CurrentUser
+                             ? m_backend.setValue(strPath, textValue(strValue, strData))
+                             : regerr::InvalidHandle;
     if (rc != regerr::Success && m_prompts)
         m_prompts->exclamation(QStringLiteral("An unexpected error occured while processing the registry."));
 }

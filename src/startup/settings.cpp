@@ -334,7 +334,7 @@ void loadRecord(clsReg& reg, const Clock& clock, const std::vector<Entry<R>>& ta
     for (const Entry<R>& e : table) {
         const QString name = e.name.toString();
         const QString byDefault = e.byDefault.at(clock);
-        const QString stored = reg.getString(HKEY_CURRENT_USER, kSettingsPath, name, byDefault);
+        const QString stored = reg.getString(RegistryRoot::CurrentUser, kSettingsPath, name, byDefault);
         std::visit([&](const auto& f) { decode(f.ref(record), e.encoding, stored, byDefault); }, e.field);
         if (e.rule)
             e.rule(record, stored);
@@ -351,8 +351,8 @@ RegResult storeValue(clsReg& reg, const std::vector<Entry<R>>& table, const R& r
         const std::optional<QString> text =
             std::visit([&](const auto& f) { return encode(f.cref(record), e.encoding); }, e.field);
         if (!text)
-            return reg.deleteValue(HKEY_CURRENT_USER, kSettingsPath, entryName);
-        return reg.setString(HKEY_CURRENT_USER, kSettingsPath, entryName, *text);
+            return reg.deleteValue(RegistryRoot::CurrentUser, kSettingsPath, entryName);
+        return reg.setString(RegistryRoot::CurrentUser, kSettingsPath, entryName, *text);
     }
     return regerr::InvalidParameter;
 }
@@ -399,7 +399,7 @@ RegResult storeSettingValue(clsReg& reg, const ConfirmOptionsRecord& record, QSt
 
 RegResult deleteSettingValue(clsReg& reg, const QString& name)
 {
-    return reg.deleteValue(HKEY_CURRENT_USER, kSettingsPath, name);
+    return reg.deleteValue(RegistryRoot::CurrentUser, kSettingsPath, name);
 }
 
 QStringList terminationSettingsValueNames()

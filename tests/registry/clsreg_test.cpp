@@ -32,7 +32,7 @@ struct GetStringCase
 {
     const char* name;
     std::vector<RegValue> stored; // under kKey
-    HKEY root;
+    RegistryRoot root;
     QString path;
     QString value;
     QString expected;
@@ -56,32 +56,47 @@ const QString kText = QStringLiteral("atddmo");
 INSTANTIATE_TEST_SUITE_P(
     ClsReg, GetString,
     ::testing::ValuesIn(std::vector<GetStringCase>{
-        {"AbsentKey", {}, HKEY_CURRENT_USER, QStringLiteral("Software\\Nothing"), kText, kDefault},
+        {"AbsentKey", {}, RegistryRoot::CurrentUser, QStringLiteral("Software\\Nothing"), kText, kDefault},
         {"AbsentValue",
          {{QStringLiteral("other"), regtype::Sz, "1"}},
-         HKEY_CURRENT_USER,
+         RegistryRoot::CurrentUser,
          kKey,
          kText,
          kDefault},
-        {"DwordIsNotText", {{kText, regtype::Dword, dword(12)}}, HKEY_CURRENT_USER, kKey, kText, kDefault},
-        {"BinaryIsNotText", {{kText, regtype::Binary, "12"}}, HKEY_CURRENT_USER, kKey, kText, kDefault},
-        {"StoredEmptyText", {{kText, regtype::Sz, ""}}, HKEY_CURRENT_USER, kKey, kText, QString()},
+        {"DwordIsNotText",
+         {{kText, regtype::Dword, dword(12)}},
+         RegistryRoot::CurrentUser,
+         kKey,
+         kText,
+         kDefault},
+        {"BinaryIsNotText",
+         {{kText, regtype::Binary, "12"}},
+         RegistryRoot::CurrentUser,
+         kKey,
+         kText,
+         kDefault},
+        {"StoredEmptyText", {{kText, regtype::Sz, ""}}, RegistryRoot::CurrentUser, kKey, kText, QString()},
         {"TextWithoutTerminator",
          {{kText, regtype::Sz, "12"}},
-         HKEY_CURRENT_USER,
+         RegistryRoot::CurrentUser,
          kKey,
          kText,
          QStringLiteral("12")},
         {"CutBeforeFirstZero",
          {{kText, regtype::Sz, bytes("ab\0cd\0", 6)}},
-         HKEY_CURRENT_USER,
+         RegistryRoot::CurrentUser,
          kKey,
          kText,
          QStringLiteral("ab")},
-        {"LeadingZero", {{kText, regtype::Sz, bytes("\0ab", 3)}}, HKEY_CURRENT_USER, kKey, kText, QString()},
+        {"LeadingZero",
+         {{kText, regtype::Sz, bytes("\0ab", 3)}},
+         RegistryRoot::CurrentUser,
+         kKey,
+         kText,
+         QString()},
         {"NonAscii",
          {{kText, regtype::Sz, QStringLiteral("Grüße 中文 ☺").toUtf8()}},
-         HKEY_CURRENT_USER,
+         RegistryRoot::CurrentUser,
          kKey,
          kText,
          QStringLiteral("Grüße 中文 ☺")},
@@ -89,35 +104,35 @@ INSTANTIATE_TEST_SUITE_P(
          {{kText, regtype::Sz,
            "\xEF\xBB\xBF"
            "ab"}},
-         HKEY_CURRENT_USER,
+         RegistryRoot::CurrentUser,
          kKey,
          kText,
          QStringLiteral("\uFEFFab")},
         {"KeyAndNameInAnyCase",
          {{kText, regtype::Sz, "12"}},
-         HKEY_CURRENT_USER,
+         RegistryRoot::CurrentUser,
          QStringLiteral("SOFTWARE\\morvane\\haltBOX"),
          QStringLiteral("ATDDMO"),
          QStringLiteral("12")},
         {"TrailingBackslash",
          {{kText, regtype::Sz, "12"}},
-         HKEY_CURRENT_USER,
+         RegistryRoot::CurrentUser,
          kKey + u'\\',
          kText,
          QStringLiteral("12")},
         {"DefaultValue",
          {{QString(), regtype::Sz, "d"}},
-         HKEY_CURRENT_USER,
+         RegistryRoot::CurrentUser,
          kKey,
          QString(),
          QStringLiteral("d")},
         {"EmptyLevelInPath",
          {{kText, regtype::Sz, "12"}},
-         HKEY_CURRENT_USER,
+         RegistryRoot::CurrentUser,
          QStringLiteral("Software\\\\Morvane\\HaltBox"),
          kText,
          kDefault},
-        {"OtherRoot", {{kText, regtype::Sz, "12"}}, HKEY_LOCAL_MACHINE, kKey, kText, kDefault},
+        {"OtherRoot", {{kText, regtype::Sz, "12"}}, RegistryRoot::LocalMachine, kKey, kText, kDefault},
     }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -156,7 +171,7 @@ TEST_P(ResultCode, ReturnsTheCodeAndChangesOnlyWhatItShould)
         EXPECT_EQ(dumpStore(store), before);
 }
 
-const HKEY HKCU = HKEY_CURRENT_USER;
+const RegistryRoot HKCU = RegistryRoot::CurrentUser;
 
 INSTANTIATE_TEST_SUITE_P(
     ClsReg, ResultCode,
@@ -273,19 +288,20 @@ INSTANTIATE_TEST_SUITE_P(
              EXPECT_EQ(r.getString(HKCU, kKey, QStringLiteral("b"), kDefault), kDefault);
          }},
         {"SetStringOtherRoot",
-         [](clsReg& r) { return r.setString(HKEY_LOCAL_MACHINE, kKey, kText, QStringLiteral("1")); },
+         [](clsReg& r) { return r.setString(RegistryRoot::LocalMachine, kKey, kText, QStringLiteral("1")); },
          regerr::InvalidHandle, nullptr},
-        {"SetLongOtherRoot", [](clsReg& r) { return r.setLong(HKEY_USERS, kKey, kText, 1); },
+        {"SetLongOtherRoot", [](clsReg& r) { return r.setLong(RegistryRoot::Users, kKey, kText, 1); },
          regerr::InvalidHandle, nullptr},
-        {"SetByteOtherRoot", [](clsReg& r) { return r.setByte(HKEY_CLASSES_ROOT, kKey, kText, "1"); },
+        {"SetByteOtherRoot", [](clsReg& r) { return r.setByte(RegistryRoot::ClassesRoot, kKey, kText, "1"); },
          regerr::InvalidHandle, nullptr},
-        {"DeleteValueOtherRoot", [](clsReg& r) { return r.deleteValue(HKEY_LOCAL_MACHINE, kKey, kText); },
+        {"DeleteValueOtherRoot",
+         [](clsReg& r) { return r.deleteValue(RegistryRoot::LocalMachine, kKey, kText); },
          regerr::InvalidHandle, nullptr},
         {"DeleteKeyOtherRoot",
-         [](clsReg& r) { return r.deleteKey(HKEY_LOCAL_MACHINE, kKey + QStringLiteral("\\Sub")); },
+         [](clsReg& r) { return r.deleteKey(RegistryRoot::LocalMachine, kKey + QStringLiteral("\\Sub")); },
          regerr::InvalidHandle, nullptr},
         {"CreateKeyOtherRoot",
-         [](clsReg& r) { return r.createKey(HKEY_LOCAL_MACHINE, QStringLiteral("New")); },
+         [](clsReg& r) { return r.createKey(RegistryRoot::LocalMachine, QStringLiteral("New")); },
          regerr::InvalidHandle, nullptr},
     }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -300,7 +316,7 @@ TEST_F(ClsRegReads, GetLongReadsOnlyDwordsThatFitFourBytes)
     {
         const char* name;
         std::optional<RegValue> stored;
-        HKEY root;
+        RegistryRoot root;
         std::int32_t expected;
     };
     const std::vector<Case> cases = {
@@ -311,7 +327,8 @@ TEST_F(ClsRegReads, GetLongReadsOnlyDwordsThatFitFourBytes)
         {"short dword", RegValue{QStringLiteral("n"), regtype::Dword, bytes("\x05\x01", 2)}, HKCU, 261},
         {"long dword", RegValue{QStringLiteral("n"), regtype::Dword, QByteArray(8, '\1')}, HKCU, -1},
         {"absent", std::nullopt, HKCU, -1},
-        {"other root", RegValue{QStringLiteral("n"), regtype::Dword, dword(42)}, HKEY_LOCAL_MACHINE, -1},
+        {"other root", RegValue{QStringLiteral("n"), regtype::Dword, dword(42)}, RegistryRoot::LocalMachine,
+         -1},
     };
     clsReg reg(store);
     for (const Case& c : cases) {
@@ -335,7 +352,7 @@ TEST_F(ClsRegReads, GetByteReadsOnlyBinaryValues)
     EXPECT_EQ(reg.getByte(HKCU, kKey, QStringLiteral("B")), std::optional<QByteArray>("ab"));
     EXPECT_FALSE(reg.getByte(HKCU, kKey, QStringLiteral("text")));
     EXPECT_FALSE(reg.getByte(HKCU, kKey, QStringLiteral("absent")));
-    EXPECT_FALSE(reg.getByte(HKEY_LOCAL_MACHINE, kKey, QStringLiteral("b")));
+    EXPECT_FALSE(reg.getByte(RegistryRoot::LocalMachine, kKey, QStringLiteral("b")));
 }
 
 // ---- SaveSettingString ---------------------------------------------------------------------
@@ -357,7 +374,7 @@ TEST_F(ClsRegReads, SaveSettingStringReportsAFailedWrite)
     FakePrompts prompts;
     clsReg reg(unwritable, &prompts);
     reg.SaveSettingString(HKCU, kKey, kText, QStringLiteral("12"));
-    reg.SaveSettingString(HKEY_LOCAL_MACHINE, kKey, kText, QStringLiteral("12"));
+    reg.SaveSettingString(RegistryRoot::LocalMachine, kKey, kText, QStringLiteral("12"));
     ASSERT_EQ(prompts.shown.size(), 2);
     for (const auto& shown : prompts.shown) {
         EXPECT_EQ(shown.kind, QStringLiteral("exclamation"));

@@ -1,6 +1,6 @@
 // haltbox-reg, run in-process and as the built program.
+#include "haltbox-reg/reg_tool.h"
 #include "registry_test_support.h"
-#include "startup/reg_tool.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -32,8 +32,9 @@ int main(int argc, char** argv)
     }
     for (int i = 0; i < count; ++i) {
         const QString name = prefix + u'-' + QString::number(i);
-        const haltbox::RegResult rc = reg.setString(haltbox::HKEY_CURRENT_USER, haltbox::test::writerKey(),
-                                                    name, haltbox::test::writerText(name));
+        const haltbox::RegResult rc =
+            reg.setString(haltbox::RegistryRoot::CurrentUser, haltbox::test::writerKey(), name,
+                          haltbox::test::writerText(name));
         if (rc != haltbox::regerr::Success) {
             std::fprintf(stderr, "%s: error %u\n", qPrintable(name), rc);
             return 1;

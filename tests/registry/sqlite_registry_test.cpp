@@ -291,8 +291,9 @@ TEST_P(DamagedStore, ReadsGiveDefaultsAndTheNextWriteStartsAfresh)
     const QByteArray damaged = readFile(storePath());
     clsReg reg(store);
 
-    EXPECT_EQ(reg.getString(HKEY_CURRENT_USER, kKey, QStringLiteral("atddmo"), QStringLiteral("dflt")),
-              QStringLiteral("dflt"));
+    EXPECT_EQ(
+        reg.getString(RegistryRoot::CurrentUser, kKey, QStringLiteral("atddmo"), QStringLiteral("dflt")),
+        QStringLiteral("dflt"));
     RegResult rc = regerr::Success;
     EXPECT_FALSE(store.queryValue(kKey, QStringLiteral("atddmo"), &rc));
     EXPECT_EQ(rc, regerr::BadDatabase);
@@ -301,7 +302,7 @@ TEST_P(DamagedStore, ReadsGiveDefaultsAndTheNextWriteStartsAfresh)
     EXPECT_EQ(readFile(storePath()), damaged);
     EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("registry.sqlite")});
 
-    ASSERT_EQ(reg.setString(HKEY_CURRENT_USER, kKey, QStringLiteral("fresh"), QStringLiteral("1")),
+    ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kKey, QStringLiteral("fresh"), QStringLiteral("1")),
               regerr::Success);
     const QString kept = aside();
     ASSERT_FALSE(kept.isEmpty()) << folderEntries(dir.path()).join(u' ').toStdString();

@@ -48,7 +48,8 @@ protected:
         for (const QString& prefix : prefixes) {
             for (int i = 0; i < count; ++i) {
                 const QString name = prefix + u'-' + QString::number(i);
-                if (reg.getString(HKEY_CURRENT_USER, writerKey(), name, QString()) != writerText(name))
+                if (reg.getString(RegistryRoot::CurrentUser, writerKey(), name, QString()) !=
+                    writerText(name))
                     ++missing;
             }
         }
@@ -94,15 +95,16 @@ TEST_F(StoreProcesses, AWriterKilledMidWriteLeavesEveryCommittedValue)
     clsReg reg(store);
     for (const QByteArray& raw : names) {
         const QString name = QString::fromUtf8(raw);
-        ASSERT_EQ(reg.getString(HKEY_CURRENT_USER, writerKey(), name, QString()), writerText(name))
+        ASSERT_EQ(reg.getString(RegistryRoot::CurrentUser, writerKey(), name, QString()), writerText(name))
             << raw.toStdString();
     }
-    EXPECT_EQ(
-        reg.getString(HKEY_CURRENT_USER, QStringLiteral("Software\\Before"), QStringLiteral("v"), QString()),
-        QStringLiteral("kept"));
+    EXPECT_EQ(reg.getString(RegistryRoot::CurrentUser, QStringLiteral("Software\\Before"),
+                            QStringLiteral("v"), QString()),
+              QStringLiteral("kept"));
     EXPECT_EQ(integrityCheck(storePath()), QStringLiteral("ok"));
-    EXPECT_EQ(reg.setString(HKEY_CURRENT_USER, writerKey(), QStringLiteral("after"), QStringLiteral("1")),
-              regerr::Success);
+    EXPECT_EQ(
+        reg.setString(RegistryRoot::CurrentUser, writerKey(), QStringLiteral("after"), QStringLiteral("1")),
+        regerr::Success);
     EXPECT_EQ(integrityCheck(storePath()), QStringLiteral("ok"));
 }
 

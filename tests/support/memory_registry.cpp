@@ -1,51 +1,114 @@
 #include "support/memory_registry.h"
 
+#include "platform/registry_path.h"
 #include "startup/settings.h"
 
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 
 namespace haltbox::test {
 
+namespace {
+
+QString fold(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+// The map key of a key path: its case-folded levels joined by "\"; nothing for a path that is not
+// a key path.
+std::optional<QString> foldedPath(const QString& keyPath)
+{
+    const auto levels = splitKeyPath(keyPath);
+    if (!levels)
+        return std::nullopt;
+    return fold(levels->join(u'\\'));
+}
+
+// Whether the key at path lies below the key at parent (at any depth).
+bool isBelow(const QString& path, const QString& parent)
+{
+    if (parent.isEmpty())
+        return !path.isEmpty();
+    return path.size() > parent.size() && path.startsWith(parent) && path.at(parent.size()) == u'\\';
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return fold(a) == fold(b);
+}
+
+} // namespace
+
 MemoryRegistry::Values* MemoryRegistry::find(const QString& keyPath)
 {
-    const auto it = m_keys.find(fold(keyPath));
-    return it == m_keys.end() ? nullptr : &it->second;
+    const auto path = foldedPath(keyPath);
+    const auto it = path ? m_keys.find(*path) : m_keys.end();
+    return it == m_keys.end() ? nullptr : &it->second.values;
 }
 
 const MemoryRegistry::Values* MemoryRegistry::find(const QString& keyPath) const
 {
-    const auto it = m_keys.find(fold(keyPath));
-    return it == m_keys.end() ? nullptr : &it->second;
+    const auto path = foldedPath(keyPath);
+    const auto it = path ? m_keys.find(*path) : m_keys.end();
+    return it == m_keys.end() ? nullptr : &it->second.values;
+}
+
+MemoryRegistry::Values& MemoryRegistry::make(const QStringList& levels)
+{
+    auto it = m_keys.find(QString());
+    QString path;
+    for (const QString& level : levels) {
+        path = path.isEmpty() ? fold(level) : path + u'\\' + fold(level);
+        it = m_keys.try_emplace(path, Key{level, {}}).first;
+    }
+    return it->second.values;
 }
 
 RegResult MemoryRegistry::openKey(const QString& keyPath)
 {
-    return find(keyPath) ? regerr::Success : regerr::FileNotFound;
+    const auto path = foldedPath(keyPath);
+    if (!path)
+        return regerr::BadPathname;
+    return m_keys.contains(*path) ? regerr::Success : regerr::FileNotFound;
 }
 
 RegResult MemoryRegistry::createKey(const QString& keyPath)
 {
-    QString path;
-    for (const QString& level : keyPath.split(u'\\', Qt::SkipEmptyParts)) {
-        path = path.isEmpty() ? level : path + u'\\' + level;
-        m_keys.try_emplace(fold(path));
-    }
+    const auto levels = splitKeyPath(keyPath);
+    if (!levels)
+        return regerr::BadPathname;
+    make(*levels);
+    return regerr::Success;
+}
+
+RegResult MemoryRegistry::removeKey(const QString& keyPath, bool withSubkeys)
+{
+    const auto path = foldedPath(keyPath);
+    if (!path)
+        return regerr::BadPathname;
+    if (path->isEmpty())
+        return regerr::AccessDenied;
+    if (!m_keys.contains(*path))
+        return regerr::FileNotFound;
+    const auto below = [&](const auto& entry) { return isBelow(entry.first, *path); };
+    if (!withSubkeys && std::any_of(m_keys.begin(), m_keys.end(), below))
+        return regerr::AccessDenied;
+    std::erase_if(m_keys, below);
+    m_keys.erase(*path);
     return regerr::Success;
 }
 
 RegResult MemoryRegistry::deleteKey(const QString& keyPath)
 {
-    return m_keys.erase(fold(keyPath)) ? regerr::Success : regerr::FileNotFound;
+    return removeKey(keyPath, false);
 }
 
 RegResult MemoryRegistry::deleteTree(const QString& keyPath)
 {
-    const QString prefix = fold(keyPath) + u'\\';
-    std::erase_if(m_keys,
-                  [&](const auto& kv) { return kv.first == fold(keyPath) || kv.first.startsWith(prefix); });
-    return regerr::Success;
+    return removeKey(keyPath, true);
 }
 
 std::optional<RegValue> MemoryRegistry::queryValue(const QString& keyPath, const QString& name,
@@ -53,24 +116,32 @@ std::optional<RegValue> MemoryRegistry::queryValue(const QString& keyPath, const
 {
     if (m_reads.isEmpty() || m_reads.last() != name)
         m_reads.append(name);
-    const Values* values = find(keyPath);
-    if (values) {
-        for (const RegValue& v : *values) {
-            if (v.name.compare(name, Qt::CaseInsensitive) == 0)
-                return v;
+    RegResult rc = regerr::BadPathname;
+    std::optional<RegValue> found;
+    if (foldedPath(keyPath)) {
+        rc = regerr::FileNotFound;
+        if (const Values* values = find(keyPath)) {
+            const auto it = std::find_if(values->begin(), values->end(),
+                                         [&](const RegValue& v) { return sameName(v.name, name); });
+            if (it != values->end()) {
+                found = *it;
+                rc = regerr::Success;
+            }
         }
     }
     if (error)
-        *error = regerr::FileNotFound;
-    return std::nullopt;
+        *error = rc;
+    return found;
 }
 
 RegResult MemoryRegistry::setValue(const QString& keyPath, const RegValue& value)
 {
-    createKey(keyPath);
-    Values& values = *find(keyPath);
+    const auto levels = splitKeyPath(keyPath);
+    if (!levels)
+        return regerr::BadPathname;
+    Values& values = make(*levels);
     for (RegValue& v : values) {
-        if (v.name.compare(value.name, Qt::CaseInsensitive) == 0) {
+        if (sameName(v.name, value.name)) {
             v.type = value.type;
             v.data = value.data;
             return regerr::Success;
@@ -82,16 +153,20 @@ RegResult MemoryRegistry::setValue(const QString& keyPath, const RegValue& value
 
 RegResult MemoryRegistry::deleteValue(const QString& keyPath, const QString& name)
 {
+    if (!foldedPath(keyPath))
+        return regerr::BadPathname;
     Values* values = find(keyPath);
     if (!values)
         return regerr::FileNotFound;
-    const auto removed = std::erase_if(
-        *values, [&](const RegValue& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; });
+    const auto removed = std::erase_if(*values, [&](const RegValue& v) { return sameName(v.name, name); });
     return removed ? regerr::Success : regerr::FileNotFound;
 }
 
 RegResult MemoryRegistry::listValues(const QString& keyPath, std::vector<RegValue>& values)
 {
+    values.clear();
+    if (!foldedPath(keyPath))
+        return regerr::BadPathname;
     const Values* found = find(keyPath);
     if (!found)
         return regerr::FileNotFound;
@@ -101,34 +176,50 @@ RegResult MemoryRegistry::listValues(const QString& keyPath, std::vector<RegValu
 
 RegResult MemoryRegistry::listSubkeys(const QString& keyPath, QStringList& names)
 {
-    if (!find(keyPath))
-        return regerr::FileNotFound;
-    const QString prefix = keyPath.isEmpty() ? QString() : fold(keyPath) + u'\\';
     names.clear();
-    for (const auto& kv : m_keys) {
-        if (kv.first.startsWith(prefix) && kv.first.size() > prefix.size() &&
-            !kv.first.sliced(prefix.size()).contains(u'\\'))
-            names.append(kv.first.sliced(prefix.size()));
+    const auto path = foldedPath(keyPath);
+    if (!path)
+        return regerr::BadPathname;
+    if (!m_keys.contains(*path))
+        return regerr::FileNotFound;
+    const qsizetype start = path->isEmpty() ? 0 : path->size() + 1;
+    std::vector<const Key*> subkeys;
+    for (const auto& [folded, key] : m_keys) {
+        if (isBelow(folded, *path) && !folded.sliced(start).contains(u'\\'))
+            subkeys.push_back(&key);
     }
+    // By the case-folded names, in the order of their code points.
+    std::sort(subkeys.begin(), subkeys.end(),
+              [](const Key* a, const Key* b) { return fold(a->name).toUtf8() < fold(b->name).toUtf8(); });
+    for (const Key* key : subkeys)
+        names.append(key->name);
     return regerr::Success;
 }
 
 RegResult MemoryRegistry::applyBatch(const std::vector<RegChange>& changes)
 {
+    const Keys before = m_keys;
     for (const RegChange& c : changes) {
+        RegResult rc = regerr::Success;
         switch (c.kind) {
         case RegChange::Kind::CreateKey:
-            createKey(c.keyPath);
-            break;
-        case RegChange::Kind::DeleteTree:
-            deleteTree(c.keyPath);
+            rc = createKey(c.keyPath);
             break;
         case RegChange::Kind::SetValue:
-            setValue(c.keyPath, c.value);
+            rc = setValue(c.keyPath, c.value);
+            break;
+        // Deleting what is not there is no change, as in the import of a registry file.
+        case RegChange::Kind::DeleteTree:
+            rc = deleteTree(c.keyPath);
             break;
         case RegChange::Kind::DeleteValue:
-            deleteValue(c.keyPath, c.value.name);
+            rc = deleteValue(c.keyPath, c.value.name);
             break;
+        }
+        const bool deletion = c.kind == RegChange::Kind::DeleteTree || c.kind == RegChange::Kind::DeleteValue;
+        if (rc != regerr::Success && !(deletion && rc == regerr::FileNotFound)) {
+            m_keys = before;
+            return rc;
         }
     }
     return regerr::Success;
@@ -151,7 +242,7 @@ QString MemoryRegistry::text(const QString& name) const
     const Values* values = find(kSettingsPath);
     if (values) {
         for (const RegValue& v : *values) {
-            if (v.name.compare(name, Qt::CaseInsensitive) == 0 && v.type == regtype::Sz)
+            if (sameName(v.name, name) && v.type == regtype::Sz)
                 return QString::fromUtf8(v.data);
         }
     }

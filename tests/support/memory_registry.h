@@ -10,8 +10,9 @@
 
 namespace haltbox::test {
 
-// A settings store in memory for the tests of the settings records: keys and values compare
-// case-insensitively, and every value read is recorded so tests can check the order of a load.
+// A settings store in memory for the tests of the settings records. It keeps the rules of every
+// RegistryBackend (the registry contract test holds it to them), and records every value read so
+// tests can check the order of a load.
 class MemoryRegistry final : public RegistryBackend
 {
 public:
@@ -41,11 +42,20 @@ public:
 
 private:
     using Values = std::vector<RegValue>;
-    static QString fold(const QString& s) { return s.toCaseFolded(); }
+    struct Key
+    {
+        QString name; // as first written; empty for the root
+        Values values;
+    };
+    // The keys by their case-folded path (levels joined by "\"); the root "" is always there.
+    using Keys = std::map<QString, Key>;
+
     Values* find(const QString& keyPath);
     const Values* find(const QString& keyPath) const;
+    Values& make(const QStringList& levels);
+    RegResult removeKey(const QString& keyPath, bool withSubkeys);
 
-    std::map<QString, Values> m_keys; // by case-folded key path
+    Keys m_keys{{QString(), Key{}}};
     QStringList m_reads;
 };
 

@@ -18,7 +18,7 @@ class StartupProcedure : public Form1Fixture
 protected:
     void store(const char* name, const QString& value)
     {
-        reg.setString(HKEY_CURRENT_USER, kSettingsPath, QString::fromLatin1(name), value);
+        reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QString::fromLatin1(name), value);
     }
     void store(const char* name, int value) { store(name, QString::number(value)); }
 

@@ -1,6 +1,6 @@
 // haltbox-reg: reads and changes HaltBox's settings store from the command line.
+#include "haltbox-reg/reg_tool.h"
 #include "platform/system_services.h"
-#include "startup/reg_tool.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/sqlite_store_file.h"
 #include "platform/registry_backend.h"
 
 #include <QString>
@@ -11,6 +12,10 @@
 #include <optional>
 
 namespace haltbox {
+
+namespace sqlitestore {
+class Session;
+}
 
 // The current user's settings store: one SQLite database file per user.
 //
@@ -39,7 +44,7 @@ public:
     // The store at defaultPath(). Its folder is kept private unless HALTBOX_REGISTRY chose the file.
     static std::unique_ptr<SqliteRegistry> forCurrentUser();
 
-    const QString& filePath() const { return m_path; }
+    const QString& filePath() const { return m_file.path(); }
 
     RegResult openKey(const QString& keyPath) override;
     RegResult createKey(const QString& keyPath) override;
@@ -53,35 +58,31 @@ public:
     RegResult listSubkeys(const QString& keyPath, QStringList& names) override;
     RegResult applyBatch(const std::vector<RegChange>& changes) override;
 
-    class Session; // one open connection inside its transaction
-
 private:
+    using Session = sqlitestore::Session;
     using Work = std::function<RegResult(Session&)>;
+    // What an operation does with its key.
+    enum class KeyUse {
+        Read,   // reads an existing key
+        Make,   // writes, making the key and the keys on its path as needed
+        Change, // writes into an existing key
+        Delete, // deletes an existing key, which is never the root
+    };
+    using KeyWork = std::function<RegResult(Session&, std::int64_t key)>;
     enum class Create { IfMissing, Never };
 
-    // Which file was last found sound, so that the full check runs only when the file changed.
-    struct FileStamp
-    {
-        std::int64_t device = 0;
-        std::int64_t inode = 0;
-        std::int64_t size = 0;
-        std::int64_t mtimeSec = 0;
-        std::int64_t mtimeNsec = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-
+    static RegResult keyLevels(const QString& keyPath, KeyUse use, QStringList& levels);
+    RegResult onKey(const QString& keyPath, KeyUse use, const KeyWork& work);
     RegResult read(const Work& work);
     RegResult write(Create create, const Work& work);
     RegResult writeOnce(const Work& work);
     RegResult check(Session& session);
-    RegResult prepareFolder() const;
-    RegResult prepareFile() const;
     RegResult moveDamagedAside();
-    std::optional<FileStamp> stamp() const;
 
-    QString m_path;
-    bool m_privateFolder;
-    std::optional<FileStamp> m_sound;
+    sqlitestore::StoreFile m_file;
+    // The file as it was when it was last found sound, so that the full check runs only when the
+    // file has changed.
+    std::optional<sqlitestore::FileStamp> m_sound;
 };
 
 } // namespace haltbox

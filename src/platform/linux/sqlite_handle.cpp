@@ -1,0 +1,83 @@
+#include "platform/linux/sqlite_handle.h"
+
+#include "platform/utf8_text.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace haltbox::sqlite {
+
+Database::~Database()
+{
+    sqlite3_close_v2(m_db);
+}
+
+int Database::open(const QString& path, int flags, int busyTimeoutMs)
+{
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+    if (m_db) {
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    }
+    return rc;
+}
+
+Statement::Statement(sqlite3* db, const char* sql) : m_rc(sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr))
+{
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void Statement::bind(int index, std::int64_t number)
+{
+    sqlite3_bind_int64(m_stmt, index, number);
+}
+
+void Statement::bind(int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void Statement::bindBlob(int index, const QByteArray& data)
+{
+    if (data.isEmpty())
+        sqlite3_bind_zeroblob(m_stmt, index, 0);
+    else
+        sqlite3_bind_blob(m_stmt, index, data.constData(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+}
+
+int Statement::step()
+{
+    return sqlite3_step(m_stmt);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+std::int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+QString Statement::text(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return textFromUtf8(QByteArrayView(bytes, sqlite3_column_bytes(m_stmt, column)));
+}
+
+QByteArray Statement::blob(int column) const
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return bytes ? QByteArray(bytes, size) : QByteArray();
+}
+
+} // namespace haltbox::sqlite
