@@ -39,7 +39,7 @@ ActivationCheck checkActivationMoment(const ActiveTerminationRecord& active, con
         return ActivationCheck::Accepted;
     if (days < 0)
         return ActivationCheck::DatePassed;
-    if (secondsToTimeOfDay(now, active.Hour, active.Minute, active.Second) < 0)
+    if (timeOfDayPassed(date, active.Hour, active.Minute, active.Second, now))
         return ActivationCheck::TimePassed;
     return ActivationCheck::Accepted;
 }

@@ -2,7 +2,66 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
+#include <optional>
+
 namespace haltbox {
+
+namespace {
+
+constexpr qint64 kSecondsPerDay = 86400;
+
+// The offset from UTC of local time at an instant (seconds since the epoch).
+int localOffsetAt(qint64 instant)
+{
+    return QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime).offsetFromUtc();
+}
+
+// Whether local time at an instant reads exactly `wall` (seconds since the epoch, as if UTC).
+bool readsAs(qint64 instant, qint64 wall)
+{
+    return instant + localOffsetAt(instant) == wall;
+}
+
+} // namespace
+
+QDateTime localMoment(const QDate& date, const QTime& time)
+{
+    if (!date.isValid() || !time.isValid())
+        return {};
+    // The wall-clock reading as a count of seconds; local time at instant u reads u + offset(u).
+    const qint64 wall = QDateTime(date, QTime(time.hour(), time.minute(), time.second()), Qt::UTC)
+                            .toSecsSinceEpoch();
+    // Offsets change at most a few times a year and never by a day or more, so the offsets in force
+    // a day either side bound every offset that can apply to this reading.
+    const int before = localOffsetAt(wall - kSecondsPerDay);
+    const int after = localOffsetAt(wall + kSecondsPerDay);
+    const int high = std::max(before, after);
+    const int low = std::min(before, after);
+
+    // Every instant that reads as `wall`; the first one wins.
+    std::optional<qint64> first;
+    for (const int offset : {high, low}) {
+        const qint64 candidate = wall - offset;
+        if (readsAs(candidate, wall) && (!first || candidate < *first))
+            first = candidate;
+    }
+    if (!first) {
+        // The clocks skip this reading. The gap ends at the change of offset between the instant
+        // that reads before it and the one that reads after it: find that first later instant.
+        qint64 lo = wall - high; // reads before the gap
+        qint64 hi = wall - low;  // reads after it
+        while (hi - lo > 1) {
+            const qint64 mid = lo + (hi - lo) / 2;
+            if (mid + localOffsetAt(mid) < wall)
+                lo = mid;
+            else
+                hi = mid;
+        }
+        first = hi;
+    }
+    return QDateTime::fromSecsSinceEpoch(*first, Qt::LocalTime);
+}
 
 QDate dateSerial(int year, int month, int day)
 {
@@ -28,7 +87,7 @@ QDateTime momentSerial(int year, int month, int day, int hour, int minute, int s
     const QDate date = dateSerial(year, month, day);
     if (!date.isValid())
         return {};
-    return QDateTime(date.addDays(days), QTime(0, 0).addSecs(static_cast<int>(rest)));
+    return localMoment(date.addDays(days), QTime(0, 0).addSecs(static_cast<int>(rest)));
 }
 
 int weekdayNumber(const QDate& date)
@@ -39,17 +98,16 @@ int weekdayNumber(const QDate& date)
 
 QDateTime wholeSeconds(const QDateTime& moment)
 {
-    QDateTime out = moment;
-    const QTime t = moment.time();
-    out.setTime(QTime(t.hour(), t.minute(), t.second()));
-    return out;
+    // On the time line, not on the clock's reading: in the hour that repeats, setting the time of day
+    // would move the moment to the other occurrence.
+    const qint64 ms = moment.toMSecsSinceEpoch() % 1000;
+    return moment.addMSecs(-(ms < 0 ? ms + 1000 : ms));
 }
 
-qint64 secondsToTimeOfDay(const QDateTime& now, int hour, int minute, int second)
+bool timeOfDayPassed(const QDate& date, int hour, int minute, int second, const QDateTime& now)
 {
-    const QTime t = now.time();
-    const qint64 target = static_cast<qint64>(hour) * 3600 + static_cast<qint64>(minute) * 60 + second;
-    return target - (t.hour() * 3600 + t.minute() * 60 + t.second());
+    const QDateTime moment = momentSerial(date.year(), date.month(), date.day(), hour, minute, second);
+    return moment.isValid() && moment < wholeSeconds(now);
 }
 
 } // namespace haltbox

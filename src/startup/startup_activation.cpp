@@ -6,9 +6,9 @@ namespace haltbox {
 
 namespace {
 
-bool timeOfDayPassed(const StartupTerminationSettingsRecord& S, const QDateTime& now)
+bool timePassedToday(const StartupTerminationSettingsRecord& S, const QDateTime& now)
 {
-    return secondsToTimeOfDay(now, S.Hour, S.Minute, S.Second) < 0;
+    return timeOfDayPassed(now.date(), S.Hour, S.Minute, S.Second, now);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
                 return std::nullopt;
             QDate date = today;
             if (w == kWeekdaySameDay || w == t) {
-                if (timeOfDayPassed(S, now))
+                if (timePassedToday(S, now))
                     return std::nullopt;
             } else if (w < t) {
                 date = today.addDays(7 - (t - w));
@@ -58,7 +58,7 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
             const qint64 D = today.daysTo(date);
             if (D < 0)
                 return std::nullopt;
-            if (D == 0 && timeOfDayPassed(S, now))
+            if (D == 0 && timePassedToday(S, now))
                 return std::nullopt;
             A.Day = S.Day;
             A.Month = S.Month;

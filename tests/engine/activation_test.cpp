@@ -1,5 +1,7 @@
 #include "engine/activation.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 using namespace haltbox;
@@ -159,4 +161,43 @@ TEST(PasswordReminder, PromptAndAnswers)
     EXPECT_EQ(reminderResultText(protect, QStringLiteral(" Rex")), wrong);
     EXPECT_EQ(reminderResultText(protect, QStringLiteral("Rex ")), wrong);
     EXPECT_EQ(reminderResultText(protect, QStringLiteral("Max")), wrong);
+}
+
+TEST(ActivationMoment, ComparesMomentsAcrossSummerTimeChanges)
+{
+    test::ScopedTimeZone zone("Europe/Berlin");
+    const auto at = [](const char* utc) {
+        return QDateTime::fromString(QString::fromLatin1(utc), Qt::ISODate).toLocalTime();
+    };
+    struct Case
+    {
+        QDate date;
+        QTime time;
+        const char* nowUtc;
+        ActivationCheck expected;
+    };
+    const Case cases[] = {
+        // 02:30 on the spring day is 03:00: the current second is still accepted, the next one is not.
+        {QDate(2027, 3, 28), QTime(2, 30), "2027-03-28T00:59:59Z", ActivationCheck::Accepted},
+        {QDate(2027, 3, 28), QTime(2, 30), "2027-03-28T01:00:00Z", ActivationCheck::Accepted},
+        {QDate(2027, 3, 28), QTime(2, 30), "2027-03-28T01:00:01Z", ActivationCheck::TimePassed},
+        // In the repeated hour 02:45 is its first occurrence: still ahead during the first 02:15, but
+        // already passed during the second 02:15, though the clock reads earlier.
+        {QDate(2027, 10, 31), QTime(2, 45), "2027-10-31T00:15:00Z", ActivationCheck::Accepted},
+        {QDate(2027, 10, 31), QTime(2, 45), "2027-10-31T01:15:00Z", ActivationCheck::TimePassed},
+        {QDate(2027, 10, 31), QTime(3, 0), "2027-10-31T01:15:00Z", ActivationCheck::Accepted},
+        // A moment months away, inside the skipped hour, is no moment passed.
+        {QDate(2027, 3, 28), QTime(2, 30), "2026-12-13T12:00:00Z", ActivationCheck::Accepted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nowUtc);
+        ActiveTerminationRecord a;
+        a.Year = static_cast<std::int16_t>(c.date.year());
+        a.Month = static_cast<std::int16_t>(c.date.month());
+        a.Day = static_cast<std::int16_t>(c.date.day());
+        a.Hour = static_cast<std::int16_t>(c.time.hour());
+        a.Minute = static_cast<std::int16_t>(c.time.minute());
+        a.Second = static_cast<std::int16_t>(c.time.second());
+        EXPECT_EQ(checkActivationMoment(a, at(c.nowUtc)), c.expected);
+    }
 }

@@ -1,5 +1,7 @@
 #include "engine/countdown.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 using namespace haltbox;
@@ -131,4 +133,25 @@ TEST(TerminationMoment, CarriesValuesPastTheirUnit)
     a.Minute = 0;
     a.Second = 5;
     EXPECT_EQ(terminationMoment(a), QDateTime(QDate(2026, 5, 2), QTime(0, 0, 5)));
+}
+
+TEST(DecideTick, CountsRealSecondsToAMomentInsideTheSkippedHour)
+{
+    // The case that used to end the session months early: 02:30 on the spring day in Berlin.
+    test::ScopedTimeZone zone("Europe/Berlin");
+    ActiveTerminationRecord a;
+    a.Year = 2027;
+    a.Month = 3;
+    a.Day = 28;
+    a.Hour = 2;
+    a.Minute = 30;
+    a.Countdown = true;
+    const QDateTime oneAm(QDate(2027, 3, 28), QTime(1, 0, 0));
+    const TickDecision d = decideTick(a, oneAm, std::nullopt);
+    EXPECT_EQ(d.secondsLeft, 3600); // 01:00 to 03:00 is one hour
+    EXPECT_EQ(d.countdown, QStringLiteral(" 01:00:00"));
+    EXPECT_FALSE(d.startSequence);
+    const TickDecision months = decideTick(a, QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0)), std::nullopt);
+    EXPECT_GT(months.secondsLeft, 100 * 86400);
+    EXPECT_FALSE(months.startSequence);
 }

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -41,6 +42,9 @@ int main(int argc, char** argv)
     // A test that needs a bus starts its own; nothing may reach the machine's buses.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + base + "/no-system-bus");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base + "/no-session-bus");
+    // Dates and times are read in a pinned time zone; tests of other zones pin their own.
+    qputenv("TZ", "UTC");
+    tzset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

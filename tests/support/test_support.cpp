@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <ctime>
+
 void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
@@ -36,6 +38,19 @@ void PrintTo(const QDateTime& moment, std::ostream* os)
 }
 
 namespace haltbox::test {
+
+ScopedTimeZone::ScopedTimeZone(const char* zone) : m_previous(qgetenv("TZ"))
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    qputenv("TZ", m_previous);
+    tzset();
+}
+
 
 bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds deadline)
 {

@@ -86,6 +86,19 @@ private:
     }
 };
 
+// Puts the process in another time zone (a TZ name such as "Europe/Berlin") while it lives.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const char* zone);
+    ~ScopedTimeZone();
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
 // Processes events until pred() holds or the deadline passes; returns pred().
 bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds deadline = std::chrono::seconds(10));
 
