@@ -1,6 +1,5 @@
 #include "ui/main/main_window.h"
 
-#include "actions/warning_dialog.h"
 #include "engine/activation.h"
 #include "engine/countdown.h"
 #include "engine/display_texts.h"
@@ -10,12 +9,13 @@
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "startup/dates.h"
+#include "ui/actions/warning_dialog.h"
+#include "ui/common/program_icon.h"
+#include "ui/common/twips.h"
+#include "ui/common/window_helpers.h"
 #include "ui/main/password_box.h"
-#include "ui/main/program_icon.h"
+#include "ui/main/side_windows.h"
 #include "ui/main/tray_icon.h"
-#include "ui/side_windows.h"
-#include "ui/twips.h"
-#include "ui/window_helpers.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/twips.h"
+#include "ui/common/twips.h"
 
 #include <QScreen>
 #include <QWidget>

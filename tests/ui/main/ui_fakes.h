@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/registry_backend.h"
-#include "support/memory_registry.h"
 #include "platform/session_exit.h"
 #include "platform/shell.h"
+#include "support/memory_registry.h"
+#include "ui/main/side_windows.h"
 #include "ui/main/tray_icon.h"
-#include "ui/side_windows.h"
 
 #include <QMap>
 #include <QStringList>

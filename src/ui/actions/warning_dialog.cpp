@@ -1,9 +1,9 @@
-#include "actions/warning_dialog.h"
+#include "ui/actions/warning_dialog.h"
 
 #include "engine/display_texts.h"
-#include "ui/main/program_icon.h"
-#include "ui/twips.h"
-#include "ui/window_helpers.h"
+#include "ui/common/program_icon.h"
+#include "ui/common/twips.h"
+#include "ui/common/window_helpers.h"
 
 #include <QFrame>
 #include <QGroupBox>

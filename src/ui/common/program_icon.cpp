@@ -1,4 +1,4 @@
-#include "ui/main/program_icon.h"
+#include "ui/common/program_icon.h"
 
 #include <QPainter>
 #include <QPixmap>
