@@ -26,4 +26,9 @@ QRect twipsRect(const QWidget* widget, int left, int top, int width, int height)
             twipsToPixels(widget, height)};
 }
 
+QRect twipsRect(const QWidget* widget, const TwipsRect& place)
+{
+    return twipsRect(widget, place.left, place.top, place.width, place.height);
+}
+
 } // namespace haltbox
