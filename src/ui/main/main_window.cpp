@@ -17,6 +17,7 @@
 #include "ui/common/window_helpers.h"
 #include "ui/main/password_box.h"
 #include "ui/main/side_windows.h"
+#include "ui/main/termination_sequence.h"
 #include "ui/main/tray_icon.h"
 
 #include <QAbstractButton>
@@ -468,23 +469,15 @@ void Form1::showWarning()
 
 void Form1::runTerminationSequence()
 {
-    const ActiveTerminationRecord& a = m_state.ActiveTermination;
     m_tmrHaltBox->stop();
-    if (a.Folders.Enabled) {
-        m_side.runFolderClearing(this);
-        QCoreApplication::processEvents();
+    if (m_sequence == nullptr) {
+        m_sequence = new TerminationSequence(m_side, this);
+        connect(m_sequence, &TerminationSequence::exitRequested, this, [this](std::int32_t flags) {
+            if (!m_unloaded)
+                terminateNow(flags);
+        });
     }
-    // The program may have been ended by the system while a side window ran.
-    if (m_unloaded)
-        return;
-    if (!a.Eject.Drives.isEmpty() && a.Eject.Enabled) {
-        m_side.runDiskEjection(this);
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
-    if (m_unloaded)
-        return;
-    terminateNow(exitFlags(a.TerminationType));
+    m_sequence->start(m_state.ActiveTermination);
 }
 
 void Form1::terminateNow(std::int32_t flags)
@@ -672,6 +665,9 @@ bool Form1::unloadWindows(bool askFirst)
             return false;
     }
     m_unloaded = true;
+    // A termination sequence that is still running ends here, without a session exit.
+    if (m_sequence != nullptr)
+        m_sequence->abort();
     m_tmrHaltBox->stop();
     m_tmrCurrentTime->stop();
     m_mnuMenu->close();
