@@ -3,12 +3,12 @@
 #include "platform/system_services.h"
 #include "startup/program_info.h"
 #include "startup/registry.h"
-#include "ui/desktop_shell.h"
+#include "ui/common/desktop_shell.h"
+#include "ui/common/message_prompts.h"
 #include "ui/main/main_window.h"
+#include "ui/main/side_windows.h"
 #include "ui/main/startup_procedure.h"
 #include "ui/main/tray_icon.h"
-#include "ui/message_prompts.h"
-#include "ui/side_windows.h"
 
 #include <QApplication>
 

@@ -1,6 +1,5 @@
 #include "ui/main/main_window.h"
 
-#include "actions/warning_dialog.h"
 #include "engine/activation.h"
 #include "engine/countdown.h"
 #include "engine/display_texts.h"
@@ -10,19 +9,22 @@
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "startup/dates.h"
+#include "ui/actions/warning_dialog.h"
+#include "ui/common/controls.h"
+#include "ui/common/menus.h"
+#include "ui/common/program_icon.h"
+#include "ui/common/twips.h"
+#include "ui/common/window_helpers.h"
 #include "ui/main/password_box.h"
-#include "ui/main/program_icon.h"
+#include "ui/main/side_windows.h"
+#include "ui/main/termination_sequence.h"
 #include "ui/main/tray_icon.h"
-#include "ui/side_windows.h"
-#include "ui/twips.h"
-#include "ui/window_helpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -40,68 +42,113 @@ namespace {
 
 constexpr int kTimerInterval = 980;
 
-QGroupBox* addFrame(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(place);
-    return frame;
-}
+using K = ControlKind;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
-QLabel* addLabel(QWidget* parent, const char* name, const QRect& place, const QString& text = QString(),
-                 Qt::Alignment alignment = Qt::AlignCenter)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setAlignment(alignment);
-    label->setWordWrap(true);
-    return label;
-}
+// Form1's controls. frmInstructions and frmActivated share one place; the display shows one of them.
+constexpr ControlRow kForm1Controls[] = {
+    {.kind = K::Frame, .name = "frmAT", .place = {120, 0, 5055, 855}},
+    {.kind = K::Picture, .name = "imgAT", .place = {120, 240, 480, 480}, .parent = "frmAT"},
+    {.kind = K::Label,
+     .name = "lblAT",
+     .place = {720, 360, 4215, 255},
+     .parent = "frmAT",
+     .alignment = kCentre},
 
-QLabel* addPicture(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(QString::fromLatin1(name));
-    picture->setGeometry(place);
-    picture->setPixmap(programIcon().pixmap(place.size()));
-    return picture;
-}
+    {.kind = K::Frame, .name = "frmInstructions", .place = {120, 840, 5055, 3615}},
+    {.kind = K::Picture,
+     .name = "imgInstructions",
+     .place = {120, 240, 480, 480},
+     .parent = "frmInstructions"},
+    {.kind = K::Label,
+     .name = "Label1",
+     .place = {720, 360, 4215, 255},
+     .caption = "Welcome to HaltBox.",
+     .parent = "frmInstructions"},
+    {.kind = K::Label,
+     .name = "Label2",
+     .place = {720, 960, 4215, 615},
+     .caption = "Click the 'Settings...' button below to set options regarding Automatic Termination.",
+     .parent = "frmInstructions"},
+    {.kind = K::Label,
+     .name = "Label3",
+     .place = {720, 1800, 4215, 615},
+     .caption = "Once options have been set, click the 'Activate'  button to activate Automatic Termination.",
+     .parent = "frmInstructions"},
+    {.kind = K::Label,
+     .name = "Label4",
+     .place = {720, 2640, 4215, 615},
+     .caption = "Click the 'Menu >' button to display the HaltBox menu.",
+     .parent = "frmInstructions"},
 
-QPushButton* addButton(QWidget* parent, const char* name, const QRect& place, const QString& text,
-                       const QString& tip = QString())
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    if (!tip.isEmpty())
-        button->setToolTip(tip);
-    return button;
-}
+    {.kind = K::Frame, .name = "frmActivated", .place = {120, 840, 5055, 3615}},
+    {.kind = K::Label,
+     .name = "lblWho",
+     .place = {120, 240, 4815, 495},
+     .parent = "frmActivated",
+     .alignment = kCentre},
+    {.kind = K::Label,
+     .name = "lblDeac",
+     .place = {120, 720, 4815, 495},
+     .parent = "frmActivated",
+     .alignment = kCentre},
+    {.kind = K::Separator, .place = {120, 1300, 4815, 30}, .parent = "frmActivated"},
+    {.kind = K::Label,
+     .name = "lblPasswordText",
+     .place = {120, 1460, 735, 255},
+     .caption = "&Password:",
+     .parent = "frmActivated",
+     .alignment = Qt::AlignLeft | Qt::AlignVCenter,
+     .buddy = "txtPassword"},
+    {.kind = K::TextBox, .name = "txtPassword", .place = {960, 1440, 2895, 285}, .parent = "frmActivated"},
+    {.kind = K::Button,
+     .name = "btnForgot",
+     .place = {3960, 1440, 975, 285},
+     .caption = "&Forgot?",
+     .parent = "frmActivated"},
+    {.kind = K::Separator, .place = {120, 1920, 4815, 30}, .parent = "frmActivated"},
+    {.kind = K::Label,
+     .name = "lblTermination",
+     .place = {120, 2160, 4815, 255},
+     .parent = "frmActivated",
+     .alignment = kCentre,
+     .border = true},
+    {.kind = K::Frame, .name = "frmCountdown", .place = {120, 2520, 4815, 975}, .parent = "frmActivated"},
+    {.kind = K::Label,
+     .name = "lblCountdown",
+     .place = {120, 240, 4575, 615},
+     .caption = "00:00:00",
+     .parent = "frmCountdown",
+     .alignment = kCentre},
 
-void addSeparator(QWidget* parent, const QRect& place)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(place);
-}
+    {.kind = K::Frame, .name = "frmButtons", .place = {120, 4440, 3255, 735}},
+    {.kind = K::Button,
+     .name = "btnActivate",
+     .place = {120, 240, 1455, 375},
+     .caption = "&Activate",
+     .toolTip = "Toggle activation of Automatic Termination",
+     .parent = "frmButtons"},
+    {.kind = K::Button,
+     .name = "btnSettings",
+     .place = {1680, 240, 1455, 375},
+     .caption = "&Settings...",
+     .toolTip = "Options regarding Automatic Termination",
+     .parent = "frmButtons"},
+    {.kind = K::Frame, .name = "frmMenu", .place = {3480, 4440, 1695, 735}},
+    {.kind = K::Button,
+     .name = "btnMenu",
+     .place = {120, 240, 1455, 375},
+     .caption = "&Menu >",
+     .toolTip = "Click to display the menu",
+     .parent = "frmMenu"},
 
-QAction* addItem(QMenu* menu, const char* name, const QString& text)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-QMenu* addSubmenu(QMenu* menu, const char* name, const QString& title)
-{
-    QMenu* sub = menu->addMenu(title);
-    sub->setObjectName(QString::fromLatin1(name));
-    sub->menuAction()->setObjectName(QString::fromLatin1(name));
-    return sub;
-}
+    {.kind = K::Label,
+     .name = "lblCurrentTime",
+     .place = {120, 5280, 3255, 255},
+     .toolTip = "Current Date and Time",
+     .alignment = kCentre,
+     .border = true},
+};
 
 } // namespace
 
@@ -137,53 +184,33 @@ Form1::~Form1()
 
 void Form1::buildControls()
 {
-    const auto tw = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
     setFixedSize(twipsToPixels(this, 5295), twipsToPixels(this, 5655));
+    const Controls c = makeControls(this, kForm1Controls);
+    m_frmAT = c.get<QGroupBox>("frmAT");
+    m_lblAT = c.get<QLabel>("lblAT");
+    m_frmInstructions = c.get<QGroupBox>("frmInstructions");
+    m_frmActivated = c.get<QGroupBox>("frmActivated");
+    m_lblWho = c.get<QLabel>("lblWho");
+    m_lblDeac = c.get<QLabel>("lblDeac");
+    m_lblPasswordText = c.get<QLabel>("lblPasswordText");
+    m_txtPassword = c.get<QLineEdit>("txtPassword");
+    m_btnForgot = c.get<QPushButton>("btnForgot");
+    m_lblTermination = c.get<QLabel>("lblTermination");
+    m_frmCountdown = c.get<QGroupBox>("frmCountdown");
+    m_lblCountdown = c.get<QLabel>("lblCountdown");
+    m_frmButtons = c.get<QGroupBox>("frmButtons");
+    m_btnActivate = c.get<QPushButton>("btnActivate");
+    m_btnSettings = c.get<QPushButton>("btnSettings");
+    m_frmMenu = c.get<QGroupBox>("frmMenu");
+    m_btnMenu = c.get<QPushButton>("btnMenu");
+    m_lblCurrentTime = c.get<QLabel>("lblCurrentTime");
 
-    m_frmAT = addFrame(this, "frmAT", tw(120, 0, 5055, 855));
-    addPicture(m_frmAT, "imgAT", tw(120, 240, 480, 480));
-    m_lblAT = addLabel(m_frmAT, "lblAT", tw(720, 360, 4215, 255));
-
-    m_frmInstructions = addFrame(this, "frmInstructions", tw(120, 840, 5055, 3615));
-    addPicture(m_frmInstructions, "imgInstructions", tw(120, 240, 480, 480));
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    addLabel(m_frmInstructions, "Label1", tw(720, 360, 4215, 255), QStringLiteral("Welcome to HaltBox."),
-             left);
-    addLabel(m_frmInstructions, "Label2", tw(720, 960, 4215, 615),
-             QStringLiteral(
-                 "Click the 'Settings...' button below to set options regarding Automatic Termination."),
-             left);
-    addLabel(m_frmInstructions, "Label3", tw(720, 1800, 4215, 615),
-             QStringLiteral("Once options have been set, click the 'Activate'  button to activate Automatic "
-                            "Termination."),
-             left);
-    addLabel(m_frmInstructions, "Label4", tw(720, 2640, 4215, 615),
-             QStringLiteral("Click the 'Menu >' button to display the HaltBox menu."), left);
-
-    m_frmActivated = addFrame(this, "frmActivated", tw(120, 840, 5055, 3615));
-    m_lblWho = addLabel(m_frmActivated, "lblWho", tw(120, 240, 4815, 495));
-    m_lblDeac = addLabel(m_frmActivated, "lblDeac", tw(120, 720, 4815, 495));
-    addSeparator(m_frmActivated, tw(120, 1300, 4815, 30));
-    m_lblPasswordText = addLabel(m_frmActivated, "lblPasswordText", tw(120, 1460, 735, 255),
-                                 QStringLiteral("&Password:"), Qt::AlignLeft | Qt::AlignVCenter);
-    m_txtPassword = new QLineEdit(m_frmActivated);
-    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    m_txtPassword->setGeometry(tw(960, 1440, 2895, 285));
     setFittedText(m_lblPasswordText, m_lblPasswordText->text());
-    m_lblPasswordText->setBuddy(m_txtPassword);
     auto* passwordBox = new PasswordBox(m_txtPassword);
     connect(passwordBox, &PasswordBox::focused, this, [this] {
         m_activateIsDefault = true;
         m_btnActivate->setDefault(true);
     });
-    m_btnForgot =
-        addButton(m_frmActivated, "btnForgot", tw(3960, 1440, 975, 285), QStringLiteral("&Forgot?"));
-    addSeparator(m_frmActivated, tw(120, 1920, 4815, 30));
-    m_lblTermination = addLabel(m_frmActivated, "lblTermination", tw(120, 2160, 4815, 255));
-    m_lblTermination->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_frmCountdown = addFrame(m_frmActivated, "frmCountdown", tw(120, 2520, 4815, 975));
-    m_lblCountdown =
-        addLabel(m_frmCountdown, "lblCountdown", tw(120, 240, 4575, 615), QStringLiteral("00:00:00"));
     QFont countdownFont(QStringLiteral("Arial"));
     countdownFont.setPointSizeF(27.75);
     countdownFont.setBold(true);
@@ -192,21 +219,6 @@ void Form1::buildControls()
     // The two labels that change every second paint their own background, so a new text repaints
     // the label alone and not the frames behind it.
     m_lblCountdown->setAutoFillBackground(true);
-
-    m_frmButtons = addFrame(this, "frmButtons", tw(120, 4440, 3255, 735));
-    m_btnActivate =
-        addButton(m_frmButtons, "btnActivate", tw(120, 240, 1455, 375), QStringLiteral("&Activate"),
-                  QStringLiteral("Toggle activation of Automatic Termination"));
-    m_btnSettings =
-        addButton(m_frmButtons, "btnSettings", tw(1680, 240, 1455, 375), QStringLiteral("&Settings..."),
-                  QStringLiteral("Options regarding Automatic Termination"));
-    m_frmMenu = addFrame(this, "frmMenu", tw(3480, 4440, 1695, 735));
-    m_btnMenu = addButton(m_frmMenu, "btnMenu", tw(120, 240, 1455, 375), QStringLiteral("&Menu >"),
-                          QStringLiteral("Click to display the menu"));
-
-    m_lblCurrentTime = addLabel(this, "lblCurrentTime", tw(120, 5280, 3255, 255));
-    m_lblCurrentTime->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_lblCurrentTime->setToolTip(QStringLiteral("Current Date and Time"));
     m_lblCurrentTime->setAutoFillBackground(true);
 
     connect(m_btnActivate, &QPushButton::clicked, this, &Form1::btnActivate_Click);
@@ -447,23 +459,15 @@ void Form1::showWarning()
 
 void Form1::runTerminationSequence()
 {
-    const ActiveTerminationRecord& a = m_state.ActiveTermination;
     m_tmrHaltBox->stop();
-    if (a.Folders.Enabled) {
-        m_side.runFolderClearing(this);
-        QCoreApplication::processEvents();
+    if (m_sequence == nullptr) {
+        m_sequence = new TerminationSequence(m_side, this);
+        connect(m_sequence, &TerminationSequence::exitRequested, this, [this](std::int32_t flags) {
+            if (!m_unloaded)
+                terminateNow(flags);
+        });
     }
-    // The program may have been ended by the system while a side window ran.
-    if (m_unloaded)
-        return;
-    if (!a.Eject.Drives.isEmpty() && a.Eject.Enabled) {
-        m_side.runDiskEjection(this);
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
-    if (m_unloaded)
-        return;
-    terminateNow(exitFlags(a.TerminationType));
+    m_sequence->start(m_state.ActiveTermination);
 }
 
 void Form1::terminateNow(std::int32_t flags)
@@ -651,6 +655,9 @@ bool Form1::unloadWindows(bool askFirst)
             return false;
     }
     m_unloaded = true;
+    // A termination sequence that is still running ends here, without a session exit.
+    if (m_sequence != nullptr)
+        m_sequence->abort();
     m_tmrHaltBox->stop();
     m_tmrCurrentTime->stop();
     m_mnuMenu->close();

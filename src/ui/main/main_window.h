@@ -23,6 +23,7 @@ struct ProgramState;
 struct Services;
 class SideWindows;
 class TrayIcon;
+class TerminationSequence;
 class Form5;
 
 // The main window: the state of Automatic Termination, the activated view with the deactivation
@@ -143,6 +144,7 @@ private:
     QAction* m_smnuShow = nullptr;
     QAction* m_smnuHide = nullptr;
 
+    TerminationSequence* m_sequence = nullptr; // built when the termination moment comes
     QPointer<Form5> m_warning;
     std::optional<QDateTime> m_previousTick; // the tick before, in this activation
     QString m_programDirectory;

@@ -7,8 +7,8 @@
 #include "startup/settings.h"
 #include "startup/startup_activation.h"
 #include "ui/main/main_window.h"
+#include "ui/main/side_windows.h"
 #include "ui/main/tray_icon.h"
-#include "ui/side_windows.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "ui/main/tray_icon.h"
 
-#include "ui/main/program_icon.h"
+#include "ui/common/program_icon.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/registry_backend.h"
-#include "support/memory_registry.h"
 #include "platform/session_exit.h"
 #include "platform/shell.h"
+#include "support/memory_registry.h"
+#include "ui/main/side_windows.h"
 #include "ui/main/tray_icon.h"
-#include "ui/side_windows.h"
 
 #include <QMap>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace haltbox::test {
 
@@ -81,7 +82,9 @@ private:
     Journal& m_journal;
 };
 
-// Side windows that record each call; a test may hook a call (e.g. to act while a modal window runs).
+// Side windows that record each call; a test may hook a call (e.g. to act while a side window runs).
+// Folder clearing and disk ejection finish at once, unless a test holds them: then the step waits
+// until the test calls finishStep().
 class FakeSideWindows final : public SideWindows
 {
 public:
@@ -89,12 +92,28 @@ public:
     void showAbout(QWidget*) override { record(QStringLiteral("Form2")); }
     void showSettings(QWidget*) override { record(QStringLiteral("Form3")); }
     void showAdvancedSettings(QWidget*) override { record(QStringLiteral("Form4")); }
-    void runFolderClearing(QWidget*) override { record(QStringLiteral("Form6")); }
-    void runDiskEjection(QWidget*) override { record(QStringLiteral("Form7")); }
+    void runFolderClearing(QWidget* parent, std::function<void()> finished) override
+    {
+        runStep(QStringLiteral("Form6"), parent, std::move(finished));
+    }
+    void runDiskEjection(QWidget* parent, std::function<void()> finished) override
+    {
+        runStep(QStringLiteral("Form7"), parent, std::move(finished));
+    }
     void showSplash() override { record(QStringLiteral("frmSplash")); }
     void closeAll() override { record(QStringLiteral("closeAll")); }
 
+    // Finishes the step that is held, if any.
+    void finishStep()
+    {
+        if (auto finished = std::exchange(heldStep, {}))
+            finished();
+    }
+
     std::function<void(const QString&)> onCall;
+    bool holdSteps = false;
+    std::function<void()> heldStep; // the held step's "finished"
+    QWidget* stepParent = nullptr;  // the parent the last step was opened over
 
 private:
     void record(const QString& call)
@@ -102,6 +121,15 @@ private:
         m_journal.append(call);
         if (onCall)
             onCall(call);
+    }
+    void runStep(const QString& call, QWidget* parent, std::function<void()> finished)
+    {
+        stepParent = parent;
+        record(call);
+        if (holdSteps)
+            heldStep = std::move(finished);
+        else
+            finished();
     }
     Journal& m_journal;
 };

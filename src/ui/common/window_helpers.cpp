@@ -1,4 +1,4 @@
-#include "ui/window_helpers.h"
+#include "ui/common/window_helpers.h"
 
 #include "platform/prompts.h"
 

@@ -1,7 +1,7 @@
-#include "actions/warning_dialog.h"
 #include "engine/display_texts.h"
 #include "form1_fixture.h"
-#include "ui/twips.h"
+#include "ui/actions/warning_dialog.h"
+#include "ui/common/twips.h"
 
 #include <QApplication>
 #include <QFile>
@@ -483,11 +483,11 @@ struct SequenceCase
     *os << c.name;
 }
 
-class TerminationSequence : public Form1Fixture, public ::testing::WithParamInterface<SequenceCase>
+class TerminationSequenceSteps : public Form1Fixture, public ::testing::WithParamInterface<SequenceCase>
 {
 };
 
-TEST_P(TerminationSequence, RunsInOrder)
+TEST_P(TerminationSequenceSteps, RunsInOrder)
 {
     const SequenceCase& c = GetParam();
     TerminationSettingsRecord& t = state.TerminationSettings;
@@ -517,7 +517,7 @@ TEST_P(TerminationSequence, RunsInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MainWindow, TerminationSequence,
+    MainWindow, TerminationSequenceSteps,
     ::testing::Values(SequenceCase{"FoldersAndEject",
                                    true,
                                    true,
@@ -578,6 +578,32 @@ TEST_F(MainWindow, TheSequenceStopsWhenTheSystemEndedTheProgramMeanwhile)
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     EXPECT_FALSE(journal.contains(QStringLiteral("Form7")));
     EXPECT_TRUE(w.isUnloaded());
+}
+
+TEST_F(MainWindow, SideWindowsRunWithoutHoldingTheWindowAndAnEndMeanwhileMeansNoExit)
+{
+    state.TerminationSettings.Folders = {true, {}};
+    state.TerminationSettings.Eject = {true, QStringLiteral("E")};
+    Form1& w = window();
+    activate();
+    side.holdSteps = true;
+    journal.clear();
+
+    clock.set(at(12, 10, 0));
+    w.tick();
+    // The folder clearing runs over the main window; the tick has returned meanwhile.
+    EXPECT_EQ(journal, strings({"Form6"}));
+    EXPECT_EQ(side.stepParent, &w);
+    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(w.isUnloaded());
+
+    side.finishStep();
+    EXPECT_EQ(journal, strings({"Form6", "Form7"}));
+    w.endBySignal();
+    side.finishStep();
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+    EXPECT_FALSE(state.bTerminating);
+    EXPECT_EQ(journal, strings({"Form6", "Form7", "closeAll", "tray remove", "unloaded"}));
 }
 
 // ---- HaltBox Now --------------------------------------------------------------------------------

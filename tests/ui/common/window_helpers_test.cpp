@@ -1,5 +1,5 @@
 #include "support/test_support.h"
-#include "ui/window_helpers.h"
+#include "ui/common/window_helpers.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "ui/message_prompts.h"
+#include "ui/common/message_prompts.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -1,12 +1,11 @@
-#include "actions/warning_dialog.h"
+#include "ui/actions/warning_dialog.h"
 
 #include "engine/display_texts.h"
-#include "ui/main/program_icon.h"
-#include "ui/twips.h"
-#include "ui/window_helpers.h"
+#include "ui/common/controls.h"
+#include "ui/common/program_icon.h"
+#include "ui/common/twips.h"
+#include "ui/common/window_helpers.h"
 
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,23 +16,32 @@ namespace haltbox {
 
 namespace {
 
-QLabel* addLabel(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
+using K = ControlKind;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
-void addSeparator(QWidget* parent, const QRect& place)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(place);
-}
+constexpr ControlRow kForm5Controls[] = {
+    {.kind = K::Picture, .name = "imgHaltBox", .place = {120, 120, 480, 480}},
+    {.kind = K::Label, .name = "lblType", .place = {840, 120, 4215, 255}, .alignment = kCentre},
+    {.kind = K::Label,
+     .name = "lblTermination",
+     .place = {840, 480, 4215, 255},
+     .alignment = kCentre,
+     .border = true},
+    {.kind = K::Label,
+     .name = "lblInfo",
+     .place = {840, 840, 4215, 615},
+     .caption =
+         "It is strongly recommended that you prepare in advance for Termination to avoid losing unsaved "
+         "data in any currently running applications.",
+     .alignment = kCentre},
+    {.kind = K::Separator, .place = {120, 1560, 4935, 30}},
+    {.kind = K::Frame, .name = "frmMessage", .place = {120, 1680, 4935, 1215}, .caption = "Message"},
+    {.kind = K::MultiLineText, .name = "txtMessage", .place = {120, 240, 4695, 855}, .parent = "frmMessage"},
+    {.kind = K::Separator, .place = {120, 3000, 4935, 30}},
+    {.kind = K::Label, .name = "lblClose", .place = {120, 3120, 4935, 255}, .alignment = kCentre},
+    {.kind = K::Separator, .place = {120, 3480, 4935, 30}},
+    {.kind = K::Button, .name = "Command1", .place = {1320, 3600, 2535, 375}, .caption = "Close"},
+};
 
 } // namespace
 
@@ -59,7 +67,6 @@ Form5::Form5(const ActiveTerminationRecord& active, QWidget* parent, const QLoca
 
 void Form5::buildControls()
 {
-    const auto tw = [this](int l, int t, int w, int h) { return twipsRect(this, l, t, w, h); };
     setFixedSize(twipsToPixels(this, 5175), twipsToPixels(this, 4095));
     if (const QScreen* screen = this->screen()) {
         QRect frame = rect();
@@ -67,40 +74,21 @@ void Form5::buildControls()
         move(frame.topLeft());
     }
 
-    m_imgHaltBox = new QLabel(this);
-    m_imgHaltBox->setObjectName(QStringLiteral("imgHaltBox"));
-    m_imgHaltBox->setGeometry(tw(120, 120, 480, 480));
-    m_imgHaltBox->setPixmap(programIcon().pixmap(m_imgHaltBox->size()));
+    const Controls c = makeControls(this, kForm5Controls);
+    m_imgHaltBox = c.get<QLabel>("imgHaltBox");
+    m_lblType = c.get<QLabel>("lblType");
+    m_lblTermination = c.get<QLabel>("lblTermination");
+    m_lblInfo = c.get<QLabel>("lblInfo");
+    m_txtMessage = c.get<QPlainTextEdit>("txtMessage");
+    m_lblClose = c.get<QLabel>("lblClose");
+    m_command1 = c.get<QPushButton>("Command1");
 
-    m_lblType = addLabel(this, "lblType", tw(840, 120, 4215, 255));
-    m_lblTermination = addLabel(this, "lblTermination", tw(840, 480, 4215, 255));
-    m_lblTermination->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_lblInfo = addLabel(this, "lblInfo", tw(840, 840, 4215, 615));
-    m_lblInfo->setText(
-        QStringLiteral("It is strongly recommended that you prepare in advance for Termination to "
-                       "avoid losing unsaved data in any currently running applications."));
-
-    addSeparator(this, tw(120, 1560, 4935, 30));
-
-    auto* frame = new QGroupBox(QStringLiteral("Message"), this);
-    frame->setObjectName(QStringLiteral("frmMessage"));
-    frame->setGeometry(tw(120, 1680, 4935, 1215));
-    m_txtMessage = new QPlainTextEdit(frame);
-    m_txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    m_txtMessage->setGeometry(tw(120, 240, 4695, 855));
     m_txtMessage->setReadOnly(true);
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = m_txtMessage->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     m_txtMessage->setPalette(palette);
 
-    addSeparator(this, tw(120, 3000, 4935, 30));
-    m_lblClose = addLabel(this, "lblClose", tw(120, 3120, 4935, 255));
-    addSeparator(this, tw(120, 3480, 4935, 30));
-
-    m_command1 = new QPushButton(QStringLiteral("Close"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(tw(1320, 3600, 2535, 375));
     m_command1->setDefault(true);
     m_command1->setAutoDefault(true);
     // Enter presses the default button; Escape rejects the dialog, which closes it as well.

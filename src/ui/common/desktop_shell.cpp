@@ -1,4 +1,4 @@
-#include "ui/desktop_shell.h"
+#include "ui/common/desktop_shell.h"
 
 #include <QDesktopServices>
 

@@ -1,7 +1,7 @@
-#include "actions/warning_dialog.h"
 #include "engine/display_texts.h"
 #include "support/test_support.h"
-#include "ui/twips.h"
+#include "ui/actions/warning_dialog.h"
+#include "ui/common/twips.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "ui/twips.h"
+#include "ui/common/twips.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -24,6 +24,11 @@ QRect twipsRect(const QWidget* widget, int left, int top, int width, int height)
 {
     return {twipsToPixels(widget, left), twipsToPixels(widget, top), twipsToPixels(widget, width),
             twipsToPixels(widget, height)};
+}
+
+QRect twipsRect(const QWidget* widget, const TwipsRect& place)
+{
+    return twipsRect(widget, place.left, place.top, place.width, place.height);
 }
 
 } // namespace haltbox
