@@ -13,10 +13,10 @@ static long long now_ns(void)
     return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
-static void print_event(Display *dpy, const char *kind, Window w)
+static void print_event(Display* dpy, const char* kind, Window w)
 {
     XClassHint hint = {0, 0};
-    const char *instance = "?";
+    const char* instance = "?";
     if (XGetClassHint(dpy, w, &hint) && hint.res_name)
         instance = hint.res_name;
     printf("%lld %s 0x%lx %s\n", now_ns(), kind, (unsigned long)w, instance);
@@ -29,7 +29,7 @@ static void print_event(Display *dpy, const char *kind, Window w)
 
 int main(void)
 {
-    Display *dpy = XOpenDisplay(NULL);
+    Display* dpy = XOpenDisplay(NULL);
     if (!dpy) {
         fprintf(stderr, "xwatch: cannot open the display\n");
         return 1;

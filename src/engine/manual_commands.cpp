@@ -16,8 +16,12 @@ HaltBoxNowCommand commandFor(std::int32_t code, bool forced)
 {
     const TerminationType& type = *findTerminationType(code);
     const QString item = (forced ? QStringLiteral("HBNF") : QStringLiteral("HBN")) + type.itemName;
-    return {QStringLiteral("mnu") + item, QStringLiteral("smnu") + item, forced, type.menuCaption,
-            exitQuestion(exitActionText({&type, forced})), type.exitFlags(forced)};
+    return {QStringLiteral("mnu") + item,
+            QStringLiteral("smnu") + item,
+            forced,
+            type.menuCaption,
+            exitQuestion(exitActionText({&type, forced})),
+            type.exitFlags(forced)};
 }
 
 } // namespace

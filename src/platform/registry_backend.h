@@ -15,25 +15,25 @@ namespace haltbox {
 using RegResult = std::uint32_t;
 namespace regerr {
 inline constexpr RegResult Success = 0;
-inline constexpr RegResult FileNotFound = 2;       // ERROR_FILE_NOT_FOUND: no such key or value
-inline constexpr RegResult AccessDenied = 5;       // ERROR_ACCESS_DENIED: e.g. a key with subkeys
-inline constexpr RegResult InvalidHandle = 6;      // ERROR_INVALID_HANDLE: a root key we do not hold
-inline constexpr RegResult LockViolation = 33;     // ERROR_LOCK_VIOLATION: the store stayed busy
-inline constexpr RegResult InvalidParameter = 87;  // ERROR_INVALID_PARAMETER
-inline constexpr RegResult BadPathname = 161;      // ERROR_BAD_PATHNAME: an empty key name in a path
-inline constexpr RegResult BadDatabase = 1009;     // ERROR_BADDB: the store is damaged
-inline constexpr RegResult CantOpen = 1011;        // ERROR_CANTOPEN: the store cannot be opened
-inline constexpr RegResult CantRead = 1012;        // ERROR_CANTREAD
-inline constexpr RegResult CantWrite = 1013;       // ERROR_CANTWRITE
+inline constexpr RegResult FileNotFound = 2;      // ERROR_FILE_NOT_FOUND: no such key or value
+inline constexpr RegResult AccessDenied = 5;      // ERROR_ACCESS_DENIED: e.g. a key with subkeys
+inline constexpr RegResult InvalidHandle = 6;     // ERROR_INVALID_HANDLE: a root key we do not hold
+inline constexpr RegResult LockViolation = 33;    // ERROR_LOCK_VIOLATION: the store stayed busy
+inline constexpr RegResult InvalidParameter = 87; // ERROR_INVALID_PARAMETER
+inline constexpr RegResult BadPathname = 161;     // ERROR_BAD_PATHNAME: an empty key name in a path
+inline constexpr RegResult BadDatabase = 1009;    // ERROR_BADDB: the store is damaged
+inline constexpr RegResult CantOpen = 1011;       // ERROR_CANTOPEN: the store cannot be opened
+inline constexpr RegResult CantRead = 1012;       // ERROR_CANTREAD
+inline constexpr RegResult CantWrite = 1013;      // ERROR_CANTWRITE
 } // namespace regerr
 
 // Value types, with the numbers that Windows gives them.
 namespace regtype {
 inline constexpr std::uint32_t None = 0;
-inline constexpr std::uint32_t Sz = 1;       // text; held in the store as UTF-8 without a terminator
+inline constexpr std::uint32_t Sz = 1; // text; held in the store as UTF-8 without a terminator
 inline constexpr std::uint32_t ExpandSz = 2;
 inline constexpr std::uint32_t Binary = 3;
-inline constexpr std::uint32_t Dword = 4;    // 4 bytes, little-endian
+inline constexpr std::uint32_t Dword = 4; // 4 bytes, little-endian
 inline constexpr std::uint32_t MultiSz = 7;
 inline constexpr std::uint32_t Qword = 11;
 } // namespace regtype

@@ -37,7 +37,8 @@ std::optional<ExitRequest> exitRequestFromFlags(std::int32_t flags)
 
 QString exitActionText(const ExitRequest& request)
 {
-    return request.forced ? QStringLiteral("forcefully ") + request.type->actionPhrase : request.type->actionPhrase;
+    return request.forced ? QStringLiteral("forcefully ") + request.type->actionPhrase
+                          : request.type->actionPhrase;
 }
 
 } // namespace haltbox

@@ -30,8 +30,8 @@ QDateTime localMoment(const QDate& date, const QTime& time)
     if (!date.isValid() || !time.isValid())
         return {};
     // The wall-clock reading as a count of seconds; local time at instant u reads u + offset(u).
-    const qint64 wall = QDateTime(date, QTime(time.hour(), time.minute(), time.second()), Qt::UTC)
-                            .toSecsSinceEpoch();
+    const qint64 wall =
+        QDateTime(date, QTime(time.hour(), time.minute(), time.second()), Qt::UTC).toSecsSinceEpoch();
     // Offsets change at most a few times a year and never by a day or more, so the offsets in force
     // a day either side bound every offset that can apply to this reading.
     const int before = localOffsetAt(wall - kSecondsPerDay);

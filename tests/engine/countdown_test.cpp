@@ -26,16 +26,17 @@ TEST_P(CountdownText, Formats)
     EXPECT_EQ(countdownText(GetParam().seconds), QString::fromLatin1(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engine, CountdownText,
-    ::testing::Values(CountdownCase{0, " 00:00:00"}, CountdownCase{9, " 00:00:09"},
-                      CountdownCase{10, " 00:00:10"}, CountdownCase{60, " 00:01:00"},
-                      CountdownCase{3600, " 01:00:00"}, CountdownCase{86399, " 23:59:59"},
-                      CountdownCase{86400, "1 00:00:00"}, CountdownCase{90061, "1 01:01:01"},
-                      CountdownCase{12 * 86400 + 5, "12 00:00:05"},
-                      // A late tick after the moment shows that no time is left.
-                      CountdownCase{-1, " 00:00:00"}, CountdownCase{-100, " 00:00:00"},
-                      CountdownCase{-90061, " 00:00:00"}));
+INSTANTIATE_TEST_SUITE_P(Engine, CountdownText,
+                         ::testing::Values(CountdownCase{0, " 00:00:00"}, CountdownCase{9, " 00:00:09"},
+                                           CountdownCase{10, " 00:00:10"}, CountdownCase{60, " 00:01:00"},
+                                           CountdownCase{3600, " 01:00:00"},
+                                           CountdownCase{86399, " 23:59:59"},
+                                           CountdownCase{86400, "1 00:00:00"},
+                                           CountdownCase{90061, "1 01:01:01"},
+                                           CountdownCase{12 * 86400 + 5, "12 00:00:05"},
+                                           // A late tick after the moment shows that no time is left.
+                                           CountdownCase{-1, " 00:00:00"}, CountdownCase{-100, " 00:00:00"},
+                                           CountdownCase{-90061, " 00:00:00"}));
 
 namespace {
 

@@ -101,10 +101,10 @@ TEST(ExitFlags, TakenApartIntoTypeAndForce)
         std::int32_t type; // -1: not an exit request
         bool forced;
     };
-    const Case cases[] = {{0, kTypeLogOff, false}, {1, kTypeShutdown, false}, {2, kTypeReboot, false},
-                          {4, kTypeLogOff, true},  {5, kTypeShutdown, true},  {6, kTypeReboot, true},
-                          {3, -1, false},          {7, -1, false},            {8, -1, false},
-                          {-1, -1, false},         {-4, -1, false},           {0x10000, -1, false}};
+    const Case cases[] = {
+        {0, kTypeLogOff, false},  {1, kTypeShutdown, false}, {2, kTypeReboot, false}, {4, kTypeLogOff, true},
+        {5, kTypeShutdown, true}, {6, kTypeReboot, true},    {3, -1, false},          {7, -1, false},
+        {8, -1, false},           {-1, -1, false},           {-4, -1, false},         {0x10000, -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         const auto request = exitRequestFromFlags(c.flags);

@@ -14,7 +14,8 @@ struct SplitCase
 };
 
 class SplitArguments : public ::testing::TestWithParam<SplitCase>
-{};
+{
+};
 
 TEST_P(SplitArguments, SplitsIntoUpperCaseWords)
 {
@@ -26,20 +27,19 @@ TEST_P(SplitArguments, SplitsIntoUpperCaseWords)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitArguments,
-    ::testing::Values(SplitCase{"/ata /m", kSplitDone, {QStringLiteral("ATA"), QStringLiteral("M")}},
-                      SplitCase{"/ns", kSplitDone, {QStringLiteral("NS")}},
-                      SplitCase{"  /Ata /nS  ", kSplitDone, {QStringLiteral("ATA"), QStringLiteral("NS")}},
-                      // Two blanks between the switches: a blank comes before the next "/".
-                      SplitCase{"/ata  /m", kSplitFailed, {QStringLiteral("ATA")}},
-                      SplitCase{"", kSplitEmpty, {}},
-                      SplitCase{"    ", kSplitEmpty, {}},
-                      // The first "/" lies after the first blank: malformed.
-                      SplitCase{"ata /m", kSplitFailed, {}},
-                      // The last word loses its first character, whatever it is.
-                      SplitCase{"/ata m", kSplitDone, {QStringLiteral("ATA"), QString()}},
-                      SplitCase{"/", kSplitDone, {QString()}},
-                      SplitCase{"/a /b /c", kSplitDone,
-                                {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}}));
+    ::testing::Values(
+        SplitCase{"/ata /m", kSplitDone, {QStringLiteral("ATA"), QStringLiteral("M")}},
+        SplitCase{"/ns", kSplitDone, {QStringLiteral("NS")}},
+        SplitCase{"  /Ata /nS  ", kSplitDone, {QStringLiteral("ATA"), QStringLiteral("NS")}},
+        // Two blanks between the switches: a blank comes before the next "/".
+        SplitCase{"/ata  /m", kSplitFailed, {QStringLiteral("ATA")}}, SplitCase{"", kSplitEmpty, {}},
+        SplitCase{"    ", kSplitEmpty, {}},
+        // The first "/" lies after the first blank: malformed.
+        SplitCase{"ata /m", kSplitFailed, {}},
+        // The last word loses its first character, whatever it is.
+        SplitCase{"/ata m", kSplitDone, {QStringLiteral("ATA"), QString()}},
+        SplitCase{"/", kSplitDone, {QString()}},
+        SplitCase{"/a /b /c", kSplitDone, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}}));
 
 TEST(SplitArguments, KeepsEarlierItemsBeyondWhatItWrites)
 {
@@ -57,7 +57,8 @@ struct SwitchCase
 };
 
 class ParseSwitches : public ::testing::TestWithParam<SwitchCase>
-{};
+{
+};
 
 TEST_P(ParseSwitches, SetsWhatTheSwitchesAskFor)
 {
@@ -68,15 +69,13 @@ TEST_P(ParseSwitches, SetsWhatTheSwitchesAskFor)
     EXPECT_EQ(s.activateAtStartup, c.activate);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ParseSwitches,
-                         ::testing::Values(SwitchCase{"", false, true, false},
-                                           SwitchCase{"/m", true, true, false},
-                                           SwitchCase{"/M /NS", true, false, false},
-                                           SwitchCase{"/ata /m", true, true, true},
-                                           SwitchCase{"/Ata /ns /M /m", true, false, true},
-                                           SwitchCase{"/unknown /ata", false, true, true},
-                                           // A malformed line gives no switch at all.
-                                           SwitchCase{"/ata  /m", false, true, false},
-                                           SwitchCase{"/atax", false, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseSwitches,
+    ::testing::Values(SwitchCase{"", false, true, false}, SwitchCase{"/m", true, true, false},
+                      SwitchCase{"/M /NS", true, false, false}, SwitchCase{"/ata /m", true, true, true},
+                      SwitchCase{"/Ata /ns /M /m", true, false, true},
+                      SwitchCase{"/unknown /ata", false, true, true},
+                      // A malformed line gives no switch at all.
+                      SwitchCase{"/ata  /m", false, true, false}, SwitchCase{"/atax", false, true, false}));
 
 } // namespace

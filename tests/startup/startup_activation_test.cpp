@@ -55,7 +55,8 @@ struct Case
 };
 
 class StartupActivation : public ::testing::TestWithParam<Case>
-{};
+{
+};
 
 TEST_P(StartupActivation, WorksOutTheMoment)
 {

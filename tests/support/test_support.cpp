@@ -51,7 +51,6 @@ ScopedTimeZone::~ScopedTimeZone()
     tzset();
 }
 
-
 bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds deadline)
 {
     QDeadlineTimer timer(deadline);

@@ -49,13 +49,20 @@ public:
         QString text;
     };
 
-    void information(const QString& text, QWidget* = nullptr) override { record(QStringLiteral("information"), text); }
-    void exclamation(const QString& text, QWidget* = nullptr) override { record(QStringLiteral("exclamation"), text); }
+    void information(const QString& text, QWidget* = nullptr) override
+    {
+        record(QStringLiteral("information"), text);
+    }
+    void exclamation(const QString& text, QWidget* = nullptr) override
+    {
+        record(QStringLiteral("exclamation"), text);
+    }
     void plain(const QString& text, QWidget* = nullptr) override { record(QStringLiteral("plain"), text); }
     bool question(const QString& text, QWidget* = nullptr) override
     {
         record(QStringLiteral("question"), text);
-        return questionAnswers.isEmpty() ? defaultAnswer : questionAnswers.takeFirst() == QStringLiteral("yes");
+        return questionAnswers.isEmpty() ? defaultAnswer
+                                         : questionAnswers.takeFirst() == QStringLiteral("yes");
     }
     QString input(const QString& prompt, const QString& = QString(), QWidget* = nullptr) override
     {
@@ -65,7 +72,7 @@ public:
 
     QList<Shown> shown;
     QStringList questionAnswers; // "yes" or anything else, used in order
-    bool defaultAnswer = true;    // when questionAnswers runs out
+    bool defaultAnswer = true;   // when questionAnswers runs out
     QStringList inputAnswers;
     std::function<void(const Shown&)> onShown; // runs as each prompt is shown
 
@@ -100,6 +107,7 @@ private:
 };
 
 // Processes events until pred() holds or the deadline passes; returns pred().
-bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+bool waitFor(const std::function<bool()>& pred,
+             std::chrono::milliseconds deadline = std::chrono::seconds(10));
 
 } // namespace haltbox::test

@@ -46,7 +46,8 @@ struct UnixSignals::SavedHandlers
     struct sigaction previous[kSignalCount];
 };
 
-UnixSignals::UnixSignals(QObject* parent) : TerminationSignals(parent), m_saved(std::make_unique<SavedHandlers>())
+UnixSignals::UnixSignals(QObject* parent)
+    : TerminationSignals(parent), m_saved(std::make_unique<SavedHandlers>())
 {
     if (g_writeFd >= 0)
         return; // another instance owns the handlers

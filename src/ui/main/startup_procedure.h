@@ -28,7 +28,6 @@ struct RunningProgram
 // for "M") and activates a prepared start-up activation without asking. The application then quits
 // once the main window has unloaded; `signals`, when given, ends the main window in order.
 RunningProgram runStartup(const QString& argumentText, ProgramState& state, Services& services,
-                          SideWindows& sideWindows, TrayIcon& tray,
-                          TerminationSignals* signals = nullptr);
+                          SideWindows& sideWindows, TrayIcon& tray, TerminationSignals* signals = nullptr);
 
 } // namespace haltbox
