@@ -9,6 +9,7 @@
 #include "ui/main/side_windows.h"
 #include "ui/main/startup_procedure.h"
 #include "ui/main/tray_icon.h"
+#include "ui/windows/program_windows.h"
 
 #include <QApplication>
 
@@ -39,8 +40,10 @@ int main(int argc, char** argv)
     haltbox::clsReg reg(*system.store, &prompts);
     haltbox::DesktopShell shell;
     haltbox::Services services{*system.clock, prompts, reg, *system.sessionExit, shell};
+    services.drives = system.drives.get();
+    services.autostart = system.autostart.get();
     haltbox::ProgramState state;
-    haltbox::NoSideWindows sideWindows;
+    haltbox::ProgramWindows sideWindows(state, services);
     haltbox::SystemTrayIcon tray;
 
     const haltbox::RunningProgram program =

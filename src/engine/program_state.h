@@ -4,7 +4,10 @@
 
 namespace haltbox {
 
+class Autostart;
 class Clock;
+class DriveService;
+class FolderBrowser;
 class Prompts;
 class clsReg;
 class SessionExit;
@@ -29,6 +32,11 @@ struct Services
     clsReg& reg;
     SessionExit& sessionExit;
     Shell& shell;
+    // Services of the settings dialogs and the termination's side actions; null where a test or a
+    // system has none.
+    DriveService* drives = nullptr;
+    Autostart* autostart = nullptr;
+    FolderBrowser* folderBrowser = nullptr;
 };
 
 } // namespace haltbox

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/autostart.h"
 #include "platform/clock.h"
+#include "platform/drives.h"
 #include "platform/registry_backend.h"
 #include "platform/session_exit.h"
 #include "platform/termination_signals.h"
@@ -16,6 +18,8 @@ struct SystemServices
     std::unique_ptr<RegistryBackend> store;
     std::unique_ptr<SessionExit> sessionExit;
     std::unique_ptr<TerminationSignals> terminationSignals;
+    std::unique_ptr<DriveService> drives; // null where the system offers no drive service
+    std::unique_ptr<Autostart> autostart; // null where the system offers no session start
 };
 
 // Builds every real service of this system for the program. Call it once, after the application

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace haltbox {
+
+// Starting the program with the user's desktop session.
+class Autostart
+{
+public:
+    virtual ~Autostart() = default;
+
+    // Starts the program with the session, with these switches after its path (" /ata /m", or
+    // empty). False with a reason for a person when the entry could not be written.
+    virtual bool enable(const QString& switches, QString* error) = 0;
+    // Stops starting it with the session. False with a reason when the entry could not be removed;
+    // an entry that is not there is no failure.
+    virtual bool disable(QString* error) = 0;
+};
+
+} // namespace haltbox

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/main/side_windows.h"
+
+namespace haltbox {
+
+struct ProgramState;
+struct Services;
+
+// The program's side windows as the running program opens them. Each window is built when it is
+// first shown, never at start-up, and unloaded when it closes.
+class ProgramWindows final : public SideWindows
+{
+public:
+    ProgramWindows(ProgramState& state, Services& services);
+    ~ProgramWindows() override;
+
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    void showAbout(QWidget* parent) override;
+    void showSettings(QWidget* parent) override;
+    void showAdvancedSettings(QWidget* parent) override;
+    void runFolderClearing(QWidget* parent, std::function<void()> finished) override;
+    void runDiskEjection(QWidget* parent, std::function<void()> finished) override;
+    void showSplash() override;
+    void closeAll() override;
+
+private:
+    ProgramState& m_state;
+    Services& m_services;
+};
+
+} // namespace haltbox
