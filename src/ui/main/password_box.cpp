@@ -1,12 +1,51 @@
 #include "ui/main/password_box.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
+#include <QValidator>
 
 namespace haltbox {
+
+namespace {
+
+// Holds the box to the characters of codes 32 to 126 on every way text arrives: typed keys, paste,
+// drag and drop, and input methods (a compose key or dead key gives one finished character).
+class PrintableAsciiValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return isPasswordText(input) ? Acceptable : Invalid;
+    }
+};
+
+// Shows every character of the box as "*", whatever the desktop style draws by default.
+class AsteriskStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+bool isPasswordText(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 32 && c.unicode() <= 126; });
+}
 
 PasswordKey classifyPasswordKey(int key, const QString& text)
 {
@@ -33,8 +72,12 @@ PasswordKey classifyPasswordKey(int key, const QString& text)
 
 PasswordBox::PasswordBox(QLineEdit* box) : QObject(box), m_box(box)
 {
+    auto* style = new AsteriskStyle;
+    style->setParent(box);
+    box->setStyle(style);
     box->setEchoMode(QLineEdit::Password);
     box->setMaxLength(255);
+    box->setValidator(new PrintableAsciiValidator(box));
     box->installEventFilter(this);
 }
 

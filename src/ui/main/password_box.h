@@ -15,9 +15,12 @@ enum class PasswordKey {
 };
 PasswordKey classifyPasswordKey(int key, const QString& text);
 
+// Whether every character of a text has a code from 32 to 126.
+bool isPasswordText(const QString& text);
+
 // The behaviour of the password box `txtPassword`: shown as "*", at most 255 characters, only the
-// characters of codes 32 to 126 can be typed, and getting the focus selects the whole text and
-// reports it (the main window then makes "Deactivate" its default button).
+// characters of codes 32 to 126 can be typed, pasted, dropped or composed, and getting the focus selects the
+// whole text and reports it (the main window then makes "Deactivate" its default button).
 class PasswordBox final : public QObject
 {
     Q_OBJECT

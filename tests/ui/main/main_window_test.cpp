@@ -4,12 +4,17 @@
 #include "ui/common/twips.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -868,4 +873,51 @@ TEST_F(MainWindow, HelpOpensTheFileNextToTheProgram)
     item("mnuHelp")->trigger();
     EXPECT_EQ(prompts.texts().last(),
               QStringLiteral("An error was encountered while HaltBox was attempting to load the help file."));
+}
+
+TEST_F(MainWindow, PasswordBoxRefusesOtherCharactersOnEveryPathAndShowsStars)
+{
+    state.TerminationSettings.PasswordProtect = {true, QStringLiteral("ab"), true, QStringLiteral("Q"),
+                                                 QStringLiteral("A")};
+    Form1& w = window();
+    showActive(w);
+    activate();
+    auto* box = find<QLineEdit>("txtPassword");
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("ab"));
+
+    // An input method or a compose key delivers finished text, not a key press.
+    const auto compose = [box](const QString& text) {
+        QInputMethodEvent event(QString(), {});
+        event.setCommitString(text);
+        QApplication::sendEvent(box, &event);
+    };
+    compose(QStringLiteral("\u00e9"));
+    compose(QStringLiteral("x\u00fcy"));
+    EXPECT_EQ(box->text(), QStringLiteral("ab"));
+    compose(QStringLiteral("c"));
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
+
+    // Text dropped onto the box.
+    const auto drop = [box](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(box->rect().center());
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &dropEvent);
+    };
+    drop(QStringLiteral("\u00e9t\u00e9"));
+    drop(QStringLiteral("tab\there"));
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
+
+    // Pasted text.
+    box->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("na\u00efve"));
+    box->paste();
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
+
+    EXPECT_EQ(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box), u'*');
+    EXPECT_EQ(box->displayText(), QStringLiteral("***"));
 }
