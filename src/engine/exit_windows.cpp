@@ -14,11 +14,11 @@ QString exitRefusedText(const QString& reason)
     return reason;
 }
 
-bool exitWindows(SessionExit& sessionExit, Prompts& prompts, std::int32_t flags, QWidget* parent)
+bool exitWindows(SessionExit& sessionExit, Prompts& prompts, std::int32_t flags)
 {
     const SessionExitResult result = sessionExit.exitWindows(flags);
     if (!result.accepted)
-        prompts.information(exitRefusedText(result.reason), parent);
+        prompts.information(exitRefusedText(result.reason), nullptr);
     QCoreApplication::processEvents();
     return result.accepted;
 }

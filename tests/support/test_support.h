@@ -47,11 +47,12 @@ public:
     {
         QString kind; // "information", "exclamation", "plain", "question", "input"
         QString text;
+        QWidget* owner = nullptr; // the window the prompt was given, if any
     };
 
-    void information(const QString& text, QWidget* = nullptr) override
+    void information(const QString& text, QWidget* owner = nullptr) override
     {
-        record(QStringLiteral("information"), text);
+        record(QStringLiteral("information"), text, owner);
     }
     void exclamation(const QString& text, QWidget* = nullptr) override
     {
@@ -85,9 +86,9 @@ public:
     }
 
 private:
-    void record(const QString& kind, const QString& text)
+    void record(const QString& kind, const QString& text, QWidget* owner = nullptr)
     {
-        shown.append({kind, text});
+        shown.append({kind, text, owner});
         if (onShown)
             onShown(shown.last());
     }

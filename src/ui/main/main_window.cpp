@@ -473,7 +473,7 @@ void Form1::runTerminationSequence()
 void Form1::terminateNow(std::int32_t flags)
 {
     m_state.bTerminating = true;
-    exitWindows(m_services.sessionExit, m_services.prompts, flags, this);
+    exitWindows(m_services.sessionExit, m_services.prompts, flags);
     unload();
 }
 

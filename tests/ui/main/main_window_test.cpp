@@ -568,6 +568,22 @@ TEST_F(MainWindow, ARefusedExitIsReportedAndTheProgramEnds)
     EXPECT_TRUE(tray.removed);
 }
 
+TEST_F(MainWindow, ARefusedExitIsReportedAboveEveryWindowEvenFromTheTray)
+{
+    state.TerminationSettings.Hour = 12;
+    state.TerminationSettings.Minute = 0;
+    sessionExit.result = {false, QStringLiteral("refused")};
+    Form1& w = window();
+    w.show();
+    w.hideToTray();
+    ASSERT_FALSE(w.isVisible());
+    activate();
+    ASSERT_EQ(prompts.shown.size(), 1);
+    // A message without an owner is kept above all windows; one owned by the hidden main window
+    // could wait unseen behind others.
+    EXPECT_EQ(prompts.shown[0].owner, nullptr);
+}
+
 TEST_F(MainWindow, TheSequenceStopsWhenTheSystemEndedTheProgramMeanwhile)
 {
     state.TerminationSettings.Folders = {true, {}};
