@@ -170,6 +170,7 @@ Form1::Form1(ProgramState& state, Services& services, SideWindows& sideWindows, 
     // Load.
     m_tray.add(trayTip(false), m_smnuMenu);
     connect(&m_tray, &TrayIcon::doubleClicked, this, &Form1::trayDoubleClick);
+    connect(&m_tray, &TrayIcon::becameAvailable, this, &Form1::trayBecameAvailable);
     clockTick();
     m_frmInstructions->move(twipsToPixels(this, 120), twipsToPixels(this, 840));
     m_frmActivated->move(twipsToPixels(this, 120), twipsToPixels(this, 840));
@@ -566,10 +567,21 @@ void Form1::hideToTray()
 {
     if (!m_tray.isAvailable()) {
         // Nothing could bring a hidden window back: it stays reachable on the task bar.
+        m_waitingForTray = true;
         showMinimized();
         return;
     }
     hide();
+    changeHidden(true);
+}
+
+void Form1::trayBecameAvailable()
+{
+    if (m_unloaded || !isMinimized() || !(m_waitingForTray || m_state.bStartHidden))
+        return;
+    m_waitingForTray = false;
+    hide();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     changeHidden(true);
 }
 

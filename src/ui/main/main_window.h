@@ -88,6 +88,9 @@ public Q_SLOTS:
     void trayDoubleClick();
     // A termination signal from the system: the program ends in order, without questions.
     void endBySignal();
+    // A notification area appeared: a window that waits minimised for want of one (started with
+    // "M", or hidden) moves to it.
+    void trayBecameAvailable();
 
 Q_SIGNALS:
     // The window has unloaded; the program ends.
@@ -150,6 +153,7 @@ private:
     QString m_programDirectory;
     bool m_activateIsDefault = false;
     bool m_unloaded = false;
+    bool m_waitingForTray = false; // minimised only because there was no notification area
 };
 
 } // namespace haltbox

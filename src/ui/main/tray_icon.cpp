@@ -2,9 +2,12 @@
 
 #include "ui/common/program_icon.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QTimer>
 
 namespace haltbox {
 
@@ -50,10 +53,37 @@ qint64 monotonicMsecs()
 
 } // namespace
 
-SystemTrayIcon::SystemTrayIcon(QObject* parent) : TrayIcon(parent), m_icon(new QSystemTrayIcon(this))
+namespace {
+constexpr int kFirstLookPauseMs = 1000;
+constexpr int kLongestLookPauseMs = 30000;
+} // namespace
+
+SystemTrayIcon::SystemTrayIcon(QObject* parent)
+    : TrayIcon(parent), m_icon(new QSystemTrayIcon(this)), m_lookForTray(new QTimer(this))
 {
     m_icon->setIcon(programIcon());
     connect(m_icon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::onActivated);
+    m_lookForTray->setSingleShot(true);
+    connect(m_lookForTray, &QTimer::timeout, this, &SystemTrayIcon::lookForTray);
+    if (!isAvailable()) {
+        m_lookPauseMs = kFirstLookPauseMs;
+        m_lookForTray->start(m_lookPauseMs);
+    }
+}
+
+void SystemTrayIcon::lookForTray()
+{
+    if (isAvailable()) {
+        // Dock an icon that was put in place while there was nowhere to show it.
+        if (m_icon->isVisible()) {
+            m_icon->hide();
+            m_icon->show();
+        }
+        Q_EMIT becameAvailable();
+        return;
+    }
+    m_lookPauseMs = std::min(m_lookPauseMs * 2, kLongestLookPauseMs);
+    m_lookForTray->start(m_lookPauseMs);
 }
 
 SystemTrayIcon::~SystemTrayIcon() = default;
@@ -72,6 +102,7 @@ void SystemTrayIcon::modify(const QString& tip)
 
 void SystemTrayIcon::remove()
 {
+    m_lookForTray->stop();
     m_icon->hide();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QMenu;
+class QTimer;
 
 namespace haltbox {
 
@@ -28,6 +29,9 @@ public:
 
 Q_SIGNALS:
     void doubleClicked();
+    // A notification area has appeared where there was none (for example when the program starts
+    // with the session before the panel).
+    void becameAvailable();
 };
 
 // Turns the activations of a tray icon into double clicks. The XEmbed tray reports a double click
@@ -60,9 +64,15 @@ public:
 
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
+    void lookForTray();
 
     QSystemTrayIcon* m_icon;
     TrayClickTracker m_clicks;
+    // While there is no notification area, it is looked for again after a pause that doubles each
+    // time up to half a minute: a panel that starts with the session is found within seconds, and a
+    // desktop without one costs next to nothing.
+    QTimer* m_lookForTray;
+    int m_lookPauseMs = 0;
 };
 
 } // namespace haltbox

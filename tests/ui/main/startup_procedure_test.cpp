@@ -91,6 +91,31 @@ TEST_F(StartupProcedure, HiddenWithoutTrayStaysMinimised)
     EXPECT_TRUE(w.isMinimized());
 }
 
+TEST_F(StartupProcedure, HiddenWithoutTrayMovesToATrayThatAppearsLater)
+{
+    tray.available = false;
+    Form1& w = start("/M /NS");
+    ASSERT_TRUE(w.isMinimized());
+    tray.appear();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuShow"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("smnuHide"))->isEnabled());
+    // Shown again from the tray, it comes back in its normal state.
+    w.smnuShow_Click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isMinimized());
+}
+
+TEST_F(StartupProcedure, AWindowTheUserRestoredStaysWhenATrayAppears)
+{
+    tray.available = false;
+    Form1& w = start("/M /NS");
+    w.showNormal();
+    tray.appear();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isMinimized());
+}
+
 TEST_F(StartupProcedure, MalformedSwitchesAreIgnored)
 {
     Form1& w = start("/m  /ns");

@@ -71,6 +71,11 @@ public:
     }
     bool isAvailable() const override { return available; }
     void doubleClick() { Q_EMIT doubleClicked(); }
+    void appear()
+    {
+        available = true;
+        Q_EMIT becameAvailable();
+    }
 
     bool added = false;
     bool removed = false;
