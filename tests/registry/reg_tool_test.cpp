@@ -8,6 +8,11 @@
 #include <QTextStream>
 #include <QtEndian>
 
+#include <sqlite3.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace haltbox;
 using namespace haltbox::test;
 
@@ -281,6 +286,56 @@ TEST_F(RegTool, ExportDeleteImportGivesBackEveryValue)
               0);
     EXPECT_EQ(readFile(exported), bytes);
 }
+
+struct LoopedCommand
+{
+    const char* name;
+    QStringList args; // "@" stands for the test's folder
+    int code;
+};
+
+class RegToolOnLoopedKeys : public RegTool, public ::testing::WithParamInterface<LoopedCommand>
+{
+};
+
+// A key that is its own parent (SQLite's integrity check passes it): every walk ends, and the store
+// counts as damaged. Reads say so; a write keeps the damaged file aside and starts a fresh store.
+TEST_P(RegToolOnLoopedKeys, EndsAndTreatsTheStoreAsDamaged)
+{
+    const LoopedCommand& c = GetParam();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO keys(id, parent, name, fold) VALUES(0, 0, 'loop', 'loop')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(integrityCheck(storePath()), QStringLiteral("ok"));
+    writeFile(file(QStringLiteral("delete.reg")),
+              "Windows Registry Editor Version 5.00\n\n[-HKEY_CURRENT_USER\\loop]\n");
+
+    QStringList args;
+    for (const QString& arg : c.args)
+        args << QString(arg).replace(u'@', dir.path());
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.code, c.code) << r.err.toStdString();
+    if (c.code != 0) {
+        EXPECT_EQ(r.err, QStringLiteral("haltbox-reg: the settings store is damaged\n"));
+        EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.reg"))));
+    } else {
+        // The damaged file was kept beside the fresh store.
+        EXPECT_EQ(folderEntries(dir.path()).filter(QStringLiteral("registry.sqlite.damaged-")).size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RegTool, RegToolOnLoopedKeys,
+                         ::testing::ValuesIn(std::vector<LoopedCommand>{
+                             {"ExportTheRoot", A({"export", "HKCU", "@/new.reg"}), 1},
+                             {"ExportTheLoop", A({"export", "HKCU\\loop", "@/new.reg"}), 1},
+                             {"QueryTheLoop", A({"query", "HKCU\\loop"}), 1},
+                             {"DeleteTheLoop", A({"delete", "HKCU\\loop", "/f"}), 1},
+                             {"ImportDeletingTheLoop", A({"import", "@/delete.reg"}), 0},
+                         }),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RegTool, DeleteAsksAndGoesOnAfterYes)
 {

@@ -29,12 +29,8 @@ struct RegFileParse
 RegFileParse parseRegFile(const QByteArray& bytes);
 
 // One key as it is written to a registry file: its path below HKEY_CURRENT_USER ("" for the root
-// itself) and its values.
-struct RegFileKey
-{
-    QString path;
-    std::vector<RegValue> values;
-};
+// itself) and its values, as the store's readTree gives them.
+using RegFileKey = RegKeyValues;
 
 // Writes keys as the registry editor exports them: UTF-16LE with a byte order mark, CRLF line ends,
 // the version line and a blank line, then each key in the order given with its values and a blank

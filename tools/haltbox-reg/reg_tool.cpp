@@ -451,31 +451,15 @@ private:
         return std::nullopt;
     }
 
-    std::optional<Failure> collect(const QString& path, std::vector<RegFileKey>& keys)
-    {
-        RegFileKey key;
-        key.path = path;
-        if (auto failure = storeFailure(m_backend.listValues(path, key.values)))
-            return failure;
-        keys.push_back(std::move(key));
-        QStringList subkeys;
-        if (auto failure = storeFailure(m_backend.listSubkeys(path, subkeys)))
-            return failure;
-        for (const QString& subkey : std::as_const(subkeys)) {
-            if (auto failure = collect(path.isEmpty() ? subkey : path + u'\\' + subkey, keys))
-                return failure;
-        }
-        return std::nullopt;
-    }
-
     std::optional<Failure> exportTo(const QString& path, const QString& file, bool overwrite)
     {
         if (auto failure = keyMustExist(path))
             return failure;
         if (!overwrite && QFileInfo::exists(file))
             return failed(QStringLiteral("%1 already exists; add /y to overwrite it").arg(file));
+        // One read of the whole tree, which also gives the key's path in its stored case.
         std::vector<RegFileKey> keys;
-        if (auto failure = collect(storedCase(m_backend, path), keys))
+        if (auto failure = storeFailure(m_backend.readTree(path, keys)))
             return failure;
         QByteArray bytes;
         QString error;
