@@ -152,6 +152,8 @@ TEST_P(RegToolRefuses, WithOneLineAndNoChange)
                                                "\"bad\"=dword:xyz\n");
     writeFile(file(QStringLiteral("hklm.reg")),
               "REGEDIT4\n[HKCU\\Software\\A]\n[HKEY_LOCAL_MACHINE\\Software]\n");
+    // A special file that an export must never replace.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file(QStringLiteral("pipe"))).constData(), 0600), 0);
     QStringList args;
     for (const QString& arg : c.args)
         args << QString(arg).replace(u'@', dir.path());
@@ -165,6 +167,9 @@ TEST_P(RegToolRefuses, WithOneLineAndNoChange)
     EXPECT_EQ(dumpStore(store), before);
     EXPECT_EQ(readFile(file(QStringLiteral("exists.reg"))), "old");
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.reg"))));
+    struct stat st = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(file(QStringLiteral("pipe"))).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
     if (std::string(c.name) == "ImportBadLine") {
         EXPECT_TRUE(r.err.contains(QStringLiteral("line 5"))) << r.err.toStdString();
     }
@@ -220,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"ExportOverExistingFile", A({"export", "HKCU\\Software", "@/exists.reg"}), 1},
         {"ExportMissingKey", A({"export", "HKCU\\Nothing", "@/new.reg"}), 1},
         {"ExportIntoMissingFolder", A({"export", "HKCU\\Software", "@/nofolder/new.reg"}), 1},
+        {"ExportOverAPipe", A({"export", "HKCU\\Software", "@/pipe", "/y"}), 1},
+        {"ExportOverAFolder", A({"export", "HKCU\\Software", "@", "/y"}), 1},
         {"ImportMissingFile", A({"import", "@/missing.reg"}), 1},
         {"ImportBadLine", A({"import", "@/bad.reg"}), 1},
         {"ImportOtherRoot", A({"import", "@/hklm.reg"}), 1},
@@ -285,6 +292,46 @@ TEST_F(RegTool, ExportDeleteImportGivesBackEveryValue)
                   .code,
               0);
     EXPECT_EQ(readFile(exported), bytes);
+}
+
+// The mode of a file, without the file type.
+mode_t modeOf(const QString& path)
+{
+    struct stat st = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+}
+
+TEST_F(RegTool, AnExportIsReadableByItsOwnerAloneWhateverTheUmask)
+{
+    const QString fresh = file(QStringLiteral("fresh.reg"));
+    const QString old = file(QStringLiteral("old.reg"));
+    writeFile(old, "old");
+    ASSERT_TRUE(QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const mode_t saved = ::umask(0);
+    const ToolRun made = run({QStringLiteral("export"), QStringLiteral("HKCU\\Software"), fresh});
+    const ToolRun replaced =
+        run({QStringLiteral("export"), QStringLiteral("HKCU\\Software"), old, QStringLiteral("/y")});
+    ::umask(saved);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(replaced.code, 0) << replaced.err.toStdString();
+    EXPECT_EQ(modeOf(fresh), 0600u);
+    EXPECT_EQ(modeOf(old), 0600u);
+    EXPECT_EQ(readFile(old), readFile(fresh));
+}
+
+TEST_F(RegTool, AnExportOverASymbolicLinkWritesTheFileItNames)
+{
+    const QString target = file(QStringLiteral("target.reg"));
+    const QString link = file(QStringLiteral("link.reg"));
+    writeFile(target, "old");
+    ASSERT_TRUE(QFile::link(target, link));
+    const ToolRun r =
+        run({QStringLiteral("export"), QStringLiteral("HKCU\\Software"), link, QStringLiteral("/y")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(readFile(target).startsWith("\xFF\xFE"));
 }
 
 struct LoopedCommand

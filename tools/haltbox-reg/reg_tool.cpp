@@ -14,6 +14,7 @@
 
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 
 namespace haltbox {
 
@@ -451,12 +452,28 @@ private:
         return std::nullopt;
     }
 
+    // Where an export may write: a new file, or with /y over a regular file (through a symbolic
+    // link, to the file it names). A device, a pipe, a folder or a socket is never replaced.
+    static std::optional<Failure> exportTarget(const QString& file, bool overwrite)
+    {
+        struct stat st = {};
+        if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+            return std::nullopt;
+        if (!overwrite)
+            return failed(QStringLiteral("%1 already exists; add /y to overwrite it").arg(file));
+        if (!S_ISREG(st.st_mode))
+            return failed(QStringLiteral("%1 is not a regular file; an export writes only to a new file or "
+                                         "over a regular file")
+                              .arg(file));
+        return std::nullopt;
+    }
+
     std::optional<Failure> exportTo(const QString& path, const QString& file, bool overwrite)
     {
         if (auto failure = keyMustExist(path))
             return failure;
-        if (!overwrite && QFileInfo::exists(file))
-            return failed(QStringLiteral("%1 already exists; add /y to overwrite it").arg(file));
+        if (auto failure = exportTarget(file, overwrite))
+            return failure;
         // One read of the whole tree, which also gives the key's path in its stored case.
         std::vector<RegFileKey> keys;
         if (auto failure = storeFailure(m_backend.readTree(path, keys)))
@@ -465,8 +482,12 @@ private:
         QString error;
         if (!writeRegFile(keys, bytes, &error))
             return failed(QStringLiteral("cannot export: %1").arg(error));
+        // The file holds the scrambled password, its question and its answer, which are easily
+        // unscrambled: readable by its owner alone, like the store, whatever the umask.
         QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        if (!out.open(QIODevice::WriteOnly) ||
+            !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            out.write(bytes) != bytes.size() || !out.commit())
             return failed(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
         m_out << kDoneText << u'\n';
         return std::nullopt;
