@@ -334,6 +334,72 @@ TEST_F(RegTool, AnExportOverASymbolicLinkWritesTheFileItNames)
     EXPECT_TRUE(readFile(target).startsWith("\xFF\xFE"));
 }
 
+struct RawCommand
+{
+    const char* name;
+    QByteArrayList args; // "@" stands for the test's folder
+};
+
+class RegToolWithBytesThatAreNotUtf8 : public RegTool, public ::testing::WithParamInterface<RawCommand>
+{
+};
+
+TEST_P(RegToolWithBytesThatAreNotUtf8, RefusesWithOneLineAndChangesNothing)
+{
+    QByteArrayList args;
+    for (const QByteArray& arg : GetParam().args)
+        args << QByteArray(arg).replace('@', QFile::encodeName(dir.path()));
+    const QStringList before = dumpStore(store);
+    QString out, err, input;
+    QTextStream outStream(&out), errStream(&err), inStream(&input);
+    EXPECT_EQ(runRegTool(args, store, outStream, errStream, inStream), 2);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("haltbox-reg: argument "))) << err.toStdString();
+    EXPECT_EQ(err.count(u'\n'), 1);
+    EXPECT_EQ(dumpStore(store), before);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.reg"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(RegTool, RegToolWithBytesThatAreNotUtf8,
+                         ::testing::ValuesIn(std::vector<RawCommand>{
+                             {"Key", {"add", "HKCU\\Software\\\xff", "/v", "n", "/d", "1", "/f"}},
+                             {"Name", {"add", "HKCU\\Software", "/v", "n\xc3", "/d", "1", "/f"}},
+                             {"Data", {"add", "HKCU\\Software", "/v", "n", "/d", "\xed\xa0\x80", "/f"}},
+                             {"DeleteName",
+                              {"delete", "HKCU\\Software\\Morvane\\HaltBox", "/v", "atddmo\xff", "/f"}},
+                             {"ExportFile", {"export", "HKCU\\Software", "@/new\xff.reg"}},
+                         }),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(RegTool, TheProgramTakesItsArgumentsAsBytes)
+{
+    // Through the shell, since QProcess can only pass texts.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HALTBOX_REGISTRY"), storePath());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" add 'HKCU\\Software' /v \"$(printf 'n\\377')\" /d 1"),
+                   builtProgram(QStringLiteral("haltbox-reg"))});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().startsWith("haltbox-reg: argument 4 is not valid UTF-8"));
+    std::vector<RegValue> values;
+    EXPECT_EQ(store.listValues(QStringLiteral("Software"), values), regerr::Success);
+    EXPECT_TRUE(values.empty());
+}
+
+TEST_F(RegTool, ExportRefusesTextThatIsNotUtf8)
+{
+    ASSERT_EQ(store.setValue(kKey, {QStringLiteral("raw"), regtype::Sz, "a\xff"}), regerr::Success);
+    const ToolRun r =
+        run({QStringLiteral("export"), QStringLiteral("HKCU\\Software"), file(QStringLiteral("new.reg"))});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.count(u'\n'), 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("not valid UTF-8"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.reg"))));
+}
+
 struct LoopedCommand
 {
     const char* name;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTextStream>
 #include <QtEndian>
 
@@ -546,6 +547,24 @@ int runRegTool(const QStringList& args, RegistryBackend& backend, QTextStream& o
     err << QStringLiteral("haltbox-reg: ") << message << u'\n';
     err.flush();
     return failure->code;
+}
+
+int runRegTool(const QByteArrayList& rawArgs, RegistryBackend& backend, QTextStream& out, QTextStream& err,
+               QTextStream& in)
+{
+    QStringList args;
+    for (qsizetype i = 0; i < rawArgs.size(); ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        args.append(utf8(rawArgs.at(i)));
+        if (utf8.hasError()) {
+            err << QStringLiteral("haltbox-reg: argument %1 is not valid UTF-8; nothing was done\n")
+                       .arg(i + 1);
+            err.flush();
+            return kUsage;
+        }
+    }
+    return runRegTool(args, backend, out, err, in);
 }
 
 } // namespace haltbox
