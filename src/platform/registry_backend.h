@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -43,6 +44,26 @@ struct RegValue
     QString name; // as first written; names compare case-insensitively
     std::uint32_t type = regtype::None;
     QByteArray data;
+};
+
+// The moment until which a read waits for a busy store.
+using RegDeadline = std::chrono::steady_clock::time_point;
+
+// Every value of one key as one read found them together, or why the read failed.
+struct RegSnapshot
+{
+    RegResult result = regerr::Success; // FileNotFound when the key (or the whole store) is absent
+    std::vector<RegValue> values;       // in the order they were first written
+    QString file;                       // the file that holds the store; empty for a store without one
+    QString reason;                     // on a failure: why, in words for the user
+    QString keptAs;                     // for a damaged store: where the next write keeps the file
+};
+
+// One key of a tree with its values.
+struct RegKeyValues
+{
+    QString path; // below HKEY_CURRENT_USER, in the case in which each level was first written
+    std::vector<RegValue> values;
 };
 
 // One change of a batch that is applied all or nothing (the import of a registry file).
@@ -86,6 +107,15 @@ public:
     virtual RegResult listValues(const QString& keyPath, std::vector<RegValue>& values) = 0;
     // The names of the direct subkeys of a key, sorted case-insensitively.
     virtual RegResult listSubkeys(const QString& keyPath, QStringList& names) = 0;
+
+    // Every value of a key read in one read transaction, so that they belong together even while
+    // another process writes. A busy store is waited for until the deadline at most (then
+    // LockViolation); the wait never starts over for each value.
+    virtual RegSnapshot readSnapshot(const QString& keyPath, RegDeadline deadline) = 0;
+    // The key and every key below it with their values, read in one read transaction: each key
+    // before its subkeys, subkeys in the order of listSubkeys. BadDatabase when the keys do not form
+    // a tree. Work grows with the number of keys and values, whatever the depth.
+    virtual RegResult readTree(const QString& keyPath, std::vector<RegKeyValues>& keys) = 0;
 
     // Applies every change or none of them. Deleting a key or value that is not there is no change
     // (and no failure), as in the import of a registry file.

@@ -48,10 +48,27 @@ QString clsReg::getString(RegistryRoot hKey, const QString& sPath, const QString
     if (hKey != RegistryRoot::CurrentUser)
         return sDefault;
     const auto value = m_backend.queryValue(sPath, sValue);
-    if (!value || value->type != regtype::Sz)
+    if (!value)
         return sDefault;
-    const qsizetype end = value->data.indexOf('\0');
-    return textFromUtf8(QByteArrayView(value->data).first(end < 0 ? value->data.size() : end));
+    return textOf(*value).value_or(sDefault);
+}
+
+std::optional<QString> clsReg::textOf(const RegValue& value)
+{
+    if (value.type != regtype::Sz)
+        return std::nullopt;
+    const qsizetype end = value.data.indexOf('\0');
+    return textFromUtf8(QByteArrayView(value.data).first(end < 0 ? value.data.size() : end));
+}
+
+RegSnapshot clsReg::readValues(RegistryRoot hKey, const QString& sPath, RegDeadline deadline)
+{
+    if (hKey != RegistryRoot::CurrentUser) {
+        RegSnapshot refused;
+        refused.result = regerr::InvalidHandle;
+        return refused;
+    }
+    return m_backend.readSnapshot(sPath, deadline);
 }
 
 RegResult clsReg::setString(RegistryRoot hKey, const QString& sPath, const QString& sValue,

@@ -48,6 +48,12 @@ public:
     RegResult setByte(RegistryRoot hKey, const QString& sPath, const QString& sValue,
                       const QByteArray& byData);
 
+    // Every value of a key, read together in one read of the store; a busy store is waited for until
+    // the deadline at most. The snapshot says why a read failed (InvalidHandle for another root).
+    RegSnapshot readValues(RegistryRoot hKey, const QString& sPath, RegDeadline deadline);
+    // The text of a value as getString reads it; nothing for a value that is not REG_SZ.
+    static std::optional<QString> textOf(const RegValue& value);
+
     // Writes a text value; a failure shows "An unexpected error occured while processing the
     // registry." with the exclamation icon.
     void SaveSettingString(RegistryRoot hKey, const QString& strPath, const QString& strValue,

@@ -328,13 +328,29 @@ std::optional<QString> encode(const QStringList& value, Encoding)
     return writeFolderList(value);
 }
 
+// The text of a value of the snapshot, as clsReg::getString reads it; nothing when the value is
+// absent or not a text.
+std::optional<QString> storedText(const std::vector<RegValue>& values, const QString& name)
+{
+    const QString folded = name.toCaseFolded();
+    for (const RegValue& v : values) {
+        if (v.name.toCaseFolded() == folded)
+            return clsReg::textOf(v);
+    }
+    return std::nullopt;
+}
+
 template <typename R>
-void loadRecord(clsReg& reg, const Clock& clock, const std::vector<Entry<R>>& table, R& record)
+void loadRecord(const std::vector<RegValue>& values, const Clock& clock, const std::vector<Entry<R>>& table,
+                R& record, QStringList& storedNames)
 {
     for (const Entry<R>& e : table) {
         const QString name = e.name.toString();
         const QString byDefault = e.byDefault.at(clock);
-        const QString stored = reg.getString(RegistryRoot::CurrentUser, kSettingsPath, name, byDefault);
+        const std::optional<QString> text = storedText(values, name);
+        if (text)
+            storedNames.append(name);
+        const QString stored = text.value_or(byDefault);
         std::visit([&](const auto& f) { decode(f.ref(record), e.encoding, stored, byDefault); }, e.field);
         if (e.rule)
             e.rule(record, stored);
@@ -367,14 +383,50 @@ template <typename R> QStringList namesOf(const std::vector<Entry<R>>& table)
 
 } // namespace
 
+StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport* report,
+                            std::chrono::milliseconds wait)
+{
+    const RegSnapshot snapshot =
+        reg.readValues(RegistryRoot::CurrentUser, kSettingsPath, std::chrono::steady_clock::now() + wait);
+    SettingsLoadReport found;
+    found.result = snapshot.result;
+    found.file = snapshot.file;
+    found.reason = snapshot.reason;
+    found.keptAs = snapshot.keptAs;
+    // A failed read holds no values: every value takes its default.
+    const std::vector<RegValue> none;
+    const std::vector<RegValue>& values = snapshot.result == regerr::Success ? snapshot.values : none;
+
+    StoredSettings s;
+    loadRecord(values, clock, terminationTable(), s.TerminationSettings, found.stored);
+    loadRecord(values, clock, startupOptionsTable(), s.StartupOptions, found.stored);
+    loadRecord(values, clock, startupTerminationTable(), s.StartupTerminationSettings, found.stored);
+    loadRecord(values, clock, confirmOptionsTable(), s.ConfirmOptions, found.stored);
+    if (report)
+        *report = std::move(found);
+    return s;
+}
+
 StoredSettings loadSettings(clsReg& reg, const Clock& clock)
 {
-    StoredSettings s;
-    loadRecord(reg, clock, terminationTable(), s.TerminationSettings);
-    loadRecord(reg, clock, startupOptionsTable(), s.StartupOptions);
-    loadRecord(reg, clock, startupTerminationTable(), s.StartupTerminationSettings);
-    loadRecord(reg, clock, confirmOptionsTable(), s.ConfirmOptions);
-    return s;
+    return loadSettings(reg, clock, nullptr);
+}
+
+QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsked)
+{
+    const QString file = report.file.isEmpty() ? QStringLiteral("the settings store") : report.file;
+    QString text =
+        QStringLiteral("HaltBox could not read its settings from %1: %2.\n\n").arg(file, report.reason);
+    text += activationAsked ? QStringLiteral("The default settings are shown, and Automatic Termination was "
+                                             "not activated at start-up.")
+                            : QStringLiteral("The default settings are shown.");
+    if (!report.keptAs.isEmpty())
+        text += QStringLiteral("\n\nThe damaged file is kept: the next time settings are saved it is renamed "
+                               "to %1 beside it, and a fresh store is started.")
+                    .arg(report.keptAs);
+    else
+        text += QStringLiteral("\n\nThe file is left as it is.");
+    return text;
 }
 
 RegResult storeSettingValue(clsReg& reg, const TerminationSettingsRecord& record, QStringView name)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/registry_backend.h"
 #include "platform/termination_types.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 
 namespace haltbox {
@@ -171,10 +173,37 @@ struct StoredSettings
 // The settings key below HKEY_CURRENT_USER.
 inline const QString kSettingsPath = QStringLiteral("Software\\Morvane\\HaltBox");
 
-// Reads every stored record in the fixed order, with the defaults and load rules of each value.
-// Defaults that depend on the moment (today's date, the current time) are taken from clock as each
-// value is read. Never fails: anything unreadable takes its default.
+// What a load of the settings found in the store.
+struct SettingsLoadReport
+{
+    // Success: the settings key was read. FileNotFound: no settings are stored (no store, or no
+    // settings key in it). Anything else: the store could not be read, and every value took its
+    // default; file, reason and keptAs then say which file, why, and where a damaged file is kept.
+    RegResult result = regerr::Success;
+    QStringList stored; // the values that were stored as texts, named as the tables name them
+    QString file;
+    QString reason;
+    QString keptAs;
+
+    bool unreadable() const { return result != regerr::Success && result != regerr::FileNotFound; }
+    bool isStored(QStringView name) const { return stored.contains(name, Qt::CaseInsensitive); }
+};
+
+// How long a load waits, in all, for a store that another process keeps busy.
+inline constexpr std::chrono::milliseconds kSettingsLoadWait{3000};
+
+// Reads every stored record in the fixed order, with the defaults and load rules of each value, from
+// one snapshot of the settings key (one read of the store, which waits at most `wait` for a busy
+// store). Defaults that depend on the moment (today's date, the current time) are taken from clock
+// as each value is looked up. Never fails: when the store cannot be read every value takes its
+// default, and report (when given) says so.
+StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport* report,
+                            std::chrono::milliseconds wait = kSettingsLoadWait);
 StoredSettings loadSettings(clsReg& reg, const Clock& clock);
+
+// The information message of a start-up whose store could not be read: the file, the reason, that
+// the defaults are shown, what became of an activation at start-up, and where a damaged file is kept.
+QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsked);
 
 // The exit flags of a termination: the type code, plus kForceFlag when forced.
 inline std::int32_t exitFlags(const TerminationTypeRecord& t)

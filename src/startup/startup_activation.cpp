@@ -2,6 +2,9 @@
 
 #include "startup/dates.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace haltbox {
 
 namespace {
@@ -13,6 +16,22 @@ bool timePassedToday(const StartupTerminationSettingsRecord& S, const QDateTime&
 
 } // namespace
 
+bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminationSettingsRecord& S)
+{
+    if (load.result != regerr::Success)
+        return false;
+    const auto all = [&](std::initializer_list<QStringView> names) {
+        return std::all_of(names.begin(), names.end(), [&](QStringView n) { return load.isStored(n); });
+    };
+    if (!load.isStored(u"sttexa"))
+        return false;
+    if (!S.ExactTime)
+        return load.isStored(u"sttaft") && S.MinutesAfter >= 1;
+    if (!all({u"stthou", u"sttmin", u"sttsec", u"stdusd"}))
+        return false;
+    return S.UseDate ? all({u"stddda", u"stddmo", u"stddyr"}) : load.isStored(u"stdwkd");
+}
+
 std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminationSettingsRecord& S,
                                                          const QDateTime& nowWithMs)
 {
@@ -21,7 +40,10 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
     ActiveTerminationRecord A;
 
     if (!S.ExactTime) {
-        // Some minutes after start-up: no test of the moment.
+        // Some minutes after start-up: no test of the moment, but never less than a minute, which
+        // would end the session at once.
+        if (S.MinutesAfter < 1)
+            return std::nullopt;
         const QDateTime moment = now.addSecs(static_cast<qint64>(S.MinutesAfter) * 60);
         A.Day = static_cast<std::int16_t>(moment.date().day());
         A.Month = static_cast<std::int16_t>(moment.date().month());

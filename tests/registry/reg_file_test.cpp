@@ -150,6 +150,23 @@ INSTANTIATE_TEST_SUITE_P(
         {"HexTypeTooLong", "REGEDIT4\n[HKCU\\a]\n\"a\"=hex(123456789):01\n", {}, 3},
         {"HexGoesPastTheEnd", "REGEDIT4\n[HKCU\\a]\n\"a\"=hex:01,\\\n  02,\\\n", {}, 3},
         {"Hex1HalfACharacter", "Windows Registry Editor Version 5.00\n[HKCU\\a]\n\"a\"=hex(1):61\n", {}, 3},
+        // Text that is not whole characters would reach the store with U+FFFD in place of its bytes.
+        {"Hex1LoneHighSurrogate",
+         "Windows Registry Editor Version 5.00\n[HKCU\\a]\n\"a\"=hex(1):00,d8,61,00\n",
+         {},
+         3},
+        {"Hex1LoneLowSurrogate",
+         "Windows Registry Editor Version 5.00\n[HKCU\\a]\n\"a\"=hex(1):61,00,00,dc\n",
+         {},
+         3},
+        {"Hex1HighSurrogateAtTheEnd",
+         "Windows Registry Editor Version 5.00\n[HKCU\\a]\n\"a\"=hex(1):3d,d8\n",
+         {},
+         3},
+        {"Hex1SurrogatePair",
+         "Windows Registry Editor Version 5.00\n[HKCU\\a]\n\"a\"=hex(1):3d,d8,00,de,00,00\n",
+         L({"+[a]", "a|a=1:f09f9880"})},
+        {"Hex1NotUtf8InRegedit4", "REGEDIT4\n[HKCU\\a]\n\"a\"=hex(1):61,ff,00\n", {}, 3},
         {"ValueUnderADeletedKey", "REGEDIT4\n[-HKCU\\a]\n\"x\"=\"y\"\n", {}, 3},
         {"StrayText", "REGEDIT4\n[HKCU\\a]\nhello\n", {}, 3},
         {"LineCountedAfterContinuations",
@@ -192,6 +209,15 @@ TEST(RegFile, RefusesTextThatIsNotUnicode)
     const RegFileParse oddUtf16 =
         parseRegFile(utf16(QStringLiteral("REGEDIT4\r\n[HKCU\\a]\r\n"), true) + "x");
     EXPECT_EQ(oddUtf16.errorLine, 3);
+    // Half of a UTF-16 pair in a key name, a value name or a quoted text.
+    const QChar high(char16_t(0xD83D));
+    for (const QString& text : {QStringLiteral("REGEDIT4\r\n[HKCU\\a%1]\r\n").arg(high),
+                                QStringLiteral("REGEDIT4\r\n[HKCU\\a]\r\n\"%1\"=\"x\"\r\n").arg(high),
+                                QStringLiteral("REGEDIT4\r\n[HKCU\\a]\r\n\"x\"=\"%1y\"\r\n").arg(high)}) {
+        const RegFileParse parsed = parseRegFile(utf16(text, true));
+        EXPECT_EQ(parsed.errorLine, text.count(QStringLiteral("\r\n"))) << parsed.error.toStdString();
+        EXPECT_TRUE(parsed.changes.empty());
+    }
 }
 
 // ---- writing -------------------------------------------------------------------------------
@@ -305,6 +331,16 @@ TEST(RegFile, WhatIsWrittenReadsBackUnchanged)
             expected.push_back({RegChange::Kind::SetValue, key.path, value});
     }
     EXPECT_EQ(describe(parsed.changes), describe(expected));
+}
+
+TEST(RegFile, RefusesTextThatIsNotUtf8)
+{
+    // Such bytes have no text that a registry file could carry back unchanged.
+    QByteArray bytes;
+    QString error;
+    EXPECT_FALSE(
+        writeRegFile({{QStringLiteral("a"), {{QStringLiteral("x"), regtype::Sz, "a\xff"}}}}, bytes, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("x of a"))) << error.toStdString();
 }
 
 TEST(RegFile, RefusesNamesWithLineBreaks)

@@ -8,6 +8,11 @@
 #include <QTextStream>
 #include <QtEndian>
 
+#include <sqlite3.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace haltbox;
 using namespace haltbox::test;
 
@@ -147,6 +152,8 @@ TEST_P(RegToolRefuses, WithOneLineAndNoChange)
                                                "\"bad\"=dword:xyz\n");
     writeFile(file(QStringLiteral("hklm.reg")),
               "REGEDIT4\n[HKCU\\Software\\A]\n[HKEY_LOCAL_MACHINE\\Software]\n");
+    // A special file that an export must never replace.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file(QStringLiteral("pipe"))).constData(), 0600), 0);
     QStringList args;
     for (const QString& arg : c.args)
         args << QString(arg).replace(u'@', dir.path());
@@ -160,6 +167,9 @@ TEST_P(RegToolRefuses, WithOneLineAndNoChange)
     EXPECT_EQ(dumpStore(store), before);
     EXPECT_EQ(readFile(file(QStringLiteral("exists.reg"))), "old");
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.reg"))));
+    struct stat st = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(file(QStringLiteral("pipe"))).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
     if (std::string(c.name) == "ImportBadLine") {
         EXPECT_TRUE(r.err.contains(QStringLiteral("line 5"))) << r.err.toStdString();
     }
@@ -215,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"ExportOverExistingFile", A({"export", "HKCU\\Software", "@/exists.reg"}), 1},
         {"ExportMissingKey", A({"export", "HKCU\\Nothing", "@/new.reg"}), 1},
         {"ExportIntoMissingFolder", A({"export", "HKCU\\Software", "@/nofolder/new.reg"}), 1},
+        {"ExportOverAPipe", A({"export", "HKCU\\Software", "@/pipe", "/y"}), 1},
+        {"ExportOverAFolder", A({"export", "HKCU\\Software", "@", "/y"}), 1},
         {"ImportMissingFile", A({"import", "@/missing.reg"}), 1},
         {"ImportBadLine", A({"import", "@/bad.reg"}), 1},
         {"ImportOtherRoot", A({"import", "@/hklm.reg"}), 1},
@@ -281,6 +293,162 @@ TEST_F(RegTool, ExportDeleteImportGivesBackEveryValue)
               0);
     EXPECT_EQ(readFile(exported), bytes);
 }
+
+// The mode of a file, without the file type.
+mode_t modeOf(const QString& path)
+{
+    struct stat st = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+}
+
+TEST_F(RegTool, AnExportIsReadableByItsOwnerAloneWhateverTheUmask)
+{
+    const QString fresh = file(QStringLiteral("fresh.reg"));
+    const QString old = file(QStringLiteral("old.reg"));
+    writeFile(old, "old");
+    ASSERT_TRUE(QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const mode_t saved = ::umask(0);
+    const ToolRun made = run({QStringLiteral("export"), QStringLiteral("HKCU\\Software"), fresh});
+    const ToolRun replaced =
+        run({QStringLiteral("export"), QStringLiteral("HKCU\\Software"), old, QStringLiteral("/y")});
+    ::umask(saved);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(replaced.code, 0) << replaced.err.toStdString();
+    EXPECT_EQ(modeOf(fresh), 0600u);
+    EXPECT_EQ(modeOf(old), 0600u);
+    EXPECT_EQ(readFile(old), readFile(fresh));
+}
+
+TEST_F(RegTool, AnExportOverASymbolicLinkWritesTheFileItNames)
+{
+    const QString target = file(QStringLiteral("target.reg"));
+    const QString link = file(QStringLiteral("link.reg"));
+    writeFile(target, "old");
+    ASSERT_TRUE(QFile::link(target, link));
+    const ToolRun r =
+        run({QStringLiteral("export"), QStringLiteral("HKCU\\Software"), link, QStringLiteral("/y")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(readFile(target).startsWith("\xFF\xFE"));
+}
+
+struct RawCommand
+{
+    const char* name;
+    QByteArrayList args; // "@" stands for the test's folder
+};
+
+class RegToolWithBytesThatAreNotUtf8 : public RegTool, public ::testing::WithParamInterface<RawCommand>
+{
+};
+
+TEST_P(RegToolWithBytesThatAreNotUtf8, RefusesWithOneLineAndChangesNothing)
+{
+    QByteArrayList args;
+    for (const QByteArray& arg : GetParam().args)
+        args << QByteArray(arg).replace('@', QFile::encodeName(dir.path()));
+    const QStringList before = dumpStore(store);
+    QString out, err, input;
+    QTextStream outStream(&out), errStream(&err), inStream(&input);
+    EXPECT_EQ(runRegTool(args, store, outStream, errStream, inStream), 2);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("haltbox-reg: argument "))) << err.toStdString();
+    EXPECT_EQ(err.count(u'\n'), 1);
+    EXPECT_EQ(dumpStore(store), before);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.reg"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(RegTool, RegToolWithBytesThatAreNotUtf8,
+                         ::testing::ValuesIn(std::vector<RawCommand>{
+                             {"Key", {"add", "HKCU\\Software\\\xff", "/v", "n", "/d", "1", "/f"}},
+                             {"Name", {"add", "HKCU\\Software", "/v", "n\xc3", "/d", "1", "/f"}},
+                             {"Data", {"add", "HKCU\\Software", "/v", "n", "/d", "\xed\xa0\x80", "/f"}},
+                             {"DeleteName",
+                              {"delete", "HKCU\\Software\\Morvane\\HaltBox", "/v", "atddmo\xff", "/f"}},
+                             {"ExportFile", {"export", "HKCU\\Software", "@/new\xff.reg"}},
+                         }),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(RegTool, TheProgramTakesItsArgumentsAsBytes)
+{
+    // Through the shell, since QProcess can only pass texts.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HALTBOX_REGISTRY"), storePath());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" add 'HKCU\\Software' /v \"$(printf 'n\\377')\" /d 1"),
+                   builtProgram(QStringLiteral("haltbox-reg"))});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().startsWith("haltbox-reg: argument 4 is not valid UTF-8"));
+    std::vector<RegValue> values;
+    EXPECT_EQ(store.listValues(QStringLiteral("Software"), values), regerr::Success);
+    EXPECT_TRUE(values.empty());
+}
+
+TEST_F(RegTool, ExportRefusesTextThatIsNotUtf8)
+{
+    ASSERT_EQ(store.setValue(kKey, {QStringLiteral("raw"), regtype::Sz, "a\xff"}), regerr::Success);
+    const ToolRun r =
+        run({QStringLiteral("export"), QStringLiteral("HKCU\\Software"), file(QStringLiteral("new.reg"))});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.count(u'\n'), 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("not valid UTF-8"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.reg"))));
+}
+
+struct LoopedCommand
+{
+    const char* name;
+    QStringList args; // "@" stands for the test's folder
+    int code;
+};
+
+class RegToolOnLoopedKeys : public RegTool, public ::testing::WithParamInterface<LoopedCommand>
+{
+};
+
+// A key that is its own parent (SQLite's integrity check passes it): every walk ends, and the store
+// counts as damaged. Reads say so; a write keeps the damaged file aside and starts a fresh store.
+TEST_P(RegToolOnLoopedKeys, EndsAndTreatsTheStoreAsDamaged)
+{
+    const LoopedCommand& c = GetParam();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO keys(id, parent, name, fold) VALUES(0, 0, 'loop', 'loop')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(integrityCheck(storePath()), QStringLiteral("ok"));
+    writeFile(file(QStringLiteral("delete.reg")),
+              "Windows Registry Editor Version 5.00\n\n[-HKEY_CURRENT_USER\\loop]\n");
+
+    QStringList args;
+    for (const QString& arg : c.args)
+        args << QString(arg).replace(u'@', dir.path());
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.code, c.code) << r.err.toStdString();
+    if (c.code != 0) {
+        EXPECT_EQ(r.err, QStringLiteral("haltbox-reg: the settings store is damaged\n"));
+        EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("new.reg"))));
+    } else {
+        // The damaged file was kept beside the fresh store.
+        EXPECT_EQ(folderEntries(dir.path()).filter(QStringLiteral("registry.sqlite.damaged-")).size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RegTool, RegToolOnLoopedKeys,
+                         ::testing::ValuesIn(std::vector<LoopedCommand>{
+                             {"ExportTheRoot", A({"export", "HKCU", "@/new.reg"}), 1},
+                             {"ExportTheLoop", A({"export", "HKCU\\loop", "@/new.reg"}), 1},
+                             {"QueryTheLoop", A({"query", "HKCU\\loop"}), 1},
+                             {"DeleteTheLoop", A({"delete", "HKCU\\loop", "/f"}), 1},
+                             {"ImportDeletingTheLoop", A({"import", "@/delete.reg"}), 0},
+                         }),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RegTool, DeleteAsksAndGoesOnAfterYes)
 {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -67,6 +68,8 @@ struct Step
         ListValues,
         ListSubkeys,
         ApplyBatch,
+        Snapshot,  // readSnapshot
+        Tree,      // readTree, one line for each key and each value
         Dump,      // every key and value of the store (dumpStore) must be seen
         Remember,  // notes the whole store...
         Unchanged, // ...which must be the same here
@@ -156,6 +159,16 @@ Step subkeys(const char* key, std::initializer_list<const char*> seen, RegResult
     return {Op::ListSubkeys, utf8(key), {}, {}, result, texts(seen)};
 }
 
+Step snapshot(const char* key, std::initializer_list<const char*> seen, RegResult result = regerr::Success)
+{
+    return {Op::Snapshot, utf8(key), {}, {}, result, texts(seen)};
+}
+
+Step tree(const char* key, std::initializer_list<const char*> seen, RegResult result = regerr::Success)
+{
+    return {Op::Tree, utf8(key), {}, {}, result, texts(seen)};
+}
+
 Step batch(std::vector<RegChange> changes, RegResult result = regerr::Success)
 {
     return {Op::ApplyBatch, {}, {}, std::move(changes), result, {}};
@@ -203,9 +216,10 @@ QString describe(const RegValue& v)
 
 QString describe(const Step& step)
 {
-    static const char* const names[] = {"openKey",  "createKey",   "deleteKey",  "deleteTree",  "queryValue",
-                                        "setValue", "deleteValue", "listValues", "listSubkeys", "applyBatch",
-                                        "dump",     "remember",    "unchanged"};
+    static const char* const names[] = {"openKey",     "createKey",  "deleteKey",    "deleteTree",
+                                        "queryValue",  "setValue",   "deleteValue",  "listValues",
+                                        "listSubkeys", "applyBatch", "readSnapshot", "readTree",
+                                        "dump",        "remember",   "unchanged"};
     static_assert(std::size(names) == static_cast<std::size_t>(Op::Unchanged) + 1);
     return QStringLiteral("%1(\"%2\", \"%3\")")
         .arg(QString::fromLatin1(names[static_cast<int>(step.op)]), step.key, step.value.name);
@@ -270,6 +284,28 @@ void run(RegistryBackend& store, const Step& step, QStringList& remembered)
     case Op::ApplyBatch:
         EXPECT_EQ(store.applyBatch(step.changes), step.result);
         break;
+    case Op::Snapshot: {
+        const RegSnapshot read =
+            store.readSnapshot(step.key, std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        EXPECT_EQ(read.result, step.result);
+        QStringList seen;
+        for (const RegValue& v : read.values)
+            seen << describe(v);
+        EXPECT_EQ(seen, step.seen);
+        break;
+    }
+    case Op::Tree: {
+        std::vector<RegKeyValues> keys;
+        EXPECT_EQ(store.readTree(step.key, keys), step.result);
+        QStringList seen;
+        for (const RegKeyValues& key : keys) {
+            seen << QStringLiteral("[%1]").arg(key.path);
+            for (const RegValue& v : key.values)
+                seen << describe(v);
+        }
+        EXPECT_EQ(seen, step.seen);
+        break;
+    }
     case Op::Dump:
         EXPECT_EQ(dumpStore(store), step.seen);
         break;
@@ -441,6 +477,22 @@ std::vector<ContractCase> contractCases()
                                               regerr::AccessDenied),
                                         unchanged()}},
         {"AnEmptyBatch", {batch({}), dump({"[]"})}},
+        {"ASnapshotHoldsEveryValueOfTheKey",
+         {snapshot(kKey, {}, regerr::FileNotFound), snapshot("", {}), setText(kKey, "b", "1"),
+          setText(kKey, "A", "2"), setText("Software\\Morvane\\HaltBox\\Sub", "s", "3"),
+          snapshot("software\\MORVANE\\haltbox", {"b=1:31", "A=1:32"}),
+          snapshot("Software\\Nothing", {}, regerr::FileNotFound)}},
+        {"ATreeListsEachKeyBeforeItsSubkeysInTheirOrder",
+         {tree("", {"[]"}), tree(kKey, {}, regerr::FileNotFound),
+          setText("Software\\Morvane\\HaltBox\\beta", "b", "1"),
+          createKey("software\\morvane\\haltbox\\Alpha\\Zeta"),
+          setText("SOFTWARE\\MORVANE\\HALTBOX", "k", "2"), setText("Software\\Other", "o", "3"),
+          tree("software\\morvane\\HALTBOX",
+               {"[Software\\Morvane\\HaltBox]", "k=1:32", "[Software\\Morvane\\HaltBox\\Alpha]",
+                "[Software\\Morvane\\HaltBox\\Alpha\\Zeta]", "[Software\\Morvane\\HaltBox\\beta]", "b=1:31"}),
+          tree("", {"[]", "[Software]", "[Software\\Morvane]", "[Software\\Morvane\\HaltBox]", "k=1:32",
+                    "[Software\\Morvane\\HaltBox\\Alpha]", "[Software\\Morvane\\HaltBox\\Alpha\\Zeta]",
+                    "[Software\\Morvane\\HaltBox\\beta]", "b=1:31", "[Software\\Other]", "o=1:33"})}},
     };
 
     // A path with an empty key name is refused by every operation, and changes nothing.
@@ -461,7 +513,8 @@ std::vector<ContractCase> contractCases()
               batch({createChange(path)}, regerr::BadPathname),
               batch({setChange(path, "v", "2")}, regerr::BadPathname),
               batch({deleteTreeChange(path)}, regerr::BadPathname),
-              batch({deleteValueChange(path, "v")}, regerr::BadPathname), unchanged()}});
+              batch({deleteValueChange(path, "v")}, regerr::BadPathname),
+              snapshot(path, {}, regerr::BadPathname), tree(path, {}, regerr::BadPathname), unchanged()}});
     }
     return cases;
 }

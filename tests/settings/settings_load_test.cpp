@@ -160,8 +160,16 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      // confirmations
                                      "conASC conATSC conATA conHN conFHN conQ conDCT")
                                      .split(u' ');
-    load();
-    EXPECT_EQ(store.readOrder(), expected);
+    // Stored in the reverse order, so that the order seen is the load's own.
+    for (auto it = expected.crbegin(); it != expected.crend(); ++it)
+        store.putText(*it, QStringLiteral("0"));
+    SettingsLoadReport report;
+    loadSettings(reg, clock, &report);
+    // One read of the store, one snapshot of the settings key...
+    EXPECT_EQ(store.readOrder(), QStringList{QStringLiteral("[Software\\Morvane\\HaltBox]")});
+    EXPECT_EQ(report.result, regerr::Success);
+    // ...in which every value is looked up once, in the fixed order.
+    EXPECT_EQ(report.stored, expected);
     EXPECT_EQ(expected.size(), 31 + 3 + 29 + 7);
 
     // The writers' tables are the same tables, in the same order.

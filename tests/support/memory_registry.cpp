@@ -225,6 +225,45 @@ RegResult MemoryRegistry::applyBatch(const std::vector<RegChange>& changes)
     return regerr::Success;
 }
 
+RegSnapshot MemoryRegistry::readSnapshot(const QString& keyPath, RegDeadline)
+{
+    m_reads.append(QStringLiteral("[%1]").arg(keyPath));
+    RegSnapshot snapshot;
+    snapshot.result = listValues(keyPath, snapshot.values);
+    return snapshot;
+}
+
+RegResult MemoryRegistry::readTree(const QString& keyPath, std::vector<RegKeyValues>& keys)
+{
+    keys.clear();
+    const auto levels = splitKeyPath(keyPath);
+    if (!levels)
+        return regerr::BadPathname;
+    // The path in the case in which each level was first written.
+    QString stored;
+    QString folded;
+    for (const QString& level : *levels) {
+        folded = folded.isEmpty() ? fold(level) : folded + u'\\' + fold(level);
+        const auto it = m_keys.find(folded);
+        if (it == m_keys.end())
+            return regerr::FileNotFound;
+        stored = stored.isEmpty() ? it->second.name : stored + u'\\' + it->second.name;
+    }
+    std::vector<QString> pending{stored};
+    while (!pending.empty()) {
+        const QString path = pending.back();
+        pending.pop_back();
+        RegKeyValues key{path, {}};
+        listValues(path, key.values);
+        keys.push_back(std::move(key));
+        QStringList subkeys;
+        listSubkeys(path, subkeys);
+        for (auto it = subkeys.crbegin(); it != subkeys.crend(); ++it)
+            pending.push_back(path.isEmpty() ? *it : path + u'\\' + *it);
+    }
+    return regerr::Success;
+}
+
 void MemoryRegistry::putText(const QString& name, const QString& text)
 {
     setValue(kSettingsPath, RegValue{name, regtype::Sz, text.toUtf8()});

@@ -27,6 +27,8 @@ public:
     RegResult listValues(const QString& keyPath, std::vector<RegValue>& values) override;
     RegResult listSubkeys(const QString& keyPath, QStringList& names) override;
     RegResult applyBatch(const std::vector<RegChange>& changes) override;
+    RegSnapshot readSnapshot(const QString& keyPath, RegDeadline deadline) override;
+    RegResult readTree(const QString& keyPath, std::vector<RegKeyValues>& keys) override;
 
     // Direct access for the tests, below the settings key.
     void putText(const QString& name, const QString& text);
@@ -36,7 +38,8 @@ public:
     // The names of the values below the settings key, as first written.
     QStringList valueNames() const;
 
-    // The value names asked for, in order; several reads of one value in a row count once.
+    // The value names asked for, in order; several reads of one value in a row count once. A
+    // snapshot of a key counts as "[path]".
     QStringList readOrder() const { return m_reads; }
     void clearReadOrder() { m_reads.clear(); }
 

@@ -14,5 +14,10 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     QTextStream in(stdin);
     const auto store = haltbox::openSettingsStore();
-    return haltbox::runRegTool(QCoreApplication::arguments().mid(1), *store, out, err, in);
+    // The bytes as given: QCoreApplication::arguments() would turn bytes that are not UTF-8 into
+    // U+FFFD before anything could refuse them.
+    QByteArrayList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QByteArray(argv[i]));
+    return haltbox::runRegTool(args, *store, out, err, in);
 }

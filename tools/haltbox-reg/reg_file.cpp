@@ -56,6 +56,27 @@ std::optional<quint32> hexNumber(QStringView text, qsizetype maxDigits)
     return static_cast<quint32>(text.toULong(nullptr, 16));
 }
 
+// Whether UTF-16 text is whole characters: every high surrogate followed by a low one, and no low
+// surrogate alone. Anything else cannot become UTF-8 without losing what it holds.
+bool isWholeUtf16(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+bool isUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = utf8(bytes);
+    return !utf8.hasError();
+}
+
 class Parser
 {
 public:
@@ -110,6 +131,11 @@ private:
                 text[i] = QChar(unit);
             }
             m_lines = splitLines(text);
+            for (qsizetype i = 0; i < m_lines.size(); ++i) {
+                if (!isWholeUtf16(m_lines.at(i)))
+                    return fail(static_cast<int>(i + 1),
+                                QStringLiteral("the text holds half of a UTF-16 character"));
+            }
             if ((bytes.size() - 2) % 2 != 0) {
                 // The stray byte is on the line after the last line break.
                 const bool broken = text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r');
@@ -282,13 +308,18 @@ private:
         if (value.type == regtype::Sz) {
             // Version 5 files hold hex(1) texts in UTF-16LE; REGEDIT4 files in the local encoding.
             QString text;
+            // Text that is not whole characters would lose bytes on its way into the store.
             if (m_version5) {
                 if (bytes.size() % 2 != 0)
                     return fail(number, QStringLiteral("hex(1) data must be whole UTF-16 characters"));
                 text.resize(bytes.size() / 2);
                 for (qsizetype i = 0; i < text.size(); ++i)
                     text[i] = QChar(qFromLittleEndian<char16_t>(bytes.constData() + 2 * i));
+                if (!isWholeUtf16(text))
+                    return fail(number, QStringLiteral("hex(1) data is not valid UTF-16"));
             } else {
+                if (!isUtf8(bytes))
+                    return fail(number, QStringLiteral("hex(1) data is not valid UTF-8"));
                 text = textFromUtf8(bytes);
             }
             if (text.endsWith(QChar(u'\0')))
@@ -369,6 +400,14 @@ bool writeRegFile(const std::vector<RegFileKey>& keys, QByteArray& out, QString*
             }
             const QString name = (value.name.isEmpty() ? QStringLiteral("@") : quote(value.name)) + u'=';
             if (value.type == regtype::Sz) {
+                // Bytes that are not UTF-8 have no text that would give them back.
+                if (!isUtf8(value.data)) {
+                    if (error)
+                        *error = QStringLiteral("the value %1 of %2 holds text that is not valid UTF-8")
+                                     .arg(value.name.isEmpty() ? QStringLiteral("(Default)") : value.name,
+                                          key.path);
+                    return false;
+                }
                 const QString data = textFromUtf8(value.data);
                 if (!hasLineBreak(data) && !data.contains(QChar(u'\0'))) {
                     text += name + quote(data) + QStringLiteral("\r\n");

@@ -25,21 +25,20 @@ struct RegFileParse
 // Reads a whole registry file: UTF-16 (little or big endian) with a byte order mark, or UTF-8 with
 // or without one. A [key] section makes a CreateKey change, [-key] a DeleteTree, "name"=- a
 // DeleteValue and every other value line a SetValue. hex(1) data is decoded into REG_SZ text; all
-// texts are held as UTF-8, as in the store. No file system access, so anything may be fed to it.
+// texts are held as UTF-8, as in the store. Text that is not whole characters (half of a UTF-16
+// pair, hex(1) data that is not UTF-16, or not UTF-8 in a REGEDIT4 file) is an error, never
+// replaced. No file system access, so anything may be fed to it.
 RegFileParse parseRegFile(const QByteArray& bytes);
 
 // One key as it is written to a registry file: its path below HKEY_CURRENT_USER ("" for the root
-// itself) and its values.
-struct RegFileKey
-{
-    QString path;
-    std::vector<RegValue> values;
-};
+// itself) and its values, as the store's readTree gives them.
+using RegFileKey = RegKeyValues;
 
 // Writes keys as the registry editor exports them: UTF-16LE with a byte order mark, CRLF line ends,
 // the version line and a blank line, then each key in the order given with its values and a blank
 // line. A REG_SZ text that a quoted string cannot hold (code 0, CR or LF in it) is written as
-// hex(1). Fails only for a key path or value name that holds CR or LF (*error then says which).
+// hex(1). Fails only for a key path or value name that holds CR or LF, or a REG_SZ value whose
+// bytes are not UTF-8 (*error then says which).
 bool writeRegFile(const std::vector<RegFileKey>& keys, QByteArray& out, QString* error = nullptr);
 
 } // namespace haltbox

@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTextStream>
 #include <QtEndian>
 
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 
 namespace haltbox {
 
@@ -451,20 +453,19 @@ private:
         return std::nullopt;
     }
 
-    std::optional<Failure> collect(const QString& path, std::vector<RegFileKey>& keys)
+    // Where an export may write: a new file, or with /y over a regular file (through a symbolic
+    // link, to the file it names). A device, a pipe, a folder or a socket is never replaced.
+    static std::optional<Failure> exportTarget(const QString& file, bool overwrite)
     {
-        RegFileKey key;
-        key.path = path;
-        if (auto failure = storeFailure(m_backend.listValues(path, key.values)))
-            return failure;
-        keys.push_back(std::move(key));
-        QStringList subkeys;
-        if (auto failure = storeFailure(m_backend.listSubkeys(path, subkeys)))
-            return failure;
-        for (const QString& subkey : std::as_const(subkeys)) {
-            if (auto failure = collect(path.isEmpty() ? subkey : path + u'\\' + subkey, keys))
-                return failure;
-        }
+        struct stat st = {};
+        if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+            return std::nullopt;
+        if (!overwrite)
+            return failed(QStringLiteral("%1 already exists; add /y to overwrite it").arg(file));
+        if (!S_ISREG(st.st_mode))
+            return failed(QStringLiteral("%1 is not a regular file; an export writes only to a new file or "
+                                         "over a regular file")
+                              .arg(file));
         return std::nullopt;
     }
 
@@ -472,17 +473,22 @@ private:
     {
         if (auto failure = keyMustExist(path))
             return failure;
-        if (!overwrite && QFileInfo::exists(file))
-            return failed(QStringLiteral("%1 already exists; add /y to overwrite it").arg(file));
+        if (auto failure = exportTarget(file, overwrite))
+            return failure;
+        // One read of the whole tree, which also gives the key's path in its stored case.
         std::vector<RegFileKey> keys;
-        if (auto failure = collect(storedCase(m_backend, path), keys))
+        if (auto failure = storeFailure(m_backend.readTree(path, keys)))
             return failure;
         QByteArray bytes;
         QString error;
         if (!writeRegFile(keys, bytes, &error))
             return failed(QStringLiteral("cannot export: %1").arg(error));
+        // The file holds the scrambled password, its question and its answer, which are easily
+        // unscrambled: readable by its owner alone, like the store, whatever the umask.
         QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        if (!out.open(QIODevice::WriteOnly) ||
+            !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            out.write(bytes) != bytes.size() || !out.commit())
             return failed(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
         m_out << kDoneText << u'\n';
         return std::nullopt;
@@ -541,6 +547,24 @@ int runRegTool(const QStringList& args, RegistryBackend& backend, QTextStream& o
     err << QStringLiteral("haltbox-reg: ") << message << u'\n';
     err.flush();
     return failure->code;
+}
+
+int runRegTool(const QByteArrayList& rawArgs, RegistryBackend& backend, QTextStream& out, QTextStream& err,
+               QTextStream& in)
+{
+    QStringList args;
+    for (qsizetype i = 0; i < rawArgs.size(); ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        args.append(utf8(rawArgs.at(i)));
+        if (utf8.hasError()) {
+            err << QStringLiteral("haltbox-reg: argument %1 is not valid UTF-8; nothing was done\n")
+                       .arg(i + 1);
+            err.flush();
+            return kUsage;
+        }
+    }
+    return runRegTool(args, backend, out, err, in);
 }
 
 } // namespace haltbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QStringList>
 
 class QTextStream;
@@ -14,6 +15,12 @@ class RegistryBackend;
 // question on out and reads the answer from in. Nothing changes unless the whole command is sound.
 // Returns the exit code: 0 done, 1 failed, 2 a usage error.
 int runRegTool(const QStringList& args, RegistryBackend& backend, QTextStream& out, QTextStream& err,
+               QTextStream& in);
+
+// The same with the arguments as the system gave them. An argument that is not valid UTF-8 would
+// reach the store changed (each bad byte as U+FFFD): it is refused with one line, and nothing is
+// done (exit code 2).
+int runRegTool(const QByteArrayList& rawArgs, RegistryBackend& backend, QTextStream& out, QTextStream& err,
                QTextStream& in);
 
 } // namespace haltbox

@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace haltbox::sqlite {
 
 Database::~Database()
@@ -21,6 +24,29 @@ int Database::open(const QString& path, int flags, int busyTimeoutMs)
         sqlite3_busy_timeout(m_db, busyTimeoutMs);
     }
     return rc;
+}
+
+int Database::open(const QString& path, int flags, std::chrono::steady_clock::time_point deadline)
+{
+    m_deadline = deadline;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+    if (m_db) {
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_handler(m_db, &Database::waitForLock, this);
+    }
+    return rc;
+}
+
+// SQLite's busy handler: waits a little and asks again, until the deadline has passed.
+int Database::waitForLock(void* self, int)
+{
+    const auto deadline = static_cast<Database*>(self)->m_deadline;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline)
+        return 0;
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(10)));
+    return 1;
 }
 
 Statement::Statement(sqlite3* db, const char* sql) : m_rc(sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr))

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 
 struct sqlite3;
@@ -24,12 +25,17 @@ public:
     // Opens the file (flags as sqlite3_open_v2 takes them). Writers wait for each other's locks for
     // up to busyTimeoutMs.
     int open(const QString& path, int flags, int busyTimeoutMs);
+    // The same, but every wait for another connection's lock, together, ends at deadline.
+    int open(const QString& path, int flags, std::chrono::steady_clock::time_point deadline);
 
     // The connection; null before a successful open.
     sqlite3* handle() const { return m_db; }
 
 private:
+    static int waitForLock(void* self, int attempts);
+
     sqlite3* m_db = nullptr;
+    std::chrono::steady_clock::time_point m_deadline;
 };
 
 // One prepared statement.

@@ -34,6 +34,7 @@ std::unique_ptr<SqliteRegistry> SqliteRegistry::forCurrentUser()
 // store. The full integrity check runs only when the file changed since it last passed.
 RegResult SqliteRegistry::check(Session& s)
 {
+    m_later = false;
     Content content = Content::Foreign;
     const RegResult rc = s.content(content);
     if (rc != regerr::Success)
@@ -46,6 +47,7 @@ RegResult SqliteRegistry::check(Session& s)
         return regerr::BadDatabase;
     case Content::Later:
         // A store of a later version of the program: not damaged, but not ours to read or change.
+        m_later = true;
         return regerr::CantOpen;
     case Content::Store:
         break;
@@ -53,7 +55,9 @@ RegResult SqliteRegistry::check(Session& s)
 
     const auto now = m_file.stamp();
     if (!now || now != m_sound) {
-        const RegResult checked = s.quickCheck();
+        RegResult checked = s.quickCheck();
+        if (checked == regerr::Success)
+            checked = s.treeCheck();
         if (checked != regerr::Success)
             return checked;
         m_sound = now;
@@ -64,6 +68,13 @@ RegResult SqliteRegistry::check(Session& s)
 
 RegResult SqliteRegistry::read(const Work& work)
 {
+    return read(work,
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(sqlitestore::kBusyTimeoutMs));
+}
+
+// One read transaction; every wait for other processes together ends at the deadline.
+RegResult SqliteRegistry::read(const Work& work, RegDeadline deadline)
+{
     if (!m_file.exists()) {
         Session empty(nullptr, Access::Read);
         return work(empty);
@@ -71,7 +82,7 @@ RegResult SqliteRegistry::read(const Work& work)
     sqlite::Database db;
     // Read-write, so that the journal of a write that was cut off can be rolled back; SQLite falls
     // back to read-only by itself when the file is not writable. Never created here.
-    const int opened = db.open(m_file.path(), SQLITE_OPEN_READWRITE, sqlitestore::kBusyTimeoutMs);
+    const int opened = db.open(m_file.path(), SQLITE_OPEN_READWRITE, deadline);
     if (opened != SQLITE_OK) {
         if (!m_file.exists()) {
             Session empty(nullptr, Access::Read);
@@ -319,6 +330,70 @@ RegResult SqliteRegistry::applyBatch(const std::vector<RegChange>& changes)
         }
         return regerr::Success;
     });
+}
+
+RegSnapshot SqliteRegistry::readSnapshot(const QString& keyPath, RegDeadline deadline)
+{
+    RegSnapshot snapshot;
+    snapshot.file = m_file.path();
+    QStringList levels;
+    snapshot.result = keyLevels(keyPath, KeyUse::Read, levels);
+    if (snapshot.result == regerr::Success) {
+        snapshot.result = read(
+            [&](Session& s) {
+                std::int64_t id = 0;
+                const RegResult rc = s.findKey(levels, id);
+                return rc != regerr::Success ? rc : s.values(id, snapshot.values);
+            },
+            deadline);
+    }
+    if (snapshot.result == regerr::Success || snapshot.result == regerr::FileNotFound)
+        return snapshot;
+    snapshot.values.clear();
+    snapshot.reason = failureReason(snapshot.result);
+    if (snapshot.result == regerr::BadDatabase)
+        snapshot.keptAs = m_file.damagedName(QStringLiteral("<date>-<time>"));
+    return snapshot;
+}
+
+// Why a read failed, in words for the user.
+QString SqliteRegistry::failureReason(RegResult rc) const
+{
+    if (const QString kind = m_file.notAFile(); !kind.isEmpty())
+        return kind;
+    switch (rc) {
+    case regerr::BadDatabase:
+        return QStringLiteral("the file is damaged, or it is not a settings store of HaltBox");
+    case regerr::LockViolation:
+        return QStringLiteral("another program kept the file busy");
+    case regerr::CantOpen:
+        if (m_later)
+            return QStringLiteral("the file was written by a later version of HaltBox");
+        break;
+    default:
+        break;
+    }
+    if (m_file.unreadable() || rc == regerr::AccessDenied)
+        return QStringLiteral("reading the file is not permitted");
+    return QStringLiteral("the file cannot be read (error %1)").arg(rc);
+}
+
+RegResult SqliteRegistry::readTree(const QString& keyPath, std::vector<RegKeyValues>& keys)
+{
+    keys.clear();
+    QStringList levels;
+    const RegResult checked = keyLevels(keyPath, KeyUse::Read, levels);
+    if (checked != regerr::Success)
+        return checked;
+    const RegResult rc = read([&](Session& s) {
+        std::int64_t id = 0;
+        QString stored;
+        RegResult found = s.findKey(levels, id, &stored);
+        return found != regerr::Success ? found : s.tree(id, stored, keys);
+    });
+    if (rc != regerr::Success)
+        keys.clear();
+    return rc;
 }
 
 } // namespace haltbox

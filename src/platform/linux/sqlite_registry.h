@@ -57,6 +57,8 @@ public:
     RegResult listValues(const QString& keyPath, std::vector<RegValue>& values) override;
     RegResult listSubkeys(const QString& keyPath, QStringList& names) override;
     RegResult applyBatch(const std::vector<RegChange>& changes) override;
+    RegSnapshot readSnapshot(const QString& keyPath, RegDeadline deadline) override;
+    RegResult readTree(const QString& keyPath, std::vector<RegKeyValues>& keys) override;
 
 private:
     using Session = sqlitestore::Session;
@@ -74,6 +76,8 @@ private:
     static RegResult keyLevels(const QString& keyPath, KeyUse use, QStringList& levels);
     RegResult onKey(const QString& keyPath, KeyUse use, const KeyWork& work);
     RegResult read(const Work& work);
+    RegResult read(const Work& work, RegDeadline deadline);
+    QString failureReason(RegResult rc) const;
     RegResult write(Create create, const Work& work);
     RegResult writeOnce(const Work& work);
     RegResult check(Session& session);
@@ -83,6 +87,8 @@ private:
     // The file as it was when it was last found sound, so that the full check runs only when the
     // file has changed.
     std::optional<sqlitestore::FileStamp> m_sound;
+    // The last check found a store of a later version of the program.
+    bool m_later = false;
 };
 
 } // namespace haltbox

@@ -74,6 +74,30 @@ bool StoreFile::exists() const
     return pathExists(m_path);
 }
 
+QString StoreFile::notAFile() const
+{
+    const QByteArray name = fileName(m_path);
+    struct stat st = {};
+    if (::stat(name.constData(), &st) != 0)
+        return ::lstat(name.constData(), &st) == 0 ? QStringLiteral("it is a symbolic link to nothing")
+                                                   : QString();
+    if (S_ISREG(st.st_mode))
+        return QString();
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("it is a folder, not a file");
+    return QStringLiteral("it is not a regular file");
+}
+
+bool StoreFile::unreadable() const
+{
+    return ::access(fileName(m_path).constData(), R_OK) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+QString StoreFile::damagedName(const QString& when) const
+{
+    return m_path + QStringLiteral(".damaged-") + when;
+}
+
 std::optional<FileStamp> StoreFile::stamp() const
 {
     struct stat st = {};
@@ -123,7 +147,7 @@ RegResult StoreFile::prepareFile() const
 RegResult StoreFile::moveAside() const
 {
     const QString stampText = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString base = m_path + QStringLiteral(".damaged-") + stampText;
+    const QString base = damagedName(stampText);
     const QString journal = m_path + QStringLiteral("-journal");
     bool journalMoved = !pathExists(journal);
     for (int n = 1; n < 1000; ++n) {

@@ -43,6 +43,14 @@ public:
 
     // Whether there is anything at the path (a dangling link counts).
     bool exists() const;
+    // Why what is at the path cannot hold a store, in words for the user: a folder, a link to
+    // nothing, a device... Empty for a regular file, or when nothing is there.
+    QString notAFile() const;
+    // Whether the file is there but this user may not read it.
+    bool unreadable() const;
+    // The name under which moveAside() keeps the file when it was found damaged at `when` (a
+    // "yyyyMMdd-HHmmss" text), before any "-2", "-3"... that a taken name needs.
+    QString damagedName(const QString& when) const;
     // The file as it is now; nothing when it cannot be seen.
     std::optional<FileStamp> stamp() const;
 

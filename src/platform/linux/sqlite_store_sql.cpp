@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+#include <set>
+#include <utility>
+
 #include <sqlite3.h>
 
 namespace haltbox::sqlitestore {
@@ -22,8 +25,9 @@ constexpr const char* kSchema = "PRAGMA application_id=1212305240;"
                                 " PRIMARY KEY(key, fold));";
 static_assert(kApplicationId == 1212305240);
 
-// The ids of a key and of every key below it.
-constexpr const char* kSubtree = "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL"
+// The ids of a key and of every key below it. UNION rather than UNION ALL: each key is taken once,
+// so that even keys that loop end the walk.
+constexpr const char* kSubtree = "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION"
                                  " SELECT keys.id FROM keys JOIN sub ON keys.parent = sub.id)"
                                  " SELECT id FROM sub";
 
@@ -124,19 +128,36 @@ RegResult Session::quickCheck()
     return verdict == QStringLiteral("ok") ? regerr::Success : regerr::BadDatabase;
 }
 
+RegResult Session::treeCheck()
+{
+    // Every key row must be reached from the root (which has no row) by walking down, and no row may
+    // claim the root's id. Keys that loop, or hang from a missing parent, are never reached.
+    std::int64_t sound = 0;
+    const RegResult rc = queryInteger("WITH RECURSIVE reach(id) AS (SELECT 0 UNION"
+                                      " SELECT keys.id FROM keys JOIN reach ON keys.parent = reach.id)"
+                                      " SELECT (SELECT count(*) FROM reach) = (SELECT count(*) FROM keys) + 1"
+                                      " AND NOT EXISTS (SELECT 1 FROM keys WHERE id = 0)",
+                                      sound);
+    if (rc != regerr::Success)
+        return rc;
+    return sound == 1 ? regerr::Success : regerr::BadDatabase;
+}
+
 RegResult Session::createTables()
 {
     return exec(kSchema);
 }
 
-RegResult Session::findKey(const QStringList& levels, std::int64_t& id)
+RegResult Session::findKey(const QStringList& levels, std::int64_t& id, QString* stored)
 {
     id = 0;
+    if (stored)
+        stored->clear();
     if (levels.isEmpty())
         return regerr::Success;
     if (!ready)
         return regerr::FileNotFound;
-    Statement find(db, "SELECT id FROM keys WHERE parent=?1 AND fold=?2");
+    Statement find(db, "SELECT id, name FROM keys WHERE parent=?1 AND fold=?2");
     if (find.prepared() != SQLITE_OK)
         return fail(find.prepared());
     for (const QString& level : levels) {
@@ -149,6 +170,8 @@ RegResult Session::findKey(const QStringList& levels, std::int64_t& id)
         if (rc != SQLITE_ROW)
             return fail(rc);
         id = find.integer(0);
+        if (stored)
+            *stored += (stored->isEmpty() ? QString() : QStringLiteral("\\")) + find.text(1);
     }
     return regerr::Success;
 }
@@ -290,6 +313,42 @@ RegResult Session::subkeys(std::int64_t key, QStringList& out)
     while ((rc = st.step()) == SQLITE_ROW)
         out.append(st.text(0));
     return rc == SQLITE_DONE ? regerr::Success : fail(rc);
+}
+
+RegResult Session::tree(std::int64_t key, const QString& path, std::vector<RegKeyValues>& out)
+{
+    out.clear();
+    if (!ready) {
+        out.push_back({path, {}});
+        return regerr::Success;
+    }
+    Statement children(db, "SELECT id, name FROM keys WHERE parent=?1 ORDER BY fold DESC");
+    if (children.prepared() != SQLITE_OK)
+        return fail(children.prepared());
+    std::set<std::int64_t> seen;
+    // Depth first, each key before its subkeys; the subkeys go on the stack last first.
+    std::vector<std::pair<std::int64_t, QString>> pending{{key, path}};
+    while (!pending.empty()) {
+        auto [id, keyPath] = std::move(pending.back());
+        pending.pop_back();
+        if (!seen.insert(id).second)
+            return regerr::BadDatabase;
+        RegKeyValues entry{keyPath, {}};
+        RegResult rc = values(id, entry.values);
+        if (rc != regerr::Success)
+            return rc;
+        out.push_back(std::move(entry));
+        children.reset();
+        children.bind(1, id);
+        int step;
+        while ((step = children.step()) == SQLITE_ROW) {
+            const QString name = children.text(1);
+            pending.emplace_back(children.integer(0), keyPath.isEmpty() ? name : keyPath + u'\\' + name);
+        }
+        if (step != SQLITE_DONE)
+            return fail(step);
+    }
+    return regerr::Success;
 }
 
 } // namespace haltbox::sqlitestore

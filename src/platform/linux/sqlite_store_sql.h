@@ -50,11 +50,15 @@ public:
     RegResult content(Content& result);
     // SQLite's quick integrity check of the whole file: BadDatabase when it finds damage.
     RegResult quickCheck();
+    // Whether the keys form one tree below the root: BadDatabase when a key is its own parent, or a
+    // chain of parents never reaches the root (a loop, or a parent that does not exist).
+    RegResult treeCheck();
     // Makes the tables of an empty file.
     RegResult createTables();
 
-    // The id of the key at the end of the levels; FileNotFound when a level is missing.
-    RegResult findKey(const QStringList& levels, std::int64_t& id);
+    // The id of the key at the end of the levels; FileNotFound when a level is missing. stored, when
+    // given, gets the key's path in the case in which each level was first written.
+    RegResult findKey(const QStringList& levels, std::int64_t& id, QString* stored = nullptr);
     // The same, making every missing level.
     RegResult makeKey(const QStringList& levels, std::int64_t& id);
     RegResult hasSubkeys(std::int64_t id, bool& result);
@@ -73,6 +77,9 @@ public:
     RegResult values(std::int64_t key, std::vector<RegValue>& out);
     // The names of the subkeys of a key, ordered by their case-folded names.
     RegResult subkeys(std::int64_t key, QStringList& out);
+    // The key (whose path is `path`) and every key below it with their values, each key before its
+    // subkeys. BadDatabase when a key is met twice: the keys then do not form a tree.
+    RegResult tree(std::int64_t key, const QString& path, std::vector<RegKeyValues>& out);
 
 private:
     RegResult queryInteger(const char* sql, std::int64_t& result);

@@ -2,6 +2,7 @@
 
 #include "engine/program_state.h"
 #include "platform/clock.h"
+#include "platform/prompts.h"
 #include "platform/termination_signals.h"
 #include "startup/command_line.h"
 #include "startup/settings.h"
@@ -30,10 +31,15 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     if (switches.showSplash)
         sideWindows.showSplash();
 
-    static_cast<StoredSettings&>(state) = loadSettings(services.reg, services.clock);
+    // One read of the store, which waits a few seconds at most for a busy store: a termination
+    // signal that arrives meanwhile waits in its pipe and is acted on as the event loop starts.
+    SettingsLoadReport load;
+    static_cast<StoredSettings&>(state) = loadSettings(services.reg, services.clock, &load);
     state.bStartHidden = switches.startHidden;
     state.bStartupActivation = false;
-    if (switches.activateAtStartup) {
+    // Only the start-up record as the user stored it may end the session: never defaults that stand
+    // in for a store that is unreadable, missing or incomplete.
+    if (switches.activateAtStartup && startupRecordStored(load, state.StartupTerminationSettings)) {
         if (auto active = startupActivation(state.StartupTerminationSettings, services.clock.now())) {
             state.ActiveTermination = *active;
             state.bStartupActivation = true;
@@ -58,6 +64,14 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     }
     if (state.bStartupActivation)
         form->btnActivate_Click();
+    if (load.unreadable()) {
+        // Once the event loop runs, so that the window is up and a termination signal is heard while
+        // the message waits for its answer.
+        const QString notice = storeUnreadableText(load, switches.activateAtStartup);
+        QMetaObject::invokeMethod(
+            form, [form, &prompts = services.prompts, notice] { prompts.information(notice, form); },
+            Qt::QueuedConnection);
+    }
     return program;
 }
 

@@ -1,12 +1,20 @@
 #include "engine/program_state.h"
 #include "form1_fixture.h"
+#include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
 #include "ui/main/startup_procedure.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 #include <csignal>
+#include <functional>
+#include <string>
+#include <unistd.h>
 
 using namespace haltbox;
 using namespace haltbox::test;
@@ -36,9 +44,10 @@ protected:
         store("swmsen", 0);
     }
 
-    Form1& start(const char* arguments)
+    Form1& start(const char* arguments) { return start(arguments, services); }
+    Form1& start(const char* arguments, Services& with)
     {
-        program = runStartup(QString::fromLatin1(arguments), state, services, side, tray);
+        program = runStartup(QString::fromLatin1(arguments), state, with, side, tray);
         QObject::connect(program.form.get(), &Form1::unloaded, program.form.get(),
                          [this] { journal.append(QStringLiteral("unloaded")); });
         return *program.form;
@@ -174,3 +183,249 @@ TEST_F(StartupProcedure, ATerminationSignalEndsTheProgramInOrder)
     EXPECT_TRUE(tray.removed);
     EXPECT_TRUE(journal.contains(QStringLiteral("closeAll")));
 }
+
+namespace {
+
+// Start-up on the real store in a temporary folder: the store is stored into, then spoiled, and the
+// program started with "/ata". The start-up record ends the session today at 23:59:59; its values
+// taken from defaults instead would make the current second the moment, and end it at once.
+class StartupOnTheStore : public StartupProcedure
+{
+public:
+    QString path() const { return dir.path() + QStringLiteral("/registry.sqlite"); }
+
+    void storeText(const char* name, int value)
+    {
+        ASSERT_EQ(store.setValue(kSettingsPath,
+                                 {QString::fromLatin1(name), regtype::Sz, QByteArray::number(value)}),
+                  regerr::Success);
+    }
+    void storeStartupRecord()
+    {
+        for (const auto& [name, value] : {std::pair{"sttexa", 1},
+                                          {"stdusd", 0},
+                                          {"stdwkd", 8},
+                                          {"stthou", 23},
+                                          {"sttmin", 59},
+                                          {"sttsec", 59},
+                                          {"swmsen", 0}})
+            storeText(name, value);
+    }
+    // Runs SQL on the file from a connection of its own.
+    void sql(const char* statements)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK) << statements;
+        sqlite3_close(db);
+    }
+
+protected:
+    Form1& startOnStore(const char* arguments) { return start(arguments, storeServices); }
+
+    // The information message that says the store could not be read, once the event loop has run.
+    QString notice()
+    {
+        EXPECT_TRUE(waitFor([&] { return !prompts.shown.isEmpty(); }));
+        EXPECT_EQ(prompts.shown.size(), 1);
+        return prompts.shown.isEmpty() ? QString()
+                                       : prompts.shown.first().kind + u':' + prompts.shown.first().text;
+    }
+
+    QTemporaryDir dir{processTempDir() + QStringLiteral("/startup-XXXXXX")};
+    SqliteRegistry store{path()};
+    clsReg storeReg{store};
+    Services storeServices{clock, prompts, storeReg, sessionExit, shell};
+};
+
+TEST_F(StartupOnTheStore, TheStoredRecordActivates)
+{
+    storeStartupRecord();
+    Form1& w = startOnStore("/ata /ns");
+    EXPECT_TRUE(state.bATActivated);
+    EXPECT_EQ(state.ActiveTermination.Hour, 23);
+    EXPECT_TRUE(w.tmrHaltBox()->isActive());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+struct Unreadable
+{
+    const char* name;
+    std::function<void(StartupOnTheStore&)> spoil;
+    const char* reason; // what the notice says of it
+    bool damaged;       // the notice says where the damaged file is kept
+};
+
+class StartupOnAnUnreadableStore : public StartupOnTheStore, public ::testing::WithParamInterface<Unreadable>
+{
+};
+
+TEST_P(StartupOnAnUnreadableStore, StartsDeactivatedAndSaysSo)
+{
+    const Unreadable& c = GetParam();
+    storeStartupRecord();
+    ASSERT_NO_FATAL_FAILURE(c.spoil(*this));
+
+    Form1& w = startOnStore("/ata /ns");
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(w.isUnloaded());
+    EXPECT_TRUE(w.isVisible());
+
+    const QString text = notice();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("information:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(path())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.reason))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("default settings are shown"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("not activated"))) << text.toStdString();
+    EXPECT_EQ(text.contains(path() + QStringLiteral(".damaged-")), c.damaged) << text.toStdString();
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupProcedure, StartupOnAnUnreadableStore,
+    ::testing::ValuesIn(std::vector<Unreadable>{
+        {"Truncated", [](StartupOnTheStore& fixture) { ASSERT_TRUE(QFile::resize(fixture.path(), 10000)); },
+         "damaged", true},
+        {"Garbage",
+         [](StartupOnTheStore& fixture) {
+             QFile f(fixture.path());
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(8192, 'x'));
+         },
+         "damaged", true},
+        {"AKeyThatIsItsOwnParent",
+         [](StartupOnTheStore& fixture) {
+             fixture.sql("INSERT INTO keys(id, parent, name, fold) VALUES(0, 0, 'loop', 'loop')");
+         },
+         "damaged", true},
+        {"LaterVersion", [](StartupOnTheStore& fixture) { fixture.sql("PRAGMA user_version=2"); },
+         "later version", false},
+        {"AFolder",
+         [](StartupOnTheStore& fixture) {
+             ASSERT_TRUE(QFile::remove(fixture.path()));
+             ASSERT_TRUE(QDir().mkdir(fixture.path()));
+         },
+         "folder", false},
+    }),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(StartupOnTheStore, AStoreThatMayNotBeReadStartsDeactivatedAndSaysSo)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may read any file";
+    storeStartupRecord();
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions()));
+    startOnStore("/ata /ns");
+    EXPECT_FALSE(state.bATActivated);
+    const QString text = notice();
+    EXPECT_TRUE(text.contains(QStringLiteral("not permitted"))) << text.toStdString();
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+}
+
+// Holds the store's exclusive lock from a connection of its own for as long as it lives.
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(const QString& path)
+    {
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &m_db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~ExclusiveLock()
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+TEST_F(StartupOnTheStore, ABusyStoreStartsDeactivatedAfterOneShortWaitAndSaysSo)
+{
+    storeStartupRecord();
+    ExclusiveLock lock(path());
+    Form1& w = startOnStore("/ata /ns");
+    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(w.isUnloaded());
+    const QString text = notice();
+    EXPECT_TRUE(text.contains(QStringLiteral("busy"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("default settings are shown"))) << text.toStdString();
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+}
+
+TEST_F(StartupOnTheStore, ATerminationSignalDuringTheWaitForABusyStoreEndsTheProgram)
+{
+    storeStartupRecord();
+    UnixSignals signals;
+    ASSERT_TRUE(signals.isInstalled());
+    ExclusiveLock lock(path());
+    // The signal arrives before the load has finished waiting.
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    program = runStartup(QStringLiteral("/ata /ns"), state, storeServices, side, tray, &signals);
+    Form1& w = *program.form;
+    EXPECT_TRUE(waitFor([&] { return w.isUnloaded(); }));
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+}
+
+struct Incomplete
+{
+    const char* name;
+    std::vector<std::pair<const char*, int>> stored;
+};
+
+class StartupWithAnIncompleteRecord : public StartupOnTheStore,
+                                      public ::testing::WithParamInterface<Incomplete>
+{
+};
+
+// The store is read, but what it holds is no start-up record to end the session by: nothing is
+// activated, and there is nothing to report.
+TEST_P(StartupWithAnIncompleteRecord, StartsDeactivatedWithoutAWord)
+{
+    for (const auto& [name, value] : GetParam().stored)
+        storeText(name, value);
+    Form1& w = startOnStore("/ata /ns");
+    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(w.isUnloaded());
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupProcedure, StartupWithAnIncompleteRecord,
+    ::testing::ValuesIn(std::vector<Incomplete>{
+        {"NoStore", {}},
+        {"OnlyOtherSettings", {{"attype", 1}, {"conQ", 0}}},
+        {"SwitchesButNoTime",
+         {{"sustart", 1}, {"susuact", 1}, {"sttexa", 1}, {"stdusd", 0}, {"stdwkd", 8}, {"sttype", 0}}},
+        {"NoModeSwitch", {{"stdusd", 0}, {"stdwkd", 8}, {"stthou", 23}, {"sttmin", 59}, {"sttsec", 59}}},
+        {"NoSecond", {{"sttexa", 1}, {"stdusd", 0}, {"stdwkd", 8}, {"stthou", 23}, {"sttmin", 59}}},
+        {"NoDateSwitch", {{"sttexa", 1}, {"stdwkd", 8}, {"stthou", 23}, {"sttmin", 59}, {"sttsec", 59}}},
+        {"DateModeWithoutTheDate",
+         {{"sttexa", 1}, {"stdusd", 1}, {"stthou", 23}, {"sttmin", 59}, {"sttsec", 59}}},
+        {"TimeAfterWithoutMinutes", {{"sttexa", 0}}},
+        {"NoMinutesAfter", {{"sttexa", 0}, {"sttaft", 0}}},
+        {"NegativeMinutesAfter", {{"sttexa", 0}, {"sttaft", -5}}},
+    }),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(StartupOnTheStore, AStoreDeletedWhileTheEntryStayedStartsDeactivated)
+{
+    storeStartupRecord();
+    ASSERT_TRUE(QFile::remove(path()));
+    startOnStore("/ata /m /ns");
+    EXPECT_FALSE(state.bATActivated);
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+} // namespace
