@@ -45,7 +45,8 @@ FieldEditor::FieldEditor(QLineEdit* edit, KeyFilter filter, int typingLimit, boo
 {
     auto* validator = new FieldValidator(*this, filter, typingLimit);
     edit->setValidator(validator);
-    connect(edit, &QLineEdit::textChanged, this, [validator](const QString& text) { validator->accepted(text.size()); });
+    connect(edit, &QLineEdit::textChanged, this,
+            [validator](const QString& text) { validator->accepted(text.size()); });
     connect(edit, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     edit->installEventFilter(this);
 }

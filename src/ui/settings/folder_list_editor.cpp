@@ -43,7 +43,8 @@ FolderCheck testFolder(const QString& path)
 class DeleteKeyFilter final : public QObject
 {
 public:
-    DeleteKeyFilter(QListWidget* list, FolderListEditor* editor) : QObject(editor), m_list(list), m_editor(editor)
+    DeleteKeyFilter(QListWidget* list, FolderListEditor* editor)
+        : QObject(editor), m_list(list), m_editor(editor)
     {
         list->installEventFilter(this);
     }
@@ -101,7 +102,8 @@ QString folderRefusal(const QString& path, const FolderCheck& check)
 
 FolderListEditor::FolderListEditor(DialogKind kind, Parts parts, Prompts& prompts, FolderBrowser* browser,
                                    QWidget* dialog)
-    : QObject(parts.list), m_kind(kind), m_parts(parts), m_prompts(prompts), m_browser(browser), m_dialog(dialog)
+    : QObject(parts.list), m_kind(kind), m_parts(parts), m_prompts(prompts), m_browser(browser),
+      m_dialog(dialog)
 {
     connect(parts.text, &QLineEdit::textChanged, this, &FolderListEditor::textChanged);
     connect(parts.add, &QPushButton::clicked, this, &FolderListEditor::add);
@@ -186,7 +188,8 @@ void FolderListEditor::browse()
 {
     if (m_browser != nullptr) {
         const QString chosen = m_browser->browseForFolder(
-            QStringLiteral("Select a folder which you want emptied when HaltBox Terminates Windows."), m_dialog);
+            QStringLiteral("Select a folder which you want emptied when HaltBox Terminates Windows."),
+            m_dialog);
         if (!chosen.isEmpty())
             m_parts.text->setText(chosen);
     }

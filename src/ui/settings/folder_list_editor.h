@@ -21,15 +21,16 @@ class Prompts;
 // What the file system says of a folder path typed or chosen for clearing.
 struct FolderCheck
 {
-    bool answered = false;   // the test finished within its bound
+    bool answered = false;    // the test finished within its bound
     bool isDirectory = false; // an absolute path that names an existing directory, taken literally
-    bool isRoot = false;     // its cleaned, link-resolved form is "/" or the root of a mounted file system
+    bool isRoot = false;      // its cleaned, link-resolved form is "/" or the root of a mounted file system
 };
 
 // Tests a path, giving up (answered false) when the file system does not answer within the bound, so
 // that a folder on an unreachable network mount never freezes the window. Nothing is expanded: "*"
 // and "?" are characters of the name.
-FolderCheck checkFolder(const QString& path, std::chrono::milliseconds bound = std::chrono::milliseconds(300));
+FolderCheck checkFolder(const QString& path,
+                        std::chrono::milliseconds bound = std::chrono::milliseconds(300));
 
 // The refusal of a text that cannot be added to the folder list (empty when it can), by the
 // file-system answer.

@@ -5,7 +5,8 @@ namespace haltbox {
 namespace {
 
 constexpr const char* HB_DESC_COUNTDOWN = "Set the visibility of the countdown timer";
-constexpr const char* HB_DESC_DEAC = "Allow or disallow users to deactivate Automatic Termination once it has been enabled";
+constexpr const char* HB_DESC_DEAC =
+    "Allow or disallow users to deactivate Automatic Termination once it has been enabled";
 constexpr const char* HB_DESC_EJECT = "Set which disks you want ejected from their drives on Termination";
 constexpr const char* HB_DESC_FOLDERS = "Set which folders you want emptied at Termination";
 constexpr const char* HB_DESC_NAME = "Set a name to display";
@@ -16,10 +17,18 @@ constexpr const char* HB_DESC_TTYPE = "Set how HaltBox will Terminate Windows";
 constexpr const char* HB_DESC_WM = "Configure a warning message to tell users about impending Termination";
 
 const PageRow kSettingsRows[] = {
-    {"Welcome", "frmWelcome", "HaltBox Automatic Termination Settings", {"welcome"}, nullptr,
+    {"Welcome",
+     "frmWelcome",
+     "HaltBox Automatic Termination Settings",
+     {"welcome"},
+     nullptr,
      "Displays the Welcome screen"},
     {"Countdown", "frmCountdown", "Countdown", {"countdown"}, nullptr, HB_DESC_COUNTDOWN},
-    {"DCT", "frmDCT", "Double Click Termination", {"dct"}, nullptr,
+    {"DCT",
+     "frmDCT",
+     "Double Click Termination",
+     {"dct"},
+     nullptr,
      "Enable or disable the Double Click Termination feature"},
     {"Deactivation", "frmDeactivation", "Deactivation", {"deac", "deactivation"}, nullptr, HB_DESC_DEAC},
     {"Eject", "frmEject", "Eject", {"eject"}, nullptr, HB_DESC_EJECT},
@@ -58,7 +67,12 @@ const PageRow kSettingsRows[] = {
 };
 
 const PageRow kAdvancedRows[] = {
-    {"Welcome", "frmWelcome", "HaltBox Advanced Settings", {"welcome"}, nullptr, "Displays the Welcome screen"},
+    {"Welcome",
+     "frmWelcome",
+     "HaltBox Advanced Settings",
+     {"welcome"},
+     nullptr,
+     "Displays the Welcome screen"},
     {"AT Startup Settings",
      "frmATSS",
      "Automatic Termination Startup Settings",
@@ -66,7 +80,12 @@ const PageRow kAdvancedRows[] = {
      nullptr,
      "Options regarding HaltBox starting at Windows startup"},
     {"   Countdown", "frmCountdown", "Countdown", {"countdown"}, "countdown", HB_DESC_COUNTDOWN},
-    {"   Deactivation", "frmDeactivation", "Deactivation", {"deac", "deactivation"}, "deactivation", HB_DESC_DEAC},
+    {"   Deactivation",
+     "frmDeactivation",
+     "Deactivation",
+     {"deac", "deactivation"},
+     "deactivation",
+     HB_DESC_DEAC},
     {"   Eject", "frmEject", "Eject", {"eject"}, "eject", HB_DESC_EJECT},
     {"   Folders", "frmFolders", "Folders", {"folder", "folders"}, "folders", HB_DESC_FOLDERS},
     {"   Name", "frmName", "Name", {"name"}, "name", HB_DESC_NAME},

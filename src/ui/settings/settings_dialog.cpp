@@ -29,8 +29,14 @@ using K = ControlKind;
 const ControlRow kFrameRows[] = {
     {K::Frame, "frmSettings", {120, 120, 1815, 3615}, "Settings"},
     {K::ListBox, "List1", {120, 240, 1575, 3180}, "", "", "frmSettings"},
-    {K::Label, "lblDateTime", {120, 3960, 1815, 255}, "00/00/0000 00:00:00", "Displays current date and time", "",
-     Qt::AlignCenter, true},
+    {K::Label,
+     "lblDateTime",
+     {120, 3960, 1815, 255},
+     "00/00/0000 00:00:00",
+     "Displays current date and time",
+     "",
+     Qt::AlignCenter,
+     true},
     {K::Button, "btnOK", {4920, 3840, 1335, 375}, "OK"},
     {K::Button, "btnCancel", {6360, 3840, 1335, 375}, "Cancel"},
 };
@@ -70,10 +76,10 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
         m_frames.push_back(page);
     }
 
-    PageContext context{kind, this, services.prompts, services.folderBrowser,
-                        [this](FieldEditor* field, NumberField which) {
-                            connect(field, &FieldEditor::left, this, [this, field, which] { fieldLeft(field, which); });
-                        }};
+    PageContext context{
+        kind, this, services.prompts, services.folderBrowser, [this](FieldEditor* field, NumberField which) {
+            connect(field, &FieldEditor::left, this, [this, field, which] { fieldLeft(field, which); });
+        }};
     welcome = std::make_unique<WelcomePage>(pageFrame("frmWelcome"), kind);
     countdown = std::make_unique<SwitchPage>(pageFrame("frmCountdown"), SwitchPage::Which::Countdown);
     if (kind == DialogKind::Settings)
@@ -304,8 +310,9 @@ void Form3::ok()
         }
         const TerminationSettingsRecord record = settingsRecordFrom(in, m_state.TerminationSettings, now);
         if (const auto failure = writeSettings(m_services.reg, record)) {
-            reportWriteFailure(QStringLiteral("writing %1 to %2 failed").arg(failure->value, settingsStoreLocation()),
-                               regResultText(failure->code));
+            reportWriteFailure(
+                QStringLiteral("writing %1 to %2 failed").arg(failure->value, settingsStoreLocation()),
+                regResultText(failure->code));
             return;
         }
         m_state.TerminationSettings = record;
@@ -351,8 +358,9 @@ void Form4::ok()
             return;
         }
         const auto storeFailure = [this](const WriteFailure& failure) {
-            reportWriteFailure(QStringLiteral("writing %1 to %2 failed").arg(failure.value, settingsStoreLocation()),
-                               regResultText(failure.code));
+            reportWriteFailure(
+                QStringLiteral("writing %1 to %2 failed").arg(failure.value, settingsStoreLocation()),
+                regResultText(failure.code));
         };
         if (const auto failure = writeStartupOptions(m_services.reg, in.startup)) {
             storeFailure(*failure);

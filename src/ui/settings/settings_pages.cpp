@@ -75,22 +75,22 @@ namespace {
 std::vector<ControlRow> welcomeRows(DialogKind kind)
 {
     return {
-              icon(),
-              note("Label1", 240, 960,
-                   kind == DialogKind::Settings
-                       ? "Welcome to HaltBox's Automatic Termination Settings dialog. Here you will be able to "
-                         "set a multitude of options regarding HaltBox's behaviour when Automatic Termination "
-                         "is enabled, and what happens after Termination."
-                       : "Welcome to HaltBox's Advanced Settings dialog. Here you will be able to set a "
-                         "multitude of advanced options regarding HaltBox's behaviour, and set Automatic "
-                         "Termination to be activated when Windows starts."),
-              note("Label2", 1320, 960,
-                   "Navigate through the various option screens by using the list at left. Hover the mouse "
-                   "cursor over the item in question to view a short description, and click on an item to "
-                   "view the option screen."),
-              note("Label3", 2400, 960,
-                   "Once you are done making changes, click 'OK' below to save changes and exit this dialog. "
-                   "Alternatively, click 'Cancel' to discard all changes and close this dialog."),
+        icon(),
+        note("Label1", 240, 960,
+             kind == DialogKind::Settings
+                 ? "Welcome to HaltBox's Automatic Termination Settings dialog. Here you will be able to "
+                   "set a multitude of options regarding HaltBox's behaviour when Automatic Termination "
+                   "is enabled, and what happens after Termination."
+                 : "Welcome to HaltBox's Advanced Settings dialog. Here you will be able to set a "
+                   "multitude of advanced options regarding HaltBox's behaviour, and set Automatic "
+                   "Termination to be activated when Windows starts."),
+        note("Label2", 1320, 960,
+             "Navigate through the various option screens by using the list at left. Hover the mouse "
+             "cursor over the item in question to view a short description, and click on an item to "
+             "view the option screen."),
+        note("Label3", 2400, 960,
+             "Once you are done making changes, click 'OK' below to save changes and exit this dialog. "
+             "Alternatively, click 'Cancel' to discard all changes and close this dialog."),
     };
 }
 } // namespace
@@ -102,20 +102,24 @@ WelcomePage::WelcomePage(QGroupBox* frame, DialogKind kind) : SettingsPage(frame
 namespace {
 const ControlRow kCountdownRows[] = {
     icon(),
-    check("chkCountdown", kColumn, 360, kColumnWidth, "Display &Countdown", "Display a countdown timer (toggle)"),
-    note("Label4", 960, 1200,
-         "The Countdown feature can display the remaining time before Termination. If you want to display the "
-         "countdown timer, the check the 'Display Countdown' checkbox. If you do not want to see the timer, "
-         "then uncheck the checkbox."),
+    check("chkCountdown", kColumn, 360, kColumnWidth, "Display &Countdown",
+          "Display a countdown timer (toggle)"),
+    note(
+        "Label4", 960, 1200,
+        "The Countdown feature can display the remaining time before Termination. If you want to display the "
+        "countdown timer, the check the 'Display Countdown' checkbox. If you do not want to see the timer, "
+        "then uncheck the checkbox."),
 };
 const ControlRow kDctRows[] = {
     icon(),
     check("chkDCT", kColumn, 360, kColumnWidth, "Enable &Double Click Termination",
           "Enable Double Click Termination (toggle)"),
     note("Label5", 960, 480,
-         "Double Click Termination (DCT) allows you to Terminate Windows with a quick double-click on HaltBox's "
+         "Double Click Termination (DCT) allows you to Terminate Windows with a quick double-click on "
+         "HaltBox's "
          "system tray icon."),
-    note("Label6", 1440, 480, "The method of Termination will depend on what you set for the Termination Type."),
+    note("Label6", 1440, 480,
+         "The method of Termination will depend on what you set for the Termination Type."),
 };
 } // namespace
 
@@ -143,14 +147,39 @@ const ControlRow kPasswordRows[] = {
     icon(),
     check("chkPP", kColumn, 360, kColumnWidth, "Password pro&tect deactivation",
           "Password protect the deactivation of Automatic Termination (toggle)"),
-    {K::Label, "lblPPPasswordText", {720, 1040, 825, kLine}, "&Password:", "", "", {}, false, "txtPPPassword"},
+    {K::Label,
+     "lblPPPasswordText",
+     {720, 1040, 825, kLine},
+     "&Password:",
+     "",
+     "",
+     {},
+     false,
+     "txtPPPassword"},
     {K::TextBox, "txtPPPassword", {1560, 1000, 2295, 285}, "", "Enter a password"},
     check("chkPPMask", 4080, 1040, 1455, "&Mask Password", "Hide the password behind asterixes (*) (toggle)"),
-    {K::Label, "lblPPQuestionText", {720, 1600, 1545, kLine}, "Reminder &Question:", "", "", {}, false,
+    {K::Label,
+     "lblPPQuestionText",
+     {720, 1600, 1545, kLine},
+     "Reminder &Question:",
+     "",
+     "",
+     {},
+     false,
      "txtPPQuestion"},
-    {K::TextBox, "txtPPQuestion", {2280, 1560, 3255, 285}, "",
+    {K::TextBox,
+     "txtPPQuestion",
+     {2280, 1560, 3255, 285},
+     "",
      "Question that will be presented in case the password is forgotten"},
-    {K::Label, "lblPPAnswerText", {720, 1960, 1545, kLine}, "Reminder &Answer:", "", "", {}, false,
+    {K::Label,
+     "lblPPAnswerText",
+     {720, 1960, 1545, kLine},
+     "Reminder &Answer:",
+     "",
+     "",
+     {},
+     false,
      "txtPPAnswer"},
     {K::TextBox, "txtPPAnswer", {2280, 1920, 3255, 285}, "", "Answer for the above question"},
     note("Label18", 2400, 800,
@@ -233,9 +262,10 @@ const ControlRow kDeactivationRows[] = {
     icon(),
     check("chkDeactivation", kColumn, 360, kColumnWidth, "&Allow users to deactivate Automatic Termination",
           "Allow the deactivation of Automatic Termination (toggle)"),
-    note("Label7", 960, 480,
-         "Checking this option will allow users (including yourself) to deactivate Automatic Termination once "
-         "it has been activated."),
+    note(
+        "Label7", 960, 480,
+        "Checking this option will allow users (including yourself) to deactivate Automatic Termination once "
+        "it has been activated."),
     note("Label8", 1440, 700,
          "If you uncheck this option, you and other users will not be able to stop the Termination sequence "
          "once Automatic Termination is activated."),
@@ -373,11 +403,16 @@ const ControlRow kFolderRows[] = {
     {K::Label, "lblFoldersText", {720, 1000, 585, kLine}, "&Folder:", "", "", {}, false, "txtFolders"},
     {K::TextBox, "txtFolders", {1320, 960, 4215, 285}, "", "Folder name"},
     {K::Button, "btnFoldersAdd", {720, 1320, 1215, 375}, "&Add", "Add the selected folder to the list"},
-    {K::Button, "btnFoldersRemove", {2040, 1320, 1215, 375}, "&Remove", "Remove the selected folder from the list"},
+    {K::Button,
+     "btnFoldersRemove",
+     {2040, 1320, 1215, 375},
+     "&Remove",
+     "Remove the selected folder from the list"},
     {K::Button, "btnFoldersBrowse", {4320, 1320, 1215, 375}, "&Browse...", "Browse for a folder"},
     {K::ListBox, "lstFolders", {720, 1800, 4815, 840}, "", "List of folders to be emptied at Termination"},
     note("Label13", 2880, 700,
-         "HaltBox can clear selected folders when Terminating Windows. Add or remove paths to folders above, or "
+         "HaltBox can clear selected folders when Terminating Windows. Add or remove paths to folders above, "
+         "or "
          "click 'Browse...' to select a folder from the Browse Folder dialog."),
 };
 } // namespace
@@ -386,8 +421,8 @@ FoldersPage::FoldersPage(QGroupBox* frame, const PageContext& context)
     : SettingsPage(frame, kFolderRows),
       m_editor(new FolderListEditor(context.kind,
                                     {get<QLineEdit>("txtFolders"), get<QPushButton>("btnFoldersAdd"),
-                                     get<QPushButton>("btnFoldersRemove"), get<QPushButton>("btnFoldersBrowse"),
-                                     get<QListWidget>("lstFolders")},
+                                     get<QPushButton>("btnFoldersRemove"),
+                                     get<QPushButton>("btnFoldersBrowse"), get<QListWidget>("lstFolders")},
                                     context.prompts, context.folderBrowser, context.dialog))
 {
     QObject::connect(get<QCheckBox>("chkFolders"), &QCheckBox::clicked, frame, [this] { clicked(); });
@@ -432,7 +467,8 @@ const ControlRow kNameRows[] = {
 } // namespace
 
 NamePage::NamePage(QGroupBox* frame)
-    : SettingsPage(frame, kNameRows), m_name(new FieldEditor(get<QLineEdit>("txtName"), KeyFilter::None, 125, false))
+    : SettingsPage(frame, kNameRows),
+      m_name(new FieldEditor(get<QLineEdit>("txtName"), KeyFilter::None, 125, false))
 {
     QObject::connect(get<QCheckBox>("chkName"), &QCheckBox::clicked, frame, [this] { clicked(); });
 }
@@ -500,7 +536,8 @@ DatePage::DatePage(QGroupBox* frame, const PageContext& context)
     context.addNumberField(m_month, NumberField::Month);
     context.addNumberField(m_day, NumberField::Day);
     context.addNumberField(m_year, NumberField::Year);
-    QObject::connect(get<QRadioButton>("optTDDate"), &QRadioButton::clicked, frame, [this] { optionClicked(); });
+    QObject::connect(get<QRadioButton>("optTDDate"), &QRadioButton::clicked, frame,
+                     [this] { optionClicked(); });
     QObject::connect(get<QRadioButton>("optTDWeekday"), &QRadioButton::clicked, frame,
                      [this] { optionClicked(); });
 }
@@ -548,16 +585,25 @@ const ControlRow kTimeRowsSettings[] = {
     {K::Label, "Label26", {1560, 390, 120, kLine}, ":", "", "", Qt::AlignCenter},
     {K::TextBox, "txtTTSecond", {1680, 360, 375, 285}, "00", "Second", "", Qt::AlignCenter},
     note("Label27", 960, 480,
-         "When would you like HaltBox to Terminate Windows? Enter the time above, in HH:MM:SS 24 hour format."),
+         "When would you like HaltBox to Terminate Windows? Enter the time above, in HH:MM:SS 24 hour "
+         "format."),
     note("Label28", 1440, 480, "For example, to Terminate Windows at 11:37 pm, enter 23:37:00."),
 };
 const ControlRow kTimeRowsAdvanced[] = {
     icon(),
-    option("optTTExact", 720, 240, 3000, "Use &exact time", "Tell HaltBox to Terminate Windows at an exact time"),
+    option("optTTExact", 720, 240, 3000, "Use &exact time",
+           "Tell HaltBox to Terminate Windows at an exact time"),
     option("optTTAfter", 720, 480, 3000, "Use time &after",
            "Tell HaltBox to Terminate Windows after however many minutes"),
     {K::Frame, "frmTTExact", {720, 960, 4815, 615}, "Exact Time"},
-    {K::Label, "lblTTExactText1", {120, 250, 1755, kLine}, "Terminate Windows a&t:", "", "frmTTExact", {}, false,
+    {K::Label,
+     "lblTTExactText1",
+     {120, 250, 1755, kLine},
+     "Terminate Windows a&t:",
+     "",
+     "frmTTExact",
+     {},
+     false,
      "txtTTHour"},
     {K::TextBox, "txtTTHour", {1920, 220, 375, 285}, "00", "", "frmTTExact", Qt::AlignCenter},
     {K::Label, "lblTTExactText2", {2280, 250, 120, kLine}, ":", "", "frmTTExact", Qt::AlignCenter},
@@ -565,20 +611,30 @@ const ControlRow kTimeRowsAdvanced[] = {
     {K::Label, "lblTTExactText3", {2760, 250, 120, kLine}, ":", "", "frmTTExact", Qt::AlignCenter},
     {K::TextBox, "txtTTSecond", {2880, 220, 375, 285}, "00", "", "frmTTExact", Qt::AlignCenter},
     {K::Frame, "frmTTAfter", {720, 1680, 4815, 615}, "Time After"},
-    {K::Label, "lblTTAfterText1", {120, 250, 1545, kLine}, "Terminate Window&s ", "", "frmTTAfter", {}, false,
+    {K::Label,
+     "lblTTAfterText1",
+     {120, 250, 1545, kLine},
+     "Terminate Window&s ",
+     "",
+     "frmTTAfter",
+     {},
+     false,
      "txtTTAfter"},
     {K::TextBox, "txtTTAfter", {1680, 220, 615, 285}, "60", "", "frmTTAfter", Qt::AlignCenter},
     {K::Label, "lblTTAfterText2", {2400, 250, 2295, kLine}, "minutes after it starts.", "", "frmTTAfter"},
     note("Label27", 2400, 1200,
-         "When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter the "
-         "exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter the "
+         "When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter "
+         "the "
+         "exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter "
+         "the "
          "value (in minutes) in the Time After slot."),
 };
 } // namespace
 
 TimePage::TimePage(QGroupBox* frame, const PageContext& context)
-    : SettingsPage(frame, context.kind == DialogKind::Settings ? std::span<const ControlRow>(kTimeRowsSettings)
-                                                               : std::span<const ControlRow>(kTimeRowsAdvanced)),
+    : SettingsPage(frame, context.kind == DialogKind::Settings
+                              ? std::span<const ControlRow>(kTimeRowsSettings)
+                              : std::span<const ControlRow>(kTimeRowsAdvanced)),
       m_kind(context.kind), m_hour(new FieldEditor(get<QLineEdit>("txtTTHour"), KeyFilter::Digits, 2, true)),
       m_minute(new FieldEditor(get<QLineEdit>("txtTTMinute"), KeyFilter::Digits, 2, true)),
       m_second(new FieldEditor(get<QLineEdit>("txtTTSecond"), KeyFilter::Digits, 2, true))
@@ -640,12 +696,14 @@ void TimePage::optionClicked()
 namespace {
 const ControlRow kTypeRows[] = {
     icon(),
-    check("chkTTypeForce", kColumn, 360, kColumnWidth, "&Force Termination", "Force the Termination of Windows"),
+    check("chkTTypeForce", kColumn, 360, kColumnWidth, "&Force Termination",
+          "Force the Termination of Windows"),
     option("optTTypeReboot", 720, 720, 3000, "&Reboot machine", "Reboot the computer"),
     option("optTTypeLogOff", 720, 1080, 3000, "&Log Off current User", "Log Off the current user"),
     option("optTTypeShutdown", 720, 1440, 3000, "&Shutdown machine", "Shut down the computer"),
     note("Label30", 1920, 1080,
-         "How do you want HaltBox to Terminate Windows? Check 'Force Termination' if you want Termination to be "
+         "How do you want HaltBox to Terminate Windows? Check 'Force Termination' if you want Termination to "
+         "be "
          "forced - that is, applications are forcefully terminated. Note that you could lose any unsaved "
          "information in applications that are open when HaltBox forcefully Terminates Windows."),
     note("Label31", 3000, 480,
@@ -707,15 +765,22 @@ const ControlRow kWarningRows[] = {
     check("chkWM", kColumn, 360, kColumnWidth, "Display &warning message",
           "Display a warning message to warn of impending Termination (toggle)"),
     {K::Label, "lblWMText", {720, 1120, 1305, kLine}, "&Display message", "", "", {}, false, "txtWM"},
-    {K::TextBox, "txtWM", {2040, 1080, 375, 285}, "1",
-     "Number of minutes prior to Termination to display warning message", "", Qt::AlignCenter},
+    {K::TextBox,
+     "txtWM",
+     {2040, 1080, 375, 285},
+     "1",
+     "Number of minutes prior to Termination to display warning message",
+     "",
+     Qt::AlignCenter},
     {K::Label, "lblWMText2", {2520, 1120, 3015, kLine}, "minute(s) before Termination."},
     check("chkWMCustom", 720, 1800, 1545, "Custom &Message:", "Use a custom message (toggle)"),
     {K::MultiLineText, "txtWMCustom", {2280, 1800, 3255, 495}, "", "Custom message"},
-    note("Label34", 2400, 1200,
-         "If you would like HaltBox to display a warning message prior to Termination to warn of the impending "
-         "Termination, then check the Display checkbox. Set when the message should be displayed, and enter a "
-         "custom message to display if you wish."),
+    note(
+        "Label34", 2400, 1200,
+        "If you would like HaltBox to display a warning message prior to Termination to warn of the "
+        "impending "
+        "Termination, then check the Display checkbox. Set when the message should be displayed, and enter a "
+        "custom message to display if you wish."),
 };
 } // namespace
 
@@ -784,7 +849,8 @@ StartupPage::StartupPage(QGroupBox* frame) : SettingsPage(frame, kStartupRows)
 {
     get<QRadioButton>("optSUIcon")->setChecked(true);
     QObject::connect(get<QCheckBox>("chkStartup"), &QCheckBox::clicked, frame, [this] { startupClicked(); });
-    QObject::connect(get<QCheckBox>("chkSUActivate"), &QCheckBox::clicked, frame, [this] { activateClicked(); });
+    QObject::connect(get<QCheckBox>("chkSUActivate"), &QCheckBox::clicked, frame,
+                     [this] { activateClicked(); });
 }
 
 void StartupPage::load(const StartupOptionsRecord& r)
@@ -838,9 +904,10 @@ const ControlRow kConfirmRows[] = {
     check("chkCDAdvancedS", 720, 2040, kColumnWidth, "Changes to Ad&vanced Settings",
           "When user makes changes to Advanced Settings"),
     check("chkCDDCT", 720, 2400, kColumnWidth, "&Double Click Termination"),
-    note("Label6", 2880, 700,
-         "HaltBox can display confirmation dialogs to confirm certain actions. Check the box corresponding to "
-         "the action you want a confirmation dialog to be displayed for."),
+    note(
+        "Label6", 2880, 700,
+        "HaltBox can display confirmation dialogs to confirm certain actions. Check the box corresponding to "
+        "the action you want a confirmation dialog to be displayed for."),
 };
 } // namespace
 

@@ -100,7 +100,8 @@ QDate enteredDate(const DialogInput& in)
 
 bool enteredTimePassed(const DialogInput& in, const QDateTime& now)
 {
-    return timeOfDayPassed(now.date(), fieldValue(in.hour), fieldValue(in.minute), fieldValue(in.second), now);
+    return timeOfDayPassed(now.date(), fieldValue(in.hour), fieldValue(in.minute), fieldValue(in.second),
+                           now);
 }
 
 std::optional<Refusal> warningRefusal(const DialogInput& in)
@@ -117,7 +118,8 @@ std::int16_t toInt16(QStringView text)
     return readInt16(text, 0);
 }
 
-std::optional<WriteFailure> writeValues(clsReg& reg, const auto& record, std::initializer_list<const char16_t*> names)
+std::optional<WriteFailure> writeValues(clsReg& reg, const auto& record,
+                                        std::initializer_list<const char16_t*> names)
 {
     for (const char16_t* name : names) {
         // An empty folder list is stored by deleting its value, which may not be there.
@@ -167,9 +169,10 @@ int fieldValue(QStringView text)
 {
     const NumberReading r = readNumber(text);
     if (r.overflow)
-        return text.trimmed().startsWith(u'-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp<std::int64_t>(r.value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+        return text.trimmed().startsWith(u'-') ? std::numeric_limits<int>::min()
+                                               : std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::clamp<std::int64_t>(r.value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int daysInMonth(int month, int year)
@@ -230,7 +233,8 @@ std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime
     }
     QDate date;
     if (in.useDate) {
-        if (auto r = fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day, NumberField::Year}, today))
+        if (auto r =
+                fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day, NumberField::Year}, today))
             return r;
         date = enteredDate(in);
         if (date < today)
@@ -238,7 +242,8 @@ std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime
     } else if (in.weekdayIndex < 0) {
         return Refusal{kPageTD, kNoWeekday};
     }
-    if (auto r = fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second}, today))
+    if (auto r =
+            fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second}, today))
         return r;
     const bool sameDay = in.useDate ? date == today : weekdayOfEntry(in.weekdayText) == weekdayNumber(today);
     if (sameDay && enteredTimePassed(in, now))
@@ -274,8 +279,8 @@ std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime
         return Refusal{kPageTD, kNoWeekday};
     }
     if (in.exactTime) {
-        if (auto r =
-                fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second}, today))
+        if (auto r = fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second},
+                                   today))
             return r;
         if (today_ && enteredTimePassed(in, now))
             return Refusal{kPageTT, kTimePassed};
@@ -405,9 +410,9 @@ std::optional<WriteFailure> writeSettings(clsReg& reg, const TerminationSettings
         if (auto f = deleteValues(reg, {u"atddda", u"atddmo", u"atddyr"}))
             return f;
     }
-    return writeValues(reg, r,
-                       {u"atthou", u"attmin", u"attsec", u"attypf", u"attype", u"awmsen", u"awmsmi", u"awmscu",
-                        u"awmscm"});
+    return writeValues(
+        reg, r,
+        {u"atthou", u"attmin", u"attsec", u"attypf", u"attype", u"awmsen", u"awmsmi", u"awmscu", u"awmscm"});
 }
 
 std::optional<WriteFailure> writeStartupOptions(clsReg& reg, const StartupOptionsRecord& r)
