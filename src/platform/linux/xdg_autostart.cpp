@@ -87,7 +87,8 @@ QString XdgAutostart::defaultEntryPath()
 
 XdgAutostart XdgAutostart::forCurrentUser()
 {
-    return XdgAutostart(QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath(), defaultEntryPath());
+    return XdgAutostart(QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath(),
+                        defaultEntryPath());
 }
 
 bool XdgAutostart::enable(const QString& switches, QString* error)
@@ -99,8 +100,8 @@ bool XdgAutostart::enable(const QString& switches, QString* error)
         return false;
     }
     QSaveFile file(m_entryPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(autostartEntryText(m_programPath, switches).toUtf8()) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(autostartEntryText(m_programPath, switches).toUtf8()) < 0 || !file.commit()) {
         if (error != nullptr)
             *error = QStringLiteral("%1: %2").arg(m_entryPath, file.errorString());
         return false;

@@ -76,10 +76,14 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
         m_frames.push_back(page);
     }
 
-    PageContext context{
-        kind, this, services.prompts, services.folderBrowser, [this](FieldEditor* field, NumberField which) {
-            connect(field, &FieldEditor::left, this, [this, field, which] { fieldLeft(field, which); });
-        }};
+    PageContext context{kind, this, services.prompts, services.folderBrowser,
+                        [this](FieldEditor* field, NumberField which) {
+                            // The check runs once the focus has settled on the next control, never inside the
+                            // focus change.
+                            connect(
+                                field, &FieldEditor::left, this,
+                                [this, field, which] { fieldLeft(field, which); }, Qt::QueuedConnection);
+                        }};
     welcome = std::make_unique<WelcomePage>(pageFrame("frmWelcome"), kind);
     countdown = std::make_unique<SwitchPage>(pageFrame("frmCountdown"), SwitchPage::Which::Countdown);
     if (kind == DialogKind::Settings)

@@ -884,7 +884,7 @@ void StartupPage::startupClicked()
 
 void StartupPage::activateClicked()
 {
-    bSUActivate = isChecked(*this, "chkSUActivate");
+    bSUActivate = isChecked(*this, "chkSUActivate") && isChecked(*this, "chkStartup");
 }
 
 // ---- Confirmation Dialogs -------------------------------------------------------------------------
