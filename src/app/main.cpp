@@ -4,6 +4,7 @@
 #include "startup/program_info.h"
 #include "startup/registry.h"
 #include "ui/common/desktop_shell.h"
+#include "ui/common/folder_chooser.h"
 #include "ui/common/message_prompts.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     haltbox::Services services{*system.clock, prompts, reg, *system.sessionExit, shell};
     services.drives = system.drives.get();
     services.autostart = system.autostart.get();
+    haltbox::FolderChooser folderChooser;
+    services.folderBrowser = &folderChooser;
     haltbox::ProgramState state;
     haltbox::ProgramWindows sideWindows(state, services);
     haltbox::SystemTrayIcon tray;

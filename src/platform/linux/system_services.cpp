@@ -4,6 +4,7 @@
 #include "platform/linux/dbus_session_exit.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
+#include "platform/linux/xdg_autostart.h"
 
 #include <QDBusConnection>
 
@@ -17,6 +18,7 @@ SystemServices makeSystemServices()
     services.sessionExit =
         std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     services.terminationSignals = std::make_unique<UnixSignals>();
+    services.autostart = std::make_unique<XdgAutostart>(XdgAutostart::forCurrentUser());
     return services;
 }
 

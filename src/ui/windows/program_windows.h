@@ -2,10 +2,13 @@
 
 #include "ui/main/side_windows.h"
 
+#include <QPointer>
+
 namespace haltbox {
 
 struct ProgramState;
 struct Services;
+class SettingsDialog;
 
 // The program's side windows as the running program opens them. Each window is built when it is
 // first shown, never at start-up, and unloaded when it closes.
@@ -29,6 +32,8 @@ public:
 private:
     ProgramState& m_state;
     Services& m_services;
+    QPointer<SettingsDialog> m_settings;         // Form3 while it is open
+    QPointer<SettingsDialog> m_advancedSettings; // Form4 while it is open
 };
 
 } // namespace haltbox

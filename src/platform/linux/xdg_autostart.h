@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/autostart.h"
+
+#include <QString>
+
+namespace haltbox {
+
+// Starts the program with the desktop session through an XDG autostart entry,
+// $XDG_CONFIG_HOME/autostart/haltbox.desktop (~/.config when the variable is not set).
+class XdgAutostart final : public Autostart
+{
+public:
+    // programPath: the absolute path of the running program; entryPath: the file to keep.
+    XdgAutostart(QString programPath, QString entryPath);
+    // The running program, in the current user's autostart folder.
+    static XdgAutostart forCurrentUser();
+    static QString defaultEntryPath();
+
+    bool enable(const QString& switches, QString* error) override;
+    bool disable(QString* error) override;
+
+    const QString& entryPath() const { return m_entryPath; }
+
+private:
+    QString m_programPath;
+    QString m_entryPath;
+};
+
+// The Exec line's program part: the path as one argument, quoted by the desktop-entry rules when it
+// holds a reserved character, then escaped as a desktop-entry string value.
+QString desktopExecArgument(const QString& path);
+// The whole entry.
+QString autostartEntryText(const QString& programPath, const QString& switches);
+
+} // namespace haltbox

@@ -1,0 +1,200 @@
+#include "ui/settings/folder_list_editor.h"
+
+#include "platform/folder_browser.h"
+#include "platform/prompts.h"
+#include "startup/settings_codec.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace haltbox {
+
+namespace {
+
+const QString kNotFound = QStringLiteral("The selected folder was not found. Please try again.");
+
+FolderCheck testFolder(const QString& path)
+{
+    FolderCheck out;
+    out.answered = true;
+    if (!QDir::isAbsolutePath(path))
+        return out;
+    const QFileInfo info(path);
+    out.isDirectory = info.exists() && info.isDir();
+    if (!out.isDirectory)
+        return out;
+    const QString resolved = info.canonicalFilePath();
+    out.isRoot = resolved == QStringLiteral("/") || QStorageInfo(resolved).rootPath() == resolved;
+    return out;
+}
+
+// Ends the Delete key of the folder list in the Remove action.
+class DeleteKeyFilter final : public QObject
+{
+public:
+    DeleteKeyFilter(QListWidget* list, FolderListEditor* editor)
+        : QObject(editor), m_list(list), m_editor(editor)
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_list && event->type() == QEvent::KeyRelease &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_list->count() > 0 &&
+            m_list->currentRow() >= 0 && m_list->currentItem()->isSelected())
+            m_editor->remove();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget* m_list;
+    FolderListEditor* m_editor;
+};
+
+} // namespace
+
+FolderCheck checkFolder(const QString& path, std::chrono::milliseconds bound)
+{
+    struct Shared
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<FolderCheck> result;
+    };
+    auto shared = std::make_shared<Shared>();
+    // The test runs on its own thread, so that a file system that never answers holds only that
+    // thread; the window gives up waiting after the bound.
+    std::thread([shared, path] {
+        FolderCheck check = testFolder(path);
+        const std::lock_guard lock(shared->mutex);
+        shared->result = check;
+        shared->done.notify_all();
+    }).detach();
+    std::unique_lock lock(shared->mutex);
+    shared->done.wait_for(lock, bound, [&] { return shared->result.has_value(); });
+    return shared->result.value_or(FolderCheck{});
+}
+
+QString folderRefusal(const QString& path, const FolderCheck& check)
+{
+    if (path.contains(kFolderSeparator))
+        return QStringLiteral("The selected folder's name holds a character that HaltBox cannot keep in its "
+                              "folder list. Please choose another folder.");
+    if (!check.answered)
+        return QStringLiteral("The selected folder did not answer in time. Please try again.");
+    if (!check.isDirectory)
+        return kNotFound;
+    return QString();
+}
+
+FolderListEditor::FolderListEditor(DialogKind kind, Parts parts, Prompts& prompts, FolderBrowser* browser,
+                                   QWidget* dialog)
+    : QObject(parts.list), m_kind(kind), m_parts(parts), m_prompts(prompts), m_browser(browser),
+      m_dialog(dialog)
+{
+    connect(parts.text, &QLineEdit::textChanged, this, &FolderListEditor::textChanged);
+    connect(parts.add, &QPushButton::clicked, this, &FolderListEditor::add);
+    connect(parts.remove, &QPushButton::clicked, this, &FolderListEditor::remove);
+    connect(parts.browse, &QPushButton::clicked, this, &FolderListEditor::browse);
+    new DeleteKeyFilter(parts.list, this);
+}
+
+void FolderListEditor::setFolders(const QStringList& folders)
+{
+    m_parts.list->clear();
+    m_parts.list->addItems(folders);
+}
+
+QStringList FolderListEditor::folders() const
+{
+    QStringList out;
+    for (int i = 0; i < m_parts.list->count(); ++i)
+        out << m_parts.list->item(i)->text();
+    return out;
+}
+
+void FolderListEditor::textChanged(const QString& text)
+{
+    m_parts.add->setEnabled(!text.isEmpty() && folderRefusal(text, checkFolder(text)).isEmpty());
+}
+
+void FolderListEditor::add()
+{
+    const QString text = m_parts.text->text();
+    if (text.isEmpty()) {
+        m_prompts.information(QStringLiteral("No folder entered."), m_dialog);
+        m_parts.add->setEnabled(false);
+        if (m_kind == DialogKind::Settings)
+            m_parts.text->setFocus();
+        return;
+    }
+    const FolderCheck check = checkFolder(text);
+    const QString refusal = folderRefusal(text, check);
+    if (!refusal.isEmpty()) {
+        m_prompts.information(refusal, m_dialog);
+        if (m_kind == DialogKind::Settings) {
+            m_parts.text->setFocus();
+            m_parts.text->selectAll();
+        }
+        return;
+    }
+    if (check.isRoot) {
+        const QString question =
+            m_kind == DialogKind::Settings
+                ? QStringLiteral("You have entered a root directory. Are you sure you wish to clear it when "
+                                 "HaltBox Terminates Windows? Doing so could be potentially hazardous.")
+                : QStringLiteral("You have entered a root directory. Are you sure you wish to clear it when "
+                                 "HaltBox Terminates Windows?");
+        if (!m_prompts.question(question, m_dialog))
+            return;
+    }
+    m_parts.list->addItem(text);
+    m_parts.text->clear();
+}
+
+void FolderListEditor::remove()
+{
+    if (m_parts.list->count() == 0) {
+        m_prompts.information(QStringLiteral("There are no folders to remove."), m_dialog);
+        return;
+    }
+    QListWidgetItem* item = m_parts.list->currentItem();
+    if (item == nullptr || !item->isSelected()) {
+        m_prompts.information(m_kind == DialogKind::Settings
+                                  ? QStringLiteral("Please select a folder first.")
+                                  : QStringLiteral("Please select a folder before you click this button."),
+                              m_dialog);
+        return;
+    }
+    delete m_parts.list->takeItem(m_parts.list->row(item));
+    if (m_parts.list->count() == 0)
+        m_parts.remove->setEnabled(false);
+}
+
+void FolderListEditor::browse()
+{
+    if (m_browser != nullptr) {
+        const QString chosen = m_browser->browseForFolder(
+            QStringLiteral("Select a folder which you want emptied when HaltBox Terminates Windows."),
+            m_dialog);
+        if (!chosen.isEmpty())
+            m_parts.text->setText(chosen);
+    }
+    if (m_kind == DialogKind::Settings)
+        m_parts.text->setFocus();
+}
+
+} // namespace haltbox

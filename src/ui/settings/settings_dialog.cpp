@@ -1,0 +1,402 @@
+#include "ui/settings/settings_dialog.h"
+
+#include "engine/program_state.h"
+#include "engine/user_formats.h"
+#include "platform/autostart.h"
+#include "platform/clock.h"
+#include "platform/drives.h"
+#include "platform/prompts.h"
+#include "platform/settings_store_location.h"
+#include "ui/common/controls.h"
+#include "ui/common/twips.h"
+#include "ui/common/window_helpers.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace haltbox {
+
+namespace {
+
+using K = ControlKind;
+
+const ControlRow kFrameRows[] = {
+    {K::Frame, "frmSettings", {120, 120, 1815, 3615}, "Settings"},
+    {K::ListBox, "List1", {120, 240, 1575, 3180}, "", "", "frmSettings"},
+    {K::Label,
+     "lblDateTime",
+     {120, 3960, 1815, 255},
+     "00/00/0000 00:00:00",
+     "Displays current date and time",
+     "",
+     Qt::AlignCenter,
+     true},
+    {K::Button, "btnOK", {4920, 3840, 1335, 375}, "OK"},
+    {K::Button, "btnCancel", {6360, 3840, 1335, 375}, "Cancel"},
+};
+
+// The window's outer size is 7905 x 4710 twips, border and caption bar included; the inside is
+// that less a thin border and a caption bar.
+constexpr int kClientWidth = 7905 - 2 * 60;
+constexpr int kClientHeight = 4710 - 2 * 60 - 300;
+
+} // namespace
+
+SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& services, QWidget* parent)
+    : QDialog(parent), m_state(state), m_services(services), m_kind(kind)
+{
+    trimSystemMenu(this);
+    applyFormFont(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(kind == DialogKind::Settings ? QStringLiteral("HaltBox Automatic Termination Settings")
+                                                : QStringLiteral("Advanced Settings"));
+    setFixedSize(twipsToPixels(this, kClientWidth), twipsToPixels(this, kClientHeight));
+
+    Controls frame = makeControls(this, kFrameRows);
+    m_list = frame.get<QListWidget>("List1");
+    m_clock = frame.get<QLabel>("lblDateTime");
+    m_ok = frame.get<QPushButton>("btnOK");
+    m_cancel = frame.get<QPushButton>("btnCancel");
+    m_ok->setDefault(true);
+    m_ok->setAutoDefault(true);
+
+    for (const PageRow& row : pageRows(kind)) {
+        m_list->addItem(QString::fromUtf8(row.text));
+        auto* page = new QGroupBox(QString::fromUtf8(row.caption), this);
+        page->setObjectName(QString::fromUtf8(row.frame));
+        page->setGeometry(twipsRect(this, 2040, 120, 5655, 3615));
+        page->setEnabled(false);
+        page->setVisible(false);
+        m_frames.push_back(page);
+    }
+
+    PageContext context{kind, this, services.prompts, services.folderBrowser,
+                        [this](FieldEditor* field, NumberField which) {
+                            // The check runs once the focus has settled on the next control, never inside the
+                            // focus change.
+                            connect(
+                                field, &FieldEditor::left, this,
+                                [this, field, which] { fieldLeft(field, which); }, Qt::QueuedConnection);
+                        }};
+    welcome = std::make_unique<WelcomePage>(pageFrame("frmWelcome"), kind);
+    countdown = std::make_unique<SwitchPage>(pageFrame("frmCountdown"), SwitchPage::Which::Countdown);
+    if (kind == DialogKind::Settings)
+        dct = std::make_unique<SwitchPage>(pageFrame("frmDCT"), SwitchPage::Which::DoubleClickTermination);
+    passwordProtect = std::make_unique<PasswordProtectPage>(pageFrame("frmPasswordProtect"), context);
+    deactivation = std::make_unique<DeactivationPage>(pageFrame("frmDeactivation"), *passwordProtect);
+    eject = std::make_unique<EjectPage>(pageFrame("frmEject"));
+    folders = std::make_unique<FoldersPage>(pageFrame("frmFolders"), context);
+    name = std::make_unique<NamePage>(pageFrame("frmName"));
+    date = std::make_unique<DatePage>(pageFrame("frmTD"), context);
+    time = std::make_unique<TimePage>(pageFrame("frmTT"), context);
+    terminationType = std::make_unique<TerminationTypePage>(pageFrame("frmTType"));
+    warningMessage = std::make_unique<WarningMessagePage>(pageFrame("frmWM"), context);
+    if (kind == DialogKind::Advanced) {
+        startup = std::make_unique<StartupPage>(pageFrame("frmATSS"));
+        confirmation = std::make_unique<ConfirmationPage>(pageFrame("frmCD"));
+    }
+
+    m_list->setMouseTracking(true);
+    m_list->viewport()->installEventFilter(this);
+    connect(m_list, &QListWidget::currentRowChanged, this, &SettingsDialog::listRowChanged);
+    connect(m_ok, &QPushButton::clicked, this, [this] { ok(); });
+    connect(m_cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(950);
+    connect(m_timer, &QTimer::timeout, this, &SettingsDialog::refreshClock);
+    m_timer->start();
+
+    if (kind == DialogKind::Settings)
+        refreshClock();
+    showPage(QStringLiteral("welcome"));
+    if (kind == DialogKind::Advanced)
+        refreshClock();
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+QGroupBox* SettingsDialog::pageFrame(const char* frameName) const
+{
+    for (QGroupBox* frame : m_frames) {
+        if (frame->objectName() == QLatin1String(frameName))
+            return frame;
+    }
+    return nullptr;
+}
+
+int SettingsDialog::currentRow() const
+{
+    return m_list->currentRow();
+}
+
+void SettingsDialog::showPage(const QString& sPage)
+{
+    QString page = sPage;
+    if (m_kind == DialogKind::Advanced && startup && !startup->bSUActivate && isGatedKey(m_kind, page)) {
+        page = QStringLiteral("atss");
+        m_services.prompts.information(startupGateMessage(), this);
+    }
+    if (m_curFrame != nullptr) {
+        m_curFrame->setEnabled(false);
+        m_curFrame->setVisible(false);
+    }
+    const int row = pageRowForKey(m_kind, page);
+    QGroupBox* frame = m_frames[static_cast<size_t>(row)];
+    frame->setEnabled(true);
+    frame->setVisible(true);
+    frame->raise();
+    m_curFrame = frame;
+    // Selecting the row here is the program's doing, not a click: it opens nothing more.
+    m_selectingByCode = true;
+    m_list->setCurrentRow(row);
+    m_selectingByCode = false;
+}
+
+void SettingsDialog::listRowChanged(int row)
+{
+    if (m_selectingByCode || row < 0)
+        return;
+    showPage(m_list->item(row)->text());
+}
+
+void SettingsDialog::refreshClock()
+{
+    const QDateTime now = m_services.clock.now();
+    m_clock->setText(now.time() == QTime(0, 0) ? formatShortDate(now.date()) : formatDateWithTime(now));
+}
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (move->buttons() == Qt::NoButton) {
+            const QModelIndex index = m_list->indexAt(move->position().toPoint());
+            if (index.isValid())
+                m_list->setToolTip(descriptionForRowText(m_kind, index.data().toString()));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses OK, whatever has the focus, and only OK.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (event->isAutoRepeat())
+            return;
+        ok();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SettingsDialog::requestClose()
+{
+    if (m_busy)
+        m_closeRequested = true;
+    else
+        reject();
+}
+
+void SettingsDialog::fieldLeft(FieldEditor* field, NumberField which)
+{
+    if (m_checking || m_busy || (bLoading && which != NumberField::WarningMinutes))
+        return;
+    const QString text = field->edit()->text();
+    const QString refusal =
+        fieldRefusal(which, text, date->get<QLineEdit>("txtTDMonth")->text(),
+                     date->get<QLineEdit>("txtTDYear")->text(), m_services.clock.now().date());
+    if (refusal.isEmpty()) {
+        const QString padded = paddedField(which, text);
+        if (padded != text)
+            field->setValue(padded);
+        return;
+    }
+    m_checking = true;
+    m_services.prompts.information(refusal, this);
+    field->edit()->selectAll();
+    if (which != NumberField::MinutesAfter)
+        field->edit()->setFocus();
+    m_checking = false;
+}
+
+DialogInput SettingsDialog::readInput() const
+{
+    DialogInput in;
+    in.countdown = countdown->value();
+    in.doubleClickTermination = dct ? dct->value() : false;
+    in.deactivation = deactivation->value();
+    in.eject = eject->value();
+    in.folders = folders->value();
+    in.name = name->value();
+    in.passwordProtect = passwordProtect->value();
+    date->read(in);
+    time->read(in);
+    terminationType->read(in);
+    warningMessage->read(in);
+    if (startup) {
+        in.startup = startup->value();
+        in.bSUActivate = startup->bSUActivate;
+    }
+    if (confirmation)
+        in.confirm = confirmation->value();
+    return in;
+}
+
+void SettingsDialog::requestDrives()
+{
+    if (m_services.drives == nullptr)
+        return;
+    m_services.drives->listDrives(this, [this](const std::optional<QList<DriveEntry>>& drives) {
+        if (drives)
+            eject->setDrives(*drives);
+    });
+}
+
+void SettingsDialog::refuse(const Refusal& refusal)
+{
+    showPage(refusal.page);
+    m_services.prompts.information(refusal.message, this);
+}
+
+void SettingsDialog::reportWriteFailure(const QString& what, const QString& reason)
+{
+    m_services.prompts.exclamation(
+        QStringLiteral("HaltBox could not save the settings: %1 (%2). Nothing has been closed; you may try "
+                       "again or cancel.")
+            .arg(what, reason),
+        this);
+}
+
+// ---- Form3 ----------------------------------------------------------------------------------------
+
+Form3::Form3(ProgramState& state, Services& services, QWidget* parent)
+    : SettingsDialog(DialogKind::Settings, state, services, parent)
+{
+}
+
+void Form3::load()
+{
+    requestDrives();
+    const TerminationSettingsRecord& r = m_state.TerminationSettings;
+    countdown->load(r.Countdown);
+    dct->load(r.DoubleClickTermination);
+    deactivation->load(r.Deactivation);
+    eject->load(r.Eject);
+    folders->load(r.Folders);
+    name->load(r.Name);
+    passwordProtect->load(r.PasswordProtect);
+    date->load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
+    time->load(true, r.Hour, r.Minute, r.Second, 0);
+    terminationType->load(r.TerminationType);
+    warningMessage->load(r.WarningMessage);
+    bLoading = false;
+}
+
+void Form3::ok()
+{
+    guarded([this] {
+        if (m_state.ConfirmOptions.SettingsChanges &&
+            !m_services.prompts.question(QStringLiteral("Are you sure you wish to save changes?"), this))
+            return;
+        const DialogInput in = readInput();
+        const QDateTime now = m_services.clock.now();
+        if (const auto refusal = checkSettingsInput(in, now)) {
+            refuse(*refusal);
+            return;
+        }
+        const TerminationSettingsRecord record = settingsRecordFrom(in, m_state.TerminationSettings, now);
+        if (const auto failure = writeSettings(m_services.reg, record)) {
+            reportWriteFailure(
+                QStringLiteral("writing %1 to %2 failed").arg(failure->value, settingsStoreLocation()),
+                regResultText(failure->code));
+            return;
+        }
+        m_state.TerminationSettings = record;
+        accept();
+    });
+}
+
+// ---- Form4 ----------------------------------------------------------------------------------------
+
+Form4::Form4(ProgramState& state, Services& services, QWidget* parent)
+    : SettingsDialog(DialogKind::Advanced, state, services, parent)
+{
+}
+
+void Form4::load()
+{
+    requestDrives();
+    const StartupTerminationSettingsRecord& r = m_state.StartupTerminationSettings;
+    startup->load(m_state.StartupOptions);
+    countdown->load(r.Countdown);
+    deactivation->load(r.Deactivation);
+    eject->load(r.Eject);
+    folders->load(r.Folders);
+    name->load(r.Name);
+    passwordProtect->load(r.PasswordProtect);
+    date->load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
+    time->load(r.ExactTime, r.Hour, r.Minute, r.Second, r.MinutesAfter);
+    terminationType->load(r.TerminationType);
+    warningMessage->load(r.WarningMessage);
+    confirmation->load(m_state.ConfirmOptions);
+    bLoading = false;
+}
+
+void Form4::ok()
+{
+    guarded([this] {
+        if (m_state.ConfirmOptions.AdvancedSettingsChanges &&
+            !m_services.prompts.question(QStringLiteral("Are you sure you wish to save changes?"), this))
+            return;
+        const DialogInput in = readInput();
+        if (const auto refusal = checkAdvancedInput(in, m_services.clock.now())) {
+            refuse(*refusal);
+            return;
+        }
+        const auto storeFailure = [this](const WriteFailure& failure) {
+            reportWriteFailure(
+                QStringLiteral("writing %1 to %2 failed").arg(failure.value, settingsStoreLocation()),
+                regResultText(failure.code));
+        };
+        if (const auto failure = writeStartupOptions(m_services.reg, in.startup)) {
+            storeFailure(*failure);
+            return;
+        }
+        m_state.StartupOptions = in.startup;
+        if (m_services.autostart != nullptr) {
+            QString error;
+            const bool done = in.startup.StartWithWindows
+                                  ? m_services.autostart->enable(autostartSwitches(in.startup), &error)
+                                  : m_services.autostart->disable(&error);
+            if (!done) {
+                reportWriteFailure(QStringLiteral("the start-up entry could not be changed"), error);
+                return;
+            }
+        }
+        if (in.startup.ActivateAtStartup) {
+            const StartupTerminationSettingsRecord record =
+                startupRecordFrom(in, m_state.StartupTerminationSettings);
+            if (const auto failure = writeStartupSettings(m_services.reg, record)) {
+                storeFailure(*failure);
+                return;
+            }
+            m_state.StartupTerminationSettings = record;
+        }
+        if (const auto failure = writeConfirmOptions(m_services.reg, in.confirm)) {
+            storeFailure(*failure);
+            return;
+        }
+        m_state.ConfirmOptions = in.confirm;
+        accept();
+    });
+}
+
+} // namespace haltbox

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "ui/settings/page_table.h"
+#include "ui/settings/settings_pages.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace haltbox {
+
+struct ProgramState;
+struct Services;
+
+// The frame that both settings dialogs share: the page list, one page at a time, the clock, OK and
+// Cancel, and no close command. Form3 and Form4 add their load and their OK.
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SettingsDialog(DialogKind kind, ProgramState& state, Services& services, QWidget* parent);
+    ~SettingsDialog() override;
+
+    DialogKind kind() const { return m_kind; }
+
+    // Fills every control from the records, then clears bLoading. Waits for nothing: the drive
+    // list fills in when the drive service answers.
+    virtual void load() = 0;
+    // The Click of OK: every check first, then the writes; closes the dialog when all is written.
+    virtual void ok() = 0;
+
+    // Brings the page of a key into view (blanks trimmed, any case) and selects its row. In the
+    // Advanced Settings a start-up sub-page stays closed, with a message, while start-up activation
+    // is off.
+    void showPage(const QString& sPage);
+    // The row in view, and its page frame.
+    int currentRow() const;
+    QGroupBox* currentFrame() const { return m_curFrame; }
+    QGroupBox* pageFrame(const char* frameName) const;
+
+    // Closes the dialog as Cancel does; while OK is running it closes as soon as OK returns.
+    void requestClose();
+
+    QListWidget* pageList() const { return m_list; }
+    QLabel* clockLabel() const { return m_clock; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    void refreshClock();
+
+    bool bLoading = true;
+
+    // The pages; null where the dialog has none.
+    std::unique_ptr<WelcomePage> welcome;
+    std::unique_ptr<SwitchPage> countdown;
+    std::unique_ptr<SwitchPage> dct;
+    std::unique_ptr<PasswordProtectPage> passwordProtect;
+    std::unique_ptr<DeactivationPage> deactivation;
+    std::unique_ptr<EjectPage> eject;
+    std::unique_ptr<FoldersPage> folders;
+    std::unique_ptr<NamePage> name;
+    std::unique_ptr<DatePage> date;
+    std::unique_ptr<TimePage> time;
+    std::unique_ptr<TerminationTypePage> terminationType;
+    std::unique_ptr<WarningMessagePage> warningMessage;
+    std::unique_ptr<StartupPage> startup;
+    std::unique_ptr<ConfirmationPage> confirmation;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // What the pages hold, as OK reads it.
+    DialogInput readInput() const;
+    // Asks for the drives, and fills the Eject page when they come.
+    void requestDrives();
+    // Shows a refusal of OK: its page, then its message.
+    void refuse(const Refusal& refusal);
+    // Reports a write that failed.
+    void reportWriteFailure(const QString& what, const QString& reason);
+
+    // Runs OK's body once at a time; a close asked for meanwhile happens when it returns.
+    template <typename F> void guarded(F&& body)
+    {
+        if (m_busy)
+            return;
+        m_busy = true;
+        body();
+        m_busy = false;
+        if (m_closeRequested)
+            reject();
+    }
+
+    ProgramState& m_state;
+    Services& m_services;
+
+private:
+    void fieldLeft(FieldEditor* field, NumberField which);
+    void listRowChanged(int row);
+
+    DialogKind m_kind;
+    QListWidget* m_list = nullptr;
+    QLabel* m_clock = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QTimer* m_timer = nullptr;
+    std::vector<QGroupBox*> m_frames; // by row
+    QGroupBox* m_curFrame = nullptr;
+    bool m_selectingByCode = false;
+    bool m_checking = false;
+    bool m_busy = false;
+    bool m_closeRequested = false;
+};
+
+// HaltBox Automatic Termination Settings: edits TerminationSettings.
+class Form3 final : public SettingsDialog
+{
+    Q_OBJECT
+
+public:
+    Form3(ProgramState& state, Services& services, QWidget* parent);
+    void load() override;
+    void ok() override;
+};
+
+// Advanced Settings: edits StartupOptions, StartupTerminationSettings and ConfirmOptions.
+class Form4 final : public SettingsDialog
+{
+    Q_OBJECT
+
+public:
+    Form4(ProgramState& state, Services& services, QWidget* parent);
+    void load() override;
+    void ok() override;
+};
+
+} // namespace haltbox

@@ -1,0 +1,940 @@
+#include "ui/settings/settings_pages.h"
+
+#include <QBrush>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace haltbox {
+
+namespace {
+
+using K = ControlKind;
+
+// Explanatory labels and switches span the page's text column.
+constexpr int kColumn = 720;
+constexpr int kColumnWidth = 4815;
+constexpr int kLine = 255;
+
+ControlRow icon()
+{
+    return {K::Picture, "imgPage", {120, 240, 480, 480}};
+}
+
+ControlRow note(const char* name, int top, int height, const char* text)
+{
+    return {K::Label, name, {kColumn, top, kColumnWidth, height}, text};
+}
+
+ControlRow check(const char* name, int left, int top, int width, const char* text, const char* tip = "")
+{
+    return {K::CheckBox, name, {left, top, width, kLine}, text, tip};
+}
+
+ControlRow option(const char* name, int left, int top, int width, const char* text, const char* tip = "")
+{
+    return {K::OptionButton, name, {left, top, width, kLine}, text, tip};
+}
+
+// The button face in the disabled state of a field, so that a greyed field looks like the page.
+void giveDisabledLook(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Button));
+    control->setPalette(palette);
+}
+
+bool isChecked(const SettingsPage& page, const char* name)
+{
+    return page.get<QCheckBox>(name)->isChecked();
+}
+
+} // namespace
+
+void setEnabledLook(QWidget* control, bool bEnabled)
+{
+    control->setEnabled(bEnabled);
+    giveDisabledLook(control);
+}
+
+SettingsPage::SettingsPage(QGroupBox* frame, std::span<const ControlRow> rows)
+    : m_frame(frame), m_controls(makeControls(frame, rows))
+{
+}
+
+// ---- Welcome ------------------------------------------------------------------------------------
+
+namespace {
+std::vector<ControlRow> welcomeRows(DialogKind kind)
+{
+    return {
+        icon(),
+        note("Label1", 240, 960,
+             kind == DialogKind::Settings
+                 ? "Welcome to HaltBox's Automatic Termination Settings dialog. Here you will be able to "
+                   "set a multitude of options regarding HaltBox's behaviour when Automatic Termination "
+                   "is enabled, and what happens after Termination."
+                 : "Welcome to HaltBox's Advanced Settings dialog. Here you will be able to set a "
+                   "multitude of advanced options regarding HaltBox's behaviour, and set Automatic "
+                   "Termination to be activated when Windows starts."),
+        note("Label2", 1320, 960,
+             "Navigate through the various option screens by using the list at left. Hover the mouse "
+             "cursor over the item in question to view a short description, and click on an item to "
+             "view the option screen."),
+        note("Label3", 2400, 960,
+             "Once you are done making changes, click 'OK' below to save changes and exit this dialog. "
+             "Alternatively, click 'Cancel' to discard all changes and close this dialog."),
+    };
+}
+} // namespace
+
+WelcomePage::WelcomePage(QGroupBox* frame, DialogKind kind) : SettingsPage(frame, welcomeRows(kind)) {}
+
+// ---- Countdown and Double Click Termination -------------------------------------------------------
+
+namespace {
+const ControlRow kCountdownRows[] = {
+    icon(),
+    check("chkCountdown", kColumn, 360, kColumnWidth, "Display &Countdown",
+          "Display a countdown timer (toggle)"),
+    note(
+        "Label4", 960, 1200,
+        "The Countdown feature can display the remaining time before Termination. If you want to display the "
+        "countdown timer, the check the 'Display Countdown' checkbox. If you do not want to see the timer, "
+        "then uncheck the checkbox."),
+};
+const ControlRow kDctRows[] = {
+    icon(),
+    check("chkDCT", kColumn, 360, kColumnWidth, "Enable &Double Click Termination",
+          "Enable Double Click Termination (toggle)"),
+    note("Label5", 960, 480,
+         "Double Click Termination (DCT) allows you to Terminate Windows with a quick double-click on "
+         "HaltBox's "
+         "system tray icon."),
+    note("Label6", 1440, 480,
+         "The method of Termination will depend on what you set for the Termination Type."),
+};
+} // namespace
+
+SwitchPage::SwitchPage(QGroupBox* frame, Which which)
+    : SettingsPage(frame, which == Which::Countdown ? std::span<const ControlRow>(kCountdownRows)
+                                                    : std::span<const ControlRow>(kDctRows)),
+      m_switch(get<QCheckBox>(which == Which::Countdown ? "chkCountdown" : "chkDCT"))
+{
+}
+
+void SwitchPage::load(bool on)
+{
+    m_switch->setChecked(on);
+}
+
+bool SwitchPage::value() const
+{
+    return m_switch->isChecked();
+}
+
+// ---- Password Protect -----------------------------------------------------------------------------
+
+namespace {
+const ControlRow kPasswordRows[] = {
+    icon(),
+    check("chkPP", kColumn, 360, kColumnWidth, "Password pro&tect deactivation",
+          "Password protect the deactivation of Automatic Termination (toggle)"),
+    {K::Label,
+     "lblPPPasswordText",
+     {720, 1040, 825, kLine},
+     "&Password:",
+     "",
+     "",
+     {},
+     false,
+     "txtPPPassword"},
+    {K::TextBox, "txtPPPassword", {1560, 1000, 2295, 285}, "", "Enter a password"},
+    check("chkPPMask", 4080, 1040, 1455, "&Mask Password", "Hide the password behind asterixes (*) (toggle)"),
+    {K::Label,
+     "lblPPQuestionText",
+     {720, 1600, 1545, kLine},
+     "Reminder &Question:",
+     "",
+     "",
+     {},
+     false,
+     "txtPPQuestion"},
+    {K::TextBox,
+     "txtPPQuestion",
+     {2280, 1560, 3255, 285},
+     "",
+     "Question that will be presented in case the password is forgotten"},
+    {K::Label,
+     "lblPPAnswerText",
+     {720, 1960, 1545, kLine},
+     "Reminder &Answer:",
+     "",
+     "",
+     {},
+     false,
+     "txtPPAnswer"},
+    {K::TextBox, "txtPPAnswer", {2280, 1920, 3255, 285}, "", "Answer for the above question"},
+    note("Label18", 2400, 800,
+         "If you elected to allow the deactivation of Automatic Termination, then you can lock the "
+         "deactivation with a password so that only users who know the password can deactivate Automatic "
+         "Termination."),
+    note("Label21", 3240, 300, "Use Reminders just in case you forget the password."),
+};
+} // namespace
+
+PasswordProtectPage::PasswordProtectPage(QGroupBox* frame, const PageContext&)
+    : SettingsPage(frame, kPasswordRows),
+      m_password(new FieldEditor(get<QLineEdit>("txtPPPassword"), KeyFilter::Password, 255, false)),
+      m_question(new FieldEditor(get<QLineEdit>("txtPPQuestion"), KeyFilter::None, 255, false)),
+      m_answer(new FieldEditor(get<QLineEdit>("txtPPAnswer"), KeyFilter::None, 255, false))
+{
+    get<QCheckBox>("chkPPMask")->setChecked(true);
+    get<QLineEdit>("txtPPPassword")->setEchoMode(QLineEdit::Password);
+    QObject::connect(get<QCheckBox>("chkPP"), &QCheckBox::clicked, frame, [this] { ppClicked(); });
+    QObject::connect(get<QCheckBox>("chkPPMask"), &QCheckBox::clicked, frame, [this] { maskClicked(); });
+}
+
+void PasswordProtectPage::load(const PasswordProtectRecord& r)
+{
+    get<QCheckBox>("chkPP")->setChecked(r.Enabled);
+    ppClicked();
+    get<QCheckBox>("chkPPMask")->setChecked(r.Mask);
+    maskClicked();
+    m_password->setValue(r.Password);
+    m_question->setValue(r.Question);
+    m_answer->setValue(r.Answer);
+}
+
+PasswordProtectRecord PasswordProtectPage::value() const
+{
+    PasswordProtectRecord r;
+    r.Enabled = isChecked(*this, "chkPP");
+    r.Mask = isChecked(*this, "chkPPMask");
+    r.Password = m_password->value();
+    r.Question = m_question->value();
+    r.Answer = m_answer->value();
+    return r;
+}
+
+void PasswordProtectPage::enablePP(bool bEnabled)
+{
+    setEnabledLook(get<QLineEdit>("txtPPPassword"), bEnabled);
+    get<QLabel>("lblPPPasswordText")->setEnabled(bEnabled);
+    get<QCheckBox>("chkPPMask")->setEnabled(bEnabled);
+    setEnabledLook(get<QLineEdit>("txtPPQuestion"), bEnabled);
+    setEnabledLook(get<QLineEdit>("txtPPAnswer"), bEnabled);
+    get<QLabel>("lblPPQuestionText")->setEnabled(bEnabled);
+    get<QLabel>("lblPPAnswerText")->setEnabled(bEnabled);
+}
+
+void PasswordProtectPage::enableDeactivation(bool bEnabled)
+{
+    get<QCheckBox>("chkPP")->setEnabled(bEnabled);
+    enablePP(bEnabled);
+    if (!isChecked(*this, "chkPP") || bEnabled)
+        ppClicked();
+}
+
+void PasswordProtectPage::ppClicked()
+{
+    const bool deactivation = m_deactivation == nullptr || m_deactivation->isChecked();
+    enablePP(isChecked(*this, "chkPP") && deactivation);
+}
+
+void PasswordProtectPage::maskClicked()
+{
+    get<QLineEdit>("txtPPPassword")
+        ->setEchoMode(isChecked(*this, "chkPPMask") ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+// ---- Deactivation ---------------------------------------------------------------------------------
+
+namespace {
+const ControlRow kDeactivationRows[] = {
+    icon(),
+    check("chkDeactivation", kColumn, 360, kColumnWidth, "&Allow users to deactivate Automatic Termination",
+          "Allow the deactivation of Automatic Termination (toggle)"),
+    note(
+        "Label7", 960, 480,
+        "Checking this option will allow users (including yourself) to deactivate Automatic Termination once "
+        "it has been activated."),
+    note("Label8", 1440, 700,
+         "If you uncheck this option, you and other users will not be able to stop the Termination sequence "
+         "once Automatic Termination is activated."),
+    note("Label9", 2160, 480, "It is recommended that you allow the deactivation of Automatic Termination."),
+};
+} // namespace
+
+DeactivationPage::DeactivationPage(QGroupBox* frame, PasswordProtectPage& pp)
+    : SettingsPage(frame, kDeactivationRows), m_pp(pp)
+{
+    get<QCheckBox>("chkDeactivation")->setChecked(true);
+    pp.m_deactivation = get<QCheckBox>("chkDeactivation");
+    QObject::connect(get<QCheckBox>("chkDeactivation"), &QCheckBox::clicked, frame, [this] { clicked(); });
+}
+
+void DeactivationPage::load(bool on)
+{
+    get<QCheckBox>("chkDeactivation")->setChecked(on);
+    clicked();
+}
+
+bool DeactivationPage::value() const
+{
+    return isChecked(*this, "chkDeactivation");
+}
+
+void DeactivationPage::clicked()
+{
+    m_pp.enableDeactivation(value());
+}
+
+// ---- Eject ----------------------------------------------------------------------------------------
+
+namespace {
+const ControlRow kEjectRows[] = {
+    icon(),
+    check("chkEject", kColumn, 360, kColumnWidth, "Perform disk &ejection when Terminating",
+          "Eject the selected disks when Terminating (toggle)"),
+    {K::ListBox, "lstEject", {720, 960, 4815, 960}, "", "List of ejectable drives"},
+    note("Label10", 2160, 480,
+         "Disk Ejection allows HaltBox to attempt to eject removable disks from their drives before HaltBox "
+         "Terminates Windows."),
+    note("Label11", 2640, 480,
+         "Put a check next to the drive(s) you want ejected before HaltBox Terminates Windows."),
+};
+constexpr int kListedRole = Qt::UserRole + 1;
+constexpr int kLetterRole = Qt::UserRole + 2;
+} // namespace
+
+EjectPage::EjectPage(QGroupBox* frame) : SettingsPage(frame, kEjectRows)
+{
+    QObject::connect(get<QCheckBox>("chkEject"), &QCheckBox::clicked, frame, [this] { clicked(); });
+}
+
+void EjectPage::addRow(QChar letter, const QString& text, bool checked, bool listed)
+{
+    auto* list = get<QListWidget>("lstEject");
+    int at = 0;
+    while (at < list->count() && list->item(at)->data(kLetterRole).toChar() < letter)
+        ++at;
+    auto* item = new QListWidgetItem(text.toUpper());
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    item->setData(kListedRole, listed);
+    item->setData(kLetterRole, letter);
+    if (!listed) {
+        item->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
+        item->setToolTip(QStringLiteral("This drive is not attached now; it stays chosen."));
+    }
+    list->insertItem(at, item);
+}
+
+void EjectPage::load(const EjectRecord& r)
+{
+    get<QCheckBox>("chkEject")->setChecked(r.Enabled);
+    clicked();
+    get<QListWidget>("lstEject")->clear();
+    for (const QChar c : r.Drives) {
+        const QChar letter = c.toUpper();
+        if (!letter.isLetter() || letter.unicode() > u'Z')
+            continue;
+        bool seen = false;
+        for (int i = 0; i < get<QListWidget>("lstEject")->count(); ++i)
+            seen = seen || get<QListWidget>("lstEject")->item(i)->data(kLetterRole).toChar() == letter;
+        if (!seen)
+            addRow(letter, QString(letter) + QLatin1Char(':'), true, false);
+    }
+}
+
+void EjectPage::setDrives(const QList<DriveEntry>& drives)
+{
+    auto* list = get<QListWidget>("lstEject");
+    for (const DriveEntry& drive : drives) {
+        if (!drive.ejectable)
+            continue;
+        const QChar letter = drive.letter.toUpper();
+        bool checked = false;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->data(kLetterRole).toChar() == letter) {
+                checked = list->item(i)->checkState() == Qt::Checked;
+                delete list->takeItem(i);
+                break;
+            }
+        }
+        addRow(letter, drive.text, checked, true);
+    }
+}
+
+EjectRecord EjectPage::value() const
+{
+    EjectRecord r;
+    r.Enabled = isChecked(*this, "chkEject");
+    QStringList checked;
+    auto* list = get<QListWidget>("lstEject");
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->checkState() == Qt::Checked)
+            checked << QString(list->item(i)->data(kLetterRole).toChar());
+    }
+    r.Drives = checked.join(QString());
+    return r;
+}
+
+void EjectPage::clicked()
+{
+    setEnabledLook(get<QListWidget>("lstEject"), isChecked(*this, "chkEject"));
+}
+
+// ---- Folders --------------------------------------------------------------------------------------
+
+namespace {
+const ControlRow kFolderRows[] = {
+    icon(),
+    check("chkFolders", kColumn, 360, kColumnWidth, "&Clear selected folders when Terminating",
+          "Clear folders when Terminating (toggle)"),
+    {K::Label, "lblFoldersText", {720, 1000, 585, kLine}, "&Folder:", "", "", {}, false, "txtFolders"},
+    {K::TextBox, "txtFolders", {1320, 960, 4215, 285}, "", "Folder name"},
+    {K::Button, "btnFoldersAdd", {720, 1320, 1215, 375}, "&Add", "Add the selected folder to the list"},
+    {K::Button,
+     "btnFoldersRemove",
+     {2040, 1320, 1215, 375},
+     "&Remove",
+     "Remove the selected folder from the list"},
+    {K::Button, "btnFoldersBrowse", {4320, 1320, 1215, 375}, "&Browse...", "Browse for a folder"},
+    {K::ListBox, "lstFolders", {720, 1800, 4815, 840}, "", "List of folders to be emptied at Termination"},
+    note("Label13", 2880, 700,
+         "HaltBox can clear selected folders when Terminating Windows. Add or remove paths to folders above, "
+         "or "
+         "click 'Browse...' to select a folder from the Browse Folder dialog."),
+};
+} // namespace
+
+FoldersPage::FoldersPage(QGroupBox* frame, const PageContext& context)
+    : SettingsPage(frame, kFolderRows),
+      m_editor(new FolderListEditor(context.kind,
+                                    {get<QLineEdit>("txtFolders"), get<QPushButton>("btnFoldersAdd"),
+                                     get<QPushButton>("btnFoldersRemove"),
+                                     get<QPushButton>("btnFoldersBrowse"), get<QListWidget>("lstFolders")},
+                                    context.prompts, context.folderBrowser, context.dialog))
+{
+    QObject::connect(get<QCheckBox>("chkFolders"), &QCheckBox::clicked, frame, [this] { clicked(); });
+}
+
+void FoldersPage::load(const FoldersRecord& r)
+{
+    get<QCheckBox>("chkFolders")->setChecked(r.Enabled);
+    m_editor->setFolders(r.List);
+    clicked();
+}
+
+FoldersRecord FoldersPage::value() const
+{
+    return {isChecked(*this, "chkFolders"), m_editor->folders()};
+}
+
+void FoldersPage::clicked()
+{
+    const bool on = isChecked(*this, "chkFolders");
+    setEnabledLook(get<QLineEdit>("txtFolders"), on);
+    get<QLabel>("lblFoldersText")->setEnabled(on);
+    get<QPushButton>("btnFoldersAdd")->setEnabled(on);
+    get<QPushButton>("btnFoldersRemove")->setEnabled(on);
+    get<QPushButton>("btnFoldersBrowse")->setEnabled(on);
+    setEnabledLook(get<QListWidget>("lstFolders"), on);
+}
+
+// ---- Name -----------------------------------------------------------------------------------------
+
+namespace {
+const ControlRow kNameRows[] = {
+    icon(),
+    check("chkName", kColumn, 360, kColumnWidth, "&Use Name", "Display a Name (toggle)"),
+    {K::Label, "lblNameText", {720, 1120, 585, kLine}, "&Name:", "", "", {}, false, "txtName"},
+    {K::TextBox, "txtName", {1320, 1080, 4215, 285}, "", "Enter a name"},
+    note("Label15", 1680, 300, "Want to be famous? Then enter your name above!"),
+    note("Label16", 2040, 700,
+         "Just joking. HaltBox can display a name so that users can see who activated Automatic Termination. "
+         "Enter that name above."),
+};
+} // namespace
+
+NamePage::NamePage(QGroupBox* frame)
+    : SettingsPage(frame, kNameRows),
+      m_name(new FieldEditor(get<QLineEdit>("txtName"), KeyFilter::None, 125, false))
+{
+    QObject::connect(get<QCheckBox>("chkName"), &QCheckBox::clicked, frame, [this] { clicked(); });
+}
+
+void NamePage::load(const NameRecord& r)
+{
+    get<QCheckBox>("chkName")->setChecked(r.Enabled);
+    clicked();
+    m_name->setValue(r.Text);
+}
+
+NameRecord NamePage::value() const
+{
+    return {isChecked(*this, "chkName"), m_name->value()};
+}
+
+void NamePage::clicked()
+{
+    const bool on = isChecked(*this, "chkName");
+    setEnabledLook(get<QLineEdit>("txtName"), on);
+    get<QLabel>("lblNameText")->setEnabled(on);
+}
+
+// ---- Termination Date -----------------------------------------------------------------------------
+
+namespace {
+std::vector<ControlRow> dateRows(DialogKind kind)
+{
+    const bool advanced = kind == DialogKind::Advanced;
+    return {
+        icon(),
+        option("optTDDate", 720, 240, 2400, "Use &Date", "Use a Date for Termination"),
+        option("optTDWeekday", 720, 480, 2400, "Use &Weekday", "Use a Weekday for Termination"),
+        {K::Frame, "Frame11", {120, 960, 5415, 615}, advanced ? "Da&te" : "Date"},
+        {K::TextBox, "txtTDMonth", {1800, 220, 375, 285}, "01", "Month", "Frame11", Qt::AlignCenter},
+        {K::Label, "lblTDS1", {2160, 250, 240, kLine}, "/", "", "Frame11", Qt::AlignCenter},
+        {K::TextBox, "txtTDDay", {2400, 220, 375, 285}, "18", "Day", "Frame11", Qt::AlignCenter},
+        {K::Label, "lblTDS2", {2760, 250, 240, kLine}, "/", "", "Frame11", Qt::AlignCenter},
+        {K::TextBox, "txtTDYear", {3000, 220, 615, 285}, "2000", "Year", "Frame11", Qt::AlignCenter},
+        {K::Frame, "Frame12", {120, 1680, 5415, 615}, advanced ? "Wee&kday" : "Weekday"},
+        {K::ComboBox, "cmbTDWeekday", {1560, 200, 2295, 315}, "", "Weekday", "Frame12"},
+        note("Label24", 2520, 480,
+             "Select the date when you want HaltBox to Terminate Windows. Either enter a Date, or select a "
+             "Weekday."),
+        note("Label29", 3000, 480,
+             "Dates are entered in MM/DD/YYYY format. For example, 11th August 2000 would be 08/11/2000."),
+    };
+}
+} // namespace
+
+DatePage::DatePage(QGroupBox* frame, const PageContext& context)
+    : SettingsPage(frame, dateRows(context.kind)),
+      m_month(new FieldEditor(get<QLineEdit>("txtTDMonth"), KeyFilter::Digits, 2, true)),
+      m_day(new FieldEditor(get<QLineEdit>("txtTDDay"), KeyFilter::Digits, 2, true)),
+      m_year(new FieldEditor(get<QLineEdit>("txtTDYear"), KeyFilter::Digits, 4, true))
+{
+    auto* weekday = get<QComboBox>("cmbTDWeekday");
+    weekday->addItems({QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+                       QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                       QStringLiteral("Saturday")});
+    if (context.kind == DialogKind::Advanced)
+        weekday->addItem(QStringLiteral("On the same day"));
+    weekday->setCurrentIndex(-1);
+    get<QRadioButton>("optTDDate")->setChecked(true);
+    context.addNumberField(m_month, NumberField::Month);
+    context.addNumberField(m_day, NumberField::Day);
+    context.addNumberField(m_year, NumberField::Year);
+    QObject::connect(get<QRadioButton>("optTDDate"), &QRadioButton::clicked, frame,
+                     [this] { optionClicked(); });
+    QObject::connect(get<QRadioButton>("optTDWeekday"), &QRadioButton::clicked, frame,
+                     [this] { optionClicked(); });
+}
+
+void DatePage::load(bool useDate, int day, int month, int year, int weekday)
+{
+    get<QRadioButton>(useDate ? "optTDDate" : "optTDWeekday")->setChecked(true);
+    m_day->setValue(numberText(day, true));
+    m_month->setValue(numberText(month, true));
+    m_year->setValue(numberText(year, false));
+    auto* list = get<QComboBox>("cmbTDWeekday");
+    list->setCurrentIndex(weekday >= 1 && weekday <= list->count() ? weekday - 1 : -1);
+    optionClicked();
+}
+
+void DatePage::read(DialogInput& in) const
+{
+    in.useDate = get<QRadioButton>("optTDDate")->isChecked();
+    in.month = m_month->value();
+    in.day = m_day->value();
+    in.year = m_year->value();
+    in.weekdayIndex = get<QComboBox>("cmbTDWeekday")->currentIndex();
+    in.weekdayText = get<QComboBox>("cmbTDWeekday")->currentText();
+}
+
+void DatePage::optionClicked()
+{
+    const bool bDate = get<QRadioButton>("optTDDate")->isChecked();
+    setEnabledLook(m_month->edit(), bDate);
+    setEnabledLook(m_day->edit(), bDate);
+    setEnabledLook(m_year->edit(), bDate);
+    get<QLabel>("lblTDS1")->setEnabled(bDate);
+    get<QLabel>("lblTDS2")->setEnabled(bDate);
+    setEnabledLook(get<QComboBox>("cmbTDWeekday"), !bDate);
+}
+
+// ---- Termination Time -----------------------------------------------------------------------------
+
+namespace {
+const ControlRow kTimeRowsSettings[] = {
+    icon(),
+    {K::TextBox, "txtTTHour", {720, 360, 375, 285}, "00", "Hour", "", Qt::AlignCenter},
+    {K::Label, "Label25", {1080, 390, 120, kLine}, ":", "", "", Qt::AlignCenter},
+    {K::TextBox, "txtTTMinute", {1200, 360, 375, 285}, "00", "Minute", "", Qt::AlignCenter},
+    {K::Label, "Label26", {1560, 390, 120, kLine}, ":", "", "", Qt::AlignCenter},
+    {K::TextBox, "txtTTSecond", {1680, 360, 375, 285}, "00", "Second", "", Qt::AlignCenter},
+    note("Label27", 960, 480,
+         "When would you like HaltBox to Terminate Windows? Enter the time above, in HH:MM:SS 24 hour "
+         "format."),
+    note("Label28", 1440, 480, "For example, to Terminate Windows at 11:37 pm, enter 23:37:00."),
+};
+const ControlRow kTimeRowsAdvanced[] = {
+    icon(),
+    option("optTTExact", 720, 240, 3000, "Use &exact time",
+           "Tell HaltBox to Terminate Windows at an exact time"),
+    option("optTTAfter", 720, 480, 3000, "Use time &after",
+           "Tell HaltBox to Terminate Windows after however many minutes"),
+    {K::Frame, "frmTTExact", {720, 960, 4815, 615}, "Exact Time"},
+    {K::Label,
+     "lblTTExactText1",
+     {120, 250, 1755, kLine},
+     "Terminate Windows a&t:",
+     "",
+     "frmTTExact",
+     {},
+     false,
+     "txtTTHour"},
+    {K::TextBox, "txtTTHour", {1920, 220, 375, 285}, "00", "", "frmTTExact", Qt::AlignCenter},
+    {K::Label, "lblTTExactText2", {2280, 250, 120, kLine}, ":", "", "frmTTExact", Qt::AlignCenter},
+    {K::TextBox, "txtTTMinute", {2400, 220, 375, 285}, "00", "", "frmTTExact", Qt::AlignCenter},
+    {K::Label, "lblTTExactText3", {2760, 250, 120, kLine}, ":", "", "frmTTExact", Qt::AlignCenter},
+    {K::TextBox, "txtTTSecond", {2880, 220, 375, 285}, "00", "", "frmTTExact", Qt::AlignCenter},
+    {K::Frame, "frmTTAfter", {720, 1680, 4815, 615}, "Time After"},
+    {K::Label,
+     "lblTTAfterText1",
+     {120, 250, 1545, kLine},
+     "Terminate Window&s ",
+     "",
+     "frmTTAfter",
+     {},
+     false,
+     "txtTTAfter"},
+    {K::TextBox, "txtTTAfter", {1680, 220, 615, 285}, "60", "", "frmTTAfter", Qt::AlignCenter},
+    {K::Label, "lblTTAfterText2", {2400, 250, 2295, kLine}, "minutes after it starts.", "", "frmTTAfter"},
+    note("Label27", 2400, 1200,
+         "When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter "
+         "the "
+         "exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter "
+         "the "
+         "value (in minutes) in the Time After slot."),
+};
+} // namespace
+
+TimePage::TimePage(QGroupBox* frame, const PageContext& context)
+    : SettingsPage(frame, context.kind == DialogKind::Settings
+                              ? std::span<const ControlRow>(kTimeRowsSettings)
+                              : std::span<const ControlRow>(kTimeRowsAdvanced)),
+      m_kind(context.kind), m_hour(new FieldEditor(get<QLineEdit>("txtTTHour"), KeyFilter::Digits, 2, true)),
+      m_minute(new FieldEditor(get<QLineEdit>("txtTTMinute"), KeyFilter::Digits, 2, true)),
+      m_second(new FieldEditor(get<QLineEdit>("txtTTSecond"), KeyFilter::Digits, 2, true))
+{
+    context.addNumberField(m_hour, NumberField::Hour);
+    context.addNumberField(m_minute, NumberField::Minute);
+    context.addNumberField(m_second, NumberField::Second);
+    if (m_kind == DialogKind::Advanced) {
+        m_after = new FieldEditor(get<QLineEdit>("txtTTAfter"), KeyFilter::Digits, 3, true);
+        context.addNumberField(m_after, NumberField::MinutesAfter);
+        get<QRadioButton>("optTTExact")->setChecked(true);
+        QObject::connect(get<QRadioButton>("optTTExact"), &QRadioButton::clicked, frame,
+                         [this] { optionClicked(); });
+        QObject::connect(get<QRadioButton>("optTTAfter"), &QRadioButton::clicked, frame,
+                         [this] { optionClicked(); });
+    }
+}
+
+void TimePage::load(bool exact, int hour, int minute, int second, int minutesAfter)
+{
+    if (m_kind == DialogKind::Advanced) {
+        get<QRadioButton>(exact ? "optTTExact" : "optTTAfter")->setChecked(true);
+        optionClicked();
+        m_after->setValue(numberText(minutesAfter, false));
+    }
+    m_hour->setValue(numberText(hour, true));
+    m_minute->setValue(numberText(minute, true));
+    m_second->setValue(numberText(second, true));
+}
+
+void TimePage::read(DialogInput& in) const
+{
+    in.exactTime = m_kind == DialogKind::Settings || get<QRadioButton>("optTTExact")->isChecked();
+    in.hour = m_hour->value();
+    in.minute = m_minute->value();
+    in.second = m_second->value();
+    in.minutesAfter = m_after != nullptr ? m_after->value() : QString();
+}
+
+void TimePage::optionClicked()
+{
+    if (m_kind != DialogKind::Advanced)
+        return;
+    const bool bExact = get<QRadioButton>("optTTExact")->isChecked();
+    get<QGroupBox>("frmTTExact")->setEnabled(bExact);
+    for (const char* name : {"lblTTExactText1", "lblTTExactText2", "lblTTExactText3"})
+        get<QLabel>(name)->setEnabled(bExact);
+    setEnabledLook(m_hour->edit(), bExact);
+    setEnabledLook(m_minute->edit(), bExact);
+    setEnabledLook(m_second->edit(), bExact);
+    get<QGroupBox>("frmTTAfter")->setEnabled(!bExact);
+    get<QLabel>("lblTTAfterText1")->setEnabled(!bExact);
+    get<QLabel>("lblTTAfterText2")->setEnabled(!bExact);
+    setEnabledLook(m_after->edit(), !bExact);
+}
+
+// ---- Termination Type -----------------------------------------------------------------------------
+
+namespace {
+const ControlRow kTypeRows[] = {
+    icon(),
+    check("chkTTypeForce", kColumn, 360, kColumnWidth, "&Force Termination",
+          "Force the Termination of Windows"),
+    option("optTTypeReboot", 720, 720, 3000, "&Reboot machine", "Reboot the computer"),
+    option("optTTypeLogOff", 720, 1080, 3000, "&Log Off current User", "Log Off the current user"),
+    option("optTTypeShutdown", 720, 1440, 3000, "&Shutdown machine", "Shut down the computer"),
+    note("Label30", 1920, 1080,
+         "How do you want HaltBox to Terminate Windows? Check 'Force Termination' if you want Termination to "
+         "be "
+         "forced - that is, applications are forcefully terminated. Note that you could lose any unsaved "
+         "information in applications that are open when HaltBox forcefully Terminates Windows."),
+    note("Label31", 3000, 480,
+         "Select either Reboot, Log Off, or Shutdown. This is how HaltBox will Terminate Windows."),
+};
+const char* typeOption(std::int32_t code)
+{
+    switch (code) {
+    case kTypeLogOff:
+        return "optTTypeLogOff";
+    case kTypeShutdown:
+        return "optTTypeShutdown";
+    case kTypeReboot:
+        return "optTTypeReboot";
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+TerminationTypePage::TerminationTypePage(QGroupBox* frame) : SettingsPage(frame, kTypeRows)
+{
+    get<QRadioButton>("optTTypeReboot")->setChecked(true);
+}
+
+void TerminationTypePage::load(const TerminationTypeRecord& r)
+{
+    get<QCheckBox>("chkTTypeForce")->setChecked(r.Force);
+    if (const char* name = typeOption(r.Type)) {
+        get<QRadioButton>(name)->setChecked(true);
+    } else {
+        // A stored code of no known type selects none, so that OK keeps it as it is.
+        for (std::int32_t code : {kTypeLogOff, kTypeShutdown, kTypeReboot}) {
+            auto* button = get<QRadioButton>(typeOption(code));
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
+}
+
+void TerminationTypePage::read(DialogInput& in) const
+{
+    in.force = isChecked(*this, "chkTTypeForce");
+    in.type.reset();
+    for (std::int32_t code : {kTypeReboot, kTypeShutdown, kTypeLogOff}) {
+        if (get<QRadioButton>(typeOption(code))->isChecked()) {
+            in.type = code;
+            break;
+        }
+    }
+}
+
+// ---- Warning Message ------------------------------------------------------------------------------
+
+namespace {
+const ControlRow kWarningRows[] = {
+    icon(),
+    check("chkWM", kColumn, 360, kColumnWidth, "Display &warning message",
+          "Display a warning message to warn of impending Termination (toggle)"),
+    {K::Label, "lblWMText", {720, 1120, 1305, kLine}, "&Display message", "", "", {}, false, "txtWM"},
+    {K::TextBox,
+     "txtWM",
+     {2040, 1080, 375, 285},
+     "1",
+     "Number of minutes prior to Termination to display warning message",
+     "",
+     Qt::AlignCenter},
+    {K::Label, "lblWMText2", {2520, 1120, 3015, kLine}, "minute(s) before Termination."},
+    check("chkWMCustom", 720, 1800, 1545, "Custom &Message:", "Use a custom message (toggle)"),
+    {K::MultiLineText, "txtWMCustom", {2280, 1800, 3255, 495}, "", "Custom message"},
+    note(
+        "Label34", 2400, 1200,
+        "If you would like HaltBox to display a warning message prior to Termination to warn of the "
+        "impending "
+        "Termination, then check the Display checkbox. Set when the message should be displayed, and enter a "
+        "custom message to display if you wish."),
+};
+} // namespace
+
+WarningMessagePage::WarningMessagePage(QGroupBox* frame, const PageContext& context)
+    : SettingsPage(frame, kWarningRows),
+      m_minutes(new FieldEditor(get<QLineEdit>("txtWM"), KeyFilter::Printable, 1, true)),
+      m_message(new MultiLineField(get<QPlainTextEdit>("txtWMCustom")))
+{
+    get<QPlainTextEdit>("txtWMCustom")->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    get<QPlainTextEdit>("txtWMCustom")->setTabChangesFocus(true);
+    context.addNumberField(m_minutes, NumberField::WarningMinutes);
+    QObject::connect(get<QCheckBox>("chkWM"), &QCheckBox::clicked, frame, [this] { warningClicked(); });
+    QObject::connect(get<QCheckBox>("chkWMCustom"), &QCheckBox::clicked, frame, [this] { customClicked(); });
+}
+
+void WarningMessagePage::load(const WarningMessageRecord& r)
+{
+    get<QCheckBox>("chkWM")->setChecked(r.Enabled);
+    warningClicked();
+    m_minutes->setValue(QString::number(r.Minutes));
+    get<QCheckBox>("chkWMCustom")->setChecked(r.Custom);
+    customClicked();
+    m_message->setValue(r.Message);
+}
+
+void WarningMessagePage::read(DialogInput& in) const
+{
+    in.warningEnabled = isChecked(*this, "chkWM");
+    in.warningMinutes = m_minutes->value();
+    in.customMessage = isChecked(*this, "chkWMCustom");
+    in.message = m_message->value();
+}
+
+void WarningMessagePage::warningClicked()
+{
+    const bool on = isChecked(*this, "chkWM");
+    setEnabledLook(m_minutes->edit(), on);
+    get<QLabel>("lblWMText")->setEnabled(on);
+    get<QLabel>("lblWMText2")->setEnabled(on);
+    get<QCheckBox>("chkWMCustom")->setEnabled(on);
+    customClicked();
+}
+
+void WarningMessagePage::customClicked()
+{
+    setEnabledLook(get<QPlainTextEdit>("txtWMCustom"), isChecked(*this, "chkWMCustom"));
+}
+
+// ---- Automatic Termination Startup Settings ---------------------------------------------------------
+
+namespace {
+const ControlRow kStartupRows[] = {
+    icon(),
+    note("Label5", 240, 600, "HaltBox can be told to activate Automatic Termination when Windows starts up."),
+    check("chkStartup", 720, 1080, kColumnWidth, "&Start HaltBox when Windows starts up",
+          "Run HaltBox when Windows starts (toggle)"),
+    option("optSUInterface", 960, 1440, 4575, "Start the HaltBox I&nterface",
+           "When HaltBox starts with Windows, show the full interface"),
+    option("optSUIcon", 960, 1800, 4575, "Start with system tray &Icon only"),
+    check("chkSUActivate", 720, 2160, kColumnWidth, "&Activate Automatic Termination when Windows starts",
+          "Allow HaltBox to activate Automatic Termination when Windows starts"),
+};
+} // namespace
+
+StartupPage::StartupPage(QGroupBox* frame) : SettingsPage(frame, kStartupRows)
+{
+    get<QRadioButton>("optSUIcon")->setChecked(true);
+    QObject::connect(get<QCheckBox>("chkStartup"), &QCheckBox::clicked, frame, [this] { startupClicked(); });
+    QObject::connect(get<QCheckBox>("chkSUActivate"), &QCheckBox::clicked, frame,
+                     [this] { activateClicked(); });
+}
+
+void StartupPage::load(const StartupOptionsRecord& r)
+{
+    get<QCheckBox>("chkSUActivate")->setChecked(r.ActivateAtStartup);
+    get<QRadioButton>(r.StartInterface ? "optSUInterface" : "optSUIcon")->setChecked(true);
+    get<QCheckBox>("chkStartup")->setChecked(r.StartWithWindows);
+    startupClicked();
+    activateClicked();
+    if (!r.StartWithWindows)
+        bSUActivate = false;
+}
+
+StartupOptionsRecord StartupPage::value() const
+{
+    return {isChecked(*this, "chkStartup"), get<QRadioButton>("optSUInterface")->isChecked(),
+            isChecked(*this, "chkSUActivate")};
+}
+
+void StartupPage::startupClicked()
+{
+    const bool on = isChecked(*this, "chkStartup");
+    get<QRadioButton>("optSUInterface")->setEnabled(on);
+    get<QRadioButton>("optSUIcon")->setEnabled(on);
+    get<QCheckBox>("chkSUActivate")->setEnabled(on);
+    if (on)
+        activateClicked();
+    else
+        bSUActivate = false;
+}
+
+void StartupPage::activateClicked()
+{
+    bSUActivate = isChecked(*this, "chkSUActivate") && isChecked(*this, "chkStartup");
+}
+
+// ---- Confirmation Dialogs -------------------------------------------------------------------------
+
+namespace {
+const ControlRow kConfirmRows[] = {
+    icon(),
+    check("chkCDActivationAT", 720, 240, kColumnWidth, "&Activation of Automatic Termination",
+          "When Automatic Termination is manually activated from the HaltBox main interface"),
+    check("chkCDQuit", 720, 600, kColumnWidth, "&Quitting of HaltBox", "When the user exits HaltBox"),
+    check("chkCDHN", 720, 960, kColumnWidth, "HaltBox &Now (manual Termination)",
+          "When the user manually reboots, shuts down, or logs off using HaltBox"),
+    check("chkCDFHN", 720, 1320, kColumnWidth, "&Force HaltBox Now (forced manual Termination)",
+          "When the user manually forcefully reboots, shuts down, or logs off using HaltBox"),
+    check("chkCDATS", 720, 1680, kColumnWidth, "&Changes to Automatic Termination Settings",
+          "When user makes changes to Automatic Termination Settings"),
+    check("chkCDAdvancedS", 720, 2040, kColumnWidth, "Changes to Ad&vanced Settings",
+          "When user makes changes to Advanced Settings"),
+    check("chkCDDCT", 720, 2400, kColumnWidth, "&Double Click Termination"),
+    note(
+        "Label6", 2880, 700,
+        "HaltBox can display confirmation dialogs to confirm certain actions. Check the box corresponding to "
+        "the action you want a confirmation dialog to be displayed for."),
+};
+} // namespace
+
+ConfirmationPage::ConfirmationPage(QGroupBox* frame) : SettingsPage(frame, kConfirmRows) {}
+
+void ConfirmationPage::load(const ConfirmOptionsRecord& r)
+{
+    get<QCheckBox>("chkCDActivationAT")->setChecked(r.Activation);
+    get<QCheckBox>("chkCDQuit")->setChecked(r.Quitting);
+    get<QCheckBox>("chkCDHN")->setChecked(r.HaltBoxNow);
+    get<QCheckBox>("chkCDFHN")->setChecked(r.ForceHaltBoxNow);
+    get<QCheckBox>("chkCDATS")->setChecked(r.SettingsChanges);
+    get<QCheckBox>("chkCDAdvancedS")->setChecked(r.AdvancedSettingsChanges);
+    get<QCheckBox>("chkCDDCT")->setChecked(r.DoubleClickTermination);
+}
+
+ConfirmOptionsRecord ConfirmationPage::value() const
+{
+    ConfirmOptionsRecord r;
+    r.Activation = isChecked(*this, "chkCDActivationAT");
+    r.Quitting = isChecked(*this, "chkCDQuit");
+    r.HaltBoxNow = isChecked(*this, "chkCDHN");
+    r.ForceHaltBoxNow = isChecked(*this, "chkCDFHN");
+    r.SettingsChanges = isChecked(*this, "chkCDATS");
+    r.AdvancedSettingsChanges = isChecked(*this, "chkCDAdvancedS");
+    r.DoubleClickTermination = isChecked(*this, "chkCDDCT");
+    return r;
+}
+
+} // namespace haltbox

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "platform/drives.h"
+#include "ui/common/controls.h"
+#include "ui/settings/field_editors.h"
+#include "ui/settings/folder_list_editor.h"
+#include "ui/settings/settings_rules.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QWidget;
+
+namespace haltbox {
+
+class Clock;
+class FolderBrowser;
+class Prompts;
+
+// Gives a text box, list or drop-down list its enabled state and the background that goes with it:
+// the window colour when enabled, the button face when not. Other controls only change their state.
+void setEnabledLook(QWidget* control, bool bEnabled);
+
+// What every page may need from its dialog.
+struct PageContext
+{
+    DialogKind kind;
+    QWidget* dialog;
+    Prompts& prompts;
+    FolderBrowser* folderBrowser;
+    // Hooks a date, time or minute field to the dialog's check on leaving it.
+    std::function<void(FieldEditor*, NumberField)> addNumberField;
+};
+
+// The base of every page: its frame and its controls, laid out by the control builder.
+class SettingsPage
+{
+public:
+    SettingsPage(QGroupBox* frame, std::span<const ControlRow> rows);
+    virtual ~SettingsPage() = default;
+    SettingsPage(const SettingsPage&) = delete;
+    SettingsPage& operator=(const SettingsPage&) = delete;
+
+    QGroupBox* frame() const { return m_frame; }
+    const Controls& controls() const { return m_controls; }
+    template <typename T> T* get(const char* name) const { return m_controls.get<T>(name); }
+
+private:
+    QGroupBox* m_frame;
+    Controls m_controls;
+};
+
+class WelcomePage final : public SettingsPage
+{
+public:
+    WelcomePage(QGroupBox* frame, DialogKind kind);
+};
+
+// A page with one switch and its explanation: Countdown, Double Click Termination.
+class SwitchPage final : public SettingsPage
+{
+public:
+    enum class Which { Countdown, DoubleClickTermination };
+    SwitchPage(QGroupBox* frame, Which which);
+    void load(bool on);
+    bool value() const;
+
+private:
+    QCheckBox* m_switch;
+};
+
+class PasswordProtectPage final : public SettingsPage
+{
+public:
+    PasswordProtectPage(QGroupBox* frame, const PageContext& context);
+    void load(const PasswordProtectRecord& record);
+    PasswordProtectRecord value() const;
+    // The rules of the switches: enableDeactivation is run by the Deactivation page.
+    void enableDeactivation(bool bEnabled);
+    void ppClicked();
+    void maskClicked();
+
+private:
+    void enablePP(bool bEnabled);
+    FieldEditor* m_password;
+    FieldEditor* m_question;
+    FieldEditor* m_answer;
+    QCheckBox* m_deactivation = nullptr;
+    friend class DeactivationPage;
+};
+
+class DeactivationPage final : public SettingsPage
+{
+public:
+    DeactivationPage(QGroupBox* frame, PasswordProtectPage& pp);
+    void load(bool on);
+    bool value() const;
+    void clicked();
+
+private:
+    PasswordProtectPage& m_pp;
+};
+
+// The drives to eject. The list shows every drive the drive service names, and every stored letter
+// besides (greyed, "E:") until its drive shows up, so that a drive that is not attached now keeps its
+// place in the stored letters.
+class EjectPage final : public SettingsPage
+{
+public:
+    explicit EjectPage(QGroupBox* frame);
+    void load(const EjectRecord& record);
+    void setDrives(const QList<DriveEntry>& drives);
+    EjectRecord value() const;
+    void clicked();
+
+private:
+    void addRow(QChar letter, const QString& text, bool checked, bool listed);
+};
+
+class FoldersPage final : public SettingsPage
+{
+public:
+    FoldersPage(QGroupBox* frame, const PageContext& context);
+    void load(const FoldersRecord& record);
+    FoldersRecord value() const;
+    void clicked();
+    FolderListEditor& editor() { return *m_editor; }
+
+private:
+    FolderListEditor* m_editor;
+};
+
+class NamePage final : public SettingsPage
+{
+public:
+    explicit NamePage(QGroupBox* frame);
+    void load(const NameRecord& record);
+    NameRecord value() const;
+    void clicked();
+
+private:
+    FieldEditor* m_name;
+};
+
+class DatePage final : public SettingsPage
+{
+public:
+    DatePage(QGroupBox* frame, const PageContext& context);
+    // weekday: 1-7 (8 "On the same day" in the Advanced Settings); other numbers select nothing.
+    void load(bool useDate, int day, int month, int year, int weekday);
+    void read(DialogInput& in) const;
+    void optionClicked();
+
+private:
+    FieldEditor* m_month;
+    FieldEditor* m_day;
+    FieldEditor* m_year;
+};
+
+class TimePage final : public SettingsPage
+{
+public:
+    TimePage(QGroupBox* frame, const PageContext& context);
+    void load(bool exact, int hour, int minute, int second, int minutesAfter);
+    void read(DialogInput& in) const;
+    void optionClicked();
+
+private:
+    DialogKind m_kind;
+    FieldEditor* m_hour;
+    FieldEditor* m_minute;
+    FieldEditor* m_second;
+    FieldEditor* m_after = nullptr;
+};
+
+class TerminationTypePage final : public SettingsPage
+{
+public:
+    explicit TerminationTypePage(QGroupBox* frame);
+    void load(const TerminationTypeRecord& record);
+    void read(DialogInput& in) const;
+};
+
+class WarningMessagePage final : public SettingsPage
+{
+public:
+    WarningMessagePage(QGroupBox* frame, const PageContext& context);
+    void load(const WarningMessageRecord& record);
+    void read(DialogInput& in) const;
+    void warningClicked();
+    void customClicked();
+
+private:
+    FieldEditor* m_minutes;
+    MultiLineField* m_message;
+};
+
+// The Advanced Settings' start-up page. bSUActivate follows its two switches.
+class StartupPage final : public SettingsPage
+{
+public:
+    explicit StartupPage(QGroupBox* frame);
+    void load(const StartupOptionsRecord& record);
+    StartupOptionsRecord value() const;
+    void startupClicked();
+    void activateClicked();
+    bool bSUActivate = false;
+};
+
+class ConfirmationPage final : public SettingsPage
+{
+public:
+    explicit ConfirmationPage(QGroupBox* frame);
+    void load(const ConfirmOptionsRecord& record);
+    ConfirmOptionsRecord value() const;
+};
+
+} // namespace haltbox

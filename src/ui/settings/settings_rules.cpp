@@ -1,0 +1,481 @@
+#include "ui/settings/settings_rules.h"
+
+#include "startup/dates.h"
+#include "startup/settings_codec.h"
+#include "startup/settings_table.h"
+#include "startup/weekdays.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+
+namespace haltbox {
+
+namespace {
+
+const QString kPasswordShort = QStringLiteral("The password must be at least 5 characters in length.");
+const QString kReminderMissing = QStringLiteral("Please enter something for the Question and Answer.");
+const QString kAnswerShort = QStringLiteral("The Reminder Answer must be at least 6 characters in length.");
+const QString kDatePassed = QStringLiteral("The entered date has already passed.");
+const QString kTimePassed = QStringLiteral("The time you specified has already passed.");
+const QString kNoWeekday =
+    QStringLiteral("In order to use the Weekday feature, you must select a day from the dropdown list.");
+const QString kWarningMinutes = QStringLiteral(
+    "Please enter a valid value for the number of minutes before Termination to display the message.");
+const QString kNoCustomMessage =
+    QStringLiteral("To use the custom message feature, please enter a custom message.");
+
+const QString kPagePP = QStringLiteral("pp");
+const QString kPageTD = QStringLiteral("td");
+const QString kPageTT = QStringLiteral("tt");
+const QString kPageWM = QStringLiteral("wm");
+
+bool pads(NumberField field)
+{
+    switch (field) {
+    case NumberField::Month:
+    case NumberField::Day:
+    case NumberField::Hour:
+    case NumberField::Minute:
+    case NumberField::Second:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<Refusal> passwordRefusal(const PasswordProtectRecord& pp)
+{
+    if (pp.Password.size() <= 4)
+        return Refusal{kPagePP, kPasswordShort};
+    if (pp.Answer.isEmpty() || pp.Question.isEmpty())
+        return Refusal{kPagePP, kReminderMissing};
+    if (pp.Answer.size() <= 5)
+        return Refusal{kPagePP, kAnswerShort};
+    return std::nullopt;
+}
+
+std::optional<Refusal> fieldsRefusal(const DialogInput& in, const QString& page,
+                                     std::initializer_list<NumberField> fields, const QDate& today)
+{
+    for (NumberField f : fields) {
+        QStringView text;
+        switch (f) {
+        case NumberField::Month:
+            text = in.month;
+            break;
+        case NumberField::Day:
+            text = in.day;
+            break;
+        case NumberField::Year:
+            text = in.year;
+            break;
+        case NumberField::Hour:
+            text = in.hour;
+            break;
+        case NumberField::Minute:
+            text = in.minute;
+            break;
+        case NumberField::Second:
+            text = in.second;
+            break;
+        case NumberField::WarningMinutes:
+            text = in.warningMinutes;
+            break;
+        case NumberField::MinutesAfter:
+            text = in.minutesAfter;
+            break;
+        }
+        const QString message = fieldRefusal(f, text, in.month, in.year, today);
+        if (!message.isEmpty())
+            return Refusal{page, message};
+    }
+    return std::nullopt;
+}
+
+QDate enteredDate(const DialogInput& in)
+{
+    return dateSerial(fieldValue(in.year), fieldValue(in.month), fieldValue(in.day));
+}
+
+bool enteredTimePassed(const DialogInput& in, const QDateTime& now)
+{
+    return timeOfDayPassed(now.date(), fieldValue(in.hour), fieldValue(in.minute), fieldValue(in.second),
+                           now);
+}
+
+std::optional<Refusal> warningRefusal(const DialogInput& in)
+{
+    if (in.warningEnabled && readNumber(in.warningMinutes).value <= 0)
+        return Refusal{kPageWM, kWarningMinutes};
+    if (in.customMessage && in.message.isEmpty())
+        return Refusal{kPageWM, kNoCustomMessage};
+    return std::nullopt;
+}
+
+std::int16_t toInt16(QStringView text)
+{
+    return readInt16(text, 0);
+}
+
+std::optional<WriteFailure> writeValues(clsReg& reg, const auto& record,
+                                        std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* name : names) {
+        // An empty folder list is stored by deleting its value, which may not be there.
+        const RegResult r = storeSettingValue(reg, record, QStringView(name));
+        if (r != regerr::Success && r != regerr::FileNotFound)
+            return WriteFailure{QString::fromUtf16(name), r};
+    }
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> deleteValues(clsReg& reg, std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* name : names) {
+        const RegResult r = deleteSettingValue(reg, QString::fromUtf16(name));
+        if (r != regerr::Success && r != regerr::FileNotFound)
+            return WriteFailure{QString::fromUtf16(name), r};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool passesFilter(KeyFilter filter, QChar c)
+{
+    const char16_t u = c.unicode();
+    switch (filter) {
+    case KeyFilter::None:
+        return true;
+    case KeyFilter::Digits:
+        return u >= u'0' && u <= u'9';
+    case KeyFilter::Printable:
+        return u >= 32 && u <= 127;
+    case KeyFilter::Password:
+        if (u < 32 || u == 127 || (u >= 0x80 && u < 0xA0))
+            return false;
+        return c.isSurrogate() || c.isPrint() || c.category() == QChar::Other_Format;
+    }
+    return false;
+}
+
+bool passesFilter(KeyFilter filter, QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [filter](QChar c) { return passesFilter(filter, c); });
+}
+
+int fieldValue(QStringView text)
+{
+    const NumberReading r = readNumber(text);
+    if (r.overflow)
+        return text.trimmed().startsWith(u'-') ? std::numeric_limits<int>::min()
+                                               : std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::clamp<std::int64_t>(r.value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int daysInMonth(int month, int year)
+{
+    if (month < 1 || month > 12)
+        return 31;
+    const int y = year < 1 ? 2000 : std::min(year, 9999);
+    return QDate(y, month, 1).daysInMonth();
+}
+
+QString fieldRefusal(NumberField field, QStringView text, QStringView monthText, QStringView yearText,
+                     const QDate& today)
+{
+    const int v = fieldValue(text);
+    switch (field) {
+    case NumberField::Month:
+        return v < 1 || v > 12 ? QStringLiteral("Invalid month entered. Please try again.") : QString();
+    case NumberField::Day:
+        return v < 1 || v > daysInMonth(fieldValue(monthText), fieldValue(yearText))
+                   ? QStringLiteral("Invalid day entered. Please try again.")
+                   : QString();
+    case NumberField::Year:
+        return v < today.year() ? QStringLiteral("Invalid year entered. Please try again.") : QString();
+    case NumberField::Hour:
+        return v < 0 || v > 23 ? QStringLiteral("Invalid hour entered. Please try again.") : QString();
+    case NumberField::Minute:
+        return v < 0 || v > 59 ? QStringLiteral("Invalid minute entered. Please try again.") : QString();
+    case NumberField::Second:
+        return v < 0 || v > 59 ? QStringLiteral("Invalid second entered. Please try again.") : QString();
+    case NumberField::WarningMinutes:
+        return v <= 0 ? QStringLiteral("Please enter a valid value.") : QString();
+    case NumberField::MinutesAfter:
+        return v == 0 ? QStringLiteral("Please enter a non-zero value.") : QString();
+    }
+    return QString();
+}
+
+QString paddedField(NumberField field, const QString& text)
+{
+    if (pads(field) && text.size() == 1 && fieldValue(text) < 10)
+        return QLatin1Char('0') + text;
+    return text;
+}
+
+QString numberText(int value, bool pad)
+{
+    if (pad && value >= 0 && value < 10)
+        return QLatin1Char('0') + QString::number(value);
+    return QString::number(value);
+}
+
+std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now)
+{
+    const QDate today = now.date();
+    if (in.passwordProtect.Enabled) {
+        if (auto r = passwordRefusal(in.passwordProtect))
+            return r;
+    }
+    QDate date;
+    if (in.useDate) {
+        if (auto r =
+                fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day, NumberField::Year}, today))
+            return r;
+        date = enteredDate(in);
+        if (date < today)
+            return Refusal{kPageTD, kDatePassed};
+    } else if (in.weekdayIndex < 0) {
+        return Refusal{kPageTD, kNoWeekday};
+    }
+    if (auto r =
+            fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second}, today))
+        return r;
+    const bool sameDay = in.useDate ? date == today : weekdayOfEntry(in.weekdayText) == weekdayNumber(today);
+    if (sameDay && enteredTimePassed(in, now))
+        return Refusal{kPageTT, kTimePassed};
+    return warningRefusal(in);
+}
+
+std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now)
+{
+    if (!in.startup.ActivateAtStartup)
+        return std::nullopt;
+    const QDate today = now.date();
+    if (in.passwordProtect.Enabled && in.bSUActivate) {
+        if (auto r = passwordRefusal(in.passwordProtect))
+            return r;
+    }
+    bool today_ = false;
+    if (in.useDate) {
+        // The date is judged against today only when the exact time is used: the time-after start
+        // never looks at it.
+        if (in.exactTime) {
+            if (auto r = fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day, NumberField::Year},
+                                       today))
+                return r;
+            const QDate date = enteredDate(in);
+            if (date < today)
+                return Refusal{kPageTD, kDatePassed};
+            today_ = date == today;
+        } else if (auto r = fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day}, today)) {
+            return r;
+        }
+    } else if (in.weekdayIndex < 0) {
+        return Refusal{kPageTD, kNoWeekday};
+    }
+    if (in.exactTime) {
+        if (auto r = fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second},
+                                   today))
+            return r;
+        if (today_ && enteredTimePassed(in, now))
+            return Refusal{kPageTT, kTimePassed};
+    } else if (auto r = fieldsRefusal(in, kPageTT, {NumberField::MinutesAfter}, today)) {
+        return r;
+    }
+    if (in.bSUActivate)
+        return warningRefusal(in);
+    return std::nullopt;
+}
+
+int weekdayOfEntry(const QString& text)
+{
+    if (trimBlanks(text).compare(QStringLiteral("on the same day"), Qt::CaseInsensitive) == 0)
+        return kWeekdaySameDay;
+    return string2weekday(text);
+}
+
+QDate nextWeekdayDate(int w, const QDate& today)
+{
+    const int t = weekdayNumber(today);
+    if (w > t)
+        return today.addDays(w - t);
+    if (w < t)
+        return today.addDays(7 - (t - w));
+    return today;
+}
+
+TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationSettingsRecord r,
+                                             const QDateTime& now)
+{
+    r.Countdown = in.countdown;
+    r.DoubleClickTermination = in.doubleClickTermination;
+    r.Deactivation = in.deactivation;
+    r.Eject = in.eject;
+    r.Folders = in.folders;
+    r.Name = in.name;
+    r.PasswordProtect = in.passwordProtect;
+    r.UseDate = in.useDate;
+    if (in.useDate) {
+        const QDate date = enteredDate(in);
+        r.Day = static_cast<std::int16_t>(date.day());
+        r.Month = static_cast<std::int16_t>(date.month());
+        r.Year = static_cast<std::int16_t>(date.year());
+    } else {
+        r.Weekday = string2weekday(in.weekdayText);
+        const QDate date = nextWeekdayDate(r.Weekday, now.date());
+        r.WeekdayDay = static_cast<std::int16_t>(date.day());
+        r.WeekdayMonth = static_cast<std::int16_t>(date.month());
+        r.WeekdayYear = static_cast<std::int16_t>(date.year());
+    }
+    r.Hour = toInt16(in.hour);
+    r.Minute = toInt16(in.minute);
+    r.Second = toInt16(in.second);
+    r.TerminationType.Force = in.force;
+    if (in.type)
+        r.TerminationType.Type = *in.type;
+    r.WarningMessage.Custom = in.customMessage;
+    r.WarningMessage.Enabled = in.warningEnabled;
+    r.WarningMessage.Minutes = toInt16(in.warningMinutes);
+    r.WarningMessage.Message = in.message;
+    return r;
+}
+
+StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, StartupTerminationSettingsRecord r)
+{
+    r.Countdown = in.countdown;
+    r.Deactivation = in.deactivation;
+    r.Eject = in.eject;
+    r.Folders = in.folders;
+    r.Name = in.name;
+    r.PasswordProtect = in.passwordProtect;
+    r.UseDate = in.useDate;
+    if (in.useDate) {
+        const QDate date = enteredDate(in);
+        if (date.isValid()) {
+            r.Day = static_cast<std::int16_t>(date.day());
+            r.Month = static_cast<std::int16_t>(date.month());
+            r.Year = static_cast<std::int16_t>(date.year());
+        }
+    } else {
+        r.Weekday = weekdayOfEntry(in.weekdayText);
+    }
+    r.ExactTime = in.exactTime;
+    if (in.exactTime) {
+        r.Hour = toInt16(in.hour);
+        r.Minute = toInt16(in.minute);
+        r.Second = toInt16(in.second);
+    } else {
+        r.MinutesAfter = toInt16(in.minutesAfter);
+    }
+    r.TerminationType.Force = in.force;
+    if (in.type)
+        r.TerminationType.Type = *in.type;
+    r.WarningMessage.Custom = in.customMessage;
+    r.WarningMessage.Enabled = in.warningEnabled;
+    r.WarningMessage.Minutes = toInt16(in.warningMinutes);
+    r.WarningMessage.Message = in.message;
+    return r;
+}
+
+QString autostartSwitches(const StartupOptionsRecord& options)
+{
+    QString switches;
+    if (options.ActivateAtStartup)
+        switches += QStringLiteral(" /ata");
+    if (!options.StartInterface)
+        switches += QStringLiteral(" /m");
+    return switches;
+}
+
+std::optional<WriteFailure> writeSettings(clsReg& reg, const TerminationSettingsRecord& r)
+{
+    if (auto f = writeValues(reg, r,
+                             {u"actdwn", u"adcten", u"adeaca", u"aejcte", u"aejctd", u"afoldl", u"afolde",
+                              u"anamee", u"anamen", u"approe", u"approm", u"approa", u"approq", u"approp",
+                              u"atdusd"}))
+        return f;
+    if (r.UseDate) {
+        if (auto f = writeValues(reg, r, {u"atddda", u"atddmo", u"atddyr"}))
+            return f;
+        if (auto f = deleteValues(reg, {u"atdwkd", u"atdwda", u"atdwmo", u"atdwyr"}))
+            return f;
+    } else {
+        if (auto f = writeValues(reg, r, {u"atdwkd", u"atdwda", u"atdwmo", u"atdwyr"}))
+            return f;
+        if (auto f = deleteValues(reg, {u"atddda", u"atddmo", u"atddyr"}))
+            return f;
+    }
+    return writeValues(
+        reg, r,
+        {u"atthou", u"attmin", u"attsec", u"attypf", u"attype", u"awmsen", u"awmsmi", u"awmscu", u"awmscm"});
+}
+
+std::optional<WriteFailure> writeStartupOptions(clsReg& reg, const StartupOptionsRecord& r)
+{
+    return writeValues(reg, r, {u"susuact", u"suinter", u"sustart"});
+}
+
+std::optional<WriteFailure> writeStartupSettings(clsReg& reg, const StartupTerminationSettingsRecord& r)
+{
+    if (auto f = writeValues(reg, r,
+                             {u"sctdwn", u"sdeaca", u"sejcte", u"sejctd", u"sfoldl", u"sfolde", u"snamee",
+                              u"snamen", u"spproe", u"spprom", u"spproa", u"spproq", u"spprop", u"stdusd"}))
+        return f;
+    if (r.UseDate) {
+        if (auto f = writeValues(reg, r, {u"stddda", u"stddmo", u"stddyr"}))
+            return f;
+        if (auto f = deleteValues(reg, {u"stdwkd"}))
+            return f;
+    } else {
+        if (auto f = writeValues(reg, r, {u"stdwkd"}))
+            return f;
+        if (auto f = deleteValues(reg, {u"stddda", u"stddmo", u"stddyr"}))
+            return f;
+    }
+    if (auto f = writeValues(reg, r, {u"sttexa"}))
+        return f;
+    if (r.ExactTime) {
+        if (auto f = writeValues(reg, r, {u"stthou", u"sttmin", u"sttsec"}))
+            return f;
+        if (auto f = deleteValues(reg, {u"sttaft"}))
+            return f;
+    } else {
+        if (auto f = writeValues(reg, r, {u"sttaft"}))
+            return f;
+        if (auto f = deleteValues(reg, {u"stthou", u"sttmin", u"sttsec"}))
+            return f;
+    }
+    return writeValues(reg, r, {u"sttypf", u"sttype", u"swmsen", u"swmsmi", u"swmscu", u"swmscm"});
+}
+
+std::optional<WriteFailure> writeConfirmOptions(clsReg& reg, const ConfirmOptionsRecord& r)
+{
+    return writeValues(reg, r, {u"conASC", u"conATSC", u"conATA", u"conHN", u"conFHN", u"conQ", u"conDCT"});
+}
+
+QString regResultText(RegResult code)
+{
+    switch (code) {
+    case regerr::AccessDenied:
+        return QStringLiteral("access was denied");
+    case regerr::LockViolation:
+        return QStringLiteral("the settings file stayed busy");
+    case regerr::BadDatabase:
+        return QStringLiteral("the settings file is damaged");
+    case regerr::CantOpen:
+        return QStringLiteral("the settings file cannot be opened");
+    case regerr::CantRead:
+        return QStringLiteral("the settings file cannot be read");
+    case regerr::CantWrite:
+        return QStringLiteral("the settings file cannot be written (the disk may be full or read-only)");
+    default:
+        return QStringLiteral("error %1").arg(code);
+    }
+}
+
+} // namespace haltbox

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "startup/registry.h"
+#include "startup/settings.h"
+
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace haltbox {
+
+// The rules of the two settings dialogs that need no window: the field checks, what OK accepts, the
+// records that OK makes from what the dialog shows, and the order in which it writes them.
+
+// The two dialogs: the Automatic Termination Settings (Form3) and the Advanced Settings (Form4).
+enum class DialogKind { Settings, Advanced };
+
+// ---- Field editors ---------------------------------------------------------------------------
+
+// Which characters a text field takes, however they arrive (typed, pasted, dropped, composed).
+enum class KeyFilter {
+    None,      // anything
+    Digits,    // "0" to "9"
+    Printable, // codes 32 to 127
+    Password,  // any printable character but codes below 32 and 127 (non-ASCII letters pass)
+};
+bool passesFilter(KeyFilter filter, QChar c);
+bool passesFilter(KeyFilter filter, QStringView text);
+
+// The date, time and minute fields that are checked when the focus leaves them.
+enum class NumberField { Month, Day, Year, Hour, Minute, Second, WarningMinutes, MinutesAfter };
+
+// The value of a field: the number its text spells (rounded), 0 for an empty text or a text
+// without a number, held within the range of an int.
+int fieldValue(QStringView text);
+
+// Days of a month: the day before the first of the following month. A month outside 1-12 gives 31 and
+// a year below 1 counts as a leap year, so that the day check never fails on a half-typed date.
+int daysInMonth(int month, int year);
+
+// The message that refuses the text of a field, or the empty text when it is accepted. The day is
+// judged against the month and year fields as they stand; the year against the year of today.
+QString fieldRefusal(NumberField field, QStringView text, QStringView monthText, QStringView yearText,
+                     const QDate& today);
+
+// An accepted text as the field shows it after the check: one digit below 10 gets a "0" in front in
+// the fields that pad (month, day, hour, minute, second).
+QString paddedField(NumberField field, const QString& text);
+
+// A stored number as the load shows it: with a leading "0" below 10 when pad is set.
+QString numberText(int value, bool pad);
+
+// ---- What OK reads and checks --------------------------------------------------------------------
+
+// What a dialog's controls hold when OK is pressed.
+struct DialogInput
+{
+    bool countdown = false;
+    bool doubleClickTermination = false; // Form3 only
+    bool deactivation = false;
+    EjectRecord eject;
+    FoldersRecord folders;
+    NameRecord name;
+    PasswordProtectRecord passwordProtect; // Enabled is chkPP checked, texts as typed
+    bool useDate = true;
+    QString month, day, year;
+    int weekdayIndex = -1; // the selected row of cmbTDWeekday, -1 for none
+    QString weekdayText;
+    bool exactTime = true; // Form4: optTTExact selected; Form3 always
+    QString hour, minute, second, minutesAfter;
+    bool force = false;
+    std::optional<std::int32_t> type; // nothing when no termination type is selected
+    bool warningEnabled = false;
+    QString warningMinutes;
+    bool customMessage = false;
+    QString message;
+    // Form4 only.
+    StartupOptionsRecord startup;
+    bool bSUActivate = false;
+    ConfirmOptionsRecord confirm;
+};
+
+// A refusal of OK: the page that shows the offending field and the message.
+struct Refusal
+{
+    QString page;
+    QString message;
+    bool operator==(const Refusal&) const = default;
+};
+
+// Every check of OK, in the order of the pages, before anything is written; the first refusal.
+std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now);
+std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now);
+
+// The weekday number of the weekday list's text: 1 Sunday ... 7 Saturday, 8 for "On the same day";
+// 0 for anything else.
+int weekdayOfEntry(const QString& text);
+
+// The next date on weekday w (1-7) seen from today: today itself when w is today's weekday.
+QDate nextWeekdayDate(int w, const QDate& today);
+
+// The records that an accepted OK stores: the earlier record with the dialog's values put in.
+TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationSettingsRecord record,
+                                             const QDateTime& now);
+StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in,
+                                                   StartupTerminationSettingsRecord record);
+
+// The switches of the start-with-session entry: " /ata" when activating at start-up, then " /m" for
+// the start with the tray icon only.
+QString autostartSwitches(const StartupOptionsRecord& options);
+
+// ---- Writing -------------------------------------------------------------------------------------
+
+// A write to the settings store that failed: the value and the store's result.
+struct WriteFailure
+{
+    QString value;
+    RegResult code = regerr::Success;
+};
+
+// Each writes its record's values in the dialog's order, the values of the date or time form not in
+// force deleted, and stops at the first write that fails.
+std::optional<WriteFailure> writeSettings(clsReg& reg, const TerminationSettingsRecord& record);
+std::optional<WriteFailure> writeStartupOptions(clsReg& reg, const StartupOptionsRecord& record);
+std::optional<WriteFailure> writeStartupSettings(clsReg& reg, const StartupTerminationSettingsRecord& record);
+std::optional<WriteFailure> writeConfirmOptions(clsReg& reg, const ConfirmOptionsRecord& record);
+
+// A store's result in words, for a person.
+QString regResultText(RegResult code);
+
+} // namespace haltbox

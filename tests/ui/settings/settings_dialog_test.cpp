@@ -1,0 +1,800 @@
+#include "engine/program_state.h"
+#include "platform/autostart.h"
+#include "platform/drives.h"
+#include "platform/folder_browser.h"
+#include "startup/registry.h"
+#include "startup/scrambler.h"
+#include "support/memory_registry.h"
+#include "support/test_support.h"
+#include "ui/settings/settings_dialog.h"
+#include "ui/windows/program_windows.h"
+#include "../main/ui_fakes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <algorithm>
+#include <random>
+
+using namespace haltbox;
+using namespace haltbox::test;
+
+namespace {
+
+// A start-up entry that records what it was asked, and fails when told to.
+class FakeAutostart final : public Autostart
+{
+public:
+    bool enable(const QString& switches, QString* error) override
+    {
+        calls << QStringLiteral("enable") + switches;
+        if (fail && error != nullptr)
+            *error = QStringLiteral("/cfg/autostart/haltbox.desktop: No space left on device");
+        return !fail;
+    }
+    bool disable(QString* error) override
+    {
+        calls << QStringLiteral("disable");
+        if (fail && error != nullptr)
+            *error = QStringLiteral("read-only");
+        return !fail;
+    }
+    QStringList calls;
+    bool fail = false;
+};
+
+// Drives that answer when the test says so.
+class FakeDrives final : public DriveService
+{
+public:
+    void listDrives(QObject* context, std::function<void(const std::optional<QList<DriveEntry>>&)> done) override
+    {
+        m_context = context;
+        m_done = std::move(done);
+    }
+    void ejectDrive(QChar, QObject*, std::function<void(bool, const QString&)> done) override { done(true, {}); }
+    void answer(const QList<DriveEntry>& drives)
+    {
+        if (m_context && m_done)
+            m_done(drives);
+    }
+
+private:
+    QPointer<QObject> m_context;
+    std::function<void(const std::optional<QList<DriveEntry>>&)> m_done;
+};
+
+class FakeBrowser final : public FolderBrowser
+{
+public:
+    QString browseForFolder(const QString& title, QWidget*) override
+    {
+        titles << title;
+        return answer;
+    }
+    QStringList titles;
+    QString answer;
+};
+
+// A store whose writes fail, as on a full disk.
+class FailingRegistry final : public RegistryBackend
+{
+public:
+    RegResult openKey(const QString& k) override { return inner.openKey(k); }
+    RegResult createKey(const QString&) override { return regerr::CantWrite; }
+    RegResult deleteKey(const QString&) override { return regerr::CantWrite; }
+    RegResult deleteTree(const QString&) override { return regerr::CantWrite; }
+    std::optional<RegValue> queryValue(const QString& k, const QString& n, RegResult* e) override
+    {
+        return inner.queryValue(k, n, e);
+    }
+    RegResult setValue(const QString&, const RegValue&) override { return regerr::CantWrite; }
+    RegResult deleteValue(const QString&, const QString&) override { return regerr::CantWrite; }
+    RegResult listValues(const QString& k, std::vector<RegValue>& v) override { return inner.listValues(k, v); }
+    RegResult listSubkeys(const QString& k, QStringList& n) override { return inner.listSubkeys(k, n); }
+    RegResult applyBatch(const std::vector<RegChange>&) override { return regerr::CantWrite; }
+    MemoryRegistry inner;
+};
+
+using Store = std::map<QString, QString>;
+
+// The dialogs on fakes. The clock stands at Wednesday 17 June 2026, 12:00:00; no confirmation is
+// asked unless a test turns it on.
+class SettingsDialogs : public ::testing::Test
+{
+protected:
+    SettingsDialogs()
+    {
+        services.drives = &drives;
+        services.autostart = &autostart;
+        services.folderBrowser = &browser;
+        reload();
+    }
+
+    void reload()
+    {
+        static_cast<StoredSettings&>(state) = loadSettings(reg, clock);
+        state.ConfirmOptions.SettingsChanges = false;
+        state.ConfirmOptions.AdvancedSettingsChanges = false;
+    }
+
+    template <typename D> std::unique_ptr<D> open()
+    {
+        auto dialog = std::make_unique<D>(state, services, nullptr);
+        dialog->load();
+        return dialog;
+    }
+
+    // Lets a test reach the controls of every page without paging to each (a hidden page is
+    // disabled as a whole).
+    static void reachEveryPage(SettingsDialog& d)
+    {
+        for (const PageRow& row : pageRows(d.kind()))
+            d.pageFrame(row.frame)->setEnabled(true);
+    }
+
+    Store store() const
+    {
+        Store out;
+        for (const QString& name : backend.valueNames())
+            out[name] = backend.text(name);
+        return out;
+    }
+
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    FakeClock clock{QDateTime(QDate(2026, 6, 17), QTime(12, 0, 0))};
+    FakePrompts prompts;
+    MemoryRegistry backend;
+    clsReg reg{backend};
+    Journal journal;
+    FakeSessionExit sessionExit{journal};
+    FakeShell shell;
+    FakeDrives drives;
+    FakeAutostart autostart;
+    FakeBrowser browser;
+    Services services{clock, prompts, reg, sessionExit, shell};
+    ProgramState state;
+};
+
+QString frameName(const SettingsDialog& d)
+{
+    return d.currentFrame() != nullptr ? d.currentFrame()->objectName() : QString();
+}
+
+} // namespace
+
+// ---- Frame and navigation ---------------------------------------------------------------------------
+
+TEST_F(SettingsDialogs, OpenOnTheWelcomePageAndFindPagesByKey)
+{
+    auto f3 = open<Form3>();
+    EXPECT_EQ(f3->windowTitle(), QStringLiteral("HaltBox Automatic Termination Settings"));
+    EXPECT_EQ(f3->currentRow(), 0);
+    EXPECT_EQ(frameName(*f3), QStringLiteral("frmWelcome"));
+    f3->showPage(QStringLiteral("  PP  "));
+    EXPECT_EQ(f3->currentRow(), 7);
+    EXPECT_EQ(frameName(*f3), QStringLiteral("frmPasswordProtect"));
+    EXPECT_TRUE(f3->currentFrame()->isEnabled());
+    EXPECT_FALSE(f3->pageFrame("frmWelcome")->isVisibleTo(f3.get()));
+    f3->showPage(QStringLiteral("no such page"));
+    EXPECT_EQ(f3->currentRow(), 0);
+
+    auto f4 = open<Form4>();
+    EXPECT_EQ(f4->windowTitle(), QStringLiteral("Advanced Settings"));
+    f4->showPage(QStringLiteral("dct"));
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmWelcome"));
+    EXPECT_EQ(f4->pageFrame("frmDCT"), nullptr);
+    EXPECT_EQ(f3->pageFrame("frmATSS"), nullptr);
+    EXPECT_EQ(f3->pageFrame("frmCD"), nullptr);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+// With start-up activation off, a click on a sub-page row shows the gate's message and the start-up
+// page; with it on, every sub-page opens; the short keys from OK are never gated.
+TEST_F(SettingsDialogs, StartupGateHoldsTheSubPagesBackWhileActivationIsOff)
+{
+    auto f4 = open<Form4>();
+    f4->pageList()->setCurrentRow(6); // "   Name", as a click selects it
+    EXPECT_EQ(prompts.texts(), QStringList{startupGateMessage()});
+    EXPECT_EQ(f4->currentRow(), 1);
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmATSS"));
+
+    prompts.shown.clear();
+    f4->showPage(QStringLiteral("pp"));
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmPasswordProtect"));
+    EXPECT_EQ(f4->currentRow(), 7);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+
+    reachEveryPage(*f4);
+    // chkSUActivate checked but chkStartup not: still held back; checking chkStartup opens them.
+    f4->startup->get<QCheckBox>("chkStartup")->click();
+    f4->startup->get<QCheckBox>("chkSUActivate")->click();
+    f4->startup->get<QCheckBox>("chkStartup")->click();
+    f4->pageList()->setCurrentRow(5);
+    EXPECT_EQ(f4->currentRow(), 1);
+    f4->startup->get<QCheckBox>("chkStartup")->click();
+    for (int row = 2; row <= 11; ++row) {
+        f4->pageList()->setCurrentRow(row);
+        EXPECT_EQ(f4->currentRow(), row);
+    }
+    EXPECT_EQ(prompts.shown.size(), 1);
+}
+
+// Resting the pointer on a row shows its description; off the rows, or with a button held, nothing
+// changes.
+TEST_F(SettingsDialogs, HoverShowsTheRowsDescription)
+{
+    auto f3 = open<Form3>();
+    f3->show();
+    QListWidget* list = f3->pageList();
+    const QPoint onRow = list->visualItemRect(list->item(9)).center();
+    QMouseEvent move(QEvent::MouseMove, onRow, list->viewport()->mapToGlobal(onRow), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    EXPECT_EQ(list->toolTip(), QStringLiteral("Set the time when you want HaltBox to Terminate Windows"));
+    const QPoint onOther = list->visualItemRect(list->item(1)).center();
+    QMouseEvent held(QEvent::MouseMove, onOther, list->viewport()->mapToGlobal(onOther), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &held);
+    const QPoint below(5, list->viewport()->height() - 2);
+    QMouseEvent off(QEvent::MouseMove, below, list->viewport()->mapToGlobal(below), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &off);
+    EXPECT_EQ(list->toolTip(), QStringLiteral("Set the time when you want HaltBox to Terminate Windows"));
+}
+
+// ---- Switch rules -------------------------------------------------------------------------------
+
+// In any order of clicks: chkPP is enabled exactly when deactivation is allowed, the password
+// controls exactly when both are checked; date boxes and weekday list never together; the custom
+// message follows its own box; bSUActivate is both start-up boxes.
+TEST_F(SettingsDialogs, SwitchRulesHoldInEveryOrderOfClicks)
+{
+    auto f4 = open<Form4>();
+    reachEveryPage(*f4);
+    auto& pp = *f4->passwordProtect;
+    QAbstractButton* buttons[] = {
+        f4->deactivation->get<QCheckBox>("chkDeactivation"), pp.get<QCheckBox>("chkPP"),
+        f4->date->get<QRadioButton>("optTDDate"),              f4->date->get<QRadioButton>("optTDWeekday"),
+        f4->warningMessage->get<QCheckBox>("chkWM"),          f4->warningMessage->get<QCheckBox>("chkWMCustom"),
+        f4->startup->get<QCheckBox>("chkStartup"),            f4->startup->get<QCheckBox>("chkSUActivate"),
+        f4->time->get<QRadioButton>("optTTExact"),             f4->time->get<QRadioButton>("optTTAfter"),
+    };
+    std::mt19937 random(7);
+    for (int i = 0; i < 400; ++i) {
+        QAbstractButton* b = buttons[random() % std::size(buttons)];
+        b->click(); // a disabled control takes no click
+
+        const bool deac = f4->deactivation->get<QCheckBox>("chkDeactivation")->isChecked();
+        const bool ppOn = pp.get<QCheckBox>("chkPP")->isChecked();
+        ASSERT_EQ(pp.get<QCheckBox>("chkPP")->isEnabled(), deac);
+        ASSERT_EQ(pp.get<QLineEdit>("txtPPPassword")->isEnabled(), deac && ppOn);
+        ASSERT_EQ(pp.get<QCheckBox>("chkPPMask")->isEnabled(), deac && ppOn);
+        ASSERT_EQ(pp.get<QLineEdit>("txtPPAnswer")->isEnabled(), deac && ppOn);
+        ASSERT_NE(f4->date->get<QLineEdit>("txtTDDay")->isEnabled(),
+                  f4->date->get<QComboBox>("cmbTDWeekday")->isEnabled());
+        ASSERT_EQ(f4->warningMessage->get<QPlainTextEdit>("txtWMCustom")->isEnabled(),
+                  f4->warningMessage->get<QCheckBox>("chkWMCustom")->isChecked());
+        ASSERT_NE(f4->time->get<QLineEdit>("txtTTHour")->isEnabled(),
+                  f4->time->get<QLineEdit>("txtTTAfter")->isEnabled());
+        ASSERT_EQ(f4->startup->bSUActivate, f4->startup->get<QCheckBox>("chkStartup")->isChecked() &&
+                                                f4->startup->get<QCheckBox>("chkSUActivate")->isChecked());
+    }
+}
+
+TEST_F(SettingsDialogs, MaskAndDisabledLook)
+{
+    auto f3 = open<Form3>();
+    reachEveryPage(*f3);
+    auto& pp = *f3->passwordProtect;
+    QLineEdit* password = pp.get<QLineEdit>("txtPPPassword");
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    pp.get<QCheckBox>("chkPPMask")->setEnabled(true);
+    pp.get<QCheckBox>("chkPPMask")->click();
+    EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
+    EXPECT_FALSE(password->isEnabled());
+    EXPECT_EQ(password->palette().color(QPalette::Disabled, QPalette::Base),
+              password->palette().color(QPalette::Active, QPalette::Button));
+    f3->folders->get<QCheckBox>("chkFolders")->click();
+    EXPECT_TRUE(f3->folders->get<QPushButton>("btnFoldersAdd")->isEnabled());
+}
+
+// ---- Field editors --------------------------------------------------------------------------------
+
+// Typed, pasted or dropped text passes the filter or nothing is inserted; a load puts texts in whole.
+TEST_F(SettingsDialogs, FieldsTakeTextOnlyThroughTheirFilters)
+{
+    auto f3 = open<Form3>();
+    reachEveryPage(*f3);
+    QLineEdit* hour = f3->time->get<QLineEdit>("txtTTHour");
+    type(hour, QStringLiteral("1a"));
+    EXPECT_EQ(hour->text(), QStringLiteral("1"));
+    hour->selectAll();
+    hour->insert(QStringLiteral("2x")); // as a paste or a drop inserts
+    EXPECT_EQ(hour->text(), QStringLiteral("1"));
+    type(hour, QStringLiteral("123"));
+    EXPECT_EQ(hour->text(), QStringLiteral("12"));
+    QLineEdit* password = f3->passwordProtect->get<QLineEdit>("txtPPPassword");
+    password->insert(QString(QChar(22)) + QStringLiteral("~"));
+    EXPECT_EQ(password->text(), QString());
+    password->insert(QStringLiteral("ab~"));
+    EXPECT_EQ(password->text(), QStringLiteral("ab~"));
+}
+
+// Leaving a field checks it: the message, the text kept and selected; padding when accepted; nothing
+// while loading.
+TEST_F(SettingsDialogs, LeavingAFieldChecksIt)
+{
+    auto f3 = open<Form3>();
+    f3->show();
+    f3->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == f3.get(); }));
+    f3->showPage(QStringLiteral("tt"));
+    QLineEdit* hour = f3->time->get<QLineEdit>("txtTTHour");
+    QLineEdit* minute = f3->time->get<QLineEdit>("txtTTMinute");
+    hour->setFocus();
+    type(hour, QStringLiteral("24"));
+    minute->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitFor([&] { return !prompts.shown.isEmpty() && hour->hasFocus(); }));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Invalid hour entered. Please try again.")});
+    EXPECT_EQ(hour->text(), QStringLiteral("24"));
+    EXPECT_TRUE(hour->hasFocus());
+    EXPECT_EQ(hour->selectedText(), QStringLiteral("24"));
+    type(hour, QStringLiteral("9"));
+    minute->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitFor([&] { return hour->text() == QStringLiteral("09"); }));
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(minute->selectedText(), minute->text());
+}
+
+// ---- Folder list editor ---------------------------------------------------------------------------
+
+TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
+{
+    QTemporaryDir dir(processTempDir() + QStringLiteral("/fold-XXXXXX"));
+    for (DialogKind kind : {DialogKind::Settings, DialogKind::Advanced}) {
+        prompts.shown.clear();
+        std::unique_ptr<SettingsDialog> d;
+        if (kind == DialogKind::Settings)
+            d = open<Form3>();
+        else
+            d = open<Form4>();
+        reachEveryPage(*d);
+        auto& page = *d->folders;
+        page.get<QCheckBox>("chkFolders")->click();
+        QLineEdit* text = page.get<QLineEdit>("txtFolders");
+        QListWidget* list = page.get<QListWidget>("lstFolders");
+        page.editor().remove();
+        page.editor().add();
+        text->setText(dir.path() + QStringLiteral("/missing"));
+        EXPECT_FALSE(page.get<QPushButton>("btnFoldersAdd")->isEnabled());
+        page.editor().add();
+        text->setText(dir.path());
+        EXPECT_TRUE(page.get<QPushButton>("btnFoldersAdd")->isEnabled());
+        page.editor().add();
+        text->setText(dir.path());
+        page.editor().add();
+        EXPECT_EQ(list->count(), 2);
+        EXPECT_TRUE(text->text().isEmpty());
+        page.editor().remove();
+        prompts.questionAnswers = {QStringLiteral("no")};
+        text->setText(QStringLiteral("/"));
+        page.editor().add();
+        EXPECT_EQ(text->text(), QStringLiteral("/"));
+        browser.answer = dir.path();
+        page.editor().browse();
+        EXPECT_EQ(text->text(), dir.path());
+        EXPECT_EQ(list->count(), 2);
+        browser.answer.clear();
+        page.editor().browse();
+        EXPECT_EQ(text->text(), dir.path());
+
+        const bool f3 = kind == DialogKind::Settings;
+        EXPECT_EQ(prompts.texts(),
+                  (QStringList{QStringLiteral("There are no folders to remove."), QStringLiteral("No folder entered."),
+                               QStringLiteral("The selected folder was not found. Please try again."),
+                               f3 ? QStringLiteral("Please select a folder first.")
+                                  : QStringLiteral("Please select a folder before you click this button."),
+                               f3 ? QStringLiteral("You have entered a root directory. Are you sure you wish to "
+                                                   "clear it when HaltBox Terminates Windows? Doing so could be "
+                                                   "potentially hazardous.")
+                                  : QStringLiteral("You have entered a root directory. Are you sure you wish to "
+                                                   "clear it when HaltBox Terminates Windows?")}));
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Delete);
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Delete);
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_FALSE(page.get<QPushButton>("btnFoldersRemove")->isEnabled());
+    }
+}
+
+// ---- OK: checks before writes -----------------------------------------------------------------------
+
+namespace {
+
+struct RefusedCase
+{
+    const char* label;
+    std::function<void(SettingsDialog&)> edit;
+    const char* frame;
+    const char* message;
+};
+
+[[maybe_unused]] void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+QLineEdit* field(SettingsDialog& d, const char* name)
+{
+    if (d.time->controls().contains(name))
+        return d.time->get<QLineEdit>(name);
+    if (d.date->controls().contains(name))
+        return d.date->get<QLineEdit>(name);
+    if (d.passwordProtect->controls().contains(name))
+        return d.passwordProtect->get<QLineEdit>(name);
+    return d.warningMessage->get<QLineEdit>(name);
+}
+
+std::function<void(SettingsDialog&)> setText(const char* name, const char* text)
+{
+    return [=](SettingsDialog& d) {
+        field(d, name)->setText(QString::fromUtf8(text));
+        field(d, name)->setModified(true);
+    };
+}
+
+std::function<void(SettingsDialog&)> both(std::function<void(SettingsDialog&)> a,
+                                          std::function<void(SettingsDialog&)> b)
+{
+    return [=](SettingsDialog& d) {
+        a(d);
+        b(d);
+    };
+}
+
+const std::function<void(SettingsDialog&)> kPasswordOn = [](SettingsDialog& d) {
+    d.passwordProtect->get<QCheckBox>("chkPP")->click();
+};
+
+const RefusedCase kForm3Refusals[] = {
+    {"hour 24 (Enter skips the field's check)", setText("txtTTHour", "24"), "frmTT",
+     "Invalid hour entered. Please try again."},
+    {"minute 60", setText("txtTTMinute", "60"), "frmTT", "Invalid minute entered. Please try again."},
+    {"second 60", setText("txtTTSecond", "60"), "frmTT", "Invalid second entered. Please try again."},
+    {"day 31 of April", both(setText("txtTDMonth", "04"), setText("txtTDDay", "31")), "frmTD",
+     "Invalid day entered. Please try again."},
+    {"month 13", setText("txtTDMonth", "13"), "frmTD", "Invalid month entered. Please try again."},
+    {"empty day", setText("txtTDDay", ""), "frmTD", "Invalid day entered. Please try again."},
+    {"last year", setText("txtTDYear", "2025"), "frmTD", "Invalid year entered. Please try again."},
+    {"yesterday", setText("txtTDDay", "16"), "frmTD", "The entered date has already passed."},
+    {"today, a second ago", both(setText("txtTDDay", "17"), setText("txtTTHour", "11")), "frmTT",
+     "The time you specified has already passed."},
+    {"short password", kPasswordOn, "frmPasswordProtect", "The password must be at least 5 characters in length."},
+    {"no reminder", both(kPasswordOn, setText("txtPPPassword", "secret")), "frmPasswordProtect",
+     "Please enter something for the Question and Answer."},
+    {"short answer",
+     both(both(kPasswordOn, setText("txtPPPassword", "secret")),
+          both(setText("txtPPQuestion", "q?"), setText("txtPPAnswer", "abcde"))),
+     "frmPasswordProtect", "The Reminder Answer must be at least 6 characters in length."},
+    {"no weekday", [](SettingsDialog& d) {
+         d.date->get<QRadioButton>("optTDWeekday")->click();
+         d.date->get<QComboBox>("cmbTDWeekday")->setCurrentIndex(-1); // as a stored weekday 0 loads
+     }, "frmTD",
+     "In order to use the Weekday feature, you must select a day from the dropdown list."},
+    {"warning 0 minutes", setText("txtWM", "0"), "frmWM",
+     "Please enter a valid value for the number of minutes before Termination to display the message."},
+    {"custom message empty", [](SettingsDialog& d) { d.warningMessage->get<QCheckBox>("chkWMCustom")->click(); },
+     "frmWM", "To use the custom message feature, please enter a custom message."},
+};
+
+class Form3Refusals : public SettingsDialogs, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+} // namespace
+
+// Every refusal of OK shows its page and its one message, and nothing is written anywhere.
+TEST_P(Form3Refusals, WriteNothing)
+{
+    const RefusedCase& c = GetParam();
+    state.TerminationSettings.Day = 20; // 20 June 2026, 23:59:59: ahead of the clock
+    auto f3 = open<Form3>();
+    reachEveryPage(*f3);
+    const TerminationSettingsRecord before = state.TerminationSettings;
+    c.edit(*f3);
+    f3->ok();
+    EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(frameName(*f3), QString::fromUtf8(c.frame));
+    EXPECT_TRUE(backend.valueNames().isEmpty());
+    EXPECT_EQ(state.TerminationSettings.Day, before.Day);
+    EXPECT_EQ(state.TerminationSettings.Countdown, before.Countdown);
+    EXPECT_NE(f3->result(), QDialog::Accepted);
+}
+INSTANTIATE_TEST_SUITE_P(Ok, Form3Refusals, ::testing::ValuesIn(kForm3Refusals));
+
+// An empty time field is read as 0, not as a failure.
+TEST_F(SettingsDialogs, AnEmptyTimeFieldIsZero)
+{
+    state.TerminationSettings.Day = 20;
+    auto f3 = open<Form3>();
+    setText("txtTTSecond", "")(*f3);
+    f3->ok();
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(backend.text(QStringLiteral("attsec")), QStringLiteral("0"));
+    EXPECT_EQ(f3->result(), QDialog::Accepted);
+}
+
+namespace {
+
+void startupOn(SettingsDialog& d)
+{
+    d.startup->get<QCheckBox>("chkStartup")->click();
+    d.startup->get<QCheckBox>("chkSUActivate")->click();
+}
+
+} // namespace
+
+// A refused Advanced Settings OK writes neither the start-up switches nor the start-up entry, so a
+// later Cancel leaves no start-up activation behind; "Use time after" 0 is refused on its page.
+TEST_F(SettingsDialogs, RefusedAdvancedOkWritesNothing)
+{
+    const std::function<void(SettingsDialog&)> edits[] = {
+        setText("txtTTHour", "24"),
+        [](SettingsDialog& d) {
+            d.time->get<QRadioButton>("optTTAfter")->click();
+            setText("txtTTAfter", "0")(d);
+        },
+        both(setText("txtTDYear", "2026"), setText("txtTDMonth", "01")),
+    };
+    const char* messages[] = {"Invalid hour entered. Please try again.", "Please enter a non-zero value.",
+                              "The entered date has already passed."};
+    const char* frames[] = {"frmTT", "frmTT", "frmTD"};
+    for (size_t i = 0; i < std::size(edits); ++i) {
+        prompts.shown.clear();
+        state.StartupTerminationSettings.Day = 20;
+        auto f4 = open<Form4>();
+        reachEveryPage(*f4);
+        startupOn(*f4);
+        edits[i](*f4);
+        f4->ok();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(messages[i])}) << i;
+        EXPECT_EQ(frameName(*f4), QString::fromUtf8(frames[i])) << i;
+        EXPECT_TRUE(backend.valueNames().isEmpty()) << i;
+        EXPECT_TRUE(autostart.calls.isEmpty()) << i;
+        EXPECT_FALSE(state.StartupOptions.ActivateAtStartup) << i;
+    }
+}
+
+// The start-up activation with the time after start never looks at the date: an old date does not
+// block OK.
+TEST_F(SettingsDialogs, TimeAfterStartDoesNotTestTheDate)
+{
+    state.StartupTerminationSettings.Year = 2020;
+    auto f4 = open<Form4>();
+    reachEveryPage(*f4);
+    startupOn(*f4);
+    f4->time->get<QRadioButton>("optTTAfter")->click();
+    f4->ok();
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(f4->result(), QDialog::Accepted);
+    EXPECT_EQ(backend.text(QStringLiteral("sttexa")), QStringLiteral("0"));
+    EXPECT_EQ(backend.text(QStringLiteral("sttaft")), QStringLiteral("60"));
+    EXPECT_EQ(autostart.calls, QStringList{QStringLiteral("enable /ata")});
+}
+
+// A refusal that brings up the date page while the sub-pages are held back shows that page and its
+// one message, never the gate's.
+TEST_F(SettingsDialogs, RefusalPageIsNotHeldBackByTheGate)
+{
+    state.StartupTerminationSettings.Year = 2020;
+    auto f4 = open<Form4>();
+    reachEveryPage(*f4);
+    startupOn(*f4);
+    f4->startup->get<QCheckBox>("chkStartup")->click(); // activation at start-up, no start with the session
+    ASSERT_FALSE(f4->startup->bSUActivate);
+    f4->ok();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Invalid year entered. Please try again.")});
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmTD"));
+    EXPECT_EQ(f4->currentRow(), 8);
+}
+
+// Lists kept: a folder list and drive letters stay stored while their feature is off, and a stored
+// drive that is not attached now keeps its letter.
+TEST_F(SettingsDialogs, ListsTheUserKeptStayKept)
+{
+    state.TerminationSettings.Day = 20;
+    state.TerminationSettings.Folders = {false, {QStringLiteral("/a"), QStringLiteral("/b")}};
+    state.TerminationSettings.Eject = {true, QStringLiteral("EK")};
+    auto f3 = open<Form3>();
+    drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true}, {QChar(u'L'), QStringLiteral("L: Card"), true}});
+    QListWidget* ejects = f3->eject->get<QListWidget>("lstEject");
+    ASSERT_EQ(ejects->count(), 3);
+    EXPECT_EQ(ejects->item(0)->text(), QStringLiteral("E:"));
+    EXPECT_EQ(ejects->item(1)->text(), QStringLiteral("K: USB STICK"));
+    EXPECT_EQ(ejects->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(ejects->item(2)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f3->folders->get<QListWidget>("lstFolders")->count(), 2);
+    EXPECT_FALSE(f3->folders->get<QListWidget>("lstFolders")->isEnabled());
+    f3->ok();
+    EXPECT_EQ(backend.text(QStringLiteral("afoldl")), QStringLiteral("/a") + QChar(0x17) + QStringLiteral("/b"));
+    EXPECT_EQ(backend.text(QStringLiteral("afolde")), QStringLiteral("0"));
+    EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("EK"));
+    EXPECT_EQ(backend.text(QStringLiteral("aejcte")), QStringLiteral("1"));
+}
+
+// A store that cannot be written is reported with the file and the reason, and the dialog stays.
+TEST_F(SettingsDialogs, FailedWriteIsReported)
+{
+    FailingRegistry failing;
+    clsReg failingReg(failing);
+    Services broken{clock, prompts, failingReg, sessionExit, shell};
+    state.TerminationSettings.Day = 20;
+    Form3 f3(state, broken, nullptr);
+    f3.load();
+    f3.ok();
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].kind, QStringLiteral("exclamation"));
+    EXPECT_TRUE(prompts.shown[0].text.contains(qEnvironmentVariable("HALTBOX_REGISTRY")));
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("cannot be written")));
+    EXPECT_NE(f3.result(), QDialog::Accepted);
+
+    prompts.shown.clear();
+    autostart.fail = true;
+    auto f4 = open<Form4>();
+    reachEveryPage(*f4);
+    f4->startup->get<QCheckBox>("chkStartup")->click();
+    f4->ok();
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("No space left on device")));
+    EXPECT_NE(f4->result(), QDialog::Accepted);
+}
+
+// OK never runs inside itself, a close asked for meanwhile waits for it, and a second Settings
+// command brings up the open dialog instead of a second one.
+TEST_F(SettingsDialogs, NoReentry)
+{
+    state.ConfirmOptions.SettingsChanges = true;
+    state.TerminationSettings.Day = 20;
+    auto f3 = open<Form3>();
+    f3->show();
+    int questions = 0;
+    prompts.onShown = [&](const FakePrompts::Shown& shown) {
+        if (shown.kind == QStringLiteral("question")) {
+            ++questions;
+            f3->ok();            // a second click on OK, a second Enter
+            f3->requestClose(); // Exit from the tray
+        }
+    };
+    prompts.questionAnswers = {QStringLiteral("yes")};
+    f3->ok();
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(f3->isVisible());
+    prompts.onShown = nullptr;
+
+    ProgramWindows windows(state, services);
+    int opened = 0;
+    QTimer::singleShot(0, [&] {
+        const auto all = QApplication::topLevelWidgets();
+        opened = static_cast<int>(std::count_if(all.cbegin(), all.cend(), [](QWidget* w) {
+            return qobject_cast<Form3*>(w) != nullptr && w->isVisible();
+        }));
+        windows.showSettings(nullptr); // returns at once
+        const auto after = QApplication::topLevelWidgets();
+        const auto copies = std::count_if(after.cbegin(), after.cend(), [](QWidget* w) {
+            return qobject_cast<Form3*>(w) != nullptr && w->isVisible();
+        });
+        EXPECT_EQ(copies, 1);
+        windows.closeAll();
+    });
+    windows.showSettings(nullptr);
+    EXPECT_EQ(opened, 1);
+}
+
+// ---- Round trip ------------------------------------------------------------------------------------
+
+namespace {
+
+struct RoundTripCase
+{
+    const char* label;
+    std::function<void(ProgramState&)> set;
+};
+
+[[maybe_unused]] void PrintTo(const RoundTripCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+const RoundTripCase kRoundTrips[] = {
+    {"date, log off, defaults", [](ProgramState& s) { s.TerminationSettings.Day = 20; }},
+    {"weekday, forced reboot, every page",
+     [](ProgramState& s) {
+         auto& t = s.TerminationSettings;
+         t.UseDate = false;
+         t.Weekday = 2;
+         t.Countdown = false;
+         t.DoubleClickTermination = true;
+         t.Eject = {true, QStringLiteral("DE")};
+         t.Folders = {true, {QStringLiteral("/tmp/a b"), QStringLiteral("/srv/x"), QStringLiteral("/y")}};
+         t.Name = {true, QStringLiteral("Zoë\nLine")};
+         t.PasswordProtect = {true, QStringLiteral("pässwörd"), false, QStringLiteral("Wohér?"),
+                              QStringLiteral("àñswer123")};
+         t.TerminationType = {true, kTypeReboot};
+         t.WarningMessage = {true, 7, true, QStringLiteral("Save\r\nyour work")};
+         s.StartupOptions = {true, false, true};
+         auto& u = s.StartupTerminationSettings;
+         u.UseDate = false;
+         u.Weekday = 8;
+         u.ExactTime = false;
+         u.MinutesAfter = 90;
+         u.Folders = {true, {QStringLiteral("/q"), QStringLiteral("/r")}};
+         u.PasswordProtect = {true, QStringLiteral("sécret"), true, QStringLiteral("Q?"), QStringLiteral("ånswer!")};
+         u.TerminationType = {false, kTypeShutdown};
+         u.Name = {true, QString(300, QChar(u'n'))};
+     }},
+    {"shut down, start-up by date and exact time",
+     [](ProgramState& s) {
+         s.TerminationSettings.Day = 18;
+         s.TerminationSettings.TerminationType = {false, kTypeShutdown};
+         s.StartupOptions = {false, true, true};
+         s.StartupTerminationSettings.Day = 19;
+         s.StartupTerminationSettings.Hour = 7;
+         s.StartupTerminationSettings.Eject = {true, QStringLiteral("F")};
+         s.ConfirmOptions.Quitting = false;
+     }},
+};
+
+class RoundTrip : public SettingsDialogs, public ::testing::WithParamInterface<RoundTripCase>
+{
+protected:
+    void saveBoth()
+    {
+        auto f3 = open<Form3>();
+        f3->ok();
+        ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+        auto f4 = open<Form4>();
+        f4->ok();
+        ASSERT_EQ(f4->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    }
+};
+
+} // namespace
+
+// A store that the dialogs wrote, loaded again and saved with no change on the same day, stays the
+// same value for value.
+TEST_P(RoundTrip, SavingWithNoChangeKeepsEveryValue)
+{
+    GetParam().set(state);
+    saveBoth();
+    const Store first = store();
+    reload();
+    saveBoth();
+    EXPECT_EQ(store(), first);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(Dialogs, RoundTrip, ::testing::ValuesIn(kRoundTrips));

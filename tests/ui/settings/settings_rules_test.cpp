@@ -1,0 +1,261 @@
+#include "platform/linux/xdg_autostart.h"
+#include "support/test_support.h"
+#include "ui/settings/folder_list_editor.h"
+#include "ui/settings/page_table.h"
+#include "ui/settings/settings_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace haltbox;
+
+namespace {
+
+const QDate kToday(2026, 6, 17); // a Wednesday
+
+struct FieldCase
+{
+    const char* label;
+    NumberField field;
+    const char* text;
+    const char* month; // for the day check
+    const char* year;
+    const char* refusal; // empty: accepted
+    const char* shown;   // the text after an accepted check
+};
+
+[[maybe_unused]] void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+const FieldCase kFieldCases[] = {
+    {"month 7 pads", NumberField::Month, "7", "", "", "", "07"},
+    {"month 13", NumberField::Month, "13", "", "", "Invalid month entered. Please try again.", ""},
+    {"month 0", NumberField::Month, "0", "", "", "Invalid month entered. Please try again.", ""},
+    {"month 00", NumberField::Month, "00", "", "", "Invalid month entered. Please try again.", ""},
+    {"month empty", NumberField::Month, "", "", "", "Invalid month entered. Please try again.", ""},
+    {"Feb 29 leap", NumberField::Day, "29", "02", "2024", "", "29"},
+    {"Feb 29 not leap", NumberField::Day, "29", "02", "2025", "Invalid day entered. Please try again.", ""},
+    {"Apr 31", NumberField::Day, "31", "04", "2026", "Invalid day entered. Please try again.", ""},
+    {"Dec 31", NumberField::Day, "31", "12", "2026", "", "31"},
+    {"day empty", NumberField::Day, "", "12", "2026", "Invalid day entered. Please try again.", ""},
+    {"day 5 pads", NumberField::Day, "5", "12", "2026", "", "05"},
+    {"day, month emptied", NumberField::Day, "31", "", "2026", "", "31"},
+    {"day, year emptied", NumberField::Day, "29", "02", "", "", "29"},
+    {"year this year", NumberField::Year, "2026", "", "", "", "2026"},
+    {"year last year", NumberField::Year, "2025", "", "", "Invalid year entered. Please try again.", ""},
+    {"year 3000", NumberField::Year, "3000", "", "", "", "3000"},
+    {"year 2 no pad", NumberField::Year, "2", "", "", "Invalid year entered. Please try again.", ""},
+    {"hour 24", NumberField::Hour, "24", "", "", "Invalid hour entered. Please try again.", ""},
+    {"hour 23", NumberField::Hour, "23", "", "", "", "23"},
+    {"hour 9 pads", NumberField::Hour, "9", "", "", "", "09"},
+    {"hour empty stays", NumberField::Hour, "", "", "", "", ""},
+    {"minute 60", NumberField::Minute, "60", "", "", "Invalid minute entered. Please try again.", ""},
+    {"minute 0 pads", NumberField::Minute, "0", "", "", "", "00"},
+    {"second 60", NumberField::Second, "60", "", "", "Invalid second entered. Please try again.", ""},
+    {"warning 0", NumberField::WarningMinutes, "0", "", "", "Please enter a valid value.", ""},
+    {"warning a", NumberField::WarningMinutes, "a", "", "", "Please enter a valid value.", ""},
+    {"warning 5", NumberField::WarningMinutes, "5", "", "", "", "5"},
+    {"after 0", NumberField::MinutesAfter, "0", "", "", "Please enter a non-zero value.", ""},
+    {"after 000", NumberField::MinutesAfter, "000", "", "", "Please enter a non-zero value.", ""},
+    {"after empty", NumberField::MinutesAfter, "", "", "", "Please enter a non-zero value.", ""},
+    {"after 999", NumberField::MinutesAfter, "999", "", "", "", "999"},
+    {"after 1", NumberField::MinutesAfter, "1", "", "", "", "1"},
+    {"huge number", NumberField::Hour, "99999999999999999999999", "", "", "Invalid hour entered. Please try again.",
+     ""},
+};
+
+class FieldChecks : public ::testing::TestWithParam<FieldCase>
+{
+};
+
+} // namespace
+
+// Each field's check gives its message, or accepts and pads the text as the field shows it.
+TEST_P(FieldChecks, RefuseWithTheirMessageOrPad)
+{
+    const FieldCase& c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(fieldRefusal(c.field, text, QString::fromUtf8(c.month), QString::fromUtf8(c.year), kToday),
+              QString::fromUtf8(c.refusal));
+    if (*c.refusal == '\0') {
+        EXPECT_EQ(paddedField(c.field, text), QString::fromUtf8(c.shown));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Fields, FieldChecks, ::testing::ValuesIn(kFieldCases));
+
+// The filters: digits only, 32-127, and the password's printable characters; control characters
+// (Ctrl+V is 22) never pass.
+TEST(KeyFilters, PassTheirCharactersOnly)
+{
+    EXPECT_TRUE(passesFilter(KeyFilter::Digits, QStringView(u"0123456789")));
+    EXPECT_FALSE(passesFilter(KeyFilter::Digits, QChar(u'a')));
+    EXPECT_FALSE(passesFilter(KeyFilter::Digits, QStringView(u"1 2")));
+    EXPECT_TRUE(passesFilter(KeyFilter::Printable, QChar(u'a')));
+    EXPECT_FALSE(passesFilter(KeyFilter::Printable, QChar(22)));
+    EXPECT_TRUE(passesFilter(KeyFilter::Password, QChar(u'~')));
+    EXPECT_FALSE(passesFilter(KeyFilter::Password, QChar(127)));
+    EXPECT_FALSE(passesFilter(KeyFilter::Password, QChar(22)));
+    EXPECT_TRUE(passesFilter(KeyFilter::Password, QStringView(u"Grüße")));
+}
+
+// Every row of both page tables: its text, its keys, and the gate of the Advanced Settings.
+TEST(PageTables, KeysLeadToTheirRows)
+{
+    struct Case
+    {
+        DialogKind kind;
+        const char* key;
+        int row;
+    };
+    const Case cases[] = {
+        {DialogKind::Settings, "welcome", 0},          {DialogKind::Settings, "countdown", 1},
+        {DialogKind::Settings, "dct", 2},              {DialogKind::Settings, "deac", 3},
+        {DialogKind::Settings, "Deactivation", 3},     {DialogKind::Settings, "eject", 4},
+        {DialogKind::Settings, "folder", 5},           {DialogKind::Settings, "folders", 5},
+        {DialogKind::Settings, "name", 6},             {DialogKind::Settings, "  PP  ", 7},
+        {DialogKind::Settings, "password protect", 7}, {DialogKind::Settings, "passwordprotect", 7},
+        {DialogKind::Settings, "termdate", 8},         {DialogKind::Settings, "td", 8},
+        {DialogKind::Settings, "termination date", 8}, {DialogKind::Settings, "terminationdate", 8},
+        {DialogKind::Settings, "tt", 9},               {DialogKind::Settings, "termtime", 9},
+        {DialogKind::Settings, "ttype", 10},           {DialogKind::Settings, "termtype", 10},
+        {DialogKind::Settings, "wm", 11},              {DialogKind::Settings, "warnmess", 11},
+        {DialogKind::Settings, "nothing", 0},          {DialogKind::Settings, "atss", 0},
+        {DialogKind::Advanced, "dct", 0},              {DialogKind::Advanced, "atss", 1},
+        {DialogKind::Advanced, "AT Startup Settings", 1}, {DialogKind::Advanced, "   Countdown", 2},
+        {DialogKind::Advanced, "deac", 3},             {DialogKind::Advanced, "eject", 4},
+        {DialogKind::Advanced, "folders", 5},          {DialogKind::Advanced, "name", 6},
+        {DialogKind::Advanced, "pp", 7},               {DialogKind::Advanced, "td", 8},
+        {DialogKind::Advanced, "tt", 9},               {DialogKind::Advanced, "ttype", 10},
+        {DialogKind::Advanced, "wm", 11},              {DialogKind::Advanced, "cd", 12},
+        {DialogKind::Advanced, "confirmd", 12},        {DialogKind::Advanced, "confirmation dialogs", 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pageRowForKey(c.kind, QString::fromUtf8(c.key)), c.row) << c.key;
+    EXPECT_EQ(pageRows(DialogKind::Settings).size(), 12u);
+    EXPECT_EQ(pageRows(DialogKind::Advanced).size(), 13u);
+    // The gate holds the row texts of the sub-pages, never the short keys.
+    for (const char* gated : {"countdown", "deactivation", "eject", "folders", "name", "password protect",
+                              "termination date", "termination time", "termination type", "warning message",
+                              "   Name  "})
+        EXPECT_TRUE(isGatedKey(DialogKind::Advanced, QString::fromUtf8(gated))) << gated;
+    for (const char* free : {"deac", "folder", "pp", "td", "tt", "wm", "ttype", "atss", "cd", "welcome"})
+        EXPECT_FALSE(isGatedKey(DialogKind::Advanced, QString::fromUtf8(free))) << free;
+    EXPECT_FALSE(isGatedKey(DialogKind::Settings, QStringLiteral("name")));
+    EXPECT_EQ(descriptionForRowText(DialogKind::Settings, QStringLiteral("Termination Time")),
+              QStringLiteral("Set the time when you want HaltBox to Terminate Windows"));
+    EXPECT_EQ(descriptionForRowText(DialogKind::Advanced, QStringLiteral("   Name")),
+              QStringLiteral("Set a name to display"));
+}
+
+// Seen from a Wednesday: Monday is 5 days ahead, Friday 2, Wednesday today.
+TEST(WeekdayDate, LiesZeroToSixDaysAhead)
+{
+    EXPECT_EQ(nextWeekdayDate(2, kToday), kToday.addDays(5));
+    EXPECT_EQ(nextWeekdayDate(6, kToday), kToday.addDays(2));
+    EXPECT_EQ(nextWeekdayDate(4, kToday), kToday);
+    EXPECT_EQ(weekdayOfEntry(QStringLiteral(" On The Same Day ")), 8);
+    EXPECT_EQ(weekdayOfEntry(QStringLiteral("saturday")), 7);
+}
+
+// The switches of the start-up entry, in their order.
+TEST(AutostartEntry, SwitchesAndQuoting)
+{
+    EXPECT_EQ(autostartSwitches({true, false, true}), QStringLiteral(" /ata /m"));
+    EXPECT_EQ(autostartSwitches({true, true, false}), QString());
+    EXPECT_EQ(autostartSwitches({true, false, false}), QStringLiteral(" /m"));
+
+    struct Case
+    {
+        const char* path;
+        const char* exec;
+    };
+    const Case cases[] = {
+        {"/usr/bin/haltbox", "/usr/bin/haltbox"},
+        {"/opt/Halt Box/haltbox", "\"/opt/Halt Box/haltbox\""},
+        {"/opt/a$b/haltbox", "\"/opt/a\\\\$b/haltbox\""},
+        {"/opt/a\"b/haltbox", "\"/opt/a\\\\\"b/haltbox\""},
+        {"/opt/a\\b/haltbox", "\"/opt/a\\\\\\\\b/haltbox\""},
+        {"/opt/100%/haltbox", "/opt/100%%/haltbox"},
+        {"/opt/x;rm/haltbox", "\"/opt/x;rm/haltbox\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desktopExecArgument(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec)) << c.path;
+}
+
+// The entry file: its Exec line holds the absolute path (no ".exe") and the switches; switching off
+// deletes it, and an entry that is not there is no failure.
+TEST(AutostartEntry, WrittenAndDeleted)
+{
+    QTemporaryDir dir(test::processTempDir() + QStringLiteral("/autostart-XXXXXX"));
+    const QString entry = dir.path() + QStringLiteral("/autostart/haltbox.desktop");
+    XdgAutostart autostart(QStringLiteral("/opt/Halt Box/haltbox"), entry);
+    QString error;
+    ASSERT_TRUE(autostart.enable(QStringLiteral(" /ata /m"), &error)) << error.toStdString();
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/Halt Box/haltbox\" /ata /m\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nType=Application\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral(".exe")));
+    ASSERT_TRUE(autostart.disable(&error));
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_TRUE(autostart.disable(&error));
+}
+
+// The entry of the current user lies in the configuration folder the tests point to.
+TEST(AutostartEntry, LivesInTheConfigurationFolder)
+{
+    EXPECT_EQ(XdgAutostart::defaultEntryPath(), qEnvironmentVariable("XDG_CONFIG_HOME") +
+                                                    QStringLiteral("/autostart/haltbox.desktop"));
+}
+
+// Only an absolute path that names an existing directory, literally, may be added; the root question
+// is asked for "/" and every spelling of it, and for the root of a mounted file system.
+TEST(FolderChecks, LiteralAbsoluteDirectoriesAndTheirRoots)
+{
+    QTemporaryDir dir(test::processTempDir() + QStringLiteral("/folders-XXXXXX"));
+    const QString base = dir.path();
+    QDir().mkpath(base + QStringLiteral("/sub"));
+    QFile file(base + QStringLiteral("/file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("/"), base + QStringLiteral("/toroot")));
+
+    struct Case
+    {
+        QString path;
+        bool accepted;
+        bool root;
+    };
+    const Case cases[] = {
+        {base + QStringLiteral("/sub"), true, false},
+        {base + QStringLiteral("/su*"), false, false},  // no pattern expansion
+        {base + QStringLiteral("/su"), false, false},   // a partial name is no folder
+        {base + QStringLiteral("/file"), false, false}, // a file is no folder
+        {QStringLiteral("sub"), false, false},          // relative
+        {QStringLiteral("/"), true, true},
+        {QStringLiteral("//"), true, true},
+        {QStringLiteral("/tmp/.."), true, true},
+        {base + QStringLiteral("/toroot"), true, true},
+        {QStringLiteral("/proc"), true, true}, // a mounted file system's root
+        {base + QStringLiteral("/sub") + QChar(0x17) + QStringLiteral("x"), false, false},
+    };
+    for (const Case& c : cases) {
+        const FolderCheck check = checkFolder(c.path);
+        EXPECT_EQ(folderRefusal(c.path, check).isEmpty(), c.accepted) << c.path.toStdString();
+        if (c.accepted) {
+            EXPECT_EQ(check.isRoot, c.root) << c.path.toStdString();
+        }
+    }
+    EXPECT_EQ(folderRefusal(QStringLiteral("nowhere"), checkFolder(QStringLiteral("nowhere"))),
+              QStringLiteral("The selected folder was not found. Please try again."));
+}
