@@ -153,9 +153,9 @@ bool passesFilter(KeyFilter filter, QChar c)
     case KeyFilter::Printable:
         return u >= 32 && u <= 127;
     case KeyFilter::Password:
-        if (u < 32 || u == 127 || (u >= 0x80 && u < 0xA0))
-            return false;
-        return c.isSurrogate() || c.isPrint() || c.category() == QChar::Other_Format;
+        // The same characters as the deactivation password box takes: a password typed here must
+        // be one the user can type there.
+        return u >= 32 && u <= 126;
     }
     return false;
 }

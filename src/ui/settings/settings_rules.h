@@ -26,7 +26,7 @@ enum class KeyFilter {
     None,      // anything
     Digits,    // "0" to "9"
     Printable, // codes 32 to 127
-    Password,  // any printable character but codes below 32 and 127 (non-ASCII letters pass)
+    Password,  // codes 32 to 126, as the deactivation password box
 };
 bool passesFilter(KeyFilter filter, QChar c);
 bool passesFilter(KeyFilter filter, QStringView text);

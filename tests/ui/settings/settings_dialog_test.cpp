@@ -1,3 +1,4 @@
+#include "../main/ui_fakes.h"
 #include "engine/program_state.h"
 #include "platform/autostart.h"
 #include "platform/drives.h"
@@ -8,7 +9,6 @@
 #include "support/test_support.h"
 #include "ui/settings/settings_dialog.h"
 #include "ui/windows/program_windows.h"
-#include "../main/ui_fakes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,10 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
-#include <algorithm>
 #include <random>
 
 using namespace haltbox;
@@ -64,12 +64,16 @@ public:
 class FakeDrives final : public DriveService
 {
 public:
-    void listDrives(QObject* context, std::function<void(const std::optional<QList<DriveEntry>>&)> done) override
+    void listDrives(QObject* context,
+                    std::function<void(const std::optional<QList<DriveEntry>>&)> done) override
     {
         m_context = context;
         m_done = std::move(done);
     }
-    void ejectDrive(QChar, QObject*, std::function<void(bool, const QString&)> done) override { done(true, {}); }
+    void ejectDrive(QChar, QObject*, std::function<void(bool, const QString&)> done) override
+    {
+        done(true, {});
+    }
     void answer(const QList<DriveEntry>& drives)
     {
         if (m_context && m_done)
@@ -107,8 +111,16 @@ public:
     }
     RegResult setValue(const QString&, const RegValue&) override { return regerr::CantWrite; }
     RegResult deleteValue(const QString&, const QString&) override { return regerr::CantWrite; }
-    RegResult listValues(const QString& k, std::vector<RegValue>& v) override { return inner.listValues(k, v); }
+    RegResult listValues(const QString& k, std::vector<RegValue>& v) override
+    {
+        return inner.listValues(k, v);
+    }
     RegResult listSubkeys(const QString& k, QStringList& n) override { return inner.listSubkeys(k, n); }
+    RegSnapshot readSnapshot(const QString& k, RegDeadline d) override { return inner.readSnapshot(k, d); }
+    RegResult readTree(const QString& k, std::vector<RegKeyValues>& keys) override
+    {
+        return inner.readTree(k, keys);
+    }
     RegResult applyBatch(const std::vector<RegChange>&) override { return regerr::CantWrite; }
     MemoryRegistry inner;
 };
@@ -251,8 +263,8 @@ TEST_F(SettingsDialogs, HoverShowsTheRowsDescription)
     f3->show();
     QListWidget* list = f3->pageList();
     const QPoint onRow = list->visualItemRect(list->item(9)).center();
-    QMouseEvent move(QEvent::MouseMove, onRow, list->viewport()->mapToGlobal(onRow), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, onRow, list->viewport()->mapToGlobal(onRow), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &move);
     EXPECT_EQ(list->toolTip(), QStringLiteral("Set the time when you want HaltBox to Terminate Windows"));
     const QPoint onOther = list->visualItemRect(list->item(1)).center();
@@ -260,8 +272,8 @@ TEST_F(SettingsDialogs, HoverShowsTheRowsDescription)
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &held);
     const QPoint below(5, list->viewport()->height() - 2);
-    QMouseEvent off(QEvent::MouseMove, below, list->viewport()->mapToGlobal(below), Qt::NoButton, Qt::NoButton,
-                    Qt::NoModifier);
+    QMouseEvent off(QEvent::MouseMove, below, list->viewport()->mapToGlobal(below), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &off);
     EXPECT_EQ(list->toolTip(), QStringLiteral("Set the time when you want HaltBox to Terminate Windows"));
 }
@@ -277,11 +289,16 @@ TEST_F(SettingsDialogs, SwitchRulesHoldInEveryOrderOfClicks)
     reachEveryPage(*f4);
     auto& pp = *f4->passwordProtect;
     QAbstractButton* buttons[] = {
-        f4->deactivation->get<QCheckBox>("chkDeactivation"), pp.get<QCheckBox>("chkPP"),
-        f4->date->get<QRadioButton>("optTDDate"),              f4->date->get<QRadioButton>("optTDWeekday"),
-        f4->warningMessage->get<QCheckBox>("chkWM"),          f4->warningMessage->get<QCheckBox>("chkWMCustom"),
-        f4->startup->get<QCheckBox>("chkStartup"),            f4->startup->get<QCheckBox>("chkSUActivate"),
-        f4->time->get<QRadioButton>("optTTExact"),             f4->time->get<QRadioButton>("optTTAfter"),
+        f4->deactivation->get<QCheckBox>("chkDeactivation"),
+        pp.get<QCheckBox>("chkPP"),
+        f4->date->get<QRadioButton>("optTDDate"),
+        f4->date->get<QRadioButton>("optTDWeekday"),
+        f4->warningMessage->get<QCheckBox>("chkWM"),
+        f4->warningMessage->get<QCheckBox>("chkWMCustom"),
+        f4->startup->get<QCheckBox>("chkStartup"),
+        f4->startup->get<QCheckBox>("chkSUActivate"),
+        f4->time->get<QRadioButton>("optTTExact"),
+        f4->time->get<QRadioButton>("optTTAfter"),
     };
     std::mt19937 random(7);
     for (int i = 0; i < 400; ++i) {
@@ -414,15 +431,16 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
 
         const bool f3 = kind == DialogKind::Settings;
         EXPECT_EQ(prompts.texts(),
-                  (QStringList{QStringLiteral("There are no folders to remove."), QStringLiteral("No folder entered."),
-                               QStringLiteral("The selected folder was not found. Please try again."),
-                               f3 ? QStringLiteral("Please select a folder first.")
-                                  : QStringLiteral("Please select a folder before you click this button."),
-                               f3 ? QStringLiteral("You have entered a root directory. Are you sure you wish to "
-                                                   "clear it when HaltBox Terminates Windows? Doing so could be "
-                                                   "potentially hazardous.")
-                                  : QStringLiteral("You have entered a root directory. Are you sure you wish to "
-                                                   "clear it when HaltBox Terminates Windows?")}));
+                  (QStringList{
+                      QStringLiteral("There are no folders to remove."), QStringLiteral("No folder entered."),
+                      QStringLiteral("The selected folder was not found. Please try again."),
+                      f3 ? QStringLiteral("Please select a folder first.")
+                         : QStringLiteral("Please select a folder before you click this button."),
+                      f3 ? QStringLiteral("You have entered a root directory. Are you sure you wish to "
+                                          "clear it when HaltBox Terminates Windows? Doing so could be "
+                                          "potentially hazardous.")
+                         : QStringLiteral("You have entered a root directory. Are you sure you wish to "
+                                          "clear it when HaltBox Terminates Windows?")}));
         list->setCurrentRow(0);
         QTest::keyClick(list, Qt::Key_Delete);
         list->setCurrentRow(0);
@@ -494,22 +512,25 @@ const RefusedCase kForm3Refusals[] = {
     {"yesterday", setText("txtTDDay", "16"), "frmTD", "The entered date has already passed."},
     {"today, a second ago", both(setText("txtTDDay", "17"), setText("txtTTHour", "11")), "frmTT",
      "The time you specified has already passed."},
-    {"short password", kPasswordOn, "frmPasswordProtect", "The password must be at least 5 characters in length."},
+    {"short password", kPasswordOn, "frmPasswordProtect",
+     "The password must be at least 5 characters in length."},
     {"no reminder", both(kPasswordOn, setText("txtPPPassword", "secret")), "frmPasswordProtect",
      "Please enter something for the Question and Answer."},
     {"short answer",
      both(both(kPasswordOn, setText("txtPPPassword", "secret")),
           both(setText("txtPPQuestion", "q?"), setText("txtPPAnswer", "abcde"))),
      "frmPasswordProtect", "The Reminder Answer must be at least 6 characters in length."},
-    {"no weekday", [](SettingsDialog& d) {
+    {"no weekday",
+     [](SettingsDialog& d) {
          d.date->get<QRadioButton>("optTDWeekday")->click();
          d.date->get<QComboBox>("cmbTDWeekday")->setCurrentIndex(-1); // as a stored weekday 0 loads
-     }, "frmTD",
-     "In order to use the Weekday feature, you must select a day from the dropdown list."},
+     },
+     "frmTD", "In order to use the Weekday feature, you must select a day from the dropdown list."},
     {"warning 0 minutes", setText("txtWM", "0"), "frmWM",
      "Please enter a valid value for the number of minutes before Termination to display the message."},
-    {"custom message empty", [](SettingsDialog& d) { d.warningMessage->get<QCheckBox>("chkWMCustom")->click(); },
-     "frmWM", "To use the custom message feature, please enter a custom message."},
+    {"custom message empty",
+     [](SettingsDialog& d) { d.warningMessage->get<QCheckBox>("chkWMCustom")->click(); }, "frmWM",
+     "To use the custom message feature, please enter a custom message."},
 };
 
 class Form3Refusals : public SettingsDialogs, public ::testing::WithParamInterface<RefusedCase>
@@ -631,7 +652,8 @@ TEST_F(SettingsDialogs, ListsTheUserKeptStayKept)
     state.TerminationSettings.Folders = {false, {QStringLiteral("/a"), QStringLiteral("/b")}};
     state.TerminationSettings.Eject = {true, QStringLiteral("EK")};
     auto f3 = open<Form3>();
-    drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true}, {QChar(u'L'), QStringLiteral("L: Card"), true}});
+    drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true},
+                   {QChar(u'L'), QStringLiteral("L: Card"), true}});
     QListWidget* ejects = f3->eject->get<QListWidget>("lstEject");
     ASSERT_EQ(ejects->count(), 3);
     EXPECT_EQ(ejects->item(0)->text(), QStringLiteral("E:"));
@@ -641,7 +663,8 @@ TEST_F(SettingsDialogs, ListsTheUserKeptStayKept)
     EXPECT_EQ(f3->folders->get<QListWidget>("lstFolders")->count(), 2);
     EXPECT_FALSE(f3->folders->get<QListWidget>("lstFolders")->isEnabled());
     f3->ok();
-    EXPECT_EQ(backend.text(QStringLiteral("afoldl")), QStringLiteral("/a") + QChar(0x17) + QStringLiteral("/b"));
+    EXPECT_EQ(backend.text(QStringLiteral("afoldl")),
+              QStringLiteral("/a") + QChar(0x17) + QStringLiteral("/b"));
     EXPECT_EQ(backend.text(QStringLiteral("afolde")), QStringLiteral("0"));
     EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("EK"));
     EXPECT_EQ(backend.text(QStringLiteral("aejcte")), QStringLiteral("1"));
@@ -686,7 +709,7 @@ TEST_F(SettingsDialogs, NoReentry)
     prompts.onShown = [&](const FakePrompts::Shown& shown) {
         if (shown.kind == QStringLiteral("question")) {
             ++questions;
-            f3->ok();            // a second click on OK, a second Enter
+            f3->ok();           // a second click on OK, a second Enter
             f3->requestClose(); // Exit from the tray
         }
     };
@@ -753,7 +776,8 @@ const RoundTripCase kRoundTrips[] = {
          u.ExactTime = false;
          u.MinutesAfter = 90;
          u.Folders = {true, {QStringLiteral("/q"), QStringLiteral("/r")}};
-         u.PasswordProtect = {true, QStringLiteral("sécret"), true, QStringLiteral("Q?"), QStringLiteral("ånswer!")};
+         u.PasswordProtect = {true, QStringLiteral("sécret"), true, QStringLiteral("Q?"),
+                              QStringLiteral("ånswer!")};
          u.TerminationType = {false, kTypeShutdown};
          u.Name = {true, QString(300, QChar(u'n'))};
      }},

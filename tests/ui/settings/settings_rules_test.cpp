@@ -67,8 +67,8 @@ const FieldCase kFieldCases[] = {
     {"after empty", NumberField::MinutesAfter, "", "", "", "Please enter a non-zero value.", ""},
     {"after 999", NumberField::MinutesAfter, "999", "", "", "", "999"},
     {"after 1", NumberField::MinutesAfter, "1", "", "", "", "1"},
-    {"huge number", NumberField::Hour, "99999999999999999999999", "", "", "Invalid hour entered. Please try again.",
-     ""},
+    {"huge number", NumberField::Hour, "99999999999999999999999", "", "",
+     "Invalid hour entered. Please try again.", ""},
 };
 
 class FieldChecks : public ::testing::TestWithParam<FieldCase>
@@ -102,7 +102,9 @@ TEST(KeyFilters, PassTheirCharactersOnly)
     EXPECT_TRUE(passesFilter(KeyFilter::Password, QChar(u'~')));
     EXPECT_FALSE(passesFilter(KeyFilter::Password, QChar(127)));
     EXPECT_FALSE(passesFilter(KeyFilter::Password, QChar(22)));
-    EXPECT_TRUE(passesFilter(KeyFilter::Password, QStringView(u"Grüße")));
+    // Only what the deactivation password box takes, or the user could lock themselves out.
+    EXPECT_FALSE(passesFilter(KeyFilter::Password, QStringView(u"Grüße")));
+    EXPECT_TRUE(passesFilter(KeyFilter::Password, QStringView(u"Gruesse ~1")));
 }
 
 // Every row of both page tables: its text, its keys, and the gate of the Advanced Settings.
@@ -115,35 +117,55 @@ TEST(PageTables, KeysLeadToTheirRows)
         int row;
     };
     const Case cases[] = {
-        {DialogKind::Settings, "welcome", 0},          {DialogKind::Settings, "countdown", 1},
-        {DialogKind::Settings, "dct", 2},              {DialogKind::Settings, "deac", 3},
-        {DialogKind::Settings, "Deactivation", 3},     {DialogKind::Settings, "eject", 4},
-        {DialogKind::Settings, "folder", 5},           {DialogKind::Settings, "folders", 5},
-        {DialogKind::Settings, "name", 6},             {DialogKind::Settings, "  PP  ", 7},
-        {DialogKind::Settings, "password protect", 7}, {DialogKind::Settings, "passwordprotect", 7},
-        {DialogKind::Settings, "termdate", 8},         {DialogKind::Settings, "td", 8},
-        {DialogKind::Settings, "termination date", 8}, {DialogKind::Settings, "terminationdate", 8},
-        {DialogKind::Settings, "tt", 9},               {DialogKind::Settings, "termtime", 9},
-        {DialogKind::Settings, "ttype", 10},           {DialogKind::Settings, "termtype", 10},
-        {DialogKind::Settings, "wm", 11},              {DialogKind::Settings, "warnmess", 11},
-        {DialogKind::Settings, "nothing", 0},          {DialogKind::Settings, "atss", 0},
-        {DialogKind::Advanced, "dct", 0},              {DialogKind::Advanced, "atss", 1},
-        {DialogKind::Advanced, "AT Startup Settings", 1}, {DialogKind::Advanced, "   Countdown", 2},
-        {DialogKind::Advanced, "deac", 3},             {DialogKind::Advanced, "eject", 4},
-        {DialogKind::Advanced, "folders", 5},          {DialogKind::Advanced, "name", 6},
-        {DialogKind::Advanced, "pp", 7},               {DialogKind::Advanced, "td", 8},
-        {DialogKind::Advanced, "tt", 9},               {DialogKind::Advanced, "ttype", 10},
-        {DialogKind::Advanced, "wm", 11},              {DialogKind::Advanced, "cd", 12},
-        {DialogKind::Advanced, "confirmd", 12},        {DialogKind::Advanced, "confirmation dialogs", 12},
+        {DialogKind::Settings, "welcome", 0},
+        {DialogKind::Settings, "countdown", 1},
+        {DialogKind::Settings, "dct", 2},
+        {DialogKind::Settings, "deac", 3},
+        {DialogKind::Settings, "Deactivation", 3},
+        {DialogKind::Settings, "eject", 4},
+        {DialogKind::Settings, "folder", 5},
+        {DialogKind::Settings, "folders", 5},
+        {DialogKind::Settings, "name", 6},
+        {DialogKind::Settings, "  PP  ", 7},
+        {DialogKind::Settings, "password protect", 7},
+        {DialogKind::Settings, "passwordprotect", 7},
+        {DialogKind::Settings, "termdate", 8},
+        {DialogKind::Settings, "td", 8},
+        {DialogKind::Settings, "termination date", 8},
+        {DialogKind::Settings, "terminationdate", 8},
+        {DialogKind::Settings, "tt", 9},
+        {DialogKind::Settings, "termtime", 9},
+        {DialogKind::Settings, "ttype", 10},
+        {DialogKind::Settings, "termtype", 10},
+        {DialogKind::Settings, "wm", 11},
+        {DialogKind::Settings, "warnmess", 11},
+        {DialogKind::Settings, "nothing", 0},
+        {DialogKind::Settings, "atss", 0},
+        {DialogKind::Advanced, "dct", 0},
+        {DialogKind::Advanced, "atss", 1},
+        {DialogKind::Advanced, "AT Startup Settings", 1},
+        {DialogKind::Advanced, "   Countdown", 2},
+        {DialogKind::Advanced, "deac", 3},
+        {DialogKind::Advanced, "eject", 4},
+        {DialogKind::Advanced, "folders", 5},
+        {DialogKind::Advanced, "name", 6},
+        {DialogKind::Advanced, "pp", 7},
+        {DialogKind::Advanced, "td", 8},
+        {DialogKind::Advanced, "tt", 9},
+        {DialogKind::Advanced, "ttype", 10},
+        {DialogKind::Advanced, "wm", 11},
+        {DialogKind::Advanced, "cd", 12},
+        {DialogKind::Advanced, "confirmd", 12},
+        {DialogKind::Advanced, "confirmation dialogs", 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pageRowForKey(c.kind, QString::fromUtf8(c.key)), c.row) << c.key;
     EXPECT_EQ(pageRows(DialogKind::Settings).size(), 12u);
     EXPECT_EQ(pageRows(DialogKind::Advanced).size(), 13u);
     // The gate holds the row texts of the sub-pages, never the short keys.
-    for (const char* gated : {"countdown", "deactivation", "eject", "folders", "name", "password protect",
-                              "termination date", "termination time", "termination type", "warning message",
-                              "   Name  "})
+    for (const char* gated :
+         {"countdown", "deactivation", "eject", "folders", "name", "password protect", "termination date",
+          "termination time", "termination type", "warning message", "   Name  "})
         EXPECT_TRUE(isGatedKey(DialogKind::Advanced, QString::fromUtf8(gated))) << gated;
     for (const char* free : {"deac", "folder", "pp", "td", "tt", "wm", "ttype", "atss", "cd", "welcome"})
         EXPECT_FALSE(isGatedKey(DialogKind::Advanced, QString::fromUtf8(free))) << free;
@@ -214,8 +236,8 @@ TEST(AutostartEntry, WrittenAndDeleted)
 // The entry of the current user lies in the configuration folder the tests point to.
 TEST(AutostartEntry, LivesInTheConfigurationFolder)
 {
-    EXPECT_EQ(XdgAutostart::defaultEntryPath(), qEnvironmentVariable("XDG_CONFIG_HOME") +
-                                                    QStringLiteral("/autostart/haltbox.desktop"));
+    EXPECT_EQ(XdgAutostart::defaultEntryPath(),
+              qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/haltbox.desktop"));
 }
 
 // Only an absolute path that names an existing directory, literally, may be added; the root question
