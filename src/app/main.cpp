@@ -52,5 +52,5 @@ int main(int argc, char** argv)
     const haltbox::RunningProgram program =
         haltbox::runStartup(haltbox::argumentText(QApplication::arguments()), state, services, sideWindows,
                             tray, system.terminationSignals.get());
-    return QApplication::exec();
+    return haltbox::runEventLoop(program);
 }

@@ -3,6 +3,8 @@
 
   e2e_test.py BUILD_DIR startup-activation   "ATA": tray tip, warning one minute before, exit call
   e2e_test.py BUILD_DIR double-click         Double Click Termination from the tray icon
+  e2e_test.py BUILD_DIR damaged-store        "ATA" with an unreadable store: the notice, no exit
+                                             call, and each termination signal ends it in order
   e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
 
 Each prints what it checked and ends with "N passed, N failed".
@@ -10,6 +12,8 @@ Each prints what it checked and ends with "N passed, N failed".
 
 import datetime
 import os
+import signal
+import sqlite3
 import subprocess
 import sys
 import time
@@ -142,6 +146,36 @@ def double_click(build):
     return c.summary()
 
 
+def damaged_store(build):
+    c = Checks()
+    with Desktop(build) as desk:
+        # Start-up settings for today at 23:59:59, "On the same day": read as defaults instead, the
+        # current second would be the moment and the first tick would log the user off.
+        desk.set_values({"sttexa": 1, "stdusd": 0, "stdwkd": 8, "stthou": 23, "sttmin": 59,
+                         "sttsec": 59, "swmsen": 0})
+        path = desk.env["HALTBOX_REGISTRY"]
+        con = sqlite3.connect(path)
+        con.execute("pragma user_version=2")  # a store of a later version
+        con.commit()
+        con.close()
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            name = signal.Signals(sig).name
+            proc = desk.start_haltbox("/ata", "/ns")
+            # The main window and the notice, both titled "HaltBox".
+            wait_until(lambda: len(desk.find_windows("HaltBox")) >= 2, 20, "the notice")
+            c.check(True, f"{name} run: the notice about the store is on screen beside the window")
+            c.check(proc.poll() is None, f"{name} run: the program is still running")
+            c.check(desk.logind_calls() == [], f"{name} run: no session exit was requested")
+            proc.send_signal(sig)
+            try:
+                rc = proc.wait(timeout=5)
+                c.check(rc == 0, f"{name} while the notice waits ends the program (exit code {rc})")
+            except subprocess.TimeoutExpired:
+                c.check(False, f"{name} while the notice waits ends the program")
+            c.check(desk.logind_calls() == [], f"{name} run: still no session exit")
+    return c.summary()
+
+
 def screenshots(build, out_dir):
     os.makedirs(out_dir, exist_ok=True)
     c = Checks()
@@ -170,6 +204,8 @@ def main():
             return startup_activation(build)
         if scenario == "double-click":
             return double_click(build)
+        if scenario == "damaged-store":
+            return damaged_store(build)
         if scenario == "screenshots":
             return screenshots(build, sys.argv[3])
     except HarnessError as e:

@@ -12,8 +12,32 @@
 #include "ui/main/tray_icon.h"
 
 #include <QApplication>
+#include <QDialog>
 
 namespace haltbox {
+
+namespace {
+
+// The system asks the program to end (a termination signal), at whatever moment: the main window
+// ends in order, every window still waiting for an answer (a message of the start-up, a question,
+// a modal dialog) is answered as declined so that its nested event loop returns, and the event loop
+// quits. Asked again, it does all that again: nothing is left that could keep the process alive.
+void endOnRequest(Form1* form)
+{
+    form->endBySignal();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window == form || !window->isVisible())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace
 
 QString argumentText(const QStringList& arguments)
 {
@@ -52,7 +76,8 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     // Queued, so that an end reached during start-up quits once the event loop runs.
     QObject::connect(form, &Form1::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     if (signals != nullptr)
-        QObject::connect(signals, &TerminationSignals::terminationRequested, form, &Form1::endBySignal);
+        QObject::connect(signals, &TerminationSignals::terminationRequested, form,
+                         [form] { endOnRequest(form); });
 
     form->show();
     if (state.bStartHidden) {
@@ -73,6 +98,16 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
             Qt::QueuedConnection);
     }
     return program;
+}
+
+int runEventLoop(const RunningProgram& program)
+{
+    // The program may have ended during the start-up already (a termination signal while a start-up
+    // message waited, or a session exit requested at once): a quit asked for before the event loop
+    // ran would be lost, and the process would wait for ever without a window.
+    if (program.form == nullptr || program.form->isUnloaded())
+        return 0;
+    return QApplication::exec();
 }
 
 } // namespace haltbox

@@ -30,4 +30,8 @@ struct RunningProgram
 RunningProgram runStartup(const QString& argumentText, ProgramState& state, Services& services,
                           SideWindows& sideWindows, TrayIcon& tray, TerminationSignals* signals = nullptr);
 
+// Runs the event loop of a started program until it ends; returns at once when the program ended
+// during its start-up.
+int runEventLoop(const RunningProgram& program);
+
 } // namespace haltbox

@@ -2,11 +2,13 @@
 #include "form1_fixture.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
+#include "ui/common/message_prompts.h"
 #include "ui/main/startup_procedure.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -182,6 +184,41 @@ TEST_F(StartupProcedure, ATerminationSignalEndsTheProgramInOrder)
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(tray.removed);
     EXPECT_TRUE(journal.contains(QStringLiteral("closeAll")));
+}
+
+TEST_F(StartupProcedure, ATerminationSignalWhileAStartupMessageWaitsEndsTheProgram)
+{
+    // A real message box, whose nested event loop waits for an answer, before the program's own
+    // event loop has started: the report of a session exit refused by the start-up activation.
+    MessagePrompts boxes;
+    Services withBoxes{clock, boxes, reg, sessionExit, shell};
+    UnixSignals signals;
+    ASSERT_TRUE(signals.isInstalled());
+    storeStartupToday(12, 0, 0);
+    sessionExit.result = {false, QStringLiteral("refused")};
+    bool boxSeen = false;
+    sessionExit.onExit = [&] {
+        // Once the report is on screen, the system asks the program to end.
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                return;
+            boxSeen = true;
+            poll->deleteLater();
+            ::raise(SIGTERM);
+        });
+        poll->start(10);
+    };
+
+    program = runStartup(QStringLiteral("/ata /ns"), state, withBoxes, side, tray, &signals);
+    // runStartup returned: the message was answered for the user.
+    EXPECT_TRUE(boxSeen);
+    ASSERT_NE(program.form, nullptr);
+    EXPECT_TRUE(program.form->isUnloaded());
+    EXPECT_TRUE(tray.removed);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The program's event loop is not entered at all: it would wait for ever.
+    EXPECT_EQ(runEventLoop(program), 0);
 }
 
 namespace {
