@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <ctime>
 
@@ -38,6 +39,13 @@ void PrintTo(const QDateTime& moment, std::ostream* os)
 }
 
 namespace haltbox::test {
+
+void forgetQuitRequest()
+{
+    // The application's own event loop clears the request when it starts and when it ends.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
 
 ScopedTimeZone::ScopedTimeZone(const char* zone) : m_previous(qgetenv("TZ"))
 {

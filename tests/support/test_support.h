@@ -107,6 +107,11 @@ private:
     QByteArray m_previous;
 };
 
+// A quit asked for outside the application's event loop makes every later nested event loop (a
+// modal dialog, a message box) return at once; the program relies on that when it ends. A test that
+// asked for one calls this so that the tests after it run normally.
+void forgetQuitRequest();
+
 // Processes events until pred() holds or the deadline passes; returns pred().
 bool waitFor(const std::function<bool()>& pred,
              std::chrono::milliseconds deadline = std::chrono::seconds(10));

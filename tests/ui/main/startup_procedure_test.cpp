@@ -55,7 +55,12 @@ protected:
         return *program.form;
     }
 
-    ~StartupProcedure() override { program.form.reset(); }
+    ~StartupProcedure() override
+    {
+        program.form.reset();
+        // A termination signal in a test asks the event loop to quit.
+        forgetQuitRequest();
+    }
 
     RunningProgram program;
 };
