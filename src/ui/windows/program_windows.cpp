@@ -1,6 +1,7 @@
 #include "ui/windows/program_windows.h"
 
 #include "engine/program_state.h"
+#include "ui/actions/folder_clearing_window.h"
 
 namespace haltbox {
 
@@ -27,9 +28,12 @@ void ProgramWindows::showAdvancedSettings(QWidget*) {}
 
 // ---- Steps of the termination sequence --------------------------------------------------------
 
-void ProgramWindows::runFolderClearing(QWidget*, std::function<void()> finished)
+void ProgramWindows::runFolderClearing(QWidget* parent, std::function<void()> finished)
 {
-    finished();
+    auto* form6 = new Form6(m_state.ActiveTermination.Folders.List, parent);
+    m_form6 = form6;
+    QObject::connect(form6, &QObject::destroyed, [finished = std::move(finished)] { finished(); });
+    form6->open();
 }
 
 void ProgramWindows::runDiskEjection(QWidget*, std::function<void()> finished)
@@ -39,6 +43,15 @@ void ProgramWindows::runDiskEjection(QWidget*, std::function<void()> finished)
 
 // ---- Closing ----------------------------------------------------------------------------------
 
-void ProgramWindows::closeAll() {}
+void ProgramWindows::closeAll()
+{
+    // In the order the main window's unload closes them: Form2, (the settings dialogs,) the
+    // splash, Form6, Form7. A closed window deletes itself, which also ends its step of the
+    // termination sequence.
+    for (QPointer<QWidget>* window : {&m_form2, &m_splash, &m_form6, &m_form7}) {
+        if (!window->isNull())
+            (*window)->close();
+    }
+}
 
 } // namespace haltbox

@@ -2,6 +2,9 @@
 
 #include "ui/main/side_windows.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace haltbox {
 
 struct ProgramState;
@@ -29,6 +32,11 @@ public:
 private:
     ProgramState& m_state;
     Services& m_services;
+    // The side actions and the about windows while they are open; each deletes itself on closing.
+    QPointer<QWidget> m_form2;
+    QPointer<QWidget> m_splash;
+    QPointer<QWidget> m_form6;
+    QPointer<QWidget> m_form7;
 };
 
 } // namespace haltbox
