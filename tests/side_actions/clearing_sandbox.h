@@ -7,10 +7,10 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFileInfo>
-#include <QStringList>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,9 +80,9 @@ public:
     // The names in a folder of the sandbox, hidden ones and links included, sorted.
     QStringList entries(const QString& relative) const
     {
-        QStringList names = QDir(path(relative))
-                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                           QDir::Name);
+        QStringList names =
+            QDir(path(relative))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         return names;
     }
 

@@ -96,7 +96,8 @@ protected:
     void TearDown() override { gate->open(); } // lets every held call end
 
     // Runs Form6 over the folders until it has gone; returns the status lines it showed.
-    QStringList run(const QStringList& folders, FolderOpener opener = {}, ClearingTiming timing = quickTiming())
+    QStringList run(const QStringList& folders, FolderOpener opener = {},
+                    ClearingTiming timing = quickTiming())
     {
         if (!opener)
             opener = [this](const QString& path) { return box.open(path); };
@@ -124,7 +125,8 @@ protected:
 
 TEST_F(Form6Test, IsTheClearingWindow)
 {
-    QPointer<Form6> form = new Form6({}, nullptr, [](const QString&) { return nullptr; }, quickTiming());
+    QPointer<Form6> form = new Form6(
+        {}, nullptr, [](const QString&) { return nullptr; }, quickTiming());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("HaltBox - Clearing Folders..."));
     EXPECT_EQ(form->size(), QSize(twipsToPixels(form, 5655), twipsToPixels(form, 1215)));
     EXPECT_TRUE(form->isModal());
@@ -151,10 +153,10 @@ TEST_F(Form6Test, ClearsEachListedFolderInOrder)
     box.makeFile(QStringLiteral("t*/z"));
     box.makeFile(QStringLiteral("plain-file"));
 
-    const QStringList lines = run({box.path(QStringLiteral("one")), box.path(QStringLiteral("missing")),
-                                   box.path(QStringLiteral("plain-file")), QString(), QStringLiteral("."),
-                                   QStringLiteral("two"), box.path(QStringLiteral("two/")),
-                                   box.path(QStringLiteral("t*"))});
+    const QStringList lines =
+        run({box.path(QStringLiteral("one")), box.path(QStringLiteral("missing")),
+             box.path(QStringLiteral("plain-file")), QString(), QStringLiteral("."), QStringLiteral("two"),
+             box.path(QStringLiteral("two/")), box.path(QStringLiteral("t*"))});
     QStringList expected;
     expected << seekingText() << examiningText() << deleting(3);
     expected << seekingText() << seekingText() << seekingText() << seekingText() << seekingText();
@@ -194,8 +196,8 @@ TEST_F(Form6Test, PassesOverWhatDoesNotAnswerOrRefuses)
             return nullptr;
         return std::make_shared<TroubledFolder>(real, "a", "b", gate);
     };
-    const QStringList lines = run(
-        {box.path(QStringLiteral("slow")), hungOpen, box.path(QStringLiteral("last"))}, opener, timing);
+    const QStringList lines =
+        run({box.path(QStringLiteral("slow")), hungOpen, box.path(QStringLiteral("last"))}, opener, timing);
     QStringList expected;
     expected << seekingText() << examiningText() << deleting(2);
     expected << seekingText();

@@ -27,7 +27,9 @@ QStringList sorted(const QList<QByteArray>& names)
 
 mode_t modeOf(const QString& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
     return st.st_mode & 07777;
 }
@@ -42,13 +44,15 @@ protected:
         box.makeFolder(QStringLiteral("outside/deep"));
         box.makeFile(QStringLiteral("outside/secret.key"), "private");
         box.makeFile(QStringLiteral("outside/deep/kept.txt"));
-        ASSERT_EQ(::chmod(QFile::encodeName(box.path(QStringLiteral("outside/secret.key"))).constData(), 0600), 0);
+        ASSERT_EQ(
+            ::chmod(QFile::encodeName(box.path(QStringLiteral("outside/secret.key"))).constData(), 0600), 0);
 
         box.makeFolder(QStringLiteral("inside/sub/subsub"));
         box.makeFile(QStringLiteral("inside/plain.txt"));
         box.makeFile(QStringLiteral("inside/.hidden"));
         box.makeFile(QStringLiteral("inside/readonly.txt"));
-        ASSERT_EQ(::chmod(QFile::encodeName(box.path(QStringLiteral("inside/readonly.txt"))).constData(), 0444), 0);
+        ASSERT_EQ(
+            ::chmod(QFile::encodeName(box.path(QStringLiteral("inside/readonly.txt"))).constData(), 0444), 0);
         box.makeFile(QStringLiteral("inside/*"));
         box.makeFile(QStringLiteral("inside/sub/in-subfolder.txt"));
         box.makeFile(QStringLiteral("inside/sub/subsub/deeper.txt"));
@@ -200,8 +204,8 @@ TEST(FolderClearingRules, StatusLinesAndPictureRows)
         int height;
         int row;
     };
-    for (const RowCase& c : {RowCase{0.0, 32, 1}, RowCase{0.5, 32, 17}, RowCase{0.999999, 32, 32},
-                             RowCase{0.3, 0, 0}}) {
+    for (const RowCase& c :
+         {RowCase{0.0, 32, 1}, RowCase{0.5, 32, 17}, RowCase{0.999999, 32, 32}, RowCase{0.3, 0, 0}}) {
         EXPECT_EQ(wipedRow(c.random, c.height), c.row) << c.random << " " << c.height;
     }
 }

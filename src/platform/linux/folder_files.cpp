@@ -43,7 +43,9 @@ public:
                 continue;
             bool folder = entry->d_type == DT_DIR;
             if (entry->d_type == DT_UNKNOWN) {
-                struct stat st{};
+                struct stat st
+                {
+                };
                 folder = ::fstatat(m_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
             }
             if (!folder)

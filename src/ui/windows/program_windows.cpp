@@ -1,6 +1,7 @@
 #include "ui/windows/program_windows.h"
 
 #include "engine/program_state.h"
+#include "ui/actions/disk_ejection_window.h"
 #include "ui/actions/folder_clearing_window.h"
 
 namespace haltbox {
@@ -36,9 +37,12 @@ void ProgramWindows::runFolderClearing(QWidget* parent, std::function<void()> fi
     form6->open();
 }
 
-void ProgramWindows::runDiskEjection(QWidget*, std::function<void()> finished)
+void ProgramWindows::runDiskEjection(QWidget* parent, std::function<void()> finished)
 {
-    finished();
+    auto* form7 = new Form7(m_state.ActiveTermination.Eject.Drives, m_services.drives, parent);
+    m_form7 = form7;
+    QObject::connect(form7, &QObject::destroyed, [finished = std::move(finished)] { finished(); });
+    form7->open();
 }
 
 // ---- Closing ----------------------------------------------------------------------------------
@@ -49,8 +53,10 @@ void ProgramWindows::closeAll()
     // splash, Form6, Form7. A closed window deletes itself, which also ends its step of the
     // termination sequence.
     for (QPointer<QWidget>* window : {&m_form2, &m_splash, &m_form6, &m_form7}) {
-        if (!window->isNull())
-            (*window)->close();
+        if (QWidget* open = window->data()) {
+            open->close();
+            delete open; // at once, also when no event loop runs any more
+        }
     }
 }
 
