@@ -82,9 +82,9 @@ public:
 
     void addDrive(const DriveDef& d)
     {
-        call(u"AddDrive"_s, {QString::fromLatin1(d.id), QString::fromLatin1(d.sortKey),
-                             QString::fromLatin1(d.vendor), QString::fromLatin1(d.model), d.ejectable,
-                             d.mediaRemovable, d.canPowerOff});
+        call(u"AddDrive"_s,
+             {QString::fromLatin1(d.id), QString::fromLatin1(d.sortKey), QString::fromLatin1(d.vendor),
+              QString::fromLatin1(d.model), d.ejectable, d.mediaRemovable, d.canPowerOff});
     }
     void addFilesystem(const char* block, const char* drive, const char* mountPoint)
     {
@@ -102,7 +102,8 @@ public:
     void setCode(const QString& path, const QString& interface, const char* method, const QString& code)
     {
         MockObject object(bus.control(), kUdisks, path);
-        const QDBusError e = object.addMethod(interface, QString::fromLatin1(method), u"a{sv}"_s, QString(), code);
+        const QDBusError e =
+            object.addMethod(interface, QString::fromLatin1(method), u"a{sv}"_s, QString(), code);
         ASSERT_FALSE(e.isValid()) << e.message().toStdString();
     }
 
@@ -113,7 +114,8 @@ public:
         for (const BusCall& c : bus.takeCalls()) {
             if (c.destination == kUdisks &&
                 (c.member == u"Unmount"_s || c.member == u"Eject"_s || c.member == u"PowerOff"_s))
-                out << c.path.section(u'/', -1) + u' ' + c.member + u'(' + c.args.join(u' ').simplified() + u')';
+                out << c.path.section(u'/', -1) + u' ' + c.member + u'(' + c.args.join(u' ').simplified() +
+                           u')';
         }
         return out;
     }
@@ -191,7 +193,8 @@ protected:
     QObject context;
 };
 
-const QString kNoInteraction = u"array [ dict entry( string \"auth.no_user_interaction\" variant boolean true ) ]"_s;
+const QString kNoInteraction =
+    u"array [ dict entry( string \"auth.no_user_interaction\" variant boolean true ) ]"_s;
 
 } // namespace
 
@@ -205,9 +208,10 @@ TEST_F(Udisks2DrivesTest, ListsDrivesWithLettersThatStay)
     const auto first = list(firstRun);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(texts(first), (QStringList{u"A: HL-DT-ST DVDRAM GP60 *"_s, u"B: ATA Samsung SSD"_s,
-                                          u"C: Generic SD Reader *"_s, u"D: SanDisk Cruzer Blade *"_s}));
-    EXPECT_EQ(ejectableDriveItems(*first),
-              (QStringList{u"A: HL-DT-ST DVDRAM GP60"_s, u"C: GENERIC SD READER"_s, u"D: SANDISK CRUZER BLADE"_s}));
+                                         u"C: Generic SD Reader *"_s, u"D: SanDisk Cruzer Blade *"_s}));
+    EXPECT_EQ(
+        ejectableDriveItems(*first),
+        (QStringList{u"A: HL-DT-ST DVDRAM GP60"_s, u"C: GENERIC SD READER"_s, u"D: SANDISK CRUZER BLADE"_s}));
     EXPECT_TRUE(isEjectableDrive(u"a"_s, *first));
     EXPECT_FALSE(isEjectableDrive(u"B: ATA Samsung SSD"_s, *first));
     EXPECT_FALSE(isEjectableDrive(u"Z"_s, *first));
@@ -216,8 +220,9 @@ TEST_F(Udisks2DrivesTest, ListsDrivesWithLettersThatStay)
     mock.removeDrive("card-reader");
     mock.addDrive({"new-stick", "00aaa/first-in-order", "Kingston", "DataTraveler", true, true, true});
     Udisks2Drives secondRun(mock.bus.client(), store);
-    EXPECT_EQ(texts(list(secondRun)), (QStringList{u"A: HL-DT-ST DVDRAM GP60 *"_s, u"B: ATA Samsung SSD"_s,
-                                                   u"D: SanDisk Cruzer Blade *"_s, u"E: Kingston DataTraveler *"_s}));
+    EXPECT_EQ(texts(list(secondRun)),
+              (QStringList{u"A: HL-DT-ST DVDRAM GP60 *"_s, u"B: ATA Samsung SSD"_s,
+                           u"D: SanDisk Cruzer Blade *"_s, u"E: Kingston DataTraveler *"_s}));
     mock.addDrive(kCardReader);
     EXPECT_EQ(texts(list(secondRun)).at(2), u"C: Generic SD Reader *"_s);
 }
@@ -234,9 +239,11 @@ TEST_F(Udisks2DrivesTest, EjectsDrivesAAndDGivenInLowerCase)
     EXPECT_TRUE(a.ok) << a.reason.toStdString();
     const EjectResult d = eject(drives, u'd');
     EXPECT_TRUE(d.ok) << d.reason.toStdString();
-    EXPECT_EQ(mock.changes(), (QStringList{u"sr0 Unmount("_s + kNoInteraction + u')', u"optical Eject("_s + kNoInteraction + u')',
-                                           u"sdb1 Unmount("_s + kNoInteraction + u')', u"sdb2 Unmount("_s + kNoInteraction + u')',
-                                           u"usb_stick PowerOff("_s + kNoInteraction + u')'}));
+    EXPECT_EQ(
+        mock.changes(),
+        (QStringList{u"sr0 Unmount("_s + kNoInteraction + u')', u"optical Eject("_s + kNoInteraction + u')',
+                     u"sdb1 Unmount("_s + kNoInteraction + u')', u"sdb2 Unmount("_s + kNoInteraction + u')',
+                     u"usb_stick PowerOff("_s + kNoInteraction + u')'}));
 }
 
 // A drive that refuses to unmount is not ejected; one that refuses to eject, or does not answer in
@@ -246,9 +253,9 @@ TEST_F(Udisks2DrivesTest, ReportsDrivesThatRefuseOrAreGone)
 {
     Udisks2Drives drives(mock.bus.client(), store, 1500ms);
     ASSERT_TRUE(list(drives).has_value());
-    mock.setCode(u"/org/freedesktop/UDisks2/block_devices/sdb2"_s, u"org.freedesktop.UDisks2.Filesystem"_s,
-                 "Unmount",
-                 u"raise dbus.exceptions.DBusException('Target is busy', name='org.freedesktop.UDisks2.Error.DeviceBusy')"_s);
+    mock.setCode(
+        u"/org/freedesktop/UDisks2/block_devices/sdb2"_s, u"org.freedesktop.UDisks2.Filesystem"_s, "Unmount",
+        u"raise dbus.exceptions.DBusException('Target is busy', name='org.freedesktop.UDisks2.Error.DeviceBusy')"_s);
     mock.bus.takeCalls();
     const EjectResult busy = eject(drives, u'D');
     EXPECT_FALSE(busy.ok);
@@ -256,8 +263,9 @@ TEST_F(Udisks2DrivesTest, ReportsDrivesThatRefuseOrAreGone)
     EXPECT_EQ(mock.changes().size(), 2); // sdb1 and sdb2 unmounts, no power-off
     EXPECT_FALSE(mock.changes().join(u' ').contains(u"PowerOff"_s));
 
-    mock.setCode(u"/org/freedesktop/UDisks2/drives/optical"_s, u"org.freedesktop.UDisks2.Drive"_s, "Eject",
-                 u"raise dbus.exceptions.DBusException('No medium', name='org.freedesktop.UDisks2.Error.Failed')"_s);
+    mock.setCode(
+        u"/org/freedesktop/UDisks2/drives/optical"_s, u"org.freedesktop.UDisks2.Drive"_s, "Eject",
+        u"raise dbus.exceptions.DBusException('No medium', name='org.freedesktop.UDisks2.Error.Failed')"_s);
     const EjectResult refused = eject(drives, u'A');
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.reason.contains(u"No medium"_s)) << refused.reason.toStdString();

@@ -26,7 +26,8 @@ namespace {
 class ScriptedDrives final : public DriveService
 {
 public:
-    void listDrives(QObject* context, std::function<void(const std::optional<QList<DriveEntry>>&)> done) override
+    void listDrives(QObject* context,
+                    std::function<void(const std::optional<QList<DriveEntry>>&)> done) override
     {
         QTimer::singleShot(1ms, context, [done] { done(QList<DriveEntry>()); });
     }
@@ -89,7 +90,8 @@ TEST(Form7Test, WorksThroughTheLettersInOrder)
     drives.refuse = QStringLiteral("A");
     int beats = 0;
     EXPECT_EQ(runForm7(QStringLiteral("aD"), &drives, &beats),
-              (QStringList{QStringLiteral("Ejecting disk in drive A:..."), QStringLiteral("Ejecting disk in drive D:...")}));
+              (QStringList{QStringLiteral("Ejecting disk in drive A:..."),
+                           QStringLiteral("Ejecting disk in drive D:...")}));
     EXPECT_EQ(drives.requested, (QList<QChar>{u'A', u'D'}));
     EXPECT_GT(beats, 0);
 }
@@ -97,7 +99,8 @@ TEST(Form7Test, WorksThroughTheLettersInOrder)
 TEST(Form7Test, WithoutADriveServiceShowsEachLineAndEnds)
 {
     EXPECT_EQ(runForm7(QStringLiteral("ad"), nullptr),
-              (QStringList{QStringLiteral("Ejecting disk in drive A:..."), QStringLiteral("Ejecting disk in drive D:...")}));
+              (QStringList{QStringLiteral("Ejecting disk in drive A:..."),
+                           QStringLiteral("Ejecting disk in drive D:...")}));
     EXPECT_EQ(runForm7(QString(), nullptr), QStringList());
 }
 
@@ -115,12 +118,14 @@ TEST(DriveListRules, LettersTextsAndEjectableItems)
                                 LetterCase{"1:", 0}, LetterCase{" a", 0}}) {
         EXPECT_EQ(driveLetterOf(QString::fromLatin1(c.text)), QChar(c.letter)) << c.text;
     }
-    EXPECT_EQ(driveListText(u'D', QStringLiteral("  SanDisk   Cruzer ")), QStringLiteral("D: SanDisk Cruzer"));
+    EXPECT_EQ(driveListText(u'D', QStringLiteral("  SanDisk   Cruzer ")),
+              QStringLiteral("D: SanDisk Cruzer"));
     EXPECT_EQ(driveListText(u'E', QString()), QStringLiteral("E:"));
     const QList<DriveEntry> drives{{u'A', QStringLiteral("A: dvd"), true},
                                    {u'B', QStringLiteral("B: disk"), false},
                                    {u'D', QStringLiteral("D: stick"), true}};
-    EXPECT_EQ(ejectableDriveItems(drives), (QStringList{QStringLiteral("A: DVD"), QStringLiteral("D: STICK")}));
+    EXPECT_EQ(ejectableDriveItems(drives),
+              (QStringList{QStringLiteral("A: DVD"), QStringLiteral("D: STICK")}));
     EXPECT_TRUE(isEjectableDrive(QStringLiteral("d"), drives));
     EXPECT_FALSE(isEjectableDrive(QStringLiteral("b"), drives));
     EXPECT_FALSE(isEjectableDrive(QStringLiteral("c"), drives));

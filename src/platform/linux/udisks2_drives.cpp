@@ -193,7 +193,8 @@ public:
     {
         if (!m_mounts.isEmpty()) {
             const QString path = m_mounts.takeFirst();
-            QDBusMessage unmount = QDBusMessage::createMethodCall(kService, path, kFilesystemInterface, u"Unmount"_s);
+            QDBusMessage unmount =
+                QDBusMessage::createMethodCall(kService, path, kFilesystemInterface, u"Unmount"_s);
             unmount << noInteraction();
             send(unmount, u"a file system of drive "_s);
             return;
@@ -204,7 +205,8 @@ public:
         }
         m_ejected = true;
         const QString method = m_drive.canPowerOff ? u"PowerOff"_s : u"Eject"_s;
-        QDBusMessage request = QDBusMessage::createMethodCall(kService, m_drive.path, kDriveInterface, method);
+        QDBusMessage request =
+            QDBusMessage::createMethodCall(kService, m_drive.path, kDriveInterface, method);
         request << noInteraction();
         send(request, u"drive "_s);
     }
@@ -265,23 +267,23 @@ void Udisks2Drives::ejectDrive(QChar letter, QObject* context,
                                std::function<void(bool ok, const QString& reason)> done)
 {
     const QChar wanted = letter.toUpper();
-    readManagedObjects(
-        m_bus, m_store, m_timeoutMs, context,
-        [this, wanted, context, done = std::move(done)](const std::optional<UdisksState>& state,
-                                                       const QString& reason) {
-            if (!state) {
-                done(false, reason);
-                return;
-            }
-            for (const UdisksDrive& d : state->drives) {
-                if (d.letter == wanted) {
-                    auto* ejection = new Ejection(m_bus, m_timeoutMs, d, state->mounts.value(d.path), context, done);
-                    ejection->next();
-                    return;
-                }
-            }
-            done(false, u"no drive has the letter "_s + wanted);
-        });
+    readManagedObjects(m_bus, m_store, m_timeoutMs, context,
+                       [this, wanted, context, done = std::move(done)](
+                           const std::optional<UdisksState>& state, const QString& reason) {
+                           if (!state) {
+                               done(false, reason);
+                               return;
+                           }
+                           for (const UdisksDrive& d : state->drives) {
+                               if (d.letter == wanted) {
+                                   auto* ejection = new Ejection(m_bus, m_timeoutMs, d,
+                                                                 state->mounts.value(d.path), context, done);
+                                   ejection->next();
+                                   return;
+                               }
+                           }
+                           done(false, u"no drive has the letter "_s + wanted);
+                       });
 }
 
 } // namespace haltbox

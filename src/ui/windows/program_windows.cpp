@@ -1,8 +1,14 @@
 #include "ui/windows/program_windows.h"
 
+#include "engine/about_rules.h"
 #include "engine/program_state.h"
+#include "platform/clock.h"
+#include "ui/about/about_box.h"
+#include "ui/about/splash.h"
 #include "ui/actions/disk_ejection_window.h"
 #include "ui/actions/folder_clearing_window.h"
+
+#include <random>
 
 namespace haltbox {
 
@@ -17,9 +23,28 @@ ProgramWindows::~ProgramWindows()
 
 // ---- About box and splash ---------------------------------------------------------------------
 
-void ProgramWindows::showAbout(QWidget*) {}
+void ProgramWindows::showAbout(QWidget* parent)
+{
+    if (!m_form2.isNull())
+        return;
+    // The logo is drawn from a generator seeded with the seconds since midnight.
+    std::mt19937 generator(
+        static_cast<std::mt19937::result_type>(secondsSinceMidnight(m_services.clock.now())));
+    auto* form2 = new Form2(
+        m_services.shell, [generator]() mutable { return std::generate_canonical<double, 32>(generator); },
+        parent);
+    m_form2 = form2;
+    form2->exec();
+}
 
-void ProgramWindows::showSplash() {}
+void ProgramWindows::showSplash()
+{
+    if (!m_splash.isNull())
+        return;
+    auto* splash = new frmSplash(m_services.clock);
+    m_splash = splash;
+    splash->show();
+}
 
 // ---- Settings dialogs -------------------------------------------------------------------------
 
