@@ -50,8 +50,9 @@ TEST(AboutRules, VersionLogoNoticeAndLinks)
         int minor;
         const char* text;
     };
-    for (const VersionCase& c : {VersionCase{2, 50, "2.50"}, VersionCase{2, 5, "2.05"}, VersionCase{2, 0, "2.00"},
-                                 VersionCase{10, 10, "10.10"}, VersionCase{3, 9, "3.09"}}) {
+    for (const VersionCase& c :
+         {VersionCase{2, 50, "2.50"}, VersionCase{2, 5, "2.05"}, VersionCase{2, 0, "2.00"},
+          VersionCase{10, 10, "10.10"}, VersionCase{3, 9, "3.09"}}) {
         EXPECT_EQ(versionLabelText(c.major, c.minor), QString::fromLatin1(c.text));
     }
     EXPECT_EQ(versionText(), QStringLiteral("2.50"));
@@ -121,9 +122,11 @@ TEST(AboutBox, ShowsItsControls)
     EXPECT_EQ(child<QLabel>(box, "Label6")->text(), QStringLiteral("Visit our Website:"));
     EXPECT_EQ(child<QLabel>(box, "Label7")->text(), QStringLiteral("Send us e-mail:"));
     EXPECT_EQ(child<QLabel>(box, "lblWEBSITE")->text(), makerWebsite());
-    EXPECT_EQ(child<QLabel>(box, "lblWEBSITE")->toolTip(), QStringLiteral("Click to view the Morvane website"));
+    EXPECT_EQ(child<QLabel>(box, "lblWEBSITE")->toolTip(),
+              QStringLiteral("Click to view the Morvane website"));
     EXPECT_EQ(child<QLabel>(box, "lblEMAIL")->text(), makerEmail());
-    EXPECT_EQ(child<QLabel>(box, "lblEMAIL")->toolTip(), QStringLiteral("Click to send an e-mail to Morvane"));
+    EXPECT_EQ(child<QLabel>(box, "lblEMAIL")->toolTip(),
+              QStringLiteral("Click to send an e-mail to Morvane"));
     auto* notice = child<QPlainTextEdit>(box, "txtNotice");
     EXPECT_TRUE(notice->isReadOnly());
     EXPECT_TRUE(notice->toPlainText().startsWith(QStringLiteral("HaltBox\n\n")));
@@ -165,7 +168,8 @@ TEST(AboutBox, LinksLightUpAndOpen)
         const char* label;
         QString opens;
     };
-    for (const LinkCase& c : {LinkCase{"lblWEBSITE", makerWebsite()}, LinkCase{"lblEMAIL", makerMailLink()}}) {
+    for (const LinkCase& c :
+         {LinkCase{"lblWEBSITE", makerWebsite()}, LinkCase{"lblEMAIL", makerMailLink()}}) {
         SCOPED_TRACE(c.label);
         auto* link = child<QLabel>(box, c.label);
         auto colour = [&] { return link->palette().color(QPalette::WindowText); };
