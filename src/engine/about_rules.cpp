@@ -6,12 +6,12 @@ namespace haltbox {
 
 QString makerWebsite()
 {
-    return QStringLiteral("https://morvane.example/haltbox");
+    return QStringLiteral("https://morvane.example");
 }
 
 QString makerEmail()
 {
-    return QStringLiteral("haltbox@morvane.example");
+    return QStringLiteral("hb@morvane.example");
 }
 
 QString makerMailLink()

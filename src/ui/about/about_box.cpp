@@ -146,12 +146,21 @@ void Form2::buildControls()
     auto* notice = c.get<QPlainTextEdit>("txtNotice");
     notice->setReadOnly(true);
     notice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notice->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QTextOption centred = notice->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     notice->document()->setDefaultTextOption(centred);
     QPalette palette = notice->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     notice->setPalette(palette);
+
+    // One-line captions keep to one line, in a smaller size where the desktop's font is wide.
+    for (const char* name : {"Label4", "Label6", "Label7"}) {
+        auto* label = c.get<QLabel>(name);
+        label->setWordWrap(false);
+        setFittedText(label, label->text());
+    }
 
     auto* title = c.get<QLabel>("Label1");
     QFont bold = title->font();
