@@ -1,4 +1,5 @@
 // HaltBox: ends the desktop session at a moment the user chooses.
+#include "engine/display_texts.h"
 #include "engine/program_state.h"
 #include "platform/system_services.h"
 #include "startup/program_info.h"
@@ -13,6 +14,7 @@
 #include "ui/windows/program_windows.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -29,6 +31,16 @@ int main(int argc, char** argv)
             std::fputs(output.toLocal8Bit().constData(), stdout);
             return exitCode;
         }
+    }
+
+    // --help-file: where the Help command looks for the help file, for installers and tests; the
+    // exit code says whether it is there. Answered without a display.
+    if (argc == 2 && qstrcmp(argv[1], "--help-file") == 0) {
+        QCoreApplication core(argc, argv);
+        const QString path =
+            haltbox::helpDirectory(QCoreApplication::applicationDirPath()) + haltbox::helpFileName();
+        std::fputs((path + u'\n').toLocal8Bit().constData(), stdout);
+        return QFileInfo(path).isFile() ? 0 : 1;
     }
 
     QApplication app(argc, argv);

@@ -13,7 +13,13 @@ constexpr int kMinorVersion = HALTBOX_VERSION_MINOR;
 
 QString versionText()
 {
-    return QStringLiteral("%1.%2").arg(kMajorVersion).arg(kMinorVersion, 2, 10, QLatin1Char('0'));
+    return versionLabelText(kMajorVersion, kMinorVersion);
+}
+
+QString versionLabelText(int nMajor, int nMinor)
+{
+    return QString::number(nMajor) + u'.' + (nMinor < 10 ? QStringLiteral("0") : QString()) +
+           QString::number(nMinor);
 }
 
 QString commandLineHelp()

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/linux/dbus_session_exit.h"
 #include "platform/linux/sqlite_registry.h"
+#include "platform/linux/udisks2_drives.h"
 #include "platform/linux/unix_signals.h"
 #include "platform/linux/xdg_autostart.h"
 
@@ -19,6 +20,7 @@ SystemServices makeSystemServices()
         std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     services.terminationSignals = std::make_unique<UnixSignals>();
     services.autostart = std::make_unique<XdgAutostart>(XdgAutostart::forCurrentUser());
+    services.drives = std::make_unique<Udisks2Drives>(QDBusConnection::systemBus(), *services.store);
     return services;
 }
 

@@ -1,9 +1,16 @@
 #include "ui/windows/program_windows.h"
 
+#include "engine/about_rules.h"
 #include "engine/program_state.h"
+#include "platform/clock.h"
+#include "ui/about/about_box.h"
+#include "ui/about/splash.h"
+#include "ui/actions/disk_ejection_window.h"
+#include "ui/actions/folder_clearing_window.h"
 #include "ui/settings/settings_dialog.h"
 
 #include <memory>
+#include <random>
 
 namespace haltbox {
 
@@ -18,9 +25,28 @@ ProgramWindows::~ProgramWindows()
 
 // ---- About box and splash ---------------------------------------------------------------------
 
-void ProgramWindows::showAbout(QWidget*) {}
+void ProgramWindows::showAbout(QWidget* parent)
+{
+    if (!m_form2.isNull())
+        return;
+    // The logo is drawn from a generator seeded with the seconds since midnight.
+    std::mt19937 generator(
+        static_cast<std::mt19937::result_type>(secondsSinceMidnight(m_services.clock.now())));
+    auto* form2 = new Form2(
+        m_services.shell, [generator]() mutable { return std::generate_canonical<double, 32>(generator); },
+        parent);
+    m_form2 = form2;
+    form2->exec();
+}
 
-void ProgramWindows::showSplash() {}
+void ProgramWindows::showSplash()
+{
+    if (!m_splash.isNull())
+        return;
+    auto* splash = new frmSplash(m_services.clock);
+    m_splash = splash;
+    splash->show();
+}
 
 // ---- Settings dialogs -------------------------------------------------------------------------
 
@@ -58,24 +84,42 @@ void ProgramWindows::showAdvancedSettings(QWidget* parent)
 
 // ---- Steps of the termination sequence --------------------------------------------------------
 
-void ProgramWindows::runFolderClearing(QWidget*, std::function<void()> finished)
+void ProgramWindows::runFolderClearing(QWidget* parent, std::function<void()> finished)
 {
-    finished();
+    auto* form6 = new Form6(m_state.ActiveTermination.Folders.List, parent);
+    m_form6 = form6;
+    QObject::connect(form6, &QObject::destroyed, [finished = std::move(finished)] { finished(); });
+    form6->open();
 }
 
-void ProgramWindows::runDiskEjection(QWidget*, std::function<void()> finished)
+void ProgramWindows::runDiskEjection(QWidget* parent, std::function<void()> finished)
 {
-    finished();
+    auto* form7 = new Form7(m_state.ActiveTermination.Eject.Drives, m_services.drives, parent);
+    m_form7 = form7;
+    QObject::connect(form7, &QObject::destroyed, [finished = std::move(finished)] { finished(); });
+    form7->open();
 }
 
 // ---- Closing ----------------------------------------------------------------------------------
 
 void ProgramWindows::closeAll()
 {
+    // In the order the main window's unload closes them: Form2, Form3, Form4, the splash, Form6,
+    // Form7. A closed side window deletes itself at once (also when no event loop runs any more),
+    // which also ends its step of the termination sequence.
+    const auto closeNow = [](QPointer<QWidget>& window) {
+        if (QWidget* open = window.data()) {
+            open->close();
+            delete open;
+        }
+    };
+    closeNow(m_form2);
     for (SettingsDialog* dialog : {m_settings.data(), m_advancedSettings.data()}) {
         if (dialog != nullptr)
             dialog->requestClose();
     }
+    for (QPointer<QWidget>* window : {&m_splash, &m_form6, &m_form7})
+        closeNow(*window);
 }
 
 } // namespace haltbox

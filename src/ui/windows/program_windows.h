@@ -3,6 +3,7 @@
 #include "ui/main/side_windows.h"
 
 #include <QPointer>
+#include <QWidget>
 
 namespace haltbox {
 
@@ -34,6 +35,11 @@ private:
     Services& m_services;
     QPointer<SettingsDialog> m_settings;         // Form3 while it is open
     QPointer<SettingsDialog> m_advancedSettings; // Form4 while it is open
+    // The side actions and the about windows while they are open; each deletes itself on closing.
+    QPointer<QWidget> m_form2;
+    QPointer<QWidget> m_splash;
+    QPointer<QWidget> m_form6;
+    QPointer<QWidget> m_form7;
 };
 
 } // namespace haltbox

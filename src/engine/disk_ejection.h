@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+namespace haltbox {
+
+// The rules of disk ejection (Form7), apart from the window and the system.
+
+// Form7's status lines.
+QString ejectingDisksText();            // "Ejecting Disks..."
+QString ejectingDiskText(QChar letter); // "Ejecting disk in drive " + letter + ":..."
+
+// The letters of a stored Eject.Drives text, in order, each upper-cased. Every character is
+// requested, as stored; one that names no drive is refused by the drive service.
+QList<QChar> ejectionLetters(const QString& sDrives);
+
+} // namespace haltbox

@@ -1,0 +1,79 @@
+#include "ui/about/splash.h"
+
+#include "engine/about_rules.h"
+#include "platform/clock.h"
+#include "ui/common/controls.h"
+#include "ui/common/twips.h"
+#include "ui/common/window_helpers.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace haltbox {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr ControlRow kSplashControls[] = {
+    {.kind = K::Picture, .name = "imgSplash", .place = {0, 0, 5760, 2880}, .picture = ":/about/splash.svg"},
+    {.kind = K::Picture, .name = "Image1", .place = {60, 60, 240, 240}},
+};
+
+} // namespace
+
+frmSplash::frmSplash(const Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_clock(clock)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("HaltBox"));
+    setFixedSize(twipsToPixels(this, 5760), twipsToPixels(this, 2880));
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    const Controls c = makeControls(this, kSplashControls);
+    m_image1 = c.get<QLabel>("Image1");
+    m_image1->installEventFilter(this);
+    // Clicks on the picture are clicks on the window.
+    c.widget("imgSplash")->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(5000);
+    m_timer1->setSingleShot(true);
+    connect(m_timer1, &QTimer::timeout, this, &QWidget::close);
+    m_timer1->start();
+
+    setTopmost(true, this);
+    m_sngShownAt = secondsSinceMidnight(m_clock.now());
+}
+
+void frmSplash::unloader()
+{
+    if (splashClickCloses(m_sngShownAt, secondsSinceMidnight(m_clock.now())))
+        close();
+}
+
+void frmSplash::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        unloader();
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_image1 && event->type() == QEvent::MouseButtonDblClick) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace haltbox

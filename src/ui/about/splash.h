@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace haltbox {
+
+class Clock;
+
+// The splash shown at start-up: a picture without a title bar, on top, that closes itself after
+// five seconds; a click closes it once more than three seconds have passed since it was shown,
+// and a double click on its small icon closes it at once. It deletes itself when it closes.
+class frmSplash final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmSplash(const Clock& clock, QWidget* parent = nullptr);
+
+    float sngShownAt() const { return m_sngShownAt; }
+
+    // A click on the window: closes the splash when the click rule allows it.
+    void unloader();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const Clock& m_clock;
+    float m_sngShownAt = 0.0f;
+    QLabel* m_image1 = nullptr;
+    QTimer* m_timer1 = nullptr;
+};
+
+} // namespace haltbox

@@ -1,0 +1,235 @@
+// The about box and the splash, with a fake clock and a fake random source.
+#include "../ui/main/ui_fakes.h"
+#include "engine/about_rules.h"
+#include "startup/program_info.h"
+#include "support/test_support.h"
+#include "ui/about/about_box.h"
+#include "ui/about/splash.h"
+#include "ui/common/twips.h"
+
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace haltbox;
+using namespace haltbox::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+QDateTime at(int h, int m, int s, int ms = 0, QDate day = QDate(2026, 6, 15))
+{
+    return QDateTime(day, QTime(h, m, s, ms));
+}
+
+template <typename T> T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+QImage imageOf(const QLabel* label)
+{
+    return label->pixmap().toImage();
+}
+
+} // namespace
+
+TEST(AboutRules, VersionLogoNoticeAndLinks)
+{
+    struct VersionCase
+    {
+        int major;
+        int minor;
+        const char* text;
+    };
+    for (const VersionCase& c :
+         {VersionCase{2, 50, "2.50"}, VersionCase{2, 5, "2.05"}, VersionCase{2, 0, "2.00"},
+          VersionCase{10, 10, "10.10"}, VersionCase{3, 9, "3.09"}}) {
+        EXPECT_EQ(versionLabelText(c.major, c.minor), QString::fromLatin1(c.text));
+    }
+    EXPECT_EQ(versionText(), QStringLiteral("2.50"));
+
+    struct LogoCase
+    {
+        double random;
+        int k;
+    };
+    for (const LogoCase& c : {LogoCase{0.0, 1}, LogoCase{0.16, 1}, LogoCase{1.0 / 6.0, 2}, LogoCase{0.5, 4},
+                              LogoCase{0.83, 5}, LogoCase{0.999999, 6}, LogoCase{1.0, 6}}) {
+        EXPECT_EQ(pickLogo(c.random, 6), c.k) << c.random;
+    }
+
+    const QString notice = productNoticeText();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("HaltBox\r\n\r\n")));
+    EXPECT_EQ(notice.count(QStringLiteral("\r\n\r\n")), 5);
+    EXPECT_FALSE(notice.endsWith(u'\n'));
+
+    EXPECT_EQ(makerMailLink(), QStringLiteral("mailto:") + makerEmail());
+    const LinkLook away = linkLook(false);
+    const LinkLook over = linkLook(true);
+    EXPECT_EQ(std::tuple(away.red, away.green, away.blue, away.underlined), std::tuple(0, 0, 255, false));
+    EXPECT_EQ(std::tuple(over.red, over.green, over.blue, over.underlined), std::tuple(255, 0, 0, true));
+}
+
+// Three seconds or less after it was shown a click does nothing; later it closes the splash. Across
+// midnight the difference is negative and a click never closes it.
+TEST(AboutRules, SplashClickRule)
+{
+    struct ClickCase
+    {
+        const char* name;
+        QDateTime shown;
+        QDateTime clicked;
+        bool closes;
+    };
+    const ClickCase cases[] = {
+        {"at once", at(12, 0, 0), at(12, 0, 0), false},
+        {"after 2 s", at(12, 0, 0), at(12, 0, 2), false},
+        {"after exactly 3 s", at(12, 0, 0), at(12, 0, 3), false},
+        {"after 3.5 s", at(12, 0, 0), at(12, 0, 3, 500), true},
+        {"after 4 s", at(12, 0, 0), at(12, 0, 4), true},
+        {"after an hour", at(12, 0, 0), at(13, 0, 0), true},
+        {"across midnight", at(23, 59, 59), at(0, 0, 5, 0, QDate(2026, 6, 16)), false},
+        {"late at night", at(23, 59, 50), at(23, 59, 55), true},
+    };
+    for (const ClickCase& c : cases) {
+        EXPECT_EQ(splashClickCloses(secondsSinceMidnight(c.shown), secondsSinceMidnight(c.clicked)), c.closes)
+            << c.name;
+    }
+    EXPECT_FLOAT_EQ(secondsSinceMidnight(at(1, 2, 3, 250)), 3723.25f);
+}
+
+TEST(AboutBox, ShowsItsControls)
+{
+    FakeShell shell;
+    QPointer<Form2> box = new Form2(shell, [] { return 0.0; });
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("About HaltBox"));
+    EXPECT_EQ(box->size(), QSize(twipsToPixels(box, 7815), twipsToPixels(box, 5175)));
+    EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(child<QLabel>(box, "Label1")->text(), QStringLiteral("Morvane HaltBox"));
+    EXPECT_TRUE(child<QLabel>(box, "Label1")->font().bold());
+    EXPECT_EQ(child<QLabel>(box, "Label4")->text(), QStringLiteral("Version:"));
+    EXPECT_EQ(child<QLabel>(box, "lblVersion")->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(child<QLabel>(box, "Label6")->text(), QStringLiteral("Visit our Website:"));
+    EXPECT_EQ(child<QLabel>(box, "Label7")->text(), QStringLiteral("Send us e-mail:"));
+    EXPECT_EQ(child<QLabel>(box, "lblWEBSITE")->text(), makerWebsite());
+    EXPECT_EQ(child<QLabel>(box, "lblWEBSITE")->toolTip(),
+              QStringLiteral("Click to view the Morvane website"));
+    EXPECT_EQ(child<QLabel>(box, "lblEMAIL")->text(), makerEmail());
+    EXPECT_EQ(child<QLabel>(box, "lblEMAIL")->toolTip(),
+              QStringLiteral("Click to send an e-mail to Morvane"));
+    auto* notice = child<QPlainTextEdit>(box, "txtNotice");
+    EXPECT_TRUE(notice->isReadOnly());
+    EXPECT_TRUE(notice->toPlainText().startsWith(QStringLiteral("HaltBox\n\n")));
+    auto* ok = child<QPushButton>(box, "btnOK");
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(ok->toolTip(), QStringLiteral("Exit this dialog"));
+    EXPECT_TRUE(ok->isDefault());
+    box->show();
+    QTest::keyClick(box, Qt::Key_Escape); // OK is the cancel button as well
+    EXPECT_TRUE(waitFor([&] { return box.isNull(); }));
+}
+
+// The random number picks one of six logos; each number shows its own picture.
+TEST(AboutBox, PicksTheLogoAtRandom)
+{
+    FakeShell shell;
+    QList<QImage> seen;
+    for (double r : {0.0, 0.2, 0.4, 0.55, 0.7, 0.95}) {
+        QPointer<Form2> box = new Form2(shell, [r] { return r; });
+        const int k = pickLogo(r, 6);
+        EXPECT_EQ(box->logoNumber(), k);
+        auto* logo = child<QLabel>(box, "imgLogoMain");
+        EXPECT_EQ(imageOf(logo), QIcon(Form2::logoFile(k)).pixmap(logo->size()).toImage()) << k;
+        EXPECT_FALSE(seen.contains(imageOf(logo))) << "logo " << k << " looks like another";
+        seen << imageOf(logo);
+        delete box;
+    }
+}
+
+// Over a link it turns red and underlined; off it, blue again and nothing opens; a click opens
+// its address with the default action.
+TEST(AboutBox, LinksLightUpAndOpen)
+{
+    FakeShell shell;
+    QPointer<Form2> box = new Form2(shell, [] { return 0.0; });
+    box->show();
+    struct LinkCase
+    {
+        const char* label;
+        QString opens;
+    };
+    for (const LinkCase& c :
+         {LinkCase{"lblWEBSITE", makerWebsite()}, LinkCase{"lblEMAIL", makerMailLink()}}) {
+        SCOPED_TRACE(c.label);
+        auto* link = child<QLabel>(box, c.label);
+        auto colour = [&] { return link->palette().color(QPalette::WindowText); };
+        EXPECT_EQ(colour(), QColor(0, 0, 255));
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(link, &enter);
+        EXPECT_EQ(colour(), QColor(255, 0, 0));
+        EXPECT_TRUE(link->font().underline());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(link, &leave);
+        EXPECT_EQ(colour(), QColor(0, 0, 255));
+        EXPECT_FALSE(link->font().underline());
+        EXPECT_TRUE(shell.opened.isEmpty());
+
+        QCoreApplication::sendEvent(link, &enter);
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_EQ(shell.opened.size(), 1);
+        EXPECT_EQ(shell.opened.takeFirst(), QUrl(c.opens));
+        EXPECT_EQ(colour(), QColor(0, 0, 255));
+        EXPECT_FALSE(link->font().underline());
+    }
+    delete box;
+}
+
+// The splash: on top, without a title bar, its size; a click closes it only after three seconds,
+// never across midnight; a double click on its icon closes it at once; the timer at five seconds.
+TEST(Splash, ClosesByItsRules)
+{
+    FakeClock clock(at(12, 0, 0));
+    QPointer<frmSplash> splash = new frmSplash(clock);
+    EXPECT_EQ(splash->size(), QSize(twipsToPixels(splash, 5760), twipsToPixels(splash, 2880)));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FLOAT_EQ(splash->sngShownAt(), 43200.0f);
+    splash->show();
+    clock.advanceSecs(2);
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
+    clock.advanceSecs(1);
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(splash.isNull());
+    clock.advanceMSecs(500);
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(waitFor([&] { return splash.isNull(); }));
+
+    clock.set(at(23, 59, 59));
+    splash = new frmSplash(clock);
+    splash->show();
+    clock.set(at(0, 0, 10, 0, QDate(2026, 6, 16)));
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(splash.isNull());
+    QTest::mouseDClick(child<QLabel>(splash, "Image1"), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return splash.isNull(); }));
+
+    clock.set(at(12, 0, 0));
+    splash = new frmSplash(clock);
+    auto* timer = child<QTimer>(splash, "Timer1");
+    EXPECT_EQ(timer->interval(), 5000);
+    EXPECT_TRUE(timer->isActive());
+    splash->show();
+    EXPECT_TRUE(waitFor([&] { return splash.isNull(); }, 20s)); // closed by its own timer
+}
