@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     haltbox::Services services{*system.clock, prompts, reg, *system.sessionExit, shell};
     services.drives = system.drives.get();
     services.autostart = system.autostart.get();
+    services.notifications = system.notifications.get();
     haltbox::ProgramState state;
     haltbox::ProgramWindows sideWindows(state, services);
     haltbox::SystemTrayIcon tray;

@@ -1,6 +1,7 @@
 #include "platform/system_services.h"
 
 #include "platform/clock.h"
+#include "platform/linux/dbus_notifications.h"
 #include "platform/linux/dbus_session_exit.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
@@ -17,6 +18,7 @@ SystemServices makeSystemServices()
     services.sessionExit =
         std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     services.terminationSignals = std::make_unique<UnixSignals>();
+    services.notifications = std::make_unique<DbusNotifications>(QDBusConnection::sessionBus());
     return services;
 }
 
