@@ -14,6 +14,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -36,6 +37,13 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
 
     const haltbox::SystemServices system = haltbox::makeSystemServices();
+    // One program per session: a second start shows the first one's window and ends, before it
+    // has built a window of its own.
+    if (system.instance != nullptr && system.instance->claim() == haltbox::SessionInstance::Claim::Running) {
+        const std::optional<QString> failure = system.instance->showRunning();
+        std::fputs(haltbox::alreadyRunningLine(failure).toLocal8Bit().constData(), stderr);
+        return failure ? 1 : 0;
+    }
     haltbox::MessagePrompts prompts;
     haltbox::clsReg reg(*system.store, &prompts);
     haltbox::DesktopShell shell;
@@ -50,5 +58,9 @@ int main(int argc, char** argv)
     const haltbox::RunningProgram program =
         haltbox::runStartup(haltbox::argumentText(QApplication::arguments()), state, services, sideWindows,
                             tray, system.terminationSignals.get());
+    if (system.instance != nullptr) {
+        QObject::connect(system.instance.get(), &haltbox::SessionInstance::showRequested, program.form.get(),
+                         [form = program.form.get()] { haltbox::showMainWindow(*form); });
+    }
     return QApplication::exec();
 }

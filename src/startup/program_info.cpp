@@ -53,4 +53,13 @@ bool handleInformationalOptions(const QStringList& arguments, QString& output, i
     return false;
 }
 
+QString alreadyRunningLine(const std::optional<QString>& failure)
+{
+    if (!failure)
+        return QStringLiteral("HaltBox is already running in this session; its window has been shown.\n");
+    QString reason = failure->simplified();
+    return QStringLiteral("HaltBox is already running in this session, but did not show its window: ") +
+           reason + u'\n';
+}
+
 } // namespace haltbox

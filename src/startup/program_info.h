@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace haltbox {
 
 // The version as the program shows it: the major number, ".", the minor number with two digits.
@@ -13,5 +15,9 @@ QString commandLineHelp();
 // Handles --help, -h and --version before anything else, as Linux programs do. Returns true and
 // sets exitCode when the program has answered and should end.
 bool handleInformationalOptions(const QStringList& arguments, QString& output, int& exitCode);
+
+// The one line (with its "\n") that a second start in a session prints on standard error before
+// it ends: the running program has shown its window, or `failure` says why it has not.
+QString alreadyRunningLine(const std::optional<QString>& failure);
 
 } // namespace haltbox

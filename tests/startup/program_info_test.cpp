@@ -20,3 +20,13 @@ TEST(ProgramInfo, AnswersHelpAndVersionBeforeTheSwitches)
 
     EXPECT_FALSE(handleInformationalOptions({QStringLiteral("/m"), QStringLiteral("/ns")}, out, rc));
 }
+
+TEST(ProgramInfo, TheLineOfASecondStart)
+{
+    EXPECT_EQ(alreadyRunningLine(std::nullopt),
+              QStringLiteral("HaltBox is already running in this session; its window has been shown.\n"));
+    // A reason over several lines still makes one line.
+    EXPECT_EQ(alreadyRunningLine(QStringLiteral("Did not receive a reply.\nTimeout.")),
+              QStringLiteral("HaltBox is already running in this session, but did not show its window: Did "
+                             "not receive a reply. Timeout.\n"));
+}

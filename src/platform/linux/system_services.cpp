@@ -3,10 +3,13 @@
 #include "platform/clock.h"
 #include "platform/linux/dbus_notifications.h"
 #include "platform/linux/dbus_session_exit.h"
+#include "platform/linux/dbus_session_instance.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
 
 #include <QDBusConnection>
+
+#include <unistd.h>
 
 namespace haltbox {
 
@@ -19,6 +22,7 @@ SystemServices makeSystemServices()
         std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     services.terminationSignals = std::make_unique<UnixSignals>();
     services.notifications = std::make_unique<DbusNotifications>(QDBusConnection::sessionBus());
+    services.instance = std::make_unique<DbusSessionInstance>(QDBusConnection::sessionBus(), ::getuid());
     return services;
 }
 
