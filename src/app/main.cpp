@@ -31,10 +31,20 @@ int main(int argc, char** argv)
         }
     }
 
+    // Wayland where the session is Wayland, X11 otherwise; the choice is not handed on to the
+    // programs that this one starts (the help viewer, a browser).
+    const QByteArray platform =
+        haltbox::preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("HaltBox"));
     QApplication::setApplicationVersion(haltbox::versionText());
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // The desktop entry's name, which Wayland compositors take as the windows' application id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("haltbox"));
 
     const haltbox::SystemServices system = haltbox::makeSystemServices();
     // One program per session: a second start shows the first one's window and ends, before it

@@ -53,6 +53,13 @@ bool handleInformationalOptions(const QStringList& arguments, QString& output, i
     return false;
 }
 
+QByteArray preferredPlatform(const QByteArray& qtQpaPlatform, const QByteArray& waylandDisplay)
+{
+    if (!qtQpaPlatform.isEmpty() || waylandDisplay.isEmpty())
+        return {};
+    return QByteArrayLiteral("wayland;xcb");
+}
+
 QString alreadyRunningLine(const std::optional<QString>& failure)
 {
     if (!failure)

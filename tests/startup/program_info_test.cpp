@@ -30,3 +30,23 @@ TEST(ProgramInfo, TheLineOfASecondStart)
               QStringLiteral("HaltBox is already running in this session, but did not show its window: Did "
                              "not receive a reply. Timeout.\n"));
 }
+
+TEST(ProgramInfo, WaylandWhereTheSessionIsWayland)
+{
+    struct Case
+    {
+        const char* qtQpaPlatform;
+        const char* waylandDisplay;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"", "wayland-0", "wayland;xcb"}, // a Wayland session
+        {"", "", ""},                     // X11: Qt's own choice
+        {"xcb", "wayland-0", ""},         // the user's choice stands
+        {"offscreen", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(preferredPlatform(c.qtQpaPlatform, c.waylandDisplay), QByteArray(c.chosen))
+            << c.qtQpaPlatform << " " << c.waylandDisplay;
+    }
+}
