@@ -271,6 +271,16 @@ class WaylandDesktop:
         finally:
             conn.close()
 
+    def activate_item(self, item):
+        """Clicks a StatusNotifierItem as the tray does: its Activate method."""
+        conn = dbus.bus.BusConnection(self.session_bus)
+        try:
+            service, _, path = item.partition("/")
+            conn.get_object(service, "/" + path).Activate(
+                dbus.Int32(0), dbus.Int32(0), dbus_interface="org.kde.StatusNotifierItem")
+        finally:
+            conn.close()
+
     # ----------------------------------------------------------------- the compositor
     def swaymsg(self, *args):
         out = subprocess.run(self._user(["swaymsg", "-s", self.env["SWAYSOCK"], "-r"] + list(args)),

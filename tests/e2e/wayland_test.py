@@ -2,8 +2,9 @@
 """End-to-end runs of the real HaltBox under a headless Wayland compositor (sway) with swaybar's
 StatusNotifierItem tray, a mock logind and a mock notification server.
 
-  wayland_test.py BUILD_DIR startup-activation   "ATA": Wayland chosen by itself, tray item and tip,
-                                                 one program per session, warning dialog and
+  wayland_test.py BUILD_DIR startup-activation   "ATA" and "M": tray item and tip, the double click
+                                                 on the item, Wayland chosen by itself, one
+                                                 program per session, warning dialog and
                                                  notification one minute before, exit call
   wayland_test.py BUILD_DIR screenshots DIR      pictures of the main window, the warning and the
                                                  tray
@@ -44,12 +45,7 @@ def startup_activation(build):
         # The warning comes one minute before the moment, which must leave the start-up time.
         moment = (datetime.datetime.now() + datetime.timedelta(seconds=66)).replace(microsecond=0)
         desk.set_values(activation_values(moment))
-        proc = desk.start_haltbox("/ata", "/ns")
-
-        main = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the main window")[0]
-        c.check(main["shell"] == "xdg_shell" and main["app_id"] == "haltbox",
-                f"the main window is a Wayland window of its own (shell {main['shell']}, "
-                f"app_id {main['app_id']})")
+        proc = desk.start_haltbox("/ata", "/ns", "/m")
 
         item = wait_until(lambda: haltbox_item(desk), 20, "the tray item")
         c.check(item is not None, f"the icon is registered with the StatusNotifierWatcher "
@@ -57,6 +53,16 @@ def startup_activation(build):
         tip = wait_until(lambda: (haltbox_item(desk) or {}).get("tooltip") == ACTIVATED_TIP
                          and ACTIVATED_TIP, 10, "the activated tip")
         c.check(tip == ACTIVATED_TIP, f"the tray tip reads {tip!r}")
+        c.check(not desk.find_windows("HaltBox"), "started with \"M\": no window, only the icon")
+
+        # The tray reports clicks as activations; two in a row are the double click, which brings
+        # the window back (Double Click Termination is off after a start-up activation).
+        desk.activate_item(item["item"])
+        desk.activate_item(item["item"])
+        main = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the main window")[0]
+        c.check(main["shell"] == "xdg_shell" and main["app_id"] == "haltbox",
+                f"a double click on the item shows the main window, a Wayland window of its own "
+                f"(shell {main['shell']}, app_id {main['app_id']})")
 
         # A second start in the session: it shows the first one's window and ends.
         second = desk.start_haltbox("/ata", log="second.log")
