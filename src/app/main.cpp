@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -43,12 +44,29 @@ int main(int argc, char** argv)
         return QFileInfo(path).isFile() ? 0 : 1;
     }
 
+    // Wayland where the session is Wayland, X11 otherwise; the choice is not handed on to the
+    // programs that this one starts (the help viewer, a browser).
+    const QByteArray platform =
+        haltbox::preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("HaltBox"));
     QApplication::setApplicationVersion(haltbox::versionText());
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // The desktop entry's name, which Wayland compositors take as the windows' application id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("haltbox"));
 
     const haltbox::SystemServices system = haltbox::makeSystemServices();
+    // One program per session: a second start shows the first one's window and ends, before it
+    // has built a window of its own.
+    if (system.instance != nullptr && system.instance->claim() == haltbox::SessionInstance::Claim::Running) {
+        const std::optional<QString> failure = system.instance->showRunning();
+        std::fputs(haltbox::alreadyRunningLine(failure).toLocal8Bit().constData(), stderr);
+        return failure ? 1 : 0;
+    }
     haltbox::MessagePrompts prompts;
     haltbox::clsReg reg(*system.store, &prompts);
     haltbox::DesktopShell shell;
@@ -57,6 +75,7 @@ int main(int argc, char** argv)
     services.autostart = system.autostart.get();
     haltbox::FolderChooser folderChooser;
     services.folderBrowser = &folderChooser;
+    services.notifications = system.notifications.get();
     haltbox::ProgramState state;
     haltbox::ProgramWindows sideWindows(state, services);
     haltbox::SystemTrayIcon tray;
@@ -64,5 +83,9 @@ int main(int argc, char** argv)
     const haltbox::RunningProgram program =
         haltbox::runStartup(haltbox::argumentText(QApplication::arguments()), state, services, sideWindows,
                             tray, system.terminationSignals.get());
+    if (system.instance != nullptr) {
+        QObject::connect(system.instance.get(), &haltbox::SessionInstance::showRequested, program.form.get(),
+                         [form = program.form.get()] { haltbox::showMainWindow(*form); });
+    }
     return haltbox::runEventLoop(program);
 }

@@ -101,6 +101,20 @@ QString warningCloseText(int seconds)
            QStringLiteral(" seconds.");
 }
 
+QString warningNotificationSummary()
+{
+    return QStringLiteral("HaltBox - WARNING");
+}
+
+QString warningNotificationBody(const ActiveTerminationRecord& active, const QLocale& locale)
+{
+    QString body = warningTypeText(active.TerminationType) + u' ' + warningTerminationText(active, locale) +
+                   u'\n' + QString::fromLatin1(kWarningInfoText);
+    if (const QString message = warningMessageText(active.WarningMessage); !message.isEmpty())
+        body += u'\n' + message;
+    return body;
+}
+
 QString quitWhileActivatedText()
 {
     return QStringLiteral("Please deactivate Automatic Termination before quitting HaltBox.");

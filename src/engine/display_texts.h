@@ -32,6 +32,16 @@ QString warningTerminationText(const ActiveTerminationRecord& active,
                                const QLocale& locale = QLocale::system()); // lblTermination
 QString warningMessageText(const WarningMessageRecord& warning);           // txtMessage
 QString warningCloseText(int seconds);                                     // lblClose
+// lblInfo, the fixed advice.
+inline constexpr char kWarningInfoText[] =
+    "It is strongly recommended that you prepare in advance for Termination to avoid losing unsaved data "
+    "in any currently running applications.";
+
+// The warning as a desktop notification: the dialog's title, and its texts as the body (how and
+// when, the advice, then the custom message when there is one), one to a line.
+QString warningNotificationSummary();
+QString warningNotificationBody(const ActiveTerminationRecord& active,
+                                const QLocale& locale = QLocale::system());
 
 // Closing the main window.
 QString quitWhileActivatedText();

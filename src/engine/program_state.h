@@ -6,6 +6,7 @@ namespace haltbox {
 
 class Autostart;
 class Clock;
+class DesktopNotifications;
 class DriveService;
 class FolderBrowser;
 class Prompts;
@@ -37,6 +38,7 @@ struct Services
     DriveService* drives = nullptr;
     Autostart* autostart = nullptr;
     FolderBrowser* folderBrowser = nullptr;
+    DesktopNotifications* notifications = nullptr; // the warning also as a desktop notification
 };
 
 } // namespace haltbox

@@ -3,8 +3,10 @@
 #include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
+#include "platform/notifications.h"
 #include "platform/registry_backend.h"
 #include "platform/session_exit.h"
+#include "platform/session_instance.h"
 #include "platform/termination_signals.h"
 
 #include <memory>
@@ -18,8 +20,10 @@ struct SystemServices
     std::unique_ptr<RegistryBackend> store;
     std::unique_ptr<SessionExit> sessionExit;
     std::unique_ptr<TerminationSignals> terminationSignals;
-    std::unique_ptr<DriveService> drives; // null where the system offers no drive service
-    std::unique_ptr<Autostart> autostart; // null where the system offers no session start
+    std::unique_ptr<DriveService> drives;                // null where the system offers no drive service
+    std::unique_ptr<Autostart> autostart;                // null where the system offers no session start
+    std::unique_ptr<DesktopNotifications> notifications; // null where the system has none
+    std::unique_ptr<SessionInstance> instance;           // null where the system cannot tell
 };
 
 // Builds every real service of this system for the program. Call it once, after the application

@@ -59,4 +59,20 @@ bool handleInformationalOptions(const QStringList& arguments, QString& output, i
     return false;
 }
 
+QByteArray preferredPlatform(const QByteArray& qtQpaPlatform, const QByteArray& waylandDisplay)
+{
+    if (!qtQpaPlatform.isEmpty() || waylandDisplay.isEmpty())
+        return {};
+    return QByteArrayLiteral("wayland;xcb");
+}
+
+QString alreadyRunningLine(const std::optional<QString>& failure)
+{
+    if (!failure)
+        return QStringLiteral("HaltBox is already running in this session; its window has been shown.\n");
+    QString reason = failure->simplified();
+    return QStringLiteral("HaltBox is already running in this session, but did not show its window: ") +
+           reason + u'\n';
+}
+
 } // namespace haltbox

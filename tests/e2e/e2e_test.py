@@ -5,6 +5,7 @@
   e2e_test.py BUILD_DIR double-click         Double Click Termination from the tray icon
   e2e_test.py BUILD_DIR damaged-store        "ATA" with an unreadable store: the notice, no exit
                                              call, and each termination signal ends it in order
+  e2e_test.py BUILD_DIR single-instance      a second start shows the first one's window and ends
   e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
 
 Each prints what it checked and ends with "N passed, N failed".
@@ -173,6 +174,35 @@ def damaged_store(build):
             except subprocess.TimeoutExpired:
                 c.check(False, f"{name} while the notice waits ends the program")
             c.check(desk.logind_calls() == [], f"{name} run: still no session exit")
+def single_instance(build):
+    c = Checks()
+    with Desktop(build) as desk:
+        first = desk.start_haltbox("/m", "/ns")
+        wait_until(desk.tray_icon_window, 20, "the tray icon to dock")
+        c.check(not desk.find_windows("HaltBox"), "started with \"M\": only the tray icon")
+
+        second = desk.start_haltbox("/ata", log="second.log")
+        try:
+            rc = second.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            rc = None
+        lines = desk.log("second.log").strip().splitlines()
+        c.check(rc == 0 and lines[-1:] == ["HaltBox is already running in this session; its window "
+                                           "has been shown."],
+                f"a second start ends with one line (exit code {rc}): {lines[-1:]}")
+        shown = wait_until(lambda: desk.find_windows("HaltBox"), 10, "the first one's window")
+        c.check(len(shown) == 1, "the first program shows its main window")
+        c.check(wait_until(desk.tray_icon_window, 5, "the tray icon") is not None,
+                "the first program's tray icon stays")
+
+        # Another user's session has its own session bus: a start there is a program of its own.
+        other = desk.start_haltbox("/ns", session_bus=desk.new_session_bus(), log="other.log")
+        both = wait_until(lambda: len(desk.find_windows("HaltBox")) == 2, 20,
+                          "the other session's window")
+        c.check(both and other.poll() is None, "a start in another session runs on its own")
+        for proc in (other, first):
+            proc.terminate()
+            c.check(proc.wait(timeout=10) == 0, "ends in order at a termination signal")
     return c.summary()
 
 
@@ -206,6 +236,8 @@ def main():
             return double_click(build)
         if scenario == "damaged-store":
             return damaged_store(build)
+        if scenario == "single-instance":
+            return single_instance(build)
         if scenario == "screenshots":
             return screenshots(build, sys.argv[3])
     except HarnessError as e:

@@ -222,11 +222,22 @@ class Desktop:
         for name, data in values.items():
             self.reg("add", r"HKCU\Software\Morvane\HaltBox", "/v", name, "/d", str(data), "/f")
 
-    def start_haltbox(self, *switches):
+    def new_session_bus(self):
+        """Another private session bus, as another user's session would have."""
+        return self._bus(f"session{len(self.procs)}")
+
+    def start_haltbox(self, *switches, session_bus=None, log="haltbox.log"):
+        env = dict(self.env)
+        if session_bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = session_bus
         # Never hand HaltBox a bus that is not ours.
         for key in ("DBUS_SYSTEM_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
-            if self.tmp not in self.env.get(key, ""):
+            if self.tmp not in env.get(key, ""):
                 raise HarnessError(f"refusing to start: {key} is not the harness's own bus")
-        self.haltbox_log = open(os.path.join(self.tmp, "haltbox.log"), "w")
-        return self._spawn([os.path.join(self.build_dir, "haltbox")] + list(switches),
+        self.haltbox_log = open(os.path.join(self.tmp, log), "w")
+        return self._spawn([os.path.join(self.build_dir, "haltbox")] + list(switches), env=env,
                            stdout=self.haltbox_log, stderr=subprocess.STDOUT)
+
+    def log(self, name):
+        with open(os.path.join(self.tmp, name), errors="replace") as f:
+            return f.read()

@@ -144,6 +144,22 @@ TEST(WarningTexts, MessageAndClose)
     EXPECT_EQ(warningCloseText(0), QStringLiteral("This window will automatically close in 0 seconds."));
 }
 
+TEST(WarningTexts, NotificationFromTheDialogsTexts)
+{
+    ActiveTerminationRecord a = active(kTypeLogOff, false);
+    const QString head = QStringLiteral("HaltBox - WARNING");
+    const QString first = QStringLiteral(
+        "HaltBox is logging off Windows at Monday 15.06.26 23:59:59\nIt is strongly recommended that you "
+        "prepare "
+        "in advance for Termination to avoid losing unsaved data in any currently running applications.");
+    EXPECT_EQ(warningNotificationSummary(), head);
+    EXPECT_EQ(warningNotificationBody(a, kGerman), first); // no custom message
+    a.WarningMessage = {true, 5, true, QStringLiteral("Save!\nNow.")};
+    EXPECT_EQ(warningNotificationBody(a, kGerman), first + QStringLiteral("\nSave!\nNow."));
+    a.WarningMessage.Custom = false;
+    EXPECT_EQ(warningNotificationBody(a, kGerman), first);
+}
+
 TEST(HelpTexts, DirectoryAndMessages)
 {
     EXPECT_EQ(helpDirectory(QStringLiteral("/opt/haltbox")), QStringLiteral("/opt/haltbox/"));

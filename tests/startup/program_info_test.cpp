@@ -20,3 +20,33 @@ TEST(ProgramInfo, AnswersHelpAndVersionBeforeTheSwitches)
 
     EXPECT_FALSE(handleInformationalOptions({QStringLiteral("/m"), QStringLiteral("/ns")}, out, rc));
 }
+
+TEST(ProgramInfo, TheLineOfASecondStart)
+{
+    EXPECT_EQ(alreadyRunningLine(std::nullopt),
+              QStringLiteral("HaltBox is already running in this session; its window has been shown.\n"));
+    // A reason over several lines still makes one line.
+    EXPECT_EQ(alreadyRunningLine(QStringLiteral("Did not receive a reply.\nTimeout.")),
+              QStringLiteral("HaltBox is already running in this session, but did not show its window: Did "
+                             "not receive a reply. Timeout.\n"));
+}
+
+TEST(ProgramInfo, WaylandWhereTheSessionIsWayland)
+{
+    struct Case
+    {
+        const char* qtQpaPlatform;
+        const char* waylandDisplay;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"", "wayland-0", "wayland;xcb"}, // a Wayland session
+        {"", "", ""},                     // X11: Qt's own choice
+        {"xcb", "wayland-0", ""},         // the user's choice stands
+        {"offscreen", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(preferredPlatform(c.qtQpaPlatform, c.waylandDisplay), QByteArray(c.chosen))
+            << c.qtQpaPlatform << " " << c.waylandDisplay;
+    }
+}

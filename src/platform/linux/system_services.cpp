@@ -1,13 +1,17 @@
 #include "platform/system_services.h"
 
 #include "platform/clock.h"
+#include "platform/linux/dbus_notifications.h"
 #include "platform/linux/dbus_session_exit.h"
+#include "platform/linux/dbus_session_instance.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/udisks2_drives.h"
 #include "platform/linux/unix_signals.h"
 #include "platform/linux/xdg_autostart.h"
 
 #include <QDBusConnection>
+
+#include <unistd.h>
 
 namespace haltbox {
 
@@ -21,6 +25,8 @@ SystemServices makeSystemServices()
     services.terminationSignals = std::make_unique<UnixSignals>();
     services.autostart = std::make_unique<XdgAutostart>(XdgAutostart::forCurrentUser());
     services.drives = std::make_unique<Udisks2Drives>(QDBusConnection::systemBus(), *services.store);
+    services.notifications = std::make_unique<DbusNotifications>(QDBusConnection::sessionBus());
+    services.instance = std::make_unique<DbusSessionInstance>(QDBusConnection::sessionBus(), ::getuid());
     return services;
 }
 

@@ -30,9 +30,7 @@ constexpr ControlRow kForm5Controls[] = {
     {.kind = K::Label,
      .name = "lblInfo",
      .place = {840, 840, 4215, 615},
-     .caption =
-         "It is strongly recommended that you prepare in advance for Termination to avoid losing unsaved "
-         "data in any currently running applications.",
+     .caption = kWarningInfoText,
      .alignment = kCentre},
     {.kind = K::Separator, .place = {120, 1560, 4935, 30}},
     {.kind = K::Frame, .name = "frmMessage", .place = {120, 1680, 4935, 1215}, .caption = "Message"},
@@ -108,6 +106,7 @@ void Form5::timer1Tick()
         setFittedText(m_lblClose, warningCloseText(m_nCloseSeconds));
     } else {
         m_timer1->stop();
+        Q_EMIT countdownEnded();
         close();
     }
 }

@@ -28,6 +28,10 @@ public:
     // One tick of the close countdown (Timer1).
     void timer1Tick();
 
+Q_SIGNALS:
+    // The close countdown has run out and the dialog closes itself ("Close" does not emit it).
+    void countdownEnded();
+
 private:
     void buildControls();
 

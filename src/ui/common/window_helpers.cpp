@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QObject>
 #include <QWidget>
@@ -47,6 +48,11 @@ void changeWindowFlags(QWidget* window, Qt::WindowFlags flags)
 
 } // namespace
 
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
 void trimSystemMenu(QWidget* window)
 {
     if (window == nullptr)
@@ -63,7 +69,11 @@ void setTopmost(bool bTopmost, QWidget* window)
 {
     if (window == nullptr)
         return;
-    changeWindowFlags(window, window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, bTopmost));
+    // A Wayland compositor alone stacks and places windows: it ignores the request to stay on top,
+    // and changing the flags of a shown window would only take it off the screen and map it anew.
+    // There a shown window keeps its flags and asks only to come to the front.
+    if (!window->isVisible() || !compositorPlacesWindows())
+        changeWindowFlags(window, window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, bTopmost));
     if (bTopmost && window->isVisible()) {
         window->raise();
         window->activateWindow();

@@ -15,8 +15,14 @@ class Prompts;
 void trimSystemMenu(QWidget* window);
 
 // Places a window in or out of the band of windows that stay above all others, keeping its position
-// and size. A visible window stays visible and is brought to the front when placed on top.
+// and size. A visible window stays visible and is brought to the front when placed on top. Where the
+// compositor decides stacking alone (Wayland), a shown window is only brought to the front and
+// activated, as far as the compositor allows.
 void setTopmost(bool bTopmost, QWidget* window);
+
+// Whether the window system leaves the stacking and the placing of windows to its compositor
+// alone, ignoring a program's requests (Wayland).
+bool compositorPlacesWindows();
 
 // The windows are laid out in twips for an 8 point font; this gives a window that font size (in
 // the family the desktop uses), so that the texts fit their places at any screen density.

@@ -6,10 +6,12 @@
 #include "engine/exit_windows.h"
 #include "engine/program_state.h"
 #include "platform/clock.h"
+#include "platform/notifications.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "startup/dates.h"
 #include "ui/actions/warning_dialog.h"
+#include "ui/actions/warning_notification.h"
 #include "ui/common/controls.h"
 #include "ui/common/menus.h"
 #include "ui/common/program_icon.h"
@@ -399,6 +401,8 @@ void Form1::btnActivate_Click()
         m_tmrHaltBox->stop();
         changeActivated(false);
         m_state.bATActivated = false;
+        if (m_services.notifications != nullptr)
+            m_services.notifications->close();
         return;
     }
     if (m_state.ConfirmOptions.Activation && !m_services.prompts.question(activationQuestion(), this))
@@ -452,8 +456,10 @@ void Form1::tick()
 void Form1::showWarning()
 {
     // A dialog already open is only brought to the front; its close countdown goes on.
-    if (m_warning.isNull())
+    if (m_warning.isNull()) {
         m_warning = new Form5(m_state.ActiveTermination);
+        notifyWarning(m_services.notifications, m_warning, m_state.ActiveTermination);
+    }
     m_warning->show();
     setTopmost(true, m_warning);
 }
@@ -677,6 +683,9 @@ bool Form1::unloadWindows(bool askFirst)
     m_side.closeAll();
     if (!m_warning.isNull())
         m_warning->close();
+    // A warning of a termination that will not come goes too; at the termination the session ends.
+    if (m_services.notifications != nullptr && !m_state.bTerminating)
+        m_services.notifications->close();
     m_tray.remove();
     hide();
     Q_EMIT unloaded();

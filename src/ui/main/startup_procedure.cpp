@@ -44,6 +44,16 @@ QString argumentText(const QStringList& arguments)
     return arguments.mid(1).join(u' ');
 }
 
+void showMainWindow(Form1& form)
+{
+    if (form.isUnloaded())
+        return;
+    form.showNormal();
+    form.changeHidden(false);
+    form.raise();
+    form.activateWindow();
+}
+
 RunningProgram runStartup(const QString& text, ProgramState& state, Services& services,
                           SideWindows& sideWindows, TrayIcon& tray, TerminationSignals* signals)
 {

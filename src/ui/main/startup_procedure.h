@@ -27,6 +27,10 @@ struct RunningProgram
 // loads the settings, prepares a start-up activation for "ATA", shows the main window (hidden again
 // for "M") and activates a prepared start-up activation without asking. The application then quits
 // once the main window has unloaded; `signals`, when given, ends the main window in order.
+// A later start in the session asked for the main window: it comes back in its normal state, in
+// front and focused, as from the tray icon. Nothing once the window has unloaded.
+void showMainWindow(Form1& form);
+
 RunningProgram runStartup(const QString& argumentText, ProgramState& state, Services& services,
                           SideWindows& sideWindows, TrayIcon& tray, TerminationSignals* signals = nullptr);
 

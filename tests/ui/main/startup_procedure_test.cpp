@@ -132,6 +132,29 @@ TEST_F(StartupProcedure, AWindowTheUserRestoredStaysWhenATrayAppears)
     EXPECT_FALSE(w.isMinimized());
 }
 
+TEST_F(StartupProcedure, ALaterStartBringsTheWindowBack)
+{
+    // Hidden in the tray, and minimised for want of a tray: the window comes back in front, normal.
+    for (const bool trayAvailable : {true, false}) {
+        tray.available = trayAvailable;
+        Form1& w = start("/m /ns");
+        ASSERT_TRUE(!w.isVisible() || w.isMinimized());
+        showMainWindow(w);
+        EXPECT_TRUE(w.isVisible()) << trayAvailable;
+        EXPECT_FALSE(w.isMinimized()) << trayAvailable;
+        EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("smnuShow"))->isEnabled()) << trayAvailable;
+        EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuHide"))->isEnabled()) << trayAvailable;
+        EXPECT_TRUE(waitFor([&] { return w.isActiveWindow(); })) << trayAvailable;
+        program.form.reset();
+    }
+    // A window that has unloaded stays gone.
+    Form1& w = start("/ns");
+    w.mnuExit_Click();
+    ASSERT_TRUE(w.isUnloaded());
+    showMainWindow(w);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(StartupProcedure, MalformedSwitchesAreIgnored)
 {
     Form1& w = start("/m  /ns");

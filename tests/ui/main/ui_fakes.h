@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/notifications.h"
 #include "platform/registry_backend.h"
 #include "platform/session_exit.h"
 #include "platform/shell.h"
@@ -84,6 +85,28 @@ public:
     QMenu* menu = nullptr;
 
 private:
+    Journal& m_journal;
+};
+
+// Desktop notifications that record each request in the journal ("notification show 2" with the
+// urgency, "notification update 1", "notification close") and keep the notices asked for.
+class FakeNotifications final : public DesktopNotifications
+{
+public:
+    explicit FakeNotifications(Journal& journal) : m_journal(journal) {}
+    void show(const Notice& notice) override { record(QStringLiteral("show"), notice); }
+    void update(const Notice& notice) override { record(QStringLiteral("update"), notice); }
+    void close() override { m_journal.append(QStringLiteral("notification close")); }
+
+    QList<Notice> notices; // shown and updated, in order
+
+private:
+    void record(const QString& what, const Notice& notice)
+    {
+        notices.append(notice);
+        m_journal.append(
+            QStringLiteral("notification %1 %2").arg(what).arg(static_cast<int>(notice.urgency)));
+    }
     Journal& m_journal;
 };
 

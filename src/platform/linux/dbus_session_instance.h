@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/session_instance.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <memory>
+
+namespace haltbox {
+
+// The session's one program through a well-known name of the program's own on the session bus,
+// org.morvane.HaltBox. The first program registers the object /org/morvane/HaltBox, whose interface
+// org.morvane.HaltBox has one method, Show (no arguments, no result), and then takes the name; a
+// later start finds the name taken and calls Show. The object answers Show only to a caller that
+// the bus daemon reports as the program's own user, and refuses every other call.
+class DbusSessionInstance final : public SessionInstance
+{
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kDefaultCallTimeout{5000};
+    static const QString kBusName;
+    static const QString kObjectPath;
+    static const QString kInterface;
+
+    // `ownerUid` is the user whose callers are answered: the program's own, or another in tests.
+    explicit DbusSessionInstance(QDBusConnection sessionBus, uid_t ownerUid,
+                                 std::chrono::milliseconds callTimeout = kDefaultCallTimeout,
+                                 QObject* parent = nullptr);
+    ~DbusSessionInstance() override;
+
+    Claim claim() override;
+    std::optional<QString> showRunning() override;
+
+private:
+    class Endpoint;
+    void answer(const QDBusMessage& call);
+    void answerShow(const QDBusMessage& call);
+
+    QDBusConnection m_bus;
+    uid_t m_ownerUid;
+    int m_timeoutMs;
+    std::unique_ptr<Endpoint> m_endpoint;
+    bool m_registered = false;
+    bool m_owner = false;
+};
+
+} // namespace haltbox

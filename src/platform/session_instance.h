@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace haltbox {
+
+// The one running program of a desktop session. The first start claims the session; a later start
+// in the same session finds it claimed, asks the running program to show its main window, and
+// ends. Nothing else can be asked of the running program from outside: activation, deactivation
+// and ending stay behind its own windows and their password rules.
+class SessionInstance : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SessionInstance() override = default;
+
+    enum class Claim {
+        Ours,        // this program is the session's one
+        Running,     // another program of this user runs in the session
+        Unavailable, // the session offers no way to tell; this program runs on its own
+    };
+
+    // Claims the session for this program. Called once at start-up, before any window exists; it
+    // may wait for the system's answer, within a bounded time.
+    virtual Claim claim() = 0;
+
+    // After Claim::Running: asks the running program to show its main window. Nothing when it
+    // has, else the reason why not. Waits for the answer, within a bounded time.
+    virtual std::optional<QString> showRunning() = 0;
+
+Q_SIGNALS:
+    // After Claim::Ours: a later start in this session asks for the main window.
+    void showRequested();
+};
+
+} // namespace haltbox

@@ -1,0 +1,37 @@
+#include "ui/actions/warning_notification.h"
+
+#include "engine/display_texts.h"
+#include "ui/actions/warning_dialog.h"
+#include "ui/common/program_icon.h"
+
+namespace haltbox {
+
+namespace {
+constexpr int kImageSize = 64;
+}
+
+Notice warningNotice(const ActiveTerminationRecord& active, const QLocale& locale)
+{
+    Notice notice;
+    notice.summary = warningNotificationSummary();
+    notice.body = warningNotificationBody(active, locale);
+    notice.urgency = Notice::Urgency::Critical;
+    notice.iconName = QStringLiteral("haltbox");
+    notice.image = programIconImage(kImageSize);
+    return notice;
+}
+
+void notifyWarning(DesktopNotifications* notifications, Form5* dialog, const ActiveTerminationRecord& active)
+{
+    if (notifications == nullptr)
+        return;
+    Notice notice = warningNotice(active);
+    notifications->show(notice);
+    if (dialog == nullptr)
+        return;
+    notice.urgency = Notice::Urgency::Normal;
+    QObject::connect(dialog, &Form5::countdownEnded, dialog,
+                     [notifications, notice] { notifications->update(notice); });
+}
+
+} // namespace haltbox

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/notifications.h"
+#include "startup/settings.h"
+
+#include <QLocale>
+
+namespace haltbox {
+
+class Form5;
+
+// The warning as a desktop notification: "HaltBox - WARNING", the dialog's texts, critical, with
+// the program's icon.
+Notice warningNotice(const ActiveTerminationRecord& active, const QLocale& locale = QLocale::system());
+
+// Shows the warning as a desktop notification beside the warning dialog `dialog`, just opened.
+// When the dialog's countdown runs out, the notification is replaced by the same warning at normal
+// urgency: it no longer asks for attention, and stays with the desktop's other notifications. Does
+// nothing when `notifications` is null.
+void notifyWarning(DesktopNotifications* notifications, Form5* dialog, const ActiveTerminationRecord& active);
+
+} // namespace haltbox

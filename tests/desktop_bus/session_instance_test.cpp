@@ -1,0 +1,264 @@
+// DbusSessionInstance on buses of the test's own: the first program of a session claims it, a
+// second one finds it claimed and has it show its window; every other call is refused, and so is a
+// caller of another user; separate sessions (separate buses) do not see each other.
+#include "platform/linux/dbus_session_instance.h"
+#include "private_bus.h"
+#include "support/test_support.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <future>
+#include <memory>
+#include <vector>
+
+using namespace haltbox;
+using namespace haltbox::test;
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Claim = SessionInstance::Claim;
+
+class SessionInstanceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(bus.start(&error)) << error.toStdString();
+    }
+
+    void TearDown() override
+    {
+        instances.clear();
+        for (const QString& name : connectionNames)
+            QDBusConnection::disconnectFromBus(name);
+    }
+
+    // A connection of its own to `on`, as a separate program would have.
+    QDBusConnection connection(const PrivateBus& on)
+    {
+        const QString name = u"instance-%1"_s.arg(connectionNames.size());
+        connectionNames.append(name);
+        return QDBusConnection::connectToBus(on.address(), name);
+    }
+
+    // A program's instance on a connection of its own; `shown` counts its show requests.
+    DbusSessionInstance& instance(const PrivateBus& on, uid_t owner = ::getuid())
+    {
+        instances.push_back(std::make_unique<DbusSessionInstance>(connection(on), owner, 5s));
+        DbusSessionInstance* made = instances.back().get();
+        QObject::connect(made, &SessionInstance::showRequested, made, [this, made] { shown.append(made); });
+        return *made;
+    }
+
+    // Calls `member` of `interface` at `path` on the session's instance and waits for the answer:
+    // the error's name, or "" for an answer without error.
+    QString callInstance(const QString& path, const QString& interface, const QString& member,
+                         const QVariantList& args = {})
+    {
+        QDBusMessage m =
+            QDBusMessage::createMethodCall(DbusSessionInstance::kBusName, path, interface, member);
+        m.setArguments(args);
+        QDBusPendingCallWatcher watcher(bus.control().asyncCall(m, 30000));
+        EXPECT_TRUE(waitFor([&] { return watcher.isFinished(); }, 30s));
+        return watcher.isError() ? watcher.error().name() : QString();
+    }
+
+    // showRunning() of `second`, run off the window thread: the first instance answers on it.
+    std::optional<QString> showRunningFrom(DbusSessionInstance& second)
+    {
+        auto answer = std::async(std::launch::async, [&second] { return second.showRunning(); });
+        EXPECT_TRUE(waitFor([&] { return answer.wait_for(0s) == std::future_status::ready; }, 30s));
+        return answer.get();
+    }
+
+    PrivateBus bus{u"session"_s};
+    QStringList connectionNames;
+    std::vector<std::unique_ptr<DbusSessionInstance>> instances;
+    QList<SessionInstance*> shown;
+};
+
+struct RefusedCall
+{
+    const char* name;
+    const char* path;
+    const char* interface;
+    const char* member;
+    QVariantList args;
+    const char* error;
+};
+
+class RefusedCalls : public SessionInstanceTest, public ::testing::WithParamInterface<RefusedCall>
+{
+};
+
+} // namespace
+
+TEST_F(SessionInstanceTest, ASecondStartHasTheFirstShowItsWindow)
+{
+    DbusSessionInstance& first = instance(bus);
+    ASSERT_EQ(first.claim(), Claim::Ours);
+    EXPECT_TRUE(bus.control().interface()->isServiceRegistered(DbusSessionInstance::kBusName).value());
+
+    DbusSessionInstance& second = instance(bus);
+    ASSERT_EQ(second.claim(), Claim::Running);
+    EXPECT_EQ(showRunningFrom(second), std::nullopt);
+    EXPECT_TRUE(waitFor([&] { return !shown.isEmpty(); }));
+    EXPECT_EQ(shown, QList<SessionInstance*>{&first});
+
+    // Once the first program has ended, the next start is the session's one.
+    instances.front().reset();
+    DbusSessionInstance& third = instance(bus);
+    EXPECT_TRUE(waitFor([&] {
+        return !bus.control().interface()->isServiceRegistered(DbusSessionInstance::kBusName).value();
+    }));
+    EXPECT_EQ(third.claim(), Claim::Ours);
+}
+
+TEST_F(SessionInstanceTest, NobodyAnswersWhenTheFirstHasGone)
+{
+    // The name is held by a peer that offers no such object (a program that hangs or another one).
+    QDBusConnection squatter = connection(bus);
+    ASSERT_TRUE(squatter.registerService(DbusSessionInstance::kBusName));
+    DbusSessionInstance& second = instance(bus);
+    ASSERT_EQ(second.claim(), Claim::Running);
+    const std::optional<QString> failure = showRunningFrom(second);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_FALSE(failure->isEmpty());
+}
+
+TEST_F(SessionInstanceTest, ShowIsAnsweredOnlyForItsOwnUser)
+{
+    // The bus daemon reports this test's user for every caller; an instance that belongs to
+    // another user must refuse them all.
+    DbusSessionInstance& otherUsers = instance(bus, ::getuid() + 1);
+    ASSERT_EQ(otherUsers.claim(), Claim::Ours);
+    EXPECT_EQ(callInstance(DbusSessionInstance::kObjectPath, DbusSessionInstance::kInterface, u"Show"_s),
+              u"org.freedesktop.DBus.Error.AccessDenied"_s);
+    EXPECT_TRUE(shown.isEmpty());
+    instances.clear();
+    ASSERT_TRUE(waitFor([&] {
+        return !bus.control().interface()->isServiceRegistered(DbusSessionInstance::kBusName).value();
+    }));
+
+    ASSERT_EQ(instance(bus).claim(), Claim::Ours);
+    EXPECT_EQ(callInstance(DbusSessionInstance::kObjectPath, DbusSessionInstance::kInterface, u"Show"_s),
+              QString());
+    // Without an interface, as D-Bus allows.
+    EXPECT_EQ(callInstance(DbusSessionInstance::kObjectPath, QString(), u"Show"_s), QString());
+    EXPECT_TRUE(waitFor([&] { return shown.size() == 2; }));
+}
+
+TEST_P(RefusedCalls, NothingButShow)
+{
+    const RefusedCall& c = GetParam();
+    ASSERT_EQ(instance(bus).claim(), Claim::Ours);
+    EXPECT_EQ(callInstance(QString::fromLatin1(c.path), QString::fromLatin1(c.interface),
+                           QString::fromLatin1(c.member), c.args),
+              QString::fromLatin1(c.error));
+    // A Show that follows is still answered, and is the only one that shows the window.
+    EXPECT_EQ(callInstance(DbusSessionInstance::kObjectPath, DbusSessionInstance::kInterface, u"Show"_s),
+              QString());
+    EXPECT_TRUE(waitFor([&] { return !shown.isEmpty(); }));
+    EXPECT_EQ(shown.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DBus, RefusedCalls,
+                         ::testing::Values(RefusedCall{"Activate",
+                                                       "/org/morvane/HaltBox",
+                                                       "org.morvane.HaltBox",
+                                                       "Activate",
+                                                       {},
+                                                       "org.freedesktop.DBus.Error.UnknownMethod"},
+                                           RefusedCall{"Deactivate",
+                                                       "/org/morvane/HaltBox",
+                                                       "org.morvane.HaltBox",
+                                                       "Deactivate",
+                                                       {u"secret"_s},
+                                                       "org.freedesktop.DBus.Error.UnknownMethod"},
+                                           RefusedCall{"Exit",
+                                                       "/org/morvane/HaltBox",
+                                                       "org.morvane.HaltBox",
+                                                       "Exit",
+                                                       {},
+                                                       "org.freedesktop.DBus.Error.UnknownMethod"},
+                                           RefusedCall{"ShowWithArguments",
+                                                       "/org/morvane/HaltBox",
+                                                       "org.morvane.HaltBox",
+                                                       "Show",
+                                                       {u"/ata"_s},
+                                                       "org.freedesktop.DBus.Error.InvalidArgs"},
+                                           RefusedCall{"ShowOfAnotherInterface",
+                                                       "/org/morvane/HaltBox",
+                                                       "org.example.Other",
+                                                       "Show",
+                                                       {},
+                                                       "org.freedesktop.DBus.Error.UnknownMethod"},
+                                           RefusedCall{"PropertySet", "/org/morvane/HaltBox",
+                                                       "org.freedesktop.DBus.Properties", "Set",
+                                                       QVariantList{u"org.morvane.HaltBox"_s,
+                                                                    u"bATActivated"_s,
+                                                                    QVariant::fromValue(QDBusVariant(false))},
+                                                       "org.freedesktop.DBus.Error.UnknownMethod"},
+                                           RefusedCall{"PropertiesGetAll",
+                                                       "/org/morvane/HaltBox",
+                                                       "org.freedesktop.DBus.Properties",
+                                                       "GetAll",
+                                                       {u"org.morvane.HaltBox"_s},
+                                                       "org.freedesktop.DBus.Error.UnknownMethod"},
+                                           RefusedCall{"AnotherObject",
+                                                       "/org/morvane/HaltBox/Form1",
+                                                       "org.morvane.HaltBox",
+                                                       "Show",
+                                                       {},
+                                                       "org.freedesktop.DBus.Error.UnknownObject"}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(SessionInstanceTest, IntrospectionListsShowAlone)
+{
+    ASSERT_EQ(instance(bus).claim(), Claim::Ours);
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(DbusSessionInstance::kBusName, DbusSessionInstance::kObjectPath,
+                                       u"org.freedesktop.DBus.Introspectable"_s, u"Introspect"_s);
+    QDBusPendingCallWatcher watcher(bus.control().asyncCall(m, 30000));
+    ASSERT_TRUE(waitFor([&] { return watcher.isFinished(); }, 30s));
+    ASSERT_FALSE(watcher.isError()) << watcher.error().message().toStdString();
+    const QString xml = watcher.reply().arguments().value(0).toString();
+    const qsizetype start = xml.indexOf(uR"(<interface name="org.morvane.HaltBox">)"_s);
+    ASSERT_GE(start, 0) << xml.toStdString();
+    const QString block = xml.mid(start, xml.indexOf(u"</interface>"_s, start) - start);
+    EXPECT_EQ(block.count(u"<method "_s), 1) << block.toStdString();
+    EXPECT_TRUE(block.contains(uR"(<method name="Show"/>)"_s)) << block.toStdString();
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(SessionInstanceTest, SessionsOfTwoUsersDoNotSeeEachOther)
+{
+    // Each user's session has its own session bus.
+    PrivateBus otherSession{u"other-session"_s};
+    QString error;
+    ASSERT_TRUE(otherSession.start(&error)) << error.toStdString();
+    EXPECT_EQ(instance(bus).claim(), Claim::Ours);
+    EXPECT_EQ(instance(otherSession).claim(), Claim::Ours);
+    EXPECT_EQ(instance(otherSession).claim(), Claim::Running);
+    EXPECT_EQ(instance(bus).claim(), Claim::Running);
+    EXPECT_TRUE(shown.isEmpty());
+    instances.clear();
+}
+
+TEST_F(SessionInstanceTest, WithoutASessionBusTheProgramRunsOnItsOwn)
+{
+    DbusSessionInstance alone(QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, u"nobus"_s),
+                              ::getuid());
+    EXPECT_EQ(alone.claim(), Claim::Unavailable);
+    QDBusConnection::disconnectFromBus(u"nobus"_s);
+}
