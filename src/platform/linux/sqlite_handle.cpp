@@ -1,5 +1,6 @@
 #include "platform/linux/sqlite_handle.h"
 
+#include "platform/linux/termination_pending.h"
 #include "platform/utf8_text.h"
 
 #include <QFile>
@@ -37,12 +38,13 @@ int Database::open(const QString& path, int flags, std::chrono::steady_clock::ti
     return rc;
 }
 
-// SQLite's busy handler: waits a little and asks again, until the deadline has passed.
+// SQLite's busy handler: waits a little and asks again, until the deadline has passed or the
+// program is asked to end.
 int Database::waitForLock(void* self, int)
 {
     const auto deadline = static_cast<Database*>(self)->m_deadline;
     const auto now = std::chrono::steady_clock::now();
-    if (now >= deadline)
+    if (now >= deadline || g_terminationPending.load(std::memory_order_relaxed))
         return 0;
     std::this_thread::sleep_for(
         std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(10)));

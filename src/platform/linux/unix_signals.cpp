@@ -1,5 +1,7 @@
 #include "platform/linux/unix_signals.h"
 
+#include "platform/linux/termination_pending.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -21,6 +23,7 @@ volatile sig_atomic_t g_writeFd = -1;
 extern "C" void haltboxSignalHandler(int signalNumber)
 {
     const int savedErrno = errno;
+    haltbox::g_terminationPending.store(true, std::memory_order_relaxed);
     const int fd = g_writeFd;
     if (fd >= 0) {
         const unsigned char byte = static_cast<unsigned char>(signalNumber);
@@ -51,6 +54,8 @@ UnixSignals::UnixSignals(QObject* parent)
 {
     if (g_writeFd >= 0)
         return; // another instance owns the handlers
+    // A new owner of the handlers starts with no request pending.
+    g_terminationPending.store(false, std::memory_order_relaxed);
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, m_fds) != 0)
         return;
     if (!makeNonBlockingCloseOnExec(m_fds[0]) || !makeNonBlockingCloseOnExec(m_fds[1])) {
@@ -80,6 +85,7 @@ UnixSignals::~UnixSignals()
     for (int i = 0; i < kSignalCount; ++i)
         ::sigaction(kSignals[i], &m_saved->previous[i], nullptr);
     g_writeFd = -1;
+    g_terminationPending.store(false, std::memory_order_relaxed);
     m_notifier.reset();
     ::close(m_fds[0]);
     ::close(m_fds[1]);

@@ -439,6 +439,20 @@ TEST_F(StartupOnTheStore, ATerminationSignalDuringTheWaitForABusyStoreEndsThePro
     EXPECT_TRUE(sessionExit.requests.isEmpty());
 }
 
+TEST_F(StartupOnTheStore, ATerminationSignalCutsTheWaitForABusyStoreShort)
+{
+    storeStartupRecord();
+    UnixSignals signals;
+    ASSERT_TRUE(signals.isInstalled());
+    ExclusiveLock lock(path());
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    // However long the load would wait for the store, a termination signal ends the wait: this
+    // returns at once instead of after an hour.
+    SettingsLoadReport load;
+    loadSettings(storeReg, clock, &load, std::chrono::hours(1));
+    EXPECT_TRUE(load.unreadable());
+}
+
 struct Incomplete
 {
     const char* name;
