@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -44,6 +45,40 @@ void changeWindowFlags(QWidget* window, Qt::WindowFlags flags)
     window->move(position);
     if (visible)
         window->show();
+}
+
+constexpr double kSmallestPoints = 6.0;
+constexpr double kPointStep = 0.25;
+
+// The font a control starts from: its parent's, as a control without a font of its own has.
+QFont inheritedFont(const QWidget* control)
+{
+    return control->parentWidget() != nullptr ? control->parentWidget()->font() : control->font();
+}
+
+// The text as a label with a buddy shows it: "&&" is one "&", a lone "&" marks the access key.
+QString shownText(const QLabel* label, const QString& text)
+{
+    if (label->buddy() == nullptr)
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// Makes the font smaller, step by step down to the smallest size, while tooBig() says so.
+template <typename TooBig> void shrinkFont(QWidget* control, TooBig tooBig)
+{
+    QFont font = inheritedFont(control);
+    control->setFont(font);
+    while (font.pointSizeF() > kSmallestPoints && tooBig()) {
+        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - kPointStep));
+        control->setFont(font);
+    }
 }
 
 } // namespace
@@ -95,12 +130,27 @@ void setFittedText(QLabel* label, const QString& text)
         return;
     label->setWordWrap(false);
     label->setText(text);
-    QFont font = label->parentWidget() != nullptr ? label->parentWidget()->font() : label->font();
+    QFont font = inheritedFont(label);
+    const QString shown = shownText(label, text);
     const double available = label->contentsRect().width() - 2.0 * label->margin() - 2.0;
-    constexpr double kSmallest = 6.0;
-    while (font.pointSizeF() > kSmallest && QFontMetricsF(font).horizontalAdvance(text) > available)
-        font.setPointSizeF(std::max(kSmallest, font.pointSizeF() - 0.25));
+    while (font.pointSizeF() > kSmallestPoints && QFontMetricsF(font).horizontalAdvance(shown) > available)
+        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - kPointStep));
     label->setFont(font);
+}
+
+void fitWrappedText(QLabel* label)
+{
+    if (label == nullptr)
+        return;
+    label->setWordWrap(true);
+    shrinkFont(label, [label] { return label->heightForWidth(label->width()) > label->height(); });
+}
+
+void fitButtonText(QAbstractButton* button)
+{
+    if (button == nullptr)
+        return;
+    shrinkFont(button, [button] { return button->sizeHint().width() > button->width(); });
 }
 
 QString unexpectedErrorText(long number, const QString& description)

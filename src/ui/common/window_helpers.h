@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -31,6 +32,15 @@ void applyFormFont(QWidget* window);
 // Sets the text of a one-line label and, when the desktop's font makes it wider than the label's
 // place, draws it in a smaller size (down to 6 points) so that it shows whole.
 void setFittedText(QLabel* label, const QString& text);
+
+// The same for a word-wrapped label that already holds its text: when its lines, wrapped at the
+// label's width, are taller than the label's place, they are drawn in a smaller size (down to 6
+// points) until they fit.
+void fitWrappedText(QLabel* label);
+
+// The same for the caption of a check box, option button or button: drawn smaller (down to 6
+// points) when it is wider than the control's place.
+void fitButtonText(QAbstractButton* button);
 
 // "An unexpected error has occured. " + number + " - " + description.
 QString unexpectedErrorText(long number, const QString& description);

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace haltbox {
 
 namespace {
@@ -46,6 +48,31 @@ const ControlRow kFrameRows[] = {
 constexpr int kClientWidth = 7905 - 2 * 60;
 constexpr int kClientHeight = 4710 - 2 * 60 - 300;
 
+// The frames draw their caption on their top line, as the places of the controls inside them
+// expect: a control a sixth of an inch below the frame's top stands below the caption.
+const char* const kFrameStyle = "QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+                                " margin-top: 0.55em; }"
+                                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                                " left: 6px; padding: 0px 2px; }";
+
+// The page list draws its rows a little smaller when the desktop's font makes the longest row wider
+// than the list.
+void fitRows(QListWidget* list)
+{
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont font = list->font();
+    const int available = list->width() - 2 * list->frameWidth() - 8;
+    const auto widest = [&list](const QFont& f) {
+        int most = 0;
+        for (int i = 0; i < list->count(); ++i)
+            most = std::max(most, QFontMetrics(f).horizontalAdvance(list->item(i)->text()));
+        return most;
+    };
+    while (font.pointSizeF() > 6.0 && widest(font) > available)
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.25));
+    list->setFont(font);
+}
+
 } // namespace
 
 SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& services, QWidget* parent)
@@ -53,6 +80,7 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
 {
     trimSystemMenu(this);
     applyFormFont(this);
+    setStyleSheet(QString::fromLatin1(kFrameStyle));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(kind == DialogKind::Settings ? QStringLiteral("HaltBox Automatic Termination Settings")
                                                 : QStringLiteral("Advanced Settings"));
@@ -75,6 +103,7 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
         page->setVisible(false);
         m_frames.push_back(page);
     }
+    fitRows(m_list);
 
     PageContext context{kind, this, services.prompts, services.folderBrowser,
                         [this](FieldEditor* field, NumberField which) {
@@ -169,7 +198,7 @@ void SettingsDialog::listRowChanged(int row)
 void SettingsDialog::refreshClock()
 {
     const QDateTime now = m_services.clock.now();
-    m_clock->setText(now.time() == QTime(0, 0) ? formatShortDate(now.date()) : formatDateWithTime(now));
+    setFittedText(m_clock, now.time() == QTime(0, 0) ? formatShortDate(now.date()) : formatDateWithTime(now));
 }
 
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)

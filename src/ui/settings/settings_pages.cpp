@@ -1,5 +1,8 @@
 #include "ui/settings/settings_pages.h"
 
+#include "ui/common/window_helpers.h"
+
+#include <QAbstractButton>
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +29,12 @@ constexpr int kLine = 255;
 ControlRow icon()
 {
     return {K::Picture, "imgPage", {120, 240, 480, 480}};
+}
+
+// The etched line across the page that sets the explanations apart from the controls above them.
+ControlRow line(int top)
+{
+    return {K::Separator, "", {120, top, 5400, 30}};
 }
 
 ControlRow note(const char* name, int top, int height, const char* text)
@@ -67,6 +76,27 @@ void setEnabledLook(QWidget* control, bool bEnabled)
 SettingsPage::SettingsPage(QGroupBox* frame, std::span<const ControlRow> rows)
     : m_frame(frame), m_controls(makeControls(frame, rows))
 {
+    fitTexts(frame);
+}
+
+void SettingsPage::fitTexts(QWidget* page)
+{
+    // Every control takes the page's font, fields and lists included (a control built inside a
+    // hidden frame would otherwise keep the desktop's size).
+    for (QWidget* control : page->findChildren<QWidget*>())
+        control->setFont(page->font());
+    // Texts are placed for an 8 point font of narrow letters; a wider desktop font draws the texts
+    // that would not fit their places a little smaller, so that none is cut or runs into the next.
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        if (label->height() < 2 * label->fontMetrics().lineSpacing())
+            setFittedText(label, label->text());
+        else
+            fitWrappedText(label);
+    }
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        fitButtonText(button);
 }
 
 // ---- Welcome ------------------------------------------------------------------------------------
@@ -104,6 +134,7 @@ const ControlRow kCountdownRows[] = {
     icon(),
     check("chkCountdown", kColumn, 360, kColumnWidth, "Display &Countdown",
           "Display a countdown timer (toggle)"),
+    line(780),
     note(
         "Label4", 960, 1200,
         "The Countdown feature can display the remaining time before Termination. If you want to display the "
@@ -114,11 +145,12 @@ const ControlRow kDctRows[] = {
     icon(),
     check("chkDCT", kColumn, 360, kColumnWidth, "Enable &Double Click Termination",
           "Enable Double Click Termination (toggle)"),
+    line(780),
     note("Label5", 960, 480,
          "Double Click Termination (DCT) allows you to Terminate Windows with a quick double-click on "
          "HaltBox's "
          "system tray icon."),
-    note("Label6", 1440, 480,
+    note("Label6", 1440, 960,
          "The method of Termination will depend on what you set for the Termination Type."),
 };
 } // namespace
@@ -182,6 +214,7 @@ const ControlRow kPasswordRows[] = {
      false,
      "txtPPAnswer"},
     {K::TextBox, "txtPPAnswer", {2280, 1920, 3255, 285}, "", "Answer for the above question"},
+    line(2280),
     note("Label18", 2400, 800,
          "If you elected to allow the deactivation of Automatic Termination, then you can lock the "
          "deactivation with a password so that only users who know the password can deactivate Automatic "
@@ -262,6 +295,7 @@ const ControlRow kDeactivationRows[] = {
     icon(),
     check("chkDeactivation", kColumn, 360, kColumnWidth, "&Allow users to deactivate Automatic Termination",
           "Allow the deactivation of Automatic Termination (toggle)"),
+    line(780),
     note(
         "Label7", 960, 480,
         "Checking this option will allow users (including yourself) to deactivate Automatic Termination once "
@@ -269,7 +303,7 @@ const ControlRow kDeactivationRows[] = {
     note("Label8", 1440, 700,
          "If you uncheck this option, you and other users will not be able to stop the Termination sequence "
          "once Automatic Termination is activated."),
-    note("Label9", 2160, 480, "It is recommended that you allow the deactivation of Automatic Termination."),
+    note("Label9", 2160, 960, "It is recommended that you allow the deactivation of Automatic Termination."),
 };
 } // namespace
 
@@ -305,10 +339,11 @@ const ControlRow kEjectRows[] = {
     check("chkEject", kColumn, 360, kColumnWidth, "Perform disk &ejection when Terminating",
           "Eject the selected disks when Terminating (toggle)"),
     {K::ListBox, "lstEject", {720, 960, 4815, 960}, "", "List of ejectable drives"},
+    line(2040),
     note("Label10", 2160, 480,
          "Disk Ejection allows HaltBox to attempt to eject removable disks from their drives before HaltBox "
          "Terminates Windows."),
-    note("Label11", 2640, 480,
+    note("Label11", 2640, 900,
          "Put a check next to the drive(s) you want ejected before HaltBox Terminates Windows."),
 };
 constexpr int kListedRole = Qt::UserRole + 1;
@@ -410,6 +445,7 @@ const ControlRow kFolderRows[] = {
      "Remove the selected folder from the list"},
     {K::Button, "btnFoldersBrowse", {4320, 1320, 1215, 375}, "&Browse...", "Browse for a folder"},
     {K::ListBox, "lstFolders", {720, 1800, 4815, 840}, "", "List of folders to be emptied at Termination"},
+    line(2760),
     note("Label13", 2880, 700,
          "HaltBox can clear selected folders when Terminating Windows. Add or remove paths to folders above, "
          "or "
@@ -459,6 +495,7 @@ const ControlRow kNameRows[] = {
     check("chkName", kColumn, 360, kColumnWidth, "&Use Name", "Display a Name (toggle)"),
     {K::Label, "lblNameText", {720, 1120, 585, kLine}, "&Name:", "", "", {}, false, "txtName"},
     {K::TextBox, "txtName", {1320, 1080, 4215, 285}, "", "Enter a name"},
+    line(1530),
     note("Label15", 1680, 300, "Want to be famous? Then enter your name above!"),
     note("Label16", 2040, 700,
          "Just joking. HaltBox can display a name so that users can see who activated Automatic Termination. "
@@ -510,6 +547,7 @@ std::vector<ControlRow> dateRows(DialogKind kind)
         {K::TextBox, "txtTDYear", {3000, 220, 615, 285}, "2000", "Year", "Frame11", Qt::AlignCenter},
         {K::Frame, "Frame12", {120, 1680, 5415, 615}, advanced ? "Wee&kday" : "Weekday"},
         {K::ComboBox, "cmbTDWeekday", {1560, 200, 2295, 315}, "", "Weekday", "Frame12"},
+        line(2400),
         note("Label24", 2520, 480,
              "Select the date when you want HaltBox to Terminate Windows. Either enter a Date, or select a "
              "Weekday."),
@@ -584,6 +622,7 @@ const ControlRow kTimeRowsSettings[] = {
     {K::TextBox, "txtTTMinute", {1200, 360, 375, 285}, "00", "Minute", "", Qt::AlignCenter},
     {K::Label, "Label26", {1560, 390, 120, kLine}, ":", "", "", Qt::AlignCenter},
     {K::TextBox, "txtTTSecond", {1680, 360, 375, 285}, "00", "Second", "", Qt::AlignCenter},
+    line(780),
     note("Label27", 960, 480,
          "When would you like HaltBox to Terminate Windows? Enter the time above, in HH:MM:SS 24 hour "
          "format."),
@@ -622,7 +661,8 @@ const ControlRow kTimeRowsAdvanced[] = {
      "txtTTAfter"},
     {K::TextBox, "txtTTAfter", {1680, 220, 615, 285}, "60", "", "frmTTAfter", Qt::AlignCenter},
     {K::Label, "lblTTAfterText2", {2400, 250, 2295, kLine}, "minutes after it starts.", "", "frmTTAfter"},
-    note("Label27", 2400, 1200,
+    line(2460),
+    note("Label27", 2640, 915,
          "When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter "
          "the "
          "exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter "
@@ -701,6 +741,7 @@ const ControlRow kTypeRows[] = {
     option("optTTypeReboot", 720, 720, 3000, "&Reboot machine", "Reboot the computer"),
     option("optTTypeLogOff", 720, 1080, 3000, "&Log Off current User", "Log Off the current user"),
     option("optTTypeShutdown", 720, 1440, 3000, "&Shutdown machine", "Shut down the computer"),
+    line(1800),
     note("Label30", 1920, 1080,
          "How do you want HaltBox to Terminate Windows? Check 'Force Termination' if you want Termination to "
          "be "
@@ -775,8 +816,9 @@ const ControlRow kWarningRows[] = {
     {K::Label, "lblWMText2", {2520, 1120, 3015, kLine}, "minute(s) before Termination."},
     check("chkWMCustom", 720, 1800, 1545, "Custom &Message:", "Use a custom message (toggle)"),
     {K::MultiLineText, "txtWMCustom", {2280, 1800, 3255, 495}, "", "Custom message"},
+    line(2400),
     note(
-        "Label34", 2400, 1200,
+        "Label34", 2520, 1035,
         "If you would like HaltBox to display a warning message prior to Termination to warn of the "
         "impending "
         "Termination, then check the Display checkbox. Set when the message should be displayed, and enter a "
@@ -790,6 +832,7 @@ WarningMessagePage::WarningMessagePage(QGroupBox* frame, const PageContext& cont
       m_message(new MultiLineField(get<QPlainTextEdit>("txtWMCustom")))
 {
     get<QPlainTextEdit>("txtWMCustom")->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    get<QPlainTextEdit>("txtWMCustom")->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     get<QPlainTextEdit>("txtWMCustom")->setTabChangesFocus(true);
     context.addNumberField(m_minutes, NumberField::WarningMinutes);
     QObject::connect(get<QCheckBox>("chkWM"), &QCheckBox::clicked, frame, [this] { warningClicked(); });
@@ -835,6 +878,7 @@ namespace {
 const ControlRow kStartupRows[] = {
     icon(),
     note("Label5", 240, 600, "HaltBox can be told to activate Automatic Termination when Windows starts up."),
+    line(900),
     check("chkStartup", 720, 1080, kColumnWidth, "&Start HaltBox when Windows starts up",
           "Run HaltBox when Windows starts (toggle)"),
     option("optSUInterface", 960, 1440, 4575, "Start the HaltBox I&nterface",
@@ -904,6 +948,7 @@ const ControlRow kConfirmRows[] = {
     check("chkCDAdvancedS", 720, 2040, kColumnWidth, "Changes to Ad&vanced Settings",
           "When user makes changes to Advanced Settings"),
     check("chkCDDCT", 720, 2400, kColumnWidth, "&Double Click Termination"),
+    line(2760),
     note(
         "Label6", 2880, 700,
         "HaltBox can display confirmation dialogs to confirm certain actions. Check the box corresponding to "

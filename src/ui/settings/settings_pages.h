@@ -50,6 +50,7 @@ public:
     template <typename T> T* get(const char* name) const { return m_controls.get<T>(name); }
 
 private:
+    static void fitTexts(QWidget* page);
     QGroupBox* m_frame;
     Controls m_controls;
 };

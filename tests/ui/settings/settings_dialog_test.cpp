@@ -1,5 +1,6 @@
 #include "../main/ui_fakes.h"
 #include "engine/program_state.h"
+#include "engine/user_formats.h"
 #include "platform/autostart.h"
 #include "platform/drives.h"
 #include "platform/folder_browser.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -822,3 +824,361 @@ TEST_P(RoundTrip, SavingWithNoChangeKeepsEveryValue)
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(Dialogs, RoundTrip, ::testing::ValuesIn(kRoundTrips));
+
+// ---- Cancel ----------------------------------------------------------------------------------------
+
+namespace {
+
+// Changes a control on every page that the dialog has.
+void editEveryPage(SettingsDialog& d)
+{
+    d.countdown->get<QCheckBox>("chkCountdown")->click();
+    if (d.dct)
+        d.dct->get<QCheckBox>("chkDCT")->click();
+    d.eject->get<QCheckBox>("chkEject")->click();
+    d.folders->get<QCheckBox>("chkFolders")->click();
+    d.name->get<QCheckBox>("chkName")->click();
+    d.name->get<QLineEdit>("txtName")->setText(QStringLiteral("Changed"));
+    d.passwordProtect->get<QCheckBox>("chkPP")->click();
+    d.passwordProtect->get<QLineEdit>("txtPPPassword")->setText(QStringLiteral("changed"));
+    d.date->get<QRadioButton>("optTDWeekday")->click();
+    d.date->get<QComboBox>("cmbTDWeekday")->setCurrentIndex(3);
+    d.time->get<QLineEdit>("txtTTHour")->setText(QStringLiteral("21"));
+    d.terminationType->get<QRadioButton>("optTTypeShutdown")->click();
+    d.warningMessage->get<QLineEdit>("txtWM")->setText(QStringLiteral("9"));
+    if (d.startup) {
+        d.startup->get<QCheckBox>("chkStartup")->click();
+        d.startup->get<QCheckBox>("chkSUActivate")->click();
+        d.confirmation->get<QCheckBox>("chkCDQuit")->click();
+        d.time->get<QRadioButton>("optTTAfter")->click();
+    }
+}
+
+// What the dialog shows of the values that editEveryPage changes.
+QStringList shownValues(SettingsDialog& d)
+{
+    QStringList out;
+    const auto check = [&out](QAbstractButton* b) {
+        out << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    check(d.countdown->get<QCheckBox>("chkCountdown"));
+    if (d.dct)
+        check(d.dct->get<QCheckBox>("chkDCT"));
+    check(d.eject->get<QCheckBox>("chkEject"));
+    check(d.folders->get<QCheckBox>("chkFolders"));
+    check(d.name->get<QCheckBox>("chkName"));
+    out << d.name->get<QLineEdit>("txtName")->text();
+    check(d.passwordProtect->get<QCheckBox>("chkPP"));
+    out << d.passwordProtect->get<QLineEdit>("txtPPPassword")->text();
+    check(d.date->get<QRadioButton>("optTDDate"));
+    out << QString::number(d.date->get<QComboBox>("cmbTDWeekday")->currentIndex());
+    out << d.time->get<QLineEdit>("txtTTHour")->text();
+    check(d.terminationType->get<QRadioButton>("optTTypeReboot"));
+    out << d.warningMessage->get<QLineEdit>("txtWM")->text();
+    if (d.startup) {
+        check(d.startup->get<QCheckBox>("chkStartup"));
+        check(d.startup->get<QCheckBox>("chkSUActivate"));
+        check(d.confirmation->get<QCheckBox>("chkCDQuit"));
+        check(d.time->get<QRadioButton>("optTTExact"));
+    }
+    return out;
+}
+
+} // namespace
+
+// Cancel after changes on every page writes nothing (store, records, start-up entry), and the next
+// opening shows the stored values again.
+TEST_F(SettingsDialogs, CancelWritesNothingAndTheNextOpeningShowsTheStoredValues)
+{
+    state.TerminationSettings.Day = 20;
+    state.TerminationSettings.Name = {false, QStringLiteral("Stored")};
+    state.TerminationSettings.Weekday = 2;
+    state.StartupTerminationSettings.Day = 20;
+    state.StartupTerminationSettings.Name = {false, QStringLiteral("Stored")};
+    for (DialogKind kind : {DialogKind::Settings, DialogKind::Advanced}) {
+        SCOPED_TRACE(kind == DialogKind::Settings ? "Form3" : "Form4");
+        const auto make = [&]() -> std::unique_ptr<SettingsDialog> {
+            if (kind == DialogKind::Settings)
+                return open<Form3>();
+            return open<Form4>();
+        };
+        {
+            auto first = make();
+            first->ok(); // the store as the dialog itself writes it
+            ASSERT_EQ(first->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+        }
+        reload();
+        const Store stored = store();
+        const QStringList autostartCalls = autostart.calls;
+        const TerminationSettingsRecord settingsBefore = state.TerminationSettings;
+        const StartupOptionsRecord startupBefore = state.StartupOptions;
+
+        auto d = make();
+        reachEveryPage(*d);
+        const QStringList shownAtFirst = shownValues(*d);
+        editEveryPage(*d);
+        ASSERT_NE(shownValues(*d), shownAtFirst) << "the edits changed nothing to compare";
+        d->show();
+        d->cancelButton()->click();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+        EXPECT_EQ(store(), stored);
+        EXPECT_EQ(autostart.calls, autostartCalls);
+        EXPECT_EQ(state.TerminationSettings.Name.Text, settingsBefore.Name.Text);
+        EXPECT_EQ(state.TerminationSettings.UseDate, settingsBefore.UseDate);
+        EXPECT_EQ(state.TerminationSettings.Hour, settingsBefore.Hour);
+        EXPECT_EQ(state.StartupOptions.StartWithWindows, startupBefore.StartWithWindows);
+        EXPECT_EQ(state.StartupOptions.ActivateAtStartup, startupBefore.ActivateAtStartup);
+
+        reload();
+        auto again = make();
+        reachEveryPage(*again);
+        EXPECT_EQ(shownValues(*again), shownAtFirst);
+        EXPECT_EQ(again->currentRow(), 0);
+        EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.texts().join(u'|').toStdString();
+    }
+}
+
+// ---- Clock -----------------------------------------------------------------------------------------
+
+// The clock shows the short date and the time, follows the clock within about a second, and at
+// exactly midnight shows the date alone.
+TEST_F(SettingsDialogs, ClockShowsDateAndTimeAndTheDateAloneAtMidnight)
+{
+    const QDateTime moments[] = {
+        QDateTime(QDate(2026, 6, 17), QTime(23, 59, 59)),
+        QDateTime(QDate(2026, 6, 18), QTime(0, 0, 0)),
+        QDateTime(QDate(2026, 6, 18), QTime(0, 0, 1)),
+        QDateTime(QDate(2026, 12, 31), QTime(9, 5, 7)),
+    };
+    for (DialogKind kind : {DialogKind::Settings, DialogKind::Advanced}) {
+        clock.set(QDateTime(QDate(2026, 6, 17), QTime(12, 0, 0)));
+        std::unique_ptr<SettingsDialog> d;
+        if (kind == DialogKind::Settings)
+            d = open<Form3>();
+        else
+            d = open<Form4>();
+        // Filled at once when the dialog opens.
+        EXPECT_EQ(d->clockLabel()->text(), formatDateWithTime(clock.now()));
+        EXPECT_EQ(d->clockLabel()->toolTip(), QStringLiteral("Displays current date and time"));
+        for (const QDateTime& moment : moments) {
+            clock.set(moment);
+            const QString expected =
+                moment.time() == QTime(0, 0) ? formatShortDate(moment.date()) : formatDateWithTime(moment);
+            // Midnight comes with the dialog's own timer; the other moments are shown at once.
+            if (moment.time() != QTime(0, 0))
+                d->refreshClock();
+            EXPECT_TRUE(waitFor([&] { return d->clockLabel()->text() == expected; }, std::chrono::seconds(5)))
+                << moment.toString(Qt::ISODate).toStdString() << " shows "
+                << d->clockLabel()->text().toStdString();
+        }
+        EXPECT_FALSE(formatShortDate(QDate(2026, 6, 18)).contains(u':'));
+    }
+}
+
+// ---- Hover descriptions of the Advanced Settings ----------------------------------------------------
+
+// Every row of the Advanced Settings, indented sub-pages included, shows its own description.
+TEST_F(SettingsDialogs, AdvancedSettingsHoverShowsEveryRowsDescription)
+{
+    const char* const descriptions[] = {
+        "Displays the Welcome screen",
+        "Options regarding HaltBox starting at Windows startup",
+        "Set the visibility of the countdown timer",
+        "Allow or disallow users to deactivate Automatic Termination once it has been enabled",
+        "Set which disks you want ejected from their drives on Termination",
+        "Set which folders you want emptied at Termination",
+        "Set a name to display",
+        "Password protect the deactivation of Automatic Termination",
+        "Set the date or weekday when you want HaltBox to Terminate Windows",
+        "Set the time when you want HaltBox to Terminate Windows",
+        "Set how HaltBox will Terminate Windows",
+        "Configure a warning message to tell users about impending Termination",
+        "Set which actions HaltBox should confirm before performing",
+    };
+    auto f4 = open<Form4>();
+    f4->show();
+    QListWidget* list = f4->pageList();
+    ASSERT_EQ(list->count(), static_cast<int>(std::size(descriptions)));
+    const auto moveTo = [&](const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, buttons,
+                         Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+    };
+    for (int row = 0; row < list->count(); ++row) {
+        list->scrollToItem(list->item(row));
+        moveTo(list->visualItemRect(list->item(row)).center(), Qt::NoButton);
+        EXPECT_EQ(list->toolTip(), QString::fromUtf8(descriptions[row])) << "row " << row;
+    }
+    // With a button held, or off the rows, the last description stays.
+    moveTo(list->visualItemRect(list->item(0)).center(), Qt::LeftButton);
+    moveTo(QPoint(5, list->viewport()->height() - 2), Qt::NoButton);
+    EXPECT_EQ(list->toolTip(), QString::fromUtf8(descriptions[12]));
+    // Hovering opens nothing and asks nothing, even over a gated row.
+    EXPECT_EQ(f4->currentRow(), 0);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+// ---- Advanced Settings: checks that wait for start-up activation -------------------------------------
+
+namespace {
+
+struct StartupCheckCase
+{
+    const char* label;
+    bool startWithSession;
+    bool activateAtStartup;
+    std::function<void(SettingsDialog&)> edit;
+    const char* message; // empty when OK accepts
+};
+
+[[maybe_unused]] void PrintTo(const StartupCheckCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+const std::function<void(SettingsDialog&)> kShortPassword = [](SettingsDialog& d) {
+    d.passwordProtect->get<QCheckBox>("chkPP")->click();
+    setText("txtPPPassword", "abc")(d);
+};
+const std::function<void(SettingsDialog&)> kNoReminder = [](SettingsDialog& d) {
+    d.passwordProtect->get<QCheckBox>("chkPP")->click();
+    setText("txtPPPassword", "secret")(d);
+};
+const std::function<void(SettingsDialog&)> kNoWarningMinutes = [](SettingsDialog& d) {
+    setText("txtWM", "0")(d);
+};
+
+const StartupCheckCase kStartupChecks[] = {
+    {"short password, activation without start with the session", false, true, kShortPassword, ""},
+    {"short password, nothing at start-up", false, false, kShortPassword, ""},
+    {"no reminder, activation without start with the session", false, true, kNoReminder, ""},
+    {"warning 0, activation without start with the session", false, true, kNoWarningMinutes, ""},
+    {"short password, start-up activation on", true, true, kShortPassword,
+     "The password must be at least 5 characters in length."},
+    {"no reminder, start-up activation on", true, true, kNoReminder,
+     "Please enter something for the Question and Answer."},
+    {"warning 0, start-up activation on", true, true, kNoWarningMinutes,
+     "Please enter a valid value for the number of minutes before Termination to display the message."},
+    {"old date, activation without start with the session", false, true,
+     [](SettingsDialog& d) {
+         kShortPassword(d);
+         setText("txtTDMonth", "01")(d);
+     },
+     "The entered date has already passed."},
+};
+
+class StartupChecks : public SettingsDialogs, public ::testing::WithParamInterface<StartupCheckCase>
+{
+};
+
+} // namespace
+
+// While bSUActivate is off (start-up activation or start with the session unchecked), OK passes over
+// the password and warning checks of the start-up values; the date checks still apply, and the
+// start-up values are still written whenever chkSUActivate is checked.
+TEST_P(StartupChecks, PasswordAndWarningChecksWaitForStartupActivation)
+{
+    const StartupCheckCase& c = GetParam();
+    state.StartupTerminationSettings.Day = 20;
+    auto f4 = open<Form4>();
+    reachEveryPage(*f4);
+    if (c.startWithSession)
+        f4->startup->get<QCheckBox>("chkStartup")->click();
+    if (c.activateAtStartup)
+        f4->startup->get<QCheckBox>("chkSUActivate")->setChecked(true);
+    f4->startup->activateClicked();
+    ASSERT_EQ(f4->startup->bSUActivate, c.startWithSession && c.activateAtStartup);
+    c.edit(*f4);
+    f4->ok();
+    if (*c.message == '\0') {
+        EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.texts().join(u'|').toStdString();
+        EXPECT_EQ(f4->result(), QDialog::Accepted);
+        // The start-up values, the password switch among them, are written exactly when
+        // chkSUActivate is checked.
+        EXPECT_EQ(backend.valueNames().contains(QStringLiteral("spproe")), c.activateAtStartup);
+        EXPECT_EQ(backend.valueNames().contains(QStringLiteral("sttexa")), c.activateAtStartup);
+        EXPECT_EQ(autostart.calls, QStringList{QStringLiteral("disable")});
+    } else {
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_NE(f4->result(), QDialog::Accepted);
+        EXPECT_TRUE(backend.valueNames().isEmpty());
+        EXPECT_TRUE(autostart.calls.isEmpty());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Form4, StartupChecks, ::testing::ValuesIn(kStartupChecks));
+
+// ---- Form3 in weekday mode ---------------------------------------------------------------------------
+
+namespace {
+
+struct WeekdayCase
+{
+    const char* label;
+    int listRow; // 0 Sunday ... 6 Saturday
+    const char* hour;
+    QDate stored; // invalid when OK refuses
+};
+
+[[maybe_unused]] void PrintTo(const WeekdayCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+// Today is Wednesday 17 June 2026, 12:00:00.
+const WeekdayCase kWeekdays[] = {
+    {"Thursday, tomorrow", 4, "23", QDate(2026, 6, 18)},
+    {"Saturday", 6, "23", QDate(2026, 6, 20)},
+    {"Sunday, after the week's end", 0, "23", QDate(2026, 6, 21)},
+    {"Tuesday, six days on", 2, "23", QDate(2026, 6, 23)},
+    {"Wednesday, later today", 3, "13", QDate(2026, 6, 17)},
+    {"Wednesday, this very second", 3, "12", QDate(2026, 6, 17)},
+    {"Wednesday, earlier today", 3, "11", QDate()},
+};
+
+class WeekdayDates : public SettingsDialogs, public ::testing::WithParamInterface<WeekdayCase>
+{
+};
+
+} // namespace
+
+// In weekday mode Form3 writes the weekday number and the date of its next occurrence (today while
+// the time is still ahead) and deletes the date values; a weekday of today whose time has passed is
+// refused on the time page.
+TEST_P(WeekdayDates, Form3WritesTheNextOccurrence)
+{
+    const WeekdayCase& c = GetParam();
+    state.TerminationSettings.Day = 20;
+    {
+        auto seed = open<Form3>(); // the date values in the store, to see them deleted
+        seed->ok();
+        ASSERT_EQ(backend.text(QStringLiteral("atddda")), QStringLiteral("20"));
+    }
+    auto f3 = open<Form3>();
+    reachEveryPage(*f3);
+    f3->date->get<QRadioButton>("optTDWeekday")->click();
+    f3->date->get<QComboBox>("cmbTDWeekday")->setCurrentIndex(c.listRow);
+    setText("txtTTHour", c.hour)(*f3);
+    setText("txtTTMinute", "00")(*f3);
+    setText("txtTTSecond", "00")(*f3);
+    const Store before = store();
+    f3->ok();
+    if (!c.stored.isValid()) {
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("The time you specified has already passed.")});
+        EXPECT_EQ(frameName(*f3), QStringLiteral("frmTT"));
+        EXPECT_EQ(store(), before);
+        return;
+    }
+    ASSERT_TRUE(prompts.shown.isEmpty()) << prompts.texts().join(u'|').toStdString();
+    const Store after = store();
+    EXPECT_EQ(after.at(QStringLiteral("atdusd")), QStringLiteral("0"));
+    EXPECT_EQ(after.at(QStringLiteral("atdwkd")), QString::number(c.listRow + 1));
+    EXPECT_EQ(after.at(QStringLiteral("atdwda")), QString::number(c.stored.day()));
+    EXPECT_EQ(after.at(QStringLiteral("atdwmo")), QString::number(c.stored.month()));
+    EXPECT_EQ(after.at(QStringLiteral("atdwyr")), QString::number(c.stored.year()));
+    for (const char* gone : {"atddda", "atddmo", "atddyr"})
+        EXPECT_EQ(after.count(QString::fromLatin1(gone)), 0u) << gone;
+    EXPECT_EQ(state.TerminationSettings.WeekdayDay, c.stored.day());
+    EXPECT_EQ(state.TerminationSettings.Weekday, c.listRow + 1);
+}
+INSTANTIATE_TEST_SUITE_P(Ok, WeekdayDates, ::testing::ValuesIn(kWeekdays));
