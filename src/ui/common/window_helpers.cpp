@@ -7,12 +7,38 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace haltbox {
+
+namespace {
+
+// Shows every character of the box as "*", whatever the desktop style draws by default.
+class AsteriskStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void maskWithAsterisks(QLineEdit* box)
+{
+    auto* style = new AsteriskStyle;
+    style->setParent(box);
+    box->setStyle(style);
+}
 
 namespace {
 

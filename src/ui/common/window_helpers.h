@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace haltbox {
@@ -41,6 +42,9 @@ void fitWrappedText(QLabel* label);
 // The same for the caption of a check box, option button or button: drawn smaller (down to 6
 // points) when it is wider than the control's place.
 void fitButtonText(QAbstractButton* button);
+
+// A password box shows each character as "*", whatever the desktop's style would draw.
+void maskWithAsterisks(QLineEdit* box);
 
 // "An unexpected error has occured. " + number + " - " + description.
 QString unexpectedErrorText(long number, const QString& description);

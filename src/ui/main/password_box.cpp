@@ -1,12 +1,13 @@
 #include "ui/main/password_box.h"
 
+#include "ui/common/window_helpers.h"
+
 #include <algorithm>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QTimer>
 #include <QValidator>
 
@@ -23,19 +24,6 @@ public:
     State validate(QString& input, int&) const override
     {
         return isPasswordText(input) ? Acceptable : Invalid;
-    }
-};
-
-// Shows every character of the box as "*", whatever the desktop style draws by default.
-class AsteriskStyle final : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_LineEdit_PasswordCharacter)
-            return u'*';
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -72,9 +60,7 @@ PasswordKey classifyPasswordKey(int key, const QString& text)
 
 PasswordBox::PasswordBox(QLineEdit* box) : QObject(box), m_box(box)
 {
-    auto* style = new AsteriskStyle;
-    style->setParent(box);
-    box->setStyle(style);
+    maskWithAsterisks(box);
     box->setEchoMode(QLineEdit::Password);
     box->setMaxLength(255);
     box->setValidator(new PrintableAsciiValidator(box));

@@ -230,6 +230,7 @@ PasswordProtectPage::PasswordProtectPage(QGroupBox* frame, const PageContext&)
       m_answer(new FieldEditor(get<QLineEdit>("txtPPAnswer"), KeyFilter::None, 255, false))
 {
     get<QCheckBox>("chkPPMask")->setChecked(true);
+    maskWithAsterisks(get<QLineEdit>("txtPPPassword"));
     get<QLineEdit>("txtPPPassword")->setEchoMode(QLineEdit::Password);
     QObject::connect(get<QCheckBox>("chkPP"), &QCheckBox::clicked, frame, [this] { ppClicked(); });
     QObject::connect(get<QCheckBox>("chkPPMask"), &QCheckBox::clicked, frame, [this] { maskClicked(); });

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -331,6 +332,7 @@ TEST_F(SettingsDialogs, MaskAndDisabledLook)
     auto& pp = *f3->passwordProtect;
     QLineEdit* password = pp.get<QLineEdit>("txtPPPassword");
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), u'*');
     pp.get<QCheckBox>("chkPPMask")->setEnabled(true);
     pp.get<QCheckBox>("chkPPMask")->click();
     EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
