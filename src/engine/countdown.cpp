@@ -31,6 +31,8 @@ QString countdownText(qint64 seconds)
 
 QDateTime terminationMoment(const ActiveTerminationRecord& active)
 {
+    if (active.Moment)
+        return *active.Moment;
     return momentSerial(active.Year, active.Month, active.Day, active.Hour, active.Minute, active.Second);
 }
 
