@@ -42,6 +42,8 @@ int main(int argc, char** argv)
     haltbox::Services services{*system.clock, prompts, reg, *system.sessionExit, shell};
     services.drives = system.drives.get();
     services.autostart = system.autostart.get();
+    services.alarm = system.alarm.get();
+    services.sleepWatch = system.sleepWatch.get();
     haltbox::ProgramState state;
     haltbox::ProgramWindows sideWindows(state, services);
     haltbox::SystemTrayIcon tray;

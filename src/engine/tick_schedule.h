@@ -16,9 +16,9 @@ class WallClockAlarm;
 // What the main window needs to be woken for.
 struct WakeNeeds
 {
-    bool everySecond = false;              // the window is shown: its clock changes with each second
-    std::optional<QDateTime> warning;      // the warning moment, while one is to open
-    std::optional<QDateTime> termination;  // the termination moment, while activated
+    bool everySecond = false;             // the window is shown: its clock changes with each second
+    std::optional<QDateTime> warning;     // the warning moment, while one is to open
+    std::optional<QDateTime> termination; // the termination moment, while activated
 };
 
 // When the main window next has to wake at `now`: just at the next second boundary while it shows

@@ -39,9 +39,11 @@ TEST(NextWakeUp, OnTheSecondWhileShownAndOnlyAtTheMomentsWhileHidden)
         const char* expected;    // nullptr: never
     };
     const Case cases[] = {
-        {"ShownAtABoundary", "UTC", "2026-06-15T12:00:00.000Z", true, nullptr, nullptr, "2026-06-15T12:00:01Z"},
+        {"ShownAtABoundary", "UTC", "2026-06-15T12:00:00.000Z", true, nullptr, nullptr,
+         "2026-06-15T12:00:01Z"},
         {"ShownJustAfter", "UTC", "2026-06-15T12:00:00.003Z", true, nullptr, nullptr, "2026-06-15T12:00:01Z"},
-        {"ShownJustBefore", "UTC", "2026-06-15T12:00:00.999Z", true, nullptr, nullptr, "2026-06-15T12:00:01Z"},
+        {"ShownJustBefore", "UTC", "2026-06-15T12:00:00.999Z", true, nullptr, nullptr,
+         "2026-06-15T12:00:01Z"},
         {"HiddenDeactivated", "UTC", "2026-06-15T12:00:00.500Z", false, nullptr, nullptr, nullptr},
         {"HiddenWaitsForTheWarning", "UTC", "2026-06-15T12:00:00.500Z", false, "2026-06-15T12:05:00Z",
          "2026-06-15T12:10:00Z", "2026-06-15T12:05:00Z"},
@@ -84,8 +86,7 @@ TEST(NextWakeUp, OnTheSecondWhileShownAndOnlyAtTheMomentsWhileHidden)
         if (c.termination != nullptr)
             needs.termination = fromUtc(c.termination);
         const std::optional<QDateTime> next = nextWakeUp(fromUtc(c.now), needs);
-        EXPECT_EQ(utc(next),
-                  c.expected == nullptr ? QStringLiteral("never") : utc(fromUtc(c.expected)));
+        EXPECT_EQ(utc(next), c.expected == nullptr ? QStringLiteral("never") : utc(fromUtc(c.expected)));
     }
 }
 
@@ -106,9 +107,8 @@ protected:
         active.Countdown = true;
         active.WarningMessage.Enabled = true;
         active.WarningMessage.Minutes = 5;
-        QObject::connect(&schedule, &TickSchedule::clockTick, [this] {
-            journal << QStringLiteral("clock ") + clock.now().toString(u"HH:mm:ss");
-        });
+        QObject::connect(&schedule, &TickSchedule::clockTick,
+                         [this] { journal << QStringLiteral("clock ") + clock.now().toString(u"HH:mm:ss"); });
         QObject::connect(&schedule, &TickSchedule::terminationTick, [this] { terminationTick(); });
     }
 
@@ -142,7 +142,10 @@ protected:
         alarm.ring();
     }
 
-    QDateTime at(int h, int m, int s, int ms = 0) const { return QDateTime(QDate(2026, 6, 15), QTime(h, m, s, ms)); }
+    QDateTime at(int h, int m, int s, int ms = 0) const
+    {
+        return QDateTime(QDate(2026, 6, 15), QTime(h, m, s, ms));
+    }
 
     ActiveTerminationRecord active;
     FakeClock clock{QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0, 250))};
@@ -204,11 +207,21 @@ TEST_F(Schedule, AClockSetForwardOrBackDecidesAtOnceWithTheNewTime)
         std::optional<QDateTime> next;
     };
     const Case cases[] = {
-        {"ForwardPastTheWarning", at(12, 1, 0), at(12, 7, 0), {QStringLiteral("tick 12:07:00 warning")},
+        {"ForwardPastTheWarning",
+         at(12, 1, 0),
+         at(12, 7, 0),
+         {QStringLiteral("tick 12:07:00 warning")},
          at(12, 10, 0)},
-        {"ForwardPastTheMoment", at(12, 1, 0), at(13, 0, 0), {QStringLiteral("tick 13:00:00 warning sequence")},
+        {"ForwardPastTheMoment",
+         at(12, 1, 0),
+         at(13, 0, 0),
+         {QStringLiteral("tick 13:00:00 warning sequence")},
          std::nullopt},
-        {"ForwardBeforeTheWarning", at(12, 1, 0), at(12, 3, 0), {QStringLiteral("tick 12:03:00")}, at(12, 5, 0)},
+        {"ForwardBeforeTheWarning",
+         at(12, 1, 0),
+         at(12, 3, 0),
+         {QStringLiteral("tick 12:03:00")},
+         at(12, 5, 0)},
         // Set back before the warning after it had opened: the clock will pass it again.
         {"BackBeforeTheWarning", at(12, 6, 0), at(12, 3, 0), {QStringLiteral("tick 12:03:00")}, at(12, 5, 0)},
         {"BackAfterTheWarning", at(12, 9, 0), at(12, 6, 0), {QStringLiteral("tick 12:06:00")}, at(12, 10, 0)},
@@ -281,6 +294,6 @@ TEST_F(Schedule, ShownAcrossTheAutumnChangeEverySecondOnTheTimeLine)
     EXPECT_EQ(utc(alarm.armedAt), utc(fromUtc("2027-10-31T01:05:00Z")));
     ringLate();
     ringLate();
-    EXPECT_EQ(journal.mid(journal.size() - 2),
-              QStringList({QStringLiteral("tick 02:05:00 warning"), QStringLiteral("tick 02:10:00 sequence")}));
+    EXPECT_EQ(journal.mid(journal.size() - 2), QStringList({QStringLiteral("tick 02:05:00 warning"),
+                                                            QStringLiteral("tick 02:10:00 sequence")}));
 }
