@@ -19,7 +19,8 @@ TEST(LogindSleepWatch, HearsLogindAnnounceSleepAndWakeAndTheScheduleDecidesOnWak
     PrivateBus bus(u"sleep"_s);
     QString error;
     ASSERT_TRUE(bus.start(&error)) << error.toStdString();
-    ASSERT_TRUE(bus.startMock({u"--system"_s, u"--template"_s, u"logind"_s}, u"org.freedesktop.login1"_s, &error))
+    ASSERT_TRUE(
+        bus.startMock({u"--system"_s, u"--template"_s, u"logind"_s}, u"org.freedesktop.login1"_s, &error))
         << error.toStdString();
 
     LogindSleepWatch watch(bus.client());
@@ -51,8 +52,10 @@ TEST(LogindSleepWatch, HearsLogindAnnounceSleepAndWakeAndTheScheduleDecidesOnWak
     MockObject manager(bus.control(), u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s);
     const QString iface = u"org.freedesktop.login1.Manager"_s;
     ASSERT_FALSE(
-        manager.emitSignal(iface, u"PrepareForSleep"_s, u"b"_s, {QVariant::fromValue(QDBusVariant(true))}).isValid());
-    EXPECT_TRUE(waitFor([&] { return heard == QStringList{u"sleep"_s}; })) << heard.join(u", "_s).toStdString();
+        manager.emitSignal(iface, u"PrepareForSleep"_s, u"b"_s, {QVariant::fromValue(QDBusVariant(true))})
+            .isValid());
+    EXPECT_TRUE(waitFor([&] { return heard == QStringList{u"sleep"_s}; }))
+        << heard.join(u", "_s).toStdString();
 
     // The machine sleeps past the warning.
     clock.set(QDateTime(QDate(2026, 6, 15), QTime(12, 7, 0)));
