@@ -38,7 +38,12 @@ QDateTime terminationMoment(const ActiveTerminationRecord& active)
 
 QDateTime warningMoment(const ActiveTerminationRecord& active)
 {
-    return terminationMoment(active).addSecs(-static_cast<qint64>(active.WarningMessage.Minutes) * 60);
+    return warningMoment(active, terminationMoment(active));
+}
+
+QDateTime warningMoment(const ActiveTerminationRecord& active, const QDateTime& termination)
+{
+    return termination.addSecs(-static_cast<qint64>(active.WarningMessage.Minutes) * 60);
 }
 
 TickDecision decideTick(const ActiveTerminationRecord& active, const QDateTime& nowWithMs,
@@ -46,11 +51,12 @@ TickDecision decideTick(const ActiveTerminationRecord& active, const QDateTime& 
 {
     const QDateTime now = wholeSeconds(nowWithMs);
     TickDecision d;
-    d.secondsLeft = now.secsTo(terminationMoment(active));
+    const QDateTime t = terminationMoment(active);
+    d.secondsLeft = now.secsTo(t);
     if (active.Countdown)
         d.countdown = countdownText(d.secondsLeft);
     if (active.WarningMessage.Enabled) {
-        const QDateTime w = warningMoment(active);
+        const QDateTime w = warningMoment(active, t);
         const bool atW = now == w;
         const bool passedW = previousTick.has_value() && wholeSeconds(*previousTick) < w && now >= w;
         d.openWarning = atW || passedW;

@@ -22,6 +22,8 @@ QDateTime terminationMoment(const ActiveTerminationRecord& active);
 // The moment the warning opens: the termination moment less the warning minutes, counted on the time
 // line (across a summer-time change the clock then reads one hour more or less than the minutes say).
 QDateTime warningMoment(const ActiveTerminationRecord& active);
+// The same, from its termination moment when that is known already.
+QDateTime warningMoment(const ActiveTerminationRecord& active, const QDateTime& termination);
 
 // What one tick of the countdown does.
 struct TickDecision

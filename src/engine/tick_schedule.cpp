@@ -76,7 +76,9 @@ void TickSchedule::rearm()
 {
     WakeNeeds needs;
     needs.everySecond = m_clock;
-    if (m_active != nullptr) {
+    // While the clock ticks every second, no moment can come sooner than its next tick (moments are
+    // whole seconds, and a passed one is taken by the tick that finds it): they are not worked out.
+    if (m_active != nullptr && !m_clock) {
         needs.termination = terminationMoment(*m_active);
         if (m_active->WarningMessage.Enabled)
             needs.warning = warningMoment(*m_active);

@@ -83,7 +83,8 @@ void setFittedText(QLabel* label, const QString& text)
 {
     if (label == nullptr)
         return;
-    label->setWordWrap(false);
+    if (label->wordWrap())
+        label->setWordWrap(false);
     label->setText(text);
     QFont font = label->parentWidget() != nullptr ? label->parentWidget()->font() : label->font();
     const double available = label->contentsRect().width() - 2.0 * label->margin() - 2.0;

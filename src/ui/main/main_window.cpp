@@ -228,6 +228,9 @@ void Form1::buildControls()
     // the label alone and not the frames behind it.
     m_lblCountdown->setAutoFillBackground(true);
     m_lblCurrentTime->setAutoFillBackground(true);
+    // Their size is fixed, so a new text asks for no layout of the window either.
+    m_lblCountdown->setFixedSize(m_lblCountdown->size());
+    m_lblCurrentTime->setFixedSize(m_lblCurrentTime->size());
 
     connect(m_btnActivate, &QPushButton::clicked, this, &Form1::btnActivate_Click);
     connect(m_btnForgot, &QPushButton::clicked, this, &Form1::btnForgot_Click);
