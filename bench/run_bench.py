@@ -24,6 +24,7 @@ Medians over the runs are printed at the end. Usage:
 """
 
 import argparse
+import contextlib
 import os
 import statistics
 import subprocess
@@ -34,7 +35,7 @@ import datetime
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from harness import Desktop, wait_until  # noqa: E402
+from harness import Desktop, HarnessError, wait_until  # noqa: E402
 
 
 def build_xwatch(out_dir):
@@ -131,9 +132,28 @@ def spin(stop):
         pass
 
 
+@contextlib.contextmanager
+def started_desktop(build, tries=3):
+    """A desktop that has started; a loaded machine now and then fails to start its tray host in
+    time, which is no measurement of HaltBox: try again."""
+    for attempt in range(tries):
+        desk = Desktop(build)
+        try:
+            desk.__enter__()
+            break
+        except HarnessError as e:
+            if attempt == tries - 1:
+                raise
+            print(f"(the desktop did not start: {e}; once more)", flush=True)
+    try:
+        yield desk
+    finally:
+        desk.close()
+
+
 def timing_run(build, xwatch, index, lead):
     """One start-up activation hidden in the tray; returns (warning late s, exit late s)."""
-    with Desktop(build) as desk:
+    with started_desktop(build) as desk:
         # The moment on a whole second, `lead` seconds ahead; the warning one minute before it.
         moment = (datetime.datetime.now() + datetime.timedelta(seconds=lead)).replace(microsecond=0)
         warning = moment - datetime.timedelta(minutes=1)
@@ -228,7 +248,7 @@ def strace_counts(pid, seconds, out):
 
 
 def waiting_run(build, seconds, hidden):
-    with Desktop(build) as desk:
+    with started_desktop(build) as desk:
         desk.set_values(activation_values(24 * 3600))
         proc = desk.start_haltbox("/ata", "/ns", *(["/m"] if hidden else []))
         wait_until(desk.tray_icon_window, 30, "the tray icon")
