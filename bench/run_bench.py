@@ -104,7 +104,7 @@ def activation_values(seconds_ahead):
 
 
 def one_run(build, xwatch, cpu_window, tray_only):
-    with Desktop(build) as desk:
+    with started_desktop(build) as desk:
         desk.set_values(activation_values(24 * 3600))
         watcher = Watcher(xwatch, desk.env)
         start = time.monotonic_ns()
