@@ -8,9 +8,23 @@ For each run it starts HaltBox on a desktop of its own (see tests/e2e/harness.py
   - the CPU time used over a measuring window while Automatic Termination is activated.
 Medians over the runs are printed at the end. Usage:
   bench/run_bench.py [--build build] [--runs 5] [--cpu-seconds 60] [--cpu-runs 3] [--tray-only]
+
+  bench/run_bench.py --timing [--runs 20] [--parallel 5] [--busy]
+    How late after their moments the warning window is mapped and the exit request reaches the
+    mock logind, over --runs start-up activations hidden in the tray ("/ata /m", the warning one
+    minute before). Runs overlap, --parallel desktops at a time, their moments 3 s apart, so each
+    moment falls while the other programs wait. --busy keeps both cores busy with spinning
+    processes throughout. The exit request is timed by the mock's own log (wall clock, to the
+    millisecond), the warning by the X server's map event of its window.
+
+  bench/run_bench.py --waiting [--seconds 60]
+    While activated and waiting (once hidden in the tray, once with the window shown), per minute:
+    the wake-ups of the main thread (its voluntary context switches), the system calls of the
+    whole process (strace -c -f, attached for the window) and the CPU time of the whole process.
 """
 
 import argparse
+import contextlib
 import os
 import statistics
 import subprocess
@@ -21,7 +35,7 @@ import datetime
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from harness import Desktop, wait_until  # noqa: E402
+from harness import Desktop, HarnessError, wait_until  # noqa: E402
 
 
 def build_xwatch(out_dir):
@@ -90,7 +104,7 @@ def activation_values(seconds_ahead):
 
 
 def one_run(build, xwatch, cpu_window, tray_only):
-    with Desktop(build) as desk:
+    with started_desktop(build) as desk:
         desk.set_values(activation_values(24 * 3600))
         watcher = Watcher(xwatch, desk.env)
         start = time.monotonic_ns()
@@ -110,6 +124,159 @@ def one_run(build, xwatch, cpu_window, tray_only):
         return (mapped - start) / 1e6, (docked - start) / 1e6, rss / 1024.0, cpu
 
 
+# ------------------------------------------------------------------ timing of the moments
+
+def spin(stop):
+    """Keeps one core busy until stop is set (a child process)."""
+    while not stop.is_set():
+        pass
+
+
+@contextlib.contextmanager
+def started_desktop(build, tries=3):
+    """A desktop that has started; a loaded machine now and then fails to start its tray host in
+    time, which is no measurement of HaltBox: try again."""
+    for attempt in range(tries):
+        desk = Desktop(build)
+        try:
+            desk.__enter__()
+            break
+        except HarnessError as e:
+            if attempt == tries - 1:
+                raise
+            print(f"(the desktop did not start: {e}; once more)", flush=True)
+    try:
+        yield desk
+    finally:
+        desk.close()
+
+
+def timing_run(build, xwatch, index, lead):
+    """One start-up activation hidden in the tray; returns (warning late s, exit late s)."""
+    with started_desktop(build) as desk:
+        # The moment on a whole second, `lead` seconds ahead; the warning one minute before it.
+        moment = (datetime.datetime.now() + datetime.timedelta(seconds=lead)).replace(microsecond=0)
+        warning = moment - datetime.timedelta(minutes=1)
+        values = {"sttexa": 1, "stdusd": 1, "sctdwn": 1, "sdeaca": 1, "swmsen": 1, "swmsmi": 1,
+                  "sttype": 0, "sttypf": 1, "conQ": 0}
+        values.update({"stddda": moment.day, "stddmo": moment.month, "stddyr": moment.year,
+                       "stthou": moment.hour, "sttmin": moment.minute, "sttsec": moment.second})
+        desk.set_values(values)
+        watcher = Watcher(xwatch, desk.env)
+        proc = desk.start_haltbox("/ata", "/m", "/ns")
+        # The monotonic clock of the X watcher against the wall clock of the moments.
+        offset = time.time() - time.monotonic()
+        warning_ns = (warning.timestamp() - offset) * 1e9
+        mapped = wait_until(lambda: watcher.first("map", "haltbox", warning_ns - 5e8),
+                            lead + 20, f"run {index}: the warning window")
+        wait_until(desk.logind_calls, lead + 20, f"run {index}: the exit request")
+        with open(desk.logind_log) as f:
+            stamp = next(float(line.split()[0]) for line in f
+                         if line.split()[1:2] == ["Terminate"])
+        proc.wait(timeout=20)
+        watcher.stop()
+        return (mapped - warning_ns) / 1e9, stamp - moment.timestamp()
+
+
+def timing(args, xwatch):
+    import multiprocessing
+    from concurrent.futures import ThreadPoolExecutor
+
+    stop = multiprocessing.Event()
+    spinners = []
+    if args.busy:
+        spinners = [multiprocessing.Process(target=spin, args=(stop,)) for _ in range(os.cpu_count() or 2)]
+        for p in spinners:
+            p.start()
+    try:
+        results = []
+        with ThreadPoolExecutor(max_workers=args.parallel) as pool:
+            futures = []
+            for i in range(args.runs):
+                # Staggered: run i's moment is 3 s after run i-1's within a batch.
+                lead = 75 + 3 * (i % args.parallel)
+                futures.append(pool.submit(timing_run, args.build, xwatch, i + 1, lead))
+            for i, f in enumerate(futures):
+                w, e = f.result()
+                results.append((w, e))
+                print(f"run {i + 1}: warning mapped {w * 1000:+.1f} ms, exit request {e * 1000:+.1f} ms "
+                      "after its moment", flush=True)
+    finally:
+        stop.set()
+        for p in spinners:
+            p.join()
+    warns = [w for w, _ in results]
+    exits = [e for _, e in results]
+    load = "both cores busy" if args.busy else "idle"
+    print()
+    print(f"{len(results)} runs, {load}:")
+    print(f"  warning mapped after W: median {statistics.median(warns) * 1000:.1f} ms, "
+          f"max {max(warns) * 1000:.1f} ms (goal: every run within 50 ms)")
+    print(f"  exit request after T:   median {statistics.median(exits) * 1000:.1f} ms, "
+          f"max {max(exits) * 1000:.1f} ms (goal: every run within 50 ms)")
+
+
+# ------------------------------------------------------------------ work while waiting
+
+def voluntary_switches(pid, tid):
+    with open(f"/proc/{pid}/task/{tid}/status") as f:
+        for line in f:
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    return 0
+
+
+def strace_counts(pid, seconds, out):
+    """Attaches strace -c -f to every thread for `seconds`; returns the total system calls."""
+    tids = os.listdir(f"/proc/{pid}/task")
+    args = ["strace", "-c", "-f", "-o", out]
+    for t in tids:
+        args += ["-p", t]
+    tracer = subprocess.Popen(args, stderr=subprocess.DEVNULL)
+    time.sleep(seconds)
+    tracer.send_signal(2)
+    tracer.wait(timeout=30)
+    if os.environ.get("HALTBOX_BENCH_KEEP_STRACE"):
+        print(open(out).read())
+    total = 0
+    with open(out) as f:
+        for line in f:
+            parts = line.split()
+            if parts and parts[-1] == "total":
+                total = int(parts[3]) if len(parts) >= 5 else int(parts[2])
+    return total
+
+
+def waiting_run(build, seconds, hidden):
+    with started_desktop(build) as desk:
+        desk.set_values(activation_values(24 * 3600))
+        proc = desk.start_haltbox("/ata", "/ns", *(["/m"] if hidden else []))
+        wait_until(desk.tray_icon_window, 30, "the tray icon")
+        time.sleep(10)  # past the start-up: the steady state
+        pid = proc.pid
+        # Untraced first: a tracer stops the threads at every system call, which counts as switches.
+        v0 = voluntary_switches(pid, pid)
+        all0 = sum(voluntary_switches(pid, t) for t in os.listdir(f"/proc/{pid}/task"))
+        c0 = cpu_seconds(pid)
+        time.sleep(seconds)
+        v1 = voluntary_switches(pid, pid)
+        all1 = sum(voluntary_switches(pid, t) for t in os.listdir(f"/proc/{pid}/task"))
+        c1 = cpu_seconds(pid)
+        calls = strace_counts(pid, seconds, os.path.join(desk.tmp, "strace.txt"))
+        per_min = 60.0 / seconds
+        return {"main thread wake-ups": (v1 - v0) * per_min,
+                "all threads' wake-ups": (all1 - all0) * per_min,
+                "CPU ms": (c1 - c0) * 1000 * per_min, "system calls": calls * per_min}
+
+
+def waiting(args):
+    for hidden in (True, False):
+        figures = waiting_run(args.build, args.seconds, hidden)
+        where = "hidden in the tray" if hidden else "window shown"
+        print(f"{where}, per minute: " + ", ".join(f"{k} {v:.1f}" for k, v in figures.items()),
+              flush=True)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(HERE, "..", "build"))
@@ -118,8 +285,21 @@ def main():
     ap.add_argument("--cpu-seconds", type=float, default=60.0)
     ap.add_argument("--tray-only", action="store_true",
                     help="start with /m: the window is shown, then hidden to the tray")
+    ap.add_argument("--timing", action="store_true",
+                    help="how late the warning and the exit request come after their moments")
+    ap.add_argument("--parallel", type=int, default=5, help="with --timing: desktops at a time")
+    ap.add_argument("--busy", action="store_true", help="with --timing: keep every core busy")
+    ap.add_argument("--waiting", action="store_true",
+                    help="wake-ups, system calls and CPU per minute while waiting")
+    ap.add_argument("--seconds", type=float, default=60.0, help="with --waiting: the window")
     args = ap.parse_args()
     xwatch = build_xwatch(os.path.abspath(args.build))
+    if args.timing:
+        timing(args, xwatch)
+        return
+    if args.waiting:
+        waiting(args)
+        return
 
     maps, docks, rsss, cpus = [], [], [], []
     for i in range(args.runs):

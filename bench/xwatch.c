@@ -27,6 +27,15 @@ static void print_event(Display* dpy, const char* kind, Window w)
         XFree(hint.res_class);
 }
 
+/* A window may be gone by the time its class is asked for (a short-lived window, a busy machine):
+ * that error is no reason to stop watching. */
+static int ignore_error(Display* dpy, XErrorEvent* err)
+{
+    (void)dpy;
+    (void)err;
+    return 0;
+}
+
 int main(void)
 {
     Display* dpy = XOpenDisplay(NULL);
@@ -34,6 +43,7 @@ int main(void)
         fprintf(stderr, "xwatch: cannot open the display\n");
         return 1;
     }
+    XSetErrorHandler(ignore_error);
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, False);
     printf("%lld ready 0x0 -\n", now_ns());

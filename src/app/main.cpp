@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     haltbox::FolderChooser folderChooser;
     services.folderBrowser = &folderChooser;
     services.notifications = system.notifications.get();
+    services.alarm = system.alarm.get();
+    services.sleepWatch = system.sleepWatch.get();
     haltbox::ProgramState state;
     haltbox::ProgramWindows sideWindows(state, services);
     haltbox::SystemTrayIcon tray;

@@ -31,6 +31,12 @@ ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& s
 
 ActivationCheck checkActivationMoment(const ActiveTerminationRecord& active, const QDateTime& now)
 {
+    if (active.Moment) {
+        // An exact moment: compared as a moment, the day test reading its date as the clock does.
+        if (*active.Moment >= wholeSeconds(now))
+            return ActivationCheck::Accepted;
+        return active.Moment->date() < now.date() ? ActivationCheck::DatePassed : ActivationCheck::TimePassed;
+    }
     const QDate date = dateSerial(active.Year, active.Month, active.Day);
     if (!date.isValid())
         return ActivationCheck::DatePassed;

@@ -22,7 +22,8 @@ enum class ActivationCheck {
     TimePassed, // the date is today and the time of day lies before the current second
 };
 // A date after today is accepted whatever its time; today's date is accepted up to and including the
-// current second. A date that names no day of the calendar counts as passed.
+// current second. A date that names no day of the calendar counts as passed. A record that carries
+// its exact moment is accepted up to and including that moment's second.
 ActivationCheck checkActivationMoment(const ActiveTerminationRecord& active, const QDateTime& now);
 // The message of a refused activation; empty for Accepted.
 QString activationRefusalText(ActivationCheck check);

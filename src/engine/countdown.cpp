@@ -31,12 +31,19 @@ QString countdownText(qint64 seconds)
 
 QDateTime terminationMoment(const ActiveTerminationRecord& active)
 {
+    if (active.Moment)
+        return *active.Moment;
     return momentSerial(active.Year, active.Month, active.Day, active.Hour, active.Minute, active.Second);
 }
 
 QDateTime warningMoment(const ActiveTerminationRecord& active)
 {
-    return terminationMoment(active).addSecs(-static_cast<qint64>(active.WarningMessage.Minutes) * 60);
+    return warningMoment(active, terminationMoment(active));
+}
+
+QDateTime warningMoment(const ActiveTerminationRecord& active, const QDateTime& termination)
+{
+    return termination.addSecs(-static_cast<qint64>(active.WarningMessage.Minutes) * 60);
 }
 
 TickDecision decideTick(const ActiveTerminationRecord& active, const QDateTime& nowWithMs,
@@ -44,11 +51,12 @@ TickDecision decideTick(const ActiveTerminationRecord& active, const QDateTime& 
 {
     const QDateTime now = wholeSeconds(nowWithMs);
     TickDecision d;
-    d.secondsLeft = now.secsTo(terminationMoment(active));
+    const QDateTime t = terminationMoment(active);
+    d.secondsLeft = now.secsTo(t);
     if (active.Countdown)
         d.countdown = countdownText(d.secondsLeft);
     if (active.WarningMessage.Enabled) {
-        const QDateTime w = warningMoment(active);
+        const QDateTime w = warningMoment(active, t);
         const bool atW = now == w;
         const bool passedW = previousTick.has_value() && wholeSeconds(*previousTick) < w && now >= w;
         d.openWarning = atW || passedW;

@@ -14,12 +14,16 @@ namespace haltbox {
 // as no time left (" 00:00:00").
 QString countdownText(qint64 seconds);
 
-// The termination moment of an Automatic Termination: its date and time of day, where values past
-// the end of their unit carry into the next one.
+// The termination moment of an Automatic Termination: its exact moment when it has one, otherwise
+// its date and time of day made a local moment, where values past the end of their unit carry into
+// the next one.
 QDateTime terminationMoment(const ActiveTerminationRecord& active);
 
-// The moment the warning opens: the termination moment less the warning minutes.
+// The moment the warning opens: the termination moment less the warning minutes, counted on the time
+// line (across a summer-time change the clock then reads one hour more or less than the minutes say).
 QDateTime warningMoment(const ActiveTerminationRecord& active);
+// The same, from its termination moment when that is known already.
+QDateTime warningMoment(const ActiveTerminationRecord& active, const QDateTime& termination);
 
 // What one tick of the countdown does.
 struct TickDecision

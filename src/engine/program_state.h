@@ -13,6 +13,8 @@ class Prompts;
 class clsReg;
 class SessionExit;
 class Shell;
+class SleepWatch;
+class WallClockAlarm;
 
 // The program's records and flags, which live for the whole run. One instance is made in main and
 // handed to the windows; tests make their own.
@@ -39,6 +41,10 @@ struct Services
     Autostart* autostart = nullptr;
     FolderBrowser* folderBrowser = nullptr;
     DesktopNotifications* notifications = nullptr; // the warning also as a desktop notification
+    // When the main window wakes: an alarm on the wall clock (null: a timer over `clock`), and the
+    // news of sleep (null: none).
+    WallClockAlarm* alarm = nullptr;
+    SleepWatch* sleepWatch = nullptr;
 };
 
 } // namespace haltbox

@@ -7,7 +7,9 @@
 #include "platform/registry_backend.h"
 #include "platform/session_exit.h"
 #include "platform/session_instance.h"
+#include "platform/sleep_watch.h"
 #include "platform/termination_signals.h"
+#include "platform/wall_clock_alarm.h"
 
 #include <memory>
 
@@ -24,6 +26,10 @@ struct SystemServices
     std::unique_ptr<Autostart> autostart;                // null where the system offers no session start
     std::unique_ptr<DesktopNotifications> notifications; // null where the system has none
     std::unique_ptr<SessionInstance> instance;           // null where the system cannot tell
+    std::unique_ptr<DriveService> drives;                // null where the system offers no drive service
+    std::unique_ptr<Autostart> autostart;                // null where the system offers no session start
+    std::unique_ptr<WallClockAlarm> alarm;
+    std::unique_ptr<SleepWatch> sleepWatch; // null where the system tells nothing of sleep
 };
 
 // Builds every real service of this system for the program. Call it once, after the application

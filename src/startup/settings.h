@@ -3,11 +3,13 @@
 #include "platform/registry_backend.h"
 #include "platform/termination_types.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace haltbox {
 
@@ -144,6 +146,11 @@ struct ActiveTerminationRecord
     std::int16_t Second = 0;
     TerminationTypeRecord TerminationType;
     WarningMessageRecord WarningMessage;
+    // The exact moment, when the activation worked one out on the time line (some minutes after
+    // start-up) rather than from a date and a time of day. The fields above then show it as the clock
+    // reads at that moment; inside the hour that repeats in autumn that reading names two moments,
+    // and only this one is meant.
+    std::optional<QDateTime> Moment;
 };
 
 // Copies into an Automatic Termination the fields that it shares by name with the settings it is

@@ -51,6 +51,7 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
         A.Hour = static_cast<std::int16_t>(moment.time().hour());
         A.Minute = static_cast<std::int16_t>(moment.time().minute());
         A.Second = static_cast<std::int16_t>(moment.time().second());
+        A.Moment = moment;
     } else {
         if (!S.UseDate) {
             // The next occurrence of a weekday, or today for "On the same day". A weekday number the

@@ -6,12 +6,17 @@
   e2e_test.py BUILD_DIR damaged-store        "ATA" with an unreadable store: the notice, no exit
                                              call, and each termination signal ends it in order
   e2e_test.py BUILD_DIR single-instance      a second start shows the first one's window and ends
+  e2e_test.py BUILD_DIR summer-time-spring   "ATA" at a date and time, under a time zone whose
+                                             clocks jump forward between the start and the moment
+  e2e_test.py BUILD_DIR summer-time-autumn   "ATA" some minutes after start-up, under a time zone
+                                             whose clocks go back in between
   e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
 
 Each prints what it checked and ends with "N passed, N failed".
 """
 
 import datetime
+import math
 import os
 import signal
 import sqlite3
@@ -203,6 +208,82 @@ def single_instance(build):
         for proc in (other, first):
             proc.terminate()
             c.check(proc.wait(timeout=10) == 0, "ends in order at a termination signal")
+def zone_changing_at(change, forward):
+    """A POSIX TZ rule: standard time UTC+1 ("XST"), summer time UTC+2 ("XDT"), with one change at
+    the instant `change` (seconds since the epoch): into summer time when forward, out of it
+    otherwise; the other change of the year lies half a year away."""
+    def when(offset):
+        t = time.gmtime(change + offset)  # the clock in force before the change reads this
+        return t.tm_yday - 1, f"{t.tm_hour:02d}:{t.tm_min:02d}:{t.tm_sec:02d}"
+
+    day, at = when(3600 if forward else 7200)
+    other = (day + 180) % 365 if forward else (day - 180) % 365
+    if forward:
+        return f"XST-1XDT,{day}/{at},{other}/02:00:00"
+    return f"XST-1XDT,{other}/02:00:00,{day}/{at}"
+
+
+def pin_zone(rule, change, forward):
+    """Puts this process in the zone, and checks that the rule changes the clock at `change`."""
+    os.environ["TZ"] = rule
+    time.tzset()
+    before, after = time.localtime(change - 1), time.localtime(change)
+    if (before.tm_isdst, after.tm_isdst) != ((0, 1) if forward else (1, 0)):
+        raise HarnessError(f"the rule {rule} does not change the clock at {change}")
+    jump = (after.tm_hour * 3600 + after.tm_min * 60 + after.tm_sec) - \
+           (before.tm_hour * 3600 + before.tm_min * 60 + before.tm_sec)
+    print(f"TZ={rule}: {time.strftime('%H:%M:%S', before)} is followed by "
+          f"{time.strftime('%H:%M:%S', after)} ({jump - 1:+d} s)", flush=True)
+
+
+def summer_time(build, forward):
+    """The moment and the warning under a pinned zone whose clocks change during the run."""
+    c = Checks()
+    with Desktop(build) as desk:
+        start = math.ceil(time.time())
+        change = start + 30
+        rule = zone_changing_at(change, forward)
+        pin_zone(rule, change, forward)
+        desk.env["TZ"] = rule
+        values = {"sctdwn": 1, "sdeaca": 1, "sttype": 0, "sttypf": 1}
+        if forward:
+            # A date and a time of day read after the jump; the warning a minute before, before it.
+            moment = start + 75
+            warning = moment - 60
+            local = time.localtime(moment)
+            values.update({"sttexa": 1, "stdusd": 1, "swmsen": 1, "swmsmi": 1,
+                           "stddda": local.tm_mday, "stddmo": local.tm_mon, "stddyr": local.tm_year,
+                           "stthou": local.tm_hour, "sttmin": local.tm_min, "sttsec": local.tm_sec})
+            print(f"the moment reads {time.strftime('%d/%m/%Y %H:%M:%S', local)}, "
+                  f"{moment - time.time():.0f} s ahead", flush=True)
+        else:
+            # One minute after start-up: the moment's clock reading lies in the hour that repeats.
+            values.update({"sttexa": 0, "sttaft": 1, "swmsen": 0})
+        desk.set_values(values)
+        spawned = time.time()
+        proc = desk.start_haltbox("/ata", "/m", "/ns")
+        if not forward:
+            moment = None  # the program takes it from its clock at start-up
+
+        if forward:
+            wait_until(lambda: desk.find_windows("HaltBox - WARNING"), warning - time.time() + 10,
+                       "the warning window")
+            seen = time.time()
+            c.check(-0.5 < seen - warning < 2.5,
+                    f"the warning appears one minute before, across the change ({seen - warning:+.2f} s)")
+
+        deadline = (moment if forward else spawned + 60) - time.time() + 10
+        wait_until(desk.logind_calls, deadline, "the exit call")
+        called = time.time()
+        c.check(desk.logind_calls() == ["Terminate"],
+                f"logind receives Session.Terminate: {desk.logind_calls()}")
+        if forward:
+            c.check(-0.5 < called - moment < 2.5,
+                    f"at the moment, not an hour off ({called - moment:+.2f} s)")
+        else:
+            c.check(58.5 < called - spawned < 63.5,
+                    f"one minute after the start, not at once ({called - spawned:.2f} s)")
+        c.program_ended(proc)
     return c.summary()
 
 
@@ -238,6 +319,8 @@ def main():
             return damaged_store(build)
         if scenario == "single-instance":
             return single_instance(build)
+        if scenario in ("summer-time-spring", "summer-time-autumn"):
+            return summer_time(build, scenario.endswith("spring"))
         if scenario == "screenshots":
             return screenshots(build, sys.argv[3])
     except HarnessError as e:

@@ -156,3 +156,65 @@ TEST(DecideTick, CountsRealSecondsToAMomentInsideTheSkippedHour)
     EXPECT_GT(months.secondsLeft, 100 * 86400);
     EXPECT_FALSE(months.startSequence);
 }
+
+TEST(WarningMoment, CountsTheWarningMinutesOnTheTimeLine)
+{
+    const auto fromUtc = [](const char* iso) {
+        return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toLocalTime();
+    };
+    struct Case
+    {
+        const char* zone;
+        QDate date;
+        QTime time;
+        int minutes;
+        const char* exactUtc; // an exact moment carried by the record instead of the date and time
+        const char* termination;
+        const char* warning;      // UTC
+        const char* warningReads; // local
+    };
+    const Case cases[] = {
+        // 03:10 on the Berlin spring day less 20 minutes is 01:50: the clock reads one hour more.
+        {"Europe/Berlin", QDate(2027, 3, 28), QTime(3, 10), 20, nullptr, "2027-03-28T01:10:00Z",
+         "2027-03-28T00:50:00Z", "2027-03-28T01:50:00"},
+        // A termination inside the skipped hour is the end of the gap, and the warning counts from there.
+        {"Europe/Berlin", QDate(2027, 3, 28), QTime(2, 30), 1, nullptr, "2027-03-28T01:00:00Z",
+         "2027-03-28T00:59:00Z", "2027-03-28T01:59:00"},
+        // 03:10 on the autumn day less 60 minutes is 02:10 of the second pass.
+        {"Europe/Berlin", QDate(2027, 10, 31), QTime(3, 10), 60, nullptr, "2027-10-31T02:10:00Z",
+         "2027-10-31T01:10:00Z", "2027-10-31T02:10:00"},
+        // An exact moment in the second pass, and a warning in the first.
+        {"Europe/Berlin", QDate(2027, 10, 31), QTime(2, 10), 30, "2027-10-31T01:10:00Z",
+         "2027-10-31T01:10:00Z", "2027-10-31T00:40:00Z", "2027-10-31T02:40:00"},
+        {"America/New_York", QDate(2027, 11, 7), QTime(1, 10), 30, nullptr, "2027-11-07T05:10:00Z",
+         "2027-11-07T04:40:00Z", "2027-11-07T00:40:00"},
+        {"America/New_York", QDate(2027, 3, 14), QTime(3, 5), 10, nullptr, "2027-03-14T07:05:00Z",
+         "2027-03-14T06:55:00Z", "2027-03-14T01:55:00"},
+        {"Australia/Lord_Howe", QDate(2027, 10, 3), QTime(2, 45), 30, nullptr, "2027-10-02T15:45:00Z",
+         "2027-10-02T15:15:00Z", "2027-10-03T01:45:00"},
+        {"UTC", QDate(2027, 3, 28), QTime(3, 10), 20, nullptr, "2027-03-28T03:10:00Z", "2027-03-28T02:50:00Z",
+         "2027-03-28T02:50:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + ' ' + c.termination);
+        test::ScopedTimeZone zone(c.zone);
+        ActiveTerminationRecord a;
+        a.Year = static_cast<std::int16_t>(c.date.year());
+        a.Month = static_cast<std::int16_t>(c.date.month());
+        a.Day = static_cast<std::int16_t>(c.date.day());
+        a.Hour = static_cast<std::int16_t>(c.time.hour());
+        a.Minute = static_cast<std::int16_t>(c.time.minute());
+        a.WarningMessage.Enabled = true;
+        a.WarningMessage.Minutes = static_cast<std::int16_t>(c.minutes);
+        if (c.exactUtc != nullptr)
+            a.Moment = fromUtc(c.exactUtc);
+        EXPECT_EQ(terminationMoment(a).toUTC().toString(Qt::ISODate), QString::fromLatin1(c.termination));
+        const QDateTime w = warningMoment(a);
+        EXPECT_EQ(w.toUTC().toString(Qt::ISODate), QString::fromLatin1(c.warning));
+        EXPECT_EQ(w.toString(Qt::ISODate), QString::fromLatin1(c.warningReads));
+        // The tick in the warning's second opens it, and not the second before.
+        EXPECT_TRUE(decideTick(a, w, w.addSecs(-1)).openWarning);
+        EXPECT_FALSE(decideTick(a, w.addSecs(-1), w.addSecs(-2)).openWarning);
+        EXPECT_EQ(decideTick(a, w, std::nullopt).secondsLeft, static_cast<qint64>(c.minutes) * 60);
+    }
+}

@@ -340,6 +340,12 @@ QStringList MockObject::calls()
     return names;
 }
 
+QDBusError MockObject::emitSignal(const QString& interface, const QString& name, const QString& signature,
+                                  const QVariantList& args)
+{
+    return QDBusError(mockCall(u"EmitSignal"_s, {interface, name, signature, args}));
+}
+
 QDBusError MockObject::clearCalls()
 {
     return QDBusError(mockCall(u"ClearCalls"_s, {}));

@@ -92,6 +92,9 @@ public:
     // Adds an object at `path` with `methods`, each {name, in signature}, on `interface`.
     QDBusError addObject(const QString& path, const QString& interface,
                          const QList<QPair<QString, QString>>& methods);
+    // Has the object emit a signal: `args` are its arguments, each in a QDBusVariant.
+    QDBusError emitSignal(const QString& interface, const QString& name, const QString& signature,
+                          const QVariantList& args);
     // The names of the methods called since the last clearCalls(), in order.
     QStringList calls();
     QDBusError clearCalls();

@@ -1,5 +1,10 @@
 #include "startup/startup_activation.h"
 
+#include "engine/activation.h"
+#include "engine/countdown.h"
+#include "startup/dates.h"
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -155,3 +160,90 @@ TEST(StartupActivationCopy, TakesTheStartupSettingsAndNeverDoubleClickTerminatio
 }
 
 } // namespace
+
+namespace {
+
+QDateTime fromUtc(const char* iso)
+{
+    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toLocalTime();
+}
+
+// Each case: in a time zone, start-up at an instant (given in UTC) with some settings; the moment
+// that start-up puts in force (UTC), the clock reading its record shows, or nothing when it does not
+// activate.
+struct ZoneCase
+{
+    const char* name;
+    const char* zone;
+    StartupTerminationSettingsRecord settings;
+    const char* nowUtc;
+    const char* momentUtc; // nullptr: not activated
+    const char* reads;     // the record's date and time of day, as shown
+};
+
+} // namespace
+
+TEST(StartupActivationZones, EveryModeMeetsTheSummerTimeChanges)
+{
+    const ZoneCase cases[] = {
+        // Minutes after start-up count on the time line. In the hour that repeats, 02:50 of the first
+        // pass and 20 minutes make 02:10 of the second pass: still 20 minutes ahead, not passed.
+        {"AfterMinutesIntoTheRepeatedHour", "Europe/Berlin", minutesAfter(20), "2027-10-31T00:50:00Z",
+         "2027-10-31T01:10:00Z", "2027-10-31T02:10:00"},
+        {"AfterMinutesWithinTheFirstPass", "Europe/Berlin", minutesAfter(5), "2027-10-31T00:50:00Z",
+         "2027-10-31T00:55:00Z", "2027-10-31T02:55:00"},
+        {"AfterMinutesAcrossTheSkippedHour", "Europe/Berlin", minutesAfter(20), "2027-03-28T00:50:00Z",
+         "2027-03-28T01:10:00Z", "2027-03-28T03:10:00"},
+        {"AfterMinutesNewYorkAutumn", "America/New_York", minutesAfter(20), "2027-11-07T05:50:00Z",
+         "2027-11-07T06:10:00Z", "2027-11-07T01:10:00"},
+        // Lord Howe goes back half an hour: 01:50 of the first pass and 20 minutes read 01:40.
+        {"AfterMinutesLordHoweAutumn", "Australia/Lord_Howe", minutesAfter(20), "2027-04-03T14:50:00Z",
+         "2027-04-03T15:10:00Z", "2027-04-04T01:40:00"},
+        {"AfterMinutesUtc", "UTC", minutesAfter(20), "2027-10-31T00:50:00Z", "2027-10-31T01:10:00Z",
+         "2027-10-31T01:10:00"},
+        // Weekdays: Sunday 28 March 2027 and Sunday 31 October 2027 are change days in Berlin.
+        {"WeekdayTodayInTheSkippedHour", "Europe/Berlin", weekdayMode(1, 2, 30, 0), "2027-03-28T00:00:00Z",
+         "2027-03-28T01:00:00Z", "2027-03-28T02:30:00"},
+        {"WeekdayTodaySkippedHourJustPassed", "Europe/Berlin", weekdayMode(1, 2, 30, 0),
+         "2027-03-28T01:00:01Z", nullptr, nullptr},
+        {"WeekdayNextDayIsTheChangeDay", "Europe/Berlin", weekdayMode(1, 2, 30, 0), "2027-03-27T11:00:00Z",
+         "2027-03-28T01:00:00Z", "2027-03-28T02:30:00"},
+        // 02:45 means its first pass: during the second 02:15 it has passed.
+        {"SameDayRepeatedTimeFirstPassAhead", "Europe/Berlin", weekdayMode(8, 2, 45, 0),
+         "2027-10-31T00:15:00Z", "2027-10-31T00:45:00Z", "2027-10-31T02:45:00"},
+        {"SameDayRepeatedTimeSecondPassPassed", "Europe/Berlin", weekdayMode(8, 2, 45, 0),
+         "2027-10-31T01:15:00Z", nullptr, nullptr},
+        {"WeekdayNewYorkSpring", "America/New_York", weekdayMode(1, 2, 30, 0), "2027-03-14T06:00:00Z",
+         "2027-03-14T07:00:00Z", "2027-03-14T02:30:00"},
+        {"WeekdayLordHoweSpring", "Australia/Lord_Howe", weekdayMode(1, 2, 15, 0), "2027-10-02T14:00:00Z",
+         "2027-10-02T15:30:00Z", "2027-10-03T02:15:00"},
+        // A date: the same rule.
+        {"DateInTheSkippedHour", "Europe/Berlin", dateMode(28, 3, 2027, 2, 30, 0), "2027-03-28T00:59:59Z",
+         "2027-03-28T01:00:00Z", "2027-03-28T02:30:00"},
+        {"DateRepeatedTimeSecondPassPassed", "Europe/Berlin", dateMode(31, 10, 2027, 2, 45, 0),
+         "2027-10-31T01:15:00Z", nullptr, nullptr},
+        {"DateUtc", "UTC", dateMode(28, 3, 2027, 2, 30, 0), "2027-03-28T02:29:59Z", "2027-03-28T02:30:00Z",
+         "2027-03-28T02:30:00"},
+    };
+    for (const ZoneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScopedTimeZone zone(c.zone);
+        const QDateTime now = fromUtc(c.nowUtc);
+        const auto A = startupActivation(c.settings, now);
+        ASSERT_EQ(A.has_value(), c.momentUtc != nullptr);
+        if (!A)
+            continue;
+        const QDateTime T = terminationMoment(*A);
+        EXPECT_EQ(T.toUTC().toString(Qt::ISODate), QString::fromLatin1(c.momentUtc));
+        // The fields as written, not as a moment: a reading inside the skipped hour is no moment.
+        EXPECT_EQ(QDate(A->Year, A->Month, A->Day).toString(Qt::ISODate) + u'T' +
+                      QTime(A->Hour, A->Minute, A->Second).toString(Qt::ISODate),
+                  QString::fromLatin1(c.reads));
+        // The moment is ahead (or now): the first tick counts down and does not end the session.
+        const TickDecision d = decideTick(*A, now, std::nullopt);
+        EXPECT_EQ(d.secondsLeft, wholeSeconds(now).secsTo(T));
+        EXPECT_EQ(d.startSequence, d.secondsLeft == 0);
+        EXPECT_EQ(checkActivationMoment(*A, now), ActivationCheck::Accepted);
+        EXPECT_NE(checkActivationMoment(*A, T.addSecs(1)), ActivationCheck::Accepted);
+    }
+}

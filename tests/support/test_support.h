@@ -2,6 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/prompts.h"
+#include "platform/sleep_watch.h"
+#include "platform/wall_clock_alarm.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 // Readable values in test failure messages.
@@ -37,6 +40,37 @@ public:
 
 private:
     QDateTime m_now;
+};
+
+// A wall-clock alarm that a test rings: it records where it is set.
+class FakeAlarm final : public WallClockAlarm
+{
+public:
+    void arm(const QDateTime& moment) override
+    {
+        armedAt = moment;
+        ++armings;
+    }
+    void disarm() override { armedAt.reset(); }
+    // The alarm's moment has come (the test sets the clock there first).
+    void ring()
+    {
+        armedAt.reset();
+        Q_EMIT rang();
+    }
+    // The wall clock was set (the test sets the clock first).
+    void clockSet() { Q_EMIT clockChanged(); }
+
+    std::optional<QDateTime> armedAt;
+    int armings = 0;
+};
+
+// Sleep and wake, as a test says.
+class FakeSleepWatch final : public SleepWatch
+{
+public:
+    void sleep() { Q_EMIT goingToSleep(); }
+    void wake() { Q_EMIT wokeUp(); }
 };
 
 // Prompts whose answers a test scripts; every prompt shown is recorded.

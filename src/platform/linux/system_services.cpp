@@ -4,7 +4,9 @@
 #include "platform/linux/dbus_notifications.h"
 #include "platform/linux/dbus_session_exit.h"
 #include "platform/linux/dbus_session_instance.h"
+#include "platform/linux/logind_sleep_watch.h"
 #include "platform/linux/sqlite_registry.h"
+#include "platform/linux/timerfd_alarm.h"
 #include "platform/linux/udisks2_drives.h"
 #include "platform/linux/unix_signals.h"
 #include "platform/linux/xdg_autostart.h"
@@ -27,6 +29,8 @@ SystemServices makeSystemServices()
     services.drives = std::make_unique<Udisks2Drives>(QDBusConnection::systemBus(), *services.store);
     services.notifications = std::make_unique<DbusNotifications>(QDBusConnection::sessionBus());
     services.instance = std::make_unique<DbusSessionInstance>(QDBusConnection::sessionBus(), ::getuid());
+    services.alarm = std::make_unique<TimerfdAlarm>();
+    services.sleepWatch = std::make_unique<LogindSleepWatch>(QDBusConnection::systemBus());
     return services;
 }
 

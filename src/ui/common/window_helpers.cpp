@@ -154,7 +154,8 @@ void setFittedText(QLabel* label, const QString& text)
 {
     if (label == nullptr)
         return;
-    label->setWordWrap(false);
+    if (label->wordWrap())
+        label->setWordWrap(false);
     label->setText(text);
     QFont font = inheritedFont(label);
     const QString shown = shownText(label, text);

@@ -5,10 +5,12 @@
 #include "engine/display_texts.h"
 #include "engine/exit_windows.h"
 #include "engine/program_state.h"
+#include "engine/tick_schedule.h"
 #include "platform/clock.h"
 #include "platform/notifications.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "platform/timer_alarm.h"
 #include "startup/dates.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/actions/warning_notification.h"
@@ -35,14 +37,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <QUrl>
 
 namespace haltbox {
 
 namespace {
-
-constexpr int kTimerInterval = 980;
 
 using K = ControlKind;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
@@ -168,6 +167,15 @@ Form1::Form1(ProgramState& state, Services& services, SideWindows& sideWindows, 
     applyFormFont(this);
     buildControls();
     buildMenus();
+    WallClockAlarm* alarm = m_services.alarm;
+    if (alarm == nullptr) {
+        m_ownAlarm = std::make_unique<TimerAlarm>(m_services.clock);
+        alarm = m_ownAlarm.get();
+    }
+    m_schedule = new TickSchedule(m_services.clock, *alarm, m_services.sleepWatch, this);
+    connect(m_schedule, &TickSchedule::clockTick, this, &Form1::clockTick);
+    connect(m_schedule, &TickSchedule::terminationTick, this, &Form1::tick);
+    m_schedule->startClock();
 
     // Load.
     m_tray.add(trayTip(false), m_smnuMenu);
@@ -223,21 +231,14 @@ void Form1::buildControls()
     // the label alone and not the frames behind it.
     m_lblCountdown->setAutoFillBackground(true);
     m_lblCurrentTime->setAutoFillBackground(true);
+    // Their size is fixed, so a new text asks for no layout of the window either.
+    m_lblCountdown->setFixedSize(m_lblCountdown->size());
+    m_lblCurrentTime->setFixedSize(m_lblCurrentTime->size());
 
     connect(m_btnActivate, &QPushButton::clicked, this, &Form1::btnActivate_Click);
     connect(m_btnForgot, &QPushButton::clicked, this, &Form1::btnForgot_Click);
     connect(m_btnSettings, &QPushButton::clicked, this, &Form1::btnSettings_Click);
     connect(m_btnMenu, &QPushButton::clicked, this, &Form1::btnMenu_Click);
-
-    m_tmrHaltBox = new QTimer(this);
-    m_tmrHaltBox->setObjectName(QStringLiteral("tmrHaltBox"));
-    m_tmrHaltBox->setInterval(kTimerInterval);
-    connect(m_tmrHaltBox, &QTimer::timeout, this, &Form1::tick);
-    m_tmrCurrentTime = new QTimer(this);
-    m_tmrCurrentTime->setObjectName(QStringLiteral("tmrCurrentTime"));
-    m_tmrCurrentTime->setInterval(kTimerInterval);
-    connect(m_tmrCurrentTime, &QTimer::timeout, this, &Form1::clockTick);
-    m_tmrCurrentTime->start();
 }
 
 void Form1::buildMenus()
@@ -398,7 +399,7 @@ void Form1::btnActivate_Click()
             m_services.prompts.information(wrongPasswordText(), this);
             return;
         }
-        m_tmrHaltBox->stop();
+        m_schedule->stopTermination();
         changeActivated(false);
         m_state.bATActivated = false;
         if (m_services.notifications != nullptr)
@@ -421,7 +422,7 @@ void Form1::activateNow()
     changeActivated(true);
     m_state.bATActivated = true;
     m_previousTick.reset();
-    m_tmrHaltBox->start();
+    m_schedule->startTermination(m_state.ActiveTermination);
     tick();
 }
 
@@ -466,7 +467,7 @@ void Form1::showWarning()
 
 void Form1::runTerminationSequence()
 {
-    m_tmrHaltBox->stop();
+    m_schedule->stopTermination();
     if (m_sequence == nullptr) {
         m_sequence = new TerminationSequence(m_side, this);
         connect(m_sequence, &TerminationSequence::exitRequested, this, [this](std::int32_t flags) {
@@ -615,7 +616,10 @@ void Form1::showEvent(QShowEvent* event)
     if (m_unloaded)
         return;
     clockTick();
-    m_tmrCurrentTime->start();
+    m_schedule->startClock();
+    // The countdown too has rested while hidden.
+    if (m_schedule->terminationActive())
+        tick();
 }
 
 void Form1::hideEvent(QHideEvent* event)
@@ -623,7 +627,7 @@ void Form1::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     // Nobody sees the clock of a hidden window; it is brought up to date as the window shows.
     if (!event->spontaneous())
-        m_tmrCurrentTime->stop();
+        m_schedule->stopClock();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
@@ -676,8 +680,8 @@ bool Form1::unloadWindows(bool askFirst)
     // A termination sequence that is still running ends here, without a session exit.
     if (m_sequence != nullptr)
         m_sequence->abort();
-    m_tmrHaltBox->stop();
-    m_tmrCurrentTime->stop();
+    m_schedule->stopTermination();
+    m_schedule->stopClock();
     m_mnuMenu->close();
     m_smnuMenu->close();
     m_side.closeAll();

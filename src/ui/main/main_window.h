@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -15,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace haltbox {
 
@@ -24,6 +24,8 @@ struct Services;
 class SideWindows;
 class TrayIcon;
 class TerminationSequence;
+class TickSchedule;
+class WallClockAlarm;
 class Form5;
 
 // The main window: the state of Automatic Termination, the activated view with the deactivation
@@ -44,7 +46,10 @@ public:
     void changeBigForms(bool HIDEALL, bool showINSTRUCTIONS);
     void changeHidden(bool bHidden);
 
-    // One tick of the termination timer tmrHaltBox, and of the clock tmrCurrentTime.
+    // One tick of the termination timer tmrHaltBox, and of the clock tmrCurrentTime. Both timers
+    // run on the wall clock (see TickSchedule): the clock at each change of the second while the
+    // window is shown; the termination timer with it, and while the window is hidden only at the
+    // warning and the termination moments.
     void tick();
     void clockTick();
 
@@ -68,7 +73,8 @@ public:
     void haltBoxNow(const HaltBoxNowCommand& command);
 
     Form5* warningDialog() const;
-    QTimer* tmrHaltBox() const { return m_tmrHaltBox; }
+    // The two timers: tmrHaltBox is its termination timer, tmrCurrentTime its clock timer.
+    TickSchedule& schedule() const { return *m_schedule; }
     QMenu* mnuMenu() const { return m_mnuMenu; }
     QMenu* smnuMenu() const { return m_smnuMenu; }
 
@@ -135,8 +141,8 @@ private:
     QGroupBox* m_frmMenu = nullptr;
     QPushButton* m_btnMenu = nullptr;
     QLabel* m_lblCurrentTime = nullptr;
-    QTimer* m_tmrHaltBox = nullptr;
-    QTimer* m_tmrCurrentTime = nullptr;
+    std::unique_ptr<WallClockAlarm> m_ownAlarm; // when the services bring none
+    TickSchedule* m_schedule = nullptr;
 
     QMenu* m_mnuMenu = nullptr;
     QMenu* m_smnuMenu = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/program_state.h"
+#include "engine/tick_schedule.h"
 #include "startup/registry.h"
 #include "support/test_support.h"
 #include "ui/main/main_window.h"
@@ -46,6 +47,8 @@ protected:
         t.Second = 0;
         t.WarningMessage.Enabled = true;
         t.WarningMessage.Minutes = 5;
+        services.alarm = &alarm;
+        services.sleepWatch = &sleepWatch;
     }
 
     ~Form1Fixture() override { form.reset(); }
@@ -97,6 +100,8 @@ protected:
     clsReg reg{backend};
     FakeSessionExit sessionExit{journal};
     FakeShell shell;
+    FakeAlarm alarm;
+    FakeSleepWatch sleepWatch;
     Services services{clock, prompts, reg, sessionExit, shell};
     ProgramState state;
     FakeSideWindows side{journal};

@@ -1,3 +1,4 @@
+#include "engine/countdown.h"
 #include "engine/display_texts.h"
 #include "form1_fixture.h"
 #include "ui/actions/warning_dialog.h"
@@ -53,11 +54,10 @@ TEST_F(MainWindow, LoadsDeactivatedWithItsTrayIconAndClock)
               QStringLiteral("Once options have been set, click the 'Activate'  button to activate Automatic "
                              "Termination."));
     EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
-    EXPECT_FALSE(w.tmrHaltBox()->isActive());
-    EXPECT_EQ(w.tmrHaltBox()->interval(), 980);
-    auto* clockTimer = find<QTimer>("tmrCurrentTime");
-    EXPECT_TRUE(clockTimer->isActive());
-    EXPECT_EQ(clockTimer->interval(), 980);
+    EXPECT_FALSE(w.schedule().terminationActive());
+    // The clock ticks as the next second begins.
+    EXPECT_TRUE(w.schedule().clockActive());
+    EXPECT_EQ(alarm.armedAt, clock.now().addSecs(1));
 
     clock.advanceSecs(61);
     w.clockTick();
@@ -67,14 +67,14 @@ TEST_F(MainWindow, LoadsDeactivatedWithItsTrayIconAndClock)
 TEST_F(MainWindow, HiddenWindowRestsItsClockAndShowsTheTimeAgainWhenShown)
 {
     Form1& w = window();
-    auto* clockTimer = find<QTimer>("tmrCurrentTime");
     w.show();
     w.hide();
-    EXPECT_FALSE(clockTimer->isActive());
+    EXPECT_FALSE(w.schedule().clockActive());
+    EXPECT_EQ(alarm.armedAt, std::nullopt); // deactivated and hidden: nothing to wake for
 
     clock.advanceSecs(3600);
     w.show();
-    EXPECT_TRUE(clockTimer->isActive());
+    EXPECT_TRUE(w.schedule().clockActive());
     EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
 }
 
@@ -103,7 +103,7 @@ TEST_F(MainWindow, ActivationShowsTheActivatedView)
     ASSERT_EQ(prompts.texts(),
               QStringList{QStringLiteral("Are you sure you wish to activate Automatic Termination?")});
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(w.tmrHaltBox()->isActive());
+    EXPECT_TRUE(w.schedule().terminationActive());
     EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Deactivate"));
     EXPECT_EQ(find<QLabel>("lblAT")->text(), QStringLiteral("Automatic Termination is currently activated."));
     EXPECT_EQ(find<QLabel>("lblWho")->text(),
@@ -138,7 +138,7 @@ TEST_F(MainWindow, DeclinedConfirmationCopiesNothing)
     Form1& w = window();
     activate();
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(w.schedule().terminationActive());
     EXPECT_FALSE(state.ActiveTermination.DoubleClickTermination);
     EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Activate"));
 }
@@ -174,7 +174,7 @@ TEST_P(ActivationRefused, ShowsTheMessageAndStaysDeactivated)
     EXPECT_EQ(prompts.texts(), QStringList{*c.message});
     EXPECT_EQ(prompts.shown.value(0).kind, QStringLiteral("information"));
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(w.schedule().terminationActive());
     EXPECT_FALSE(find<QGroupBox>("frmActivated")->isVisibleTo(&w));
     // The settings were copied before the test: Double Click Termination is now in force.
     EXPECT_TRUE(state.ActiveTermination.DoubleClickTermination);
@@ -220,7 +220,7 @@ TEST_F(MainWindow, StartupActivationIsTakenUnchangedWithoutQuestion)
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_FALSE(state.bStartupActivation);
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(w.tmrHaltBox()->isActive());
+    EXPECT_TRUE(w.schedule().terminationActive());
     EXPECT_EQ(state.ActiveTermination.Name.Text, QStringLiteral("Boot"));
     EXPECT_EQ(state.ActiveTermination.Day, 16);
     EXPECT_FALSE(state.ActiveTermination.DoubleClickTermination);
@@ -281,7 +281,7 @@ TEST_F(MainWindow, DeactivationWithoutPasswordIsImmediate)
     activate();
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(w.schedule().terminationActive());
     EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Activate"));
     EXPECT_TRUE(find<QGroupBox>("frmInstructions")->isVisibleTo(&w));
     EXPECT_TRUE(find<QPushButton>("btnSettings")->isEnabled());
@@ -302,7 +302,7 @@ TEST_F(MainWindow, DeactivationPasswordIsCaseSensitive)
     EXPECT_EQ(prompts.texts(),
               QStringList{QStringLiteral("The password you have entered is incorrect. Please try again.")});
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(w.tmrHaltBox()->isActive());
+    EXPECT_TRUE(w.schedule().terminationActive());
     EXPECT_EQ(box->text(), QStringLiteral("secret"));
     EXPECT_EQ(box->selectedText(), QStringLiteral("secret"));
 
@@ -470,6 +470,115 @@ TEST_F(MainWindow, WarningWithZeroMinutesOpensThenTheSequenceStarts)
     EXPECT_TRUE(w.isUnloaded());
 }
 
+// ---- Waking on the wall clock -----------------------------------------------------------------
+
+TEST_F(MainWindow, ShownItsClockAndCountdownChangeAsEachSecondBegins)
+{
+    clock.set(at(12, 0, 0, 400));
+    Form1& w = window();
+    w.show();
+    activate();
+    EXPECT_EQ(alarm.armedAt, at(12, 0, 1));
+    for (int s = 1; s <= 3; ++s) {
+        clock.set(at(12, 0, s, 2));
+        alarm.ring();
+        EXPECT_EQ(find<QLabel>("lblCountdown")->text(), countdownText(600 - s));
+        EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
+        EXPECT_EQ(alarm.armedAt, at(12, 0, s + 1));
+    }
+}
+
+TEST_F(MainWindow, HiddenItSleepsUntilTheWarningAndThenUntilTheMoment)
+{
+    Form1& w = window();
+    w.show();
+    activate();
+    w.hideToTray();
+    EXPECT_FALSE(w.schedule().clockActive());
+    EXPECT_EQ(alarm.armedAt, at(12, 5, 0));
+
+    clock.set(at(12, 5, 0, 1));
+    alarm.ring();
+    ASSERT_NE(w.warningDialog(), nullptr);
+    EXPECT_TRUE(w.warningDialog()->isVisible());
+    EXPECT_EQ(alarm.armedAt, at(12, 10, 0));
+
+    clock.set(at(12, 10, 0, 1));
+    alarm.ring();
+    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
+    EXPECT_TRUE(w.isUnloaded());
+    EXPECT_EQ(alarm.armedAt, std::nullopt);
+}
+
+TEST_F(MainWindow, ShownAgainItsCountdownCatchesUpAtOnce)
+{
+    Form1& w = window();
+    w.show();
+    activate();
+    w.hideToTray();
+    clock.set(at(12, 2, 0, 500));
+    w.show();
+    EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:08:00"));
+    EXPECT_EQ(alarm.armedAt, at(12, 2, 1));
+}
+
+struct JumpCase
+{
+    const char* name;
+    bool sleep; // the machine slept; otherwise the clock was set
+    QTime to;
+    bool warning;
+    bool exit;
+};
+
+[[maybe_unused]] void PrintTo(const JumpCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClockJumps : public Form1Fixture, public ::testing::WithParamInterface<JumpCase>
+{
+};
+
+// Hidden in the tray, the clock is set, or the machine sleeps and wakes: the window decides at once.
+TEST_P(ClockJumps, DecideAtOnceWithTheNewTime)
+{
+    const JumpCase& c = GetParam();
+    Form1& w = window();
+    w.show();
+    activate();
+    w.hideToTray();
+    bool warningOpenAtExit = false;
+    sessionExit.onExit = [&] {
+        warningOpenAtExit = w.warningDialog() != nullptr && w.warningDialog()->isVisible();
+    };
+    if (c.sleep)
+        sleepWatch.sleep();
+    clock.set(QDateTime(QDate(2026, 6, 15), c.to));
+    if (c.sleep)
+        sleepWatch.wake();
+    else
+        alarm.clockSet();
+    EXPECT_EQ(w.warningDialog() != nullptr, c.warning);
+    EXPECT_EQ(sessionExit.requests.size(), c.exit ? 1 : 0);
+    EXPECT_EQ(w.isUnloaded(), c.exit);
+    if (c.exit)
+        EXPECT_EQ(warningOpenAtExit, c.warning); // the warning opened first
+    else
+        EXPECT_EQ(alarm.armedAt, c.warning ? at(12, 10, 0) : at(12, 5, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, ClockJumps,
+    ::testing::Values(JumpCase{"SetForwardBeforeTheWarning", false, QTime(12, 3, 0), false, false},
+                      JumpCase{"SetForwardPastTheWarning", false, QTime(12, 7, 0), true, false},
+                      JumpCase{"SetForwardPastTheMoment", false, QTime(12, 30, 0), true, true},
+                      JumpCase{"SetBack", false, QTime(11, 0, 0), false, false},
+                      JumpCase{"SleptBeforeTheWarning", true, QTime(12, 4, 0), false, false},
+                      JumpCase{"SleptAcrossTheWarning", true, QTime(12, 8, 0), true, false},
+                      JumpCase{"SleptAcrossBoth", true, QTime(18, 0, 0), true, true}),
+    [](const auto& jump) { return std::string(jump.param.name); });
+
 // ---- The termination sequence -----------------------------------------------------------------
 
 struct SequenceCase
@@ -506,7 +615,7 @@ TEST_P(TerminationSequenceSteps, RunsInOrder)
     bool terminatingAtExit = false;
     bool timerOffInSideWindows = true;
     side.onCall = [&](const QString&) {
-        timerOffInSideWindows = timerOffInSideWindows && !w.tmrHaltBox()->isActive();
+        timerOffInSideWindows = timerOffInSideWindows && !w.schedule().terminationActive();
     };
     sessionExit.onExit = [&] { terminatingAtExit = state.bTerminating; };
 
@@ -615,7 +724,7 @@ TEST_F(MainWindow, SideWindowsRunWithoutHoldingTheWindowAndAnEndMeanwhileMeansNo
     // The folder clearing runs over the main window; the tick has returned meanwhile.
     EXPECT_EQ(journal, strings({"Form6"}));
     EXPECT_EQ(side.stepParent, &w);
-    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(w.schedule().terminationActive());
     EXPECT_FALSE(w.isUnloaded());
 
     side.finishStep();
@@ -773,7 +882,7 @@ TEST_F(MainWindow, EndedBySignalWithoutQuestions)
     w.endBySignal();
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(w.isUnloaded());
-    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(w.schedule().terminationActive());
     EXPECT_EQ(journal, (QStringList{QStringLiteral("closeAll"), QStringLiteral("tray remove"),
                                     QStringLiteral("unloaded")}));
     EXPECT_TRUE(sessionExit.requests.isEmpty());

@@ -173,7 +173,7 @@ TEST_F(StartupProcedure, ActivatesFromTheStartupSettingsWithoutAsking)
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(state.bATActivated);
     EXPECT_FALSE(state.bStartupActivation);
-    EXPECT_TRUE(w.tmrHaltBox()->isActive());
+    EXPECT_TRUE(w.schedule().terminationActive());
     EXPECT_EQ(state.ActiveTermination.Hour, 13);
     EXPECT_EQ(state.ActiveTermination.Minute, 0);
     EXPECT_EQ(state.ActiveTermination.Name.Text, QStringLiteral("Boot"));
@@ -188,7 +188,7 @@ TEST_F(StartupProcedure, APassedMomentStartsDeactivatedWithoutAWord)
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_FALSE(state.bATActivated);
     EXPECT_FALSE(state.bStartupActivation);
-    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(w.schedule().terminationActive());
 }
 
 TEST_F(StartupProcedure, TheCurrentSecondActivatesAndTerminatesAtOnce)

@@ -1,0 +1,96 @@
+#include "engine/tick_schedule.h"
+
+#include "engine/countdown.h"
+#include "platform/clock.h"
+#include "platform/sleep_watch.h"
+#include "platform/wall_clock_alarm.h"
+#include "startup/dates.h"
+
+namespace haltbox {
+
+std::optional<QDateTime> nextWakeUp(const QDateTime& now, const WakeNeeds& needs)
+{
+    const QDateTime second = wholeSeconds(now);
+    std::optional<QDateTime> next;
+    const auto consider = [&next](const QDateTime& moment) {
+        if (!next || moment < *next)
+            next = moment;
+    };
+    if (needs.everySecond)
+        consider(second.addSecs(1));
+    // The tick of the current second has been taken: a warning in it is behind.
+    if (needs.warning && *needs.warning > second)
+        consider(*needs.warning);
+    if (needs.termination)
+        consider(*needs.termination > now ? *needs.termination : now);
+    return next;
+}
+
+TickSchedule::TickSchedule(const Clock& clock, WallClockAlarm& alarm, SleepWatch* sleep, QObject* parent)
+    : QObject(parent), m_clockSource(clock), m_alarm(alarm)
+{
+    connect(&m_alarm, &WallClockAlarm::rang, this, &TickSchedule::wake);
+    connect(&m_alarm, &WallClockAlarm::clockChanged, this, &TickSchedule::wake);
+    if (sleep != nullptr)
+        connect(sleep, &SleepWatch::wokeUp, this, &TickSchedule::wake);
+}
+
+void TickSchedule::startTermination(const ActiveTerminationRecord& active)
+{
+    m_active = &active;
+    rearm();
+}
+
+void TickSchedule::stopTermination()
+{
+    m_active = nullptr;
+    rearm();
+}
+
+void TickSchedule::startClock()
+{
+    m_clock = true;
+    rearm();
+}
+
+void TickSchedule::stopClock()
+{
+    m_clock = false;
+    rearm();
+}
+
+void TickSchedule::wake()
+{
+    // The alarm is set again before the ticks, from the time they will read: a tick that opens a
+    // window of its own (and waits in it) leaves the clock running, and a tick that stops a timer
+    // sets the alarm again itself.
+    m_armedAt.reset();
+    rearm();
+    if (m_clock)
+        Q_EMIT clockTick();
+    if (m_active != nullptr)
+        Q_EMIT terminationTick();
+}
+
+void TickSchedule::rearm()
+{
+    WakeNeeds needs;
+    needs.everySecond = m_clock;
+    // While the clock ticks every second, no moment can come sooner than its next tick (moments are
+    // whole seconds, and a passed one is taken by the tick that finds it): they are not worked out.
+    if (m_active != nullptr && !m_clock) {
+        needs.termination = terminationMoment(*m_active);
+        if (m_active->WarningMessage.Enabled)
+            needs.warning = warningMoment(*m_active);
+    }
+    const std::optional<QDateTime> next = nextWakeUp(m_clockSource.now(), needs);
+    if (next == m_armedAt)
+        return;
+    m_armedAt = next;
+    if (next)
+        m_alarm.arm(*next);
+    else
+        m_alarm.disarm();
+}
+
+} // namespace haltbox

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "startup/settings.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <optional>
+
+namespace haltbox {
+
+class Clock;
+class SleepWatch;
+class WallClockAlarm;
+
+// What the main window needs to be woken for.
+struct WakeNeeds
+{
+    bool everySecond = false;             // the window is shown: its clock changes with each second
+    std::optional<QDateTime> warning;     // the warning moment, while one is to open
+    std::optional<QDateTime> termination; // the termination moment, while activated
+};
+
+// When the main window next has to wake at `now`: just at the next second boundary while it shows
+// its clock; otherwise at the warning moment while that lies after the current second, else at the
+// termination moment (at once when that has passed); never, when it needs nothing.
+std::optional<QDateTime> nextWakeUp(const QDateTime& now, const WakeNeeds& needs);
+
+// The main window's two timers, placed on the wall clock: the clock timer ticks at each change of the
+// second while it runs (while the window is shown); the termination timer, while an Automatic
+// Termination is activated, ticks with the clock timer and otherwise only at the warning and the
+// termination moments. One alarm serves both. A clock change or a wake from sleep makes every running
+// timer tick at once, with the new time. What each tick does is the window's decision; this only
+// says when.
+class TickSchedule final : public QObject
+{
+    Q_OBJECT
+public:
+    // `sleep` may be null: no news of sleep then (the alarm still rings at its moment).
+    TickSchedule(const Clock& clock, WallClockAlarm& alarm, SleepWatch* sleep, QObject* parent = nullptr);
+
+    // The termination timer, over the Automatic Termination in force (read at each wake-up; it must
+    // outlive the timer's run).
+    void startTermination(const ActiveTerminationRecord& active);
+    void stopTermination();
+    bool terminationActive() const { return m_active != nullptr; }
+
+    // The clock timer.
+    void startClock();
+    void stopClock();
+    bool clockActive() const { return m_clock; }
+
+    // Where the alarm is set; nothing while it rests.
+    std::optional<QDateTime> armedAt() const { return m_armedAt; }
+
+    // Every running timer ticks now (the alarm rang, the clock was set, the machine woke up); the
+    // alarm is set again from the time the ticks read.
+    void wake();
+
+Q_SIGNALS:
+    void clockTick();
+    void terminationTick();
+
+private:
+    void rearm();
+
+    const Clock& m_clockSource;
+    WallClockAlarm& m_alarm;
+    const ActiveTerminationRecord* m_active = nullptr;
+    bool m_clock = false;
+    std::optional<QDateTime> m_armedAt;
+};
+
+} // namespace haltbox
