@@ -26,8 +26,6 @@ struct SystemServices
     std::unique_ptr<Autostart> autostart;                // null where the system offers no session start
     std::unique_ptr<DesktopNotifications> notifications; // null where the system has none
     std::unique_ptr<SessionInstance> instance;           // null where the system cannot tell
-    std::unique_ptr<DriveService> drives;                // null where the system offers no drive service
-    std::unique_ptr<Autostart> autostart;                // null where the system offers no session start
     std::unique_ptr<WallClockAlarm> alarm;
     std::unique_ptr<SleepWatch> sleepWatch; // null where the system tells nothing of sleep
 };

@@ -309,7 +309,7 @@ TEST_F(StartupOnTheStore, TheStoredRecordActivates)
     Form1& w = startOnStore("/ata /ns");
     EXPECT_TRUE(state.bATActivated);
     EXPECT_EQ(state.ActiveTermination.Hour, 23);
-    EXPECT_TRUE(w.tmrHaltBox()->isActive());
+    EXPECT_TRUE(w.schedule().terminationActive());
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
@@ -335,7 +335,7 @@ TEST_P(StartupOnAnUnreadableStore, StartsDeactivatedAndSaysSo)
     Form1& w = startOnStore("/ata /ns");
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.tmrHaltBox()->isActive());
+    EXPECT_FALSE(w.schedule().terminationActive());
     EXPECT_FALSE(w.isUnloaded());
     EXPECT_TRUE(w.isVisible());
 
