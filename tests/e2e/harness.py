@@ -121,11 +121,20 @@ class Desktop:
                        [("Terminate", "", "", "")])
         system.close()
 
-        # The tray host.
-        self._spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                     "--height", "32", "--SetDockType", "true", "--transparent", "false"],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: self._tray_owner(), 20, "the tray host")
+        # The tray host. On a loaded machine it now and then never comes up: start it again.
+        for attempt in range(3):
+            trayer = self._spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype",
+                                  "request", "--height", "32", "--SetDockType", "true",
+                                  "--transparent", "false"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wait_until(lambda: self._tray_owner(), 20, "the tray host")
+                break
+            except HarnessError:
+                if attempt == 2:
+                    raise
+                trayer.kill()
+                trayer.wait()
 
     def close(self):
         for p in reversed(self.procs):
