@@ -304,6 +304,18 @@ void SettingsDialog::reportWriteFailure(const QString& what, const QString& reas
         this);
 }
 
+void SettingsDialog::reportStoreFailure(const WriteFailure& failure)
+{
+    reportWriteFailure(QStringLiteral("writing %1 to %2 failed").arg(failure.value, settingsStoreLocation()),
+                       regResultText(failure.code));
+}
+
+bool SettingsDialog::saveConfirmed(bool ask)
+{
+    return !ask ||
+           m_services.prompts.question(QStringLiteral("Are you sure you wish to save changes?"), this);
+}
+
 // ---- Form3 ----------------------------------------------------------------------------------------
 
 Form3::Form3(ProgramState& state, Services& services, QWidget* parent)
@@ -332,8 +344,7 @@ void Form3::load()
 void Form3::ok()
 {
     guarded([this] {
-        if (m_state.ConfirmOptions.SettingsChanges &&
-            !m_services.prompts.question(QStringLiteral("Are you sure you wish to save changes?"), this))
+        if (!saveConfirmed(m_state.ConfirmOptions.SettingsChanges))
             return;
         const DialogInput in = readInput();
         const QDateTime now = m_services.clock.now();
@@ -343,9 +354,7 @@ void Form3::ok()
         }
         const TerminationSettingsRecord record = settingsRecordFrom(in, m_state.TerminationSettings, now);
         if (const auto failure = writeSettings(m_services.reg, record)) {
-            reportWriteFailure(
-                QStringLiteral("writing %1 to %2 failed").arg(failure->value, settingsStoreLocation()),
-                regResultText(failure->code));
+            reportStoreFailure(*failure);
             return;
         }
         m_state.TerminationSettings = record;
@@ -382,21 +391,15 @@ void Form4::load()
 void Form4::ok()
 {
     guarded([this] {
-        if (m_state.ConfirmOptions.AdvancedSettingsChanges &&
-            !m_services.prompts.question(QStringLiteral("Are you sure you wish to save changes?"), this))
+        if (!saveConfirmed(m_state.ConfirmOptions.AdvancedSettingsChanges))
             return;
         const DialogInput in = readInput();
         if (const auto refusal = checkAdvancedInput(in, m_services.clock.now())) {
             refuse(*refusal);
             return;
         }
-        const auto storeFailure = [this](const WriteFailure& failure) {
-            reportWriteFailure(
-                QStringLiteral("writing %1 to %2 failed").arg(failure.value, settingsStoreLocation()),
-                regResultText(failure.code));
-        };
         if (const auto failure = writeStartupOptions(m_services.reg, in.startup)) {
-            storeFailure(*failure);
+            reportStoreFailure(*failure);
             return;
         }
         m_state.StartupOptions = in.startup;
@@ -414,13 +417,13 @@ void Form4::ok()
             const StartupTerminationSettingsRecord record =
                 startupRecordFrom(in, m_state.StartupTerminationSettings);
             if (const auto failure = writeStartupSettings(m_services.reg, record)) {
-                storeFailure(*failure);
+                reportStoreFailure(*failure);
                 return;
             }
             m_state.StartupTerminationSettings = record;
         }
         if (const auto failure = writeConfirmOptions(m_services.reg, in.confirm)) {
-            storeFailure(*failure);
+            reportStoreFailure(*failure);
             return;
         }
         m_state.ConfirmOptions = in.confirm;

@@ -86,6 +86,10 @@ protected:
     void refuse(const Refusal& refusal);
     // Reports a write that failed.
     void reportWriteFailure(const QString& what, const QString& reason);
+    // Reports a value that could not be written to the settings store.
+    void reportStoreFailure(const WriteFailure& failure);
+    // The question before saving, when the settings ask for it; true to go on.
+    bool saveConfirmed(bool ask);
 
     // Runs OK's body once at a time; a close asked for meanwhile happens when it returns.
     template <typename F> void guarded(F&& body)
