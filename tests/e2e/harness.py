@@ -22,6 +22,31 @@ class HarnessError(Exception):
     pass
 
 
+def bus_has_name(bus, name):
+    """Whether a name has an owner on the bus at this address."""
+    conn = dbus.bus.BusConnection(bus)
+    try:
+        return bool(conn.name_has_owner(name))
+    finally:
+        conn.close()
+
+
+def mock_calls(log_path):
+    """The method calls that a dbusmock mock logged, as 'Method args' lines."""
+    try:
+        with open(log_path) as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return []
+    # dbusmock logs "<timestamp> <Method> <args>"; drop its own Mock interface calls.
+    calls = []
+    for line in lines:
+        parts = line.split(" ", 1)
+        if len(parts) == 2 and not parts[1].startswith(("AddObject", "AddMethod")):
+            calls.append(parts[1])
+    return calls
+
+
 def wait_until(pred, timeout, what, interval=0.05):
     deadline = time.monotonic() + timeout
     while True:
@@ -155,26 +180,11 @@ class Desktop:
 
     # ----------------------------------------------------------------- D-Bus
     def _has_name(self, bus, name):
-        conn = dbus.bus.BusConnection(bus)
-        try:
-            return bool(conn.name_has_owner(name))
-        finally:
-            conn.close()
+        return bus_has_name(bus, name)
 
     def logind_calls(self):
         """The method calls that reached the logind mock, as 'Method args' lines."""
-        try:
-            with open(self.logind_log) as f:
-                lines = f.read().splitlines()
-        except FileNotFoundError:
-            return []
-        # dbusmock logs "<timestamp> <Method> <args>"; drop its own Mock interface calls.
-        calls = []
-        for line in lines:
-            parts = line.split(" ", 1)
-            if len(parts) == 2 and not parts[1].startswith(("AddObject", "AddMethod")):
-                calls.append(parts[1])
-        return calls
+        return mock_calls(self.logind_log)
 
     # ----------------------------------------------------------------- X
     def x(self, *args, check=True):

@@ -19,11 +19,10 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 
 import dbus
 
-from harness import HarnessError, wait_until
+from harness import HarnessError, bus_has_name, mock_calls, wait_until
 
 RUN_AS_USER = "nobody"
 RUN_AS_GROUP = "nogroup"
@@ -218,25 +217,11 @@ class WaylandDesktop:
 
     # ----------------------------------------------------------------- D-Bus
     def _has_name(self, bus, name):
-        conn = dbus.bus.BusConnection(bus)
-        try:
-            return bool(conn.name_has_owner(name))
-        finally:
-            conn.close()
+        return bus_has_name(bus, name)
 
     def logind_calls(self):
         """The method calls that reached the logind mock, as 'Method args' lines."""
-        try:
-            with open(self.logind_log) as f:
-                lines = f.read().splitlines()
-        except FileNotFoundError:
-            return []
-        calls = []
-        for line in lines:
-            parts = line.split(" ", 1)
-            if len(parts) == 2 and not parts[1].startswith(("AddObject", "AddMethod")):
-                calls.append(parts[1])
-        return calls
+        return mock_calls(self.logind_log)
 
     def notifications(self):
         """The Notify calls that reached the notification server: (replaces_id, summary, body,
