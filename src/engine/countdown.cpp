@@ -46,23 +46,54 @@ QDateTime warningMoment(const ActiveTerminationRecord& active, const QDateTime& 
     return termination.addSecs(-static_cast<qint64>(active.WarningMessage.Minutes) * 60);
 }
 
-TickDecision decideTick(const ActiveTerminationRecord& active, const QDateTime& nowWithMs,
-                        const std::optional<QDateTime>& previousTick)
+TickMoments tickMoments(const ActiveTerminationRecord& active)
+{
+    TickMoments m;
+    const QDateTime t = terminationMoment(active);
+    if (!t.isValid())
+        return m;
+    m.termination = t.toUTC();
+    if (active.WarningMessage.Enabled)
+        m.warning = warningMoment(active, m.termination);
+    return m;
+}
+
+const TickMoments& TickMomentCache::at(const ActiveTerminationRecord& active, const QDateTime& nowUtc)
+{
+    const qint64 now = nowUtc.toSecsSinceEpoch();
+    const int offset = localOffsetAt(now);
+    const qint64 minute = now / 60 - (now % 60 < 0 ? 1 : 0);
+    if (!m_moments || offset != m_offset || minute != m_minute) {
+        m_moments = tickMoments(active);
+        m_offset = offset;
+        m_minute = minute;
+    }
+    return *m_moments;
+}
+
+TickDecision decideTick(const ActiveTerminationRecord& active, const TickMoments& moments,
+                        const QDateTime& nowWithMs, const std::optional<QDateTime>& previousTick)
 {
     const QDateTime now = wholeSeconds(nowWithMs);
     TickDecision d;
-    const QDateTime t = terminationMoment(active);
-    d.secondsLeft = now.secsTo(t);
+    // A date that is no moment (refused at activation) leaves no time.
+    d.secondsLeft = moments.termination.isValid() ? now.secsTo(moments.termination) : 0;
     if (active.Countdown)
         d.countdown = countdownText(d.secondsLeft);
-    if (active.WarningMessage.Enabled) {
-        const QDateTime w = warningMoment(active, t);
+    if (moments.warning) {
+        const QDateTime& w = *moments.warning;
         const bool atW = now == w;
         const bool passedW = previousTick.has_value() && wholeSeconds(*previousTick) < w && now >= w;
         d.openWarning = atW || passedW;
     }
     d.startSequence = d.secondsLeft <= 0;
     return d;
+}
+
+TickDecision decideTick(const ActiveTerminationRecord& active, const QDateTime& now,
+                        const std::optional<QDateTime>& previousTick)
+{
+    return decideTick(active, tickMoments(active), now, previousTick);
 }
 
 } // namespace haltbox

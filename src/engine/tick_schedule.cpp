@@ -79,11 +79,12 @@ void TickSchedule::rearm()
     // While the clock ticks every second, no moment can come sooner than its next tick (moments are
     // whole seconds, and a passed one is taken by the tick that finds it): they are not worked out.
     if (m_active != nullptr && !m_clock) {
-        needs.termination = terminationMoment(*m_active);
-        if (m_active->WarningMessage.Enabled)
-            needs.warning = warningMoment(*m_active);
+        const TickMoments moments = tickMoments(*m_active);
+        // A date that is no moment leaves no time: its tick is due at once.
+        needs.termination = moments.termination;
+        needs.warning = moments.warning;
     }
-    const std::optional<QDateTime> next = nextWakeUp(m_clockSource.now(), needs);
+    const std::optional<QDateTime> next = nextWakeUp(m_clockSource.utcNow(), needs);
     if (next == m_armedAt)
         return;
     m_armedAt = next;

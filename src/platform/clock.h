@@ -11,6 +11,8 @@ public:
     virtual ~Clock() = default;
     // The current local date and time.
     virtual QDateTime now() const = 0;
+    // The same instant as a UTC date and time: for comparing moments, which needs no local time.
+    virtual QDateTime utcNow() const { return now().toUTC(); }
 };
 
 // The real clock of the machine.
@@ -18,6 +20,7 @@ class SystemClock final : public Clock
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    QDateTime utcNow() const override { return QDateTime::currentDateTimeUtc(); }
 };
 
 } // namespace haltbox

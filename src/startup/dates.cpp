@@ -11,12 +11,6 @@ namespace {
 
 constexpr qint64 kSecondsPerDay = 86400;
 
-// The offset from UTC of local time at an instant (seconds since the epoch).
-int localOffsetAt(qint64 instant)
-{
-    return QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime).offsetFromUtc();
-}
-
 // Whether local time at an instant reads exactly `wall` (seconds since the epoch, as if UTC).
 bool readsAs(qint64 instant, qint64 wall)
 {
@@ -24,6 +18,13 @@ bool readsAs(qint64 instant, qint64 wall)
 }
 
 } // namespace
+
+int localOffsetAt(qint64 instant)
+{
+    // Read off the local reading itself: asking the value for its offset would convert it back.
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime);
+    return static_cast<int>(QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch() - instant);
+}
 
 QDateTime localMoment(const QDate& date, const QTime& time)
 {

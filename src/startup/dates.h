@@ -22,6 +22,9 @@ QDateTime localMoment(const QDate& date, const QTime& time);
 // carries into the following or preceding days too. Made by localMoment().
 QDateTime momentSerial(int year, int month, int day, int hour, int minute, int second);
 
+// The offset from UTC of local time at an instant (seconds since the epoch), in seconds.
+int localOffsetAt(qint64 instant);
+
 // The weekday number of a date: 1 Sunday ... 7 Saturday.
 int weekdayNumber(const QDate& date);
 

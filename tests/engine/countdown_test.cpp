@@ -218,3 +218,43 @@ TEST(WarningMoment, CountsTheWarningMinutesOnTheTimeLine)
         EXPECT_EQ(decideTick(a, w, std::nullopt).secondsLeft, static_cast<qint64>(c.minutes) * 60);
     }
 }
+
+TEST(TickMomentCache, FollowsANewTimeZoneAtOnceOrWithinTheMinute)
+{
+    // Midsummer noon, local time, of whichever zone is in force.
+    ActiveTerminationRecord a;
+    a.Year = 2027;
+    a.Month = 7;
+    a.Day = 1;
+    a.Hour = 12;
+    a.WarningMessage.Enabled = true;
+    a.WarningMessage.Minutes = 10;
+    const auto utc = [](const char* iso) {
+        return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
+    };
+    TickMomentCache cache;
+    {
+        test::ScopedTimeZone zone("Europe/Berlin");
+        const TickMoments& m = cache.at(a, utc("2027-01-10T08:00:00Z"));
+        EXPECT_EQ(m.termination, utc("2027-07-01T10:00:00Z"));
+        EXPECT_EQ(m.warning, utc("2027-07-01T09:50:00Z"));
+    }
+    {
+        // Another offset today: followed at the next tick.
+        test::ScopedTimeZone zone("America/New_York");
+        EXPECT_EQ(cache.at(a, utc("2027-01-10T08:00:01Z")).termination, utc("2027-07-01T16:00:00Z"));
+    }
+    {
+        // Lagos reads as Berlin does in winter, but keeps no summer time: followed in the next minute.
+        test::ScopedTimeZone zone("Europe/Berlin");
+        EXPECT_EQ(cache.at(a, utc("2027-01-10T08:00:02Z")).termination, utc("2027-07-01T10:00:00Z"));
+    }
+    {
+        test::ScopedTimeZone zone("Africa/Lagos");
+        EXPECT_EQ(cache.at(a, utc("2027-01-10T08:01:00Z")).termination, utc("2027-07-01T11:00:00Z"));
+    }
+    // A new activation is worked out afresh.
+    a.Day = 2;
+    cache.forget();
+    EXPECT_EQ(cache.at(a, utc("2027-01-10T08:01:01Z")).termination, utc("2027-07-02T12:00:00Z"));
+}

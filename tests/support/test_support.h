@@ -32,9 +32,13 @@ QString processTempDir();
 class FakeClock final : public Clock
 {
 public:
-    explicit FakeClock(QDateTime now = QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0))) : m_now(now) {}
+    explicit FakeClock(QDateTime now = QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0)))
+        : m_now(now.toLocalTime())
+    {
+    }
+    // Local time, as the real clock gives it, whatever form the moment is set in.
     QDateTime now() const override { return m_now; }
-    void set(const QDateTime& now) { m_now = now; }
+    void set(const QDateTime& now) { m_now = now.toLocalTime(); }
     void advanceSecs(qint64 secs) { m_now = m_now.addSecs(secs); }
     void advanceMSecs(qint64 ms) { m_now = m_now.addMSecs(ms); }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QProxyStyle>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -150,6 +151,22 @@ void applyFormFont(QWidget* window)
     window->setFont(font);
 }
 
+namespace {
+
+// Draws the label in the largest size, down to the smallest, in which `measured` fits its place.
+void fitFontTo(QLabel* label, const QString& measured)
+{
+    QFont font = inheritedFont(label);
+    const double available = label->contentsRect().width() - 2.0 * label->margin() - 2.0;
+    while (font.pointSizeF() > kSmallestPoints && QFontMetricsF(font).horizontalAdvance(measured) > available)
+        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - kPointStep));
+    label->setFont(font);
+}
+
+constexpr char kTickingShape[] = "haltboxTickingShape";
+
+} // namespace
+
 void setFittedText(QLabel* label, const QString& text)
 {
     if (label == nullptr)
@@ -157,12 +174,35 @@ void setFittedText(QLabel* label, const QString& text)
     if (label->wordWrap())
         label->setWordWrap(false);
     label->setText(text);
-    QFont font = inheritedFont(label);
-    const QString shown = shownText(label, text);
-    const double available = label->contentsRect().width() - 2.0 * label->margin() - 2.0;
-    while (font.pointSizeF() > kSmallestPoints && QFontMetricsF(font).horizontalAdvance(shown) > available)
-        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - kPointStep));
-    label->setFont(font);
+    label->setProperty(kTickingShape, QVariant());
+    fitFontTo(label, shownText(label, text));
+}
+
+void setTickingText(QLabel* label, const QString& text)
+{
+    if (label == nullptr)
+        return;
+    QString shape = text;
+    for (QChar& c : shape) {
+        if (c >= u'0' && c <= u'9')
+            c = u'0';
+    }
+    label->setText(text);
+    if (label->property(kTickingShape).toString() == shape)
+        return;
+    if (label->wordWrap())
+        label->setWordWrap(false);
+    label->setProperty(kTickingShape, shape);
+    // Measured with every digit as the widest one, the size holds whatever digits come.
+    const QFontMetricsF metrics(inheritedFont(label));
+    QChar widest = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d) {
+        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest))
+            widest = QChar(d);
+    }
+    QString measured = shownText(label, shape);
+    measured.replace(u'0', widest);
+    fitFontTo(label, measured);
 }
 
 void fitWrappedText(QLabel* label)

@@ -34,6 +34,11 @@ void applyFormFont(QWidget* window);
 // place, draws it in a smaller size (down to 6 points) so that it shows whole.
 void setFittedText(QLabel* label, const QString& text);
 
+// The same for a label whose digits change from second to second (a clock): the size is chosen as
+// if every digit were the widest one, and is chosen again only when more than the digits change, so
+// the text neither jumps in size between seconds nor is measured each time.
+void setTickingText(QLabel* label, const QString& text);
+
 // The same for a word-wrapped label that already holds its text: when its lines, wrapped at the
 // label's width, are taller than the label's place, they are drawn in a smaller size (down to 6
 // points) until they fit.

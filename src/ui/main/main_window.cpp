@@ -377,7 +377,7 @@ void Form1::changeHidden(bool bHidden)
 
 void Form1::clockTick()
 {
-    setFittedText(m_lblCurrentTime, currentTimeText(m_services.clock.now()));
+    setTickingText(m_lblCurrentTime, currentTimeText(m_services.clock.now()));
 }
 
 // ---- Activation and deactivation --------------------------------------------------------------
@@ -422,6 +422,7 @@ void Form1::activateNow()
     changeActivated(true);
     m_state.bATActivated = true;
     m_previousTick.reset();
+    m_moments.forget();
     m_schedule->startTermination(m_state.ActiveTermination);
     tick();
 }
@@ -443,8 +444,9 @@ void Form1::tick()
 {
     if (m_unloaded)
         return;
-    const QDateTime now = wholeSeconds(m_services.clock.now());
-    const TickDecision d = decideTick(m_state.ActiveTermination, now, m_previousTick);
+    const QDateTime now = wholeSeconds(m_services.clock.utcNow());
+    const TickMoments& moments = m_moments.at(m_state.ActiveTermination, now);
+    const TickDecision d = decideTick(m_state.ActiveTermination, moments, now, m_previousTick);
     m_previousTick = now;
     if (d.countdown)
         m_lblCountdown->setText(*d.countdown);

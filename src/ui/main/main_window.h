@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/countdown.h"
 #include "engine/manual_commands.h"
 
 #include <QDateTime>
@@ -156,6 +157,7 @@ private:
     TerminationSequence* m_sequence = nullptr; // built when the termination moment comes
     QPointer<Form5> m_warning;
     std::optional<QDateTime> m_previousTick; // the tick before, in this activation
+    TickMomentCache m_moments;               // the moments of this activation
     QString m_programDirectory;
     bool m_activateIsDefault = false;
     bool m_unloaded = false;

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -84,4 +85,41 @@ TEST(WindowHelpers, FittedTextShrinksOnlyWhatDoesNotFit)
 
     setFittedText(label, shortText); // back to the window's size
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.0);
+}
+
+TEST(WindowHelpers, TickingTextKeepsItsSizeWhileOnlyDigitsChange)
+{
+    QWidget window;
+    applyFormFont(&window);
+    auto* label = new QLabel(&window);
+    const auto text = [](const char* digits) {
+        return QStringLiteral("Sunday 13/12/2026 %1").arg(QString::fromLatin1(digits));
+    };
+    // A place just too narrow for the widest digits at the window's size.
+    QString widest = text("00:00:00");
+    const QFontMetricsF metrics(window.font());
+    QChar wide = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d) {
+        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(wide))
+            wide = QChar(d);
+    }
+    widest.replace(u'0', wide);
+    label->setGeometry(0, 0, static_cast<int>(metrics.horizontalAdvance(widest)), 17);
+
+    setTickingText(label, text("11:11:11"));
+    const double size = label->font().pointSizeF();
+    EXPECT_LT(size, 8.0);
+    for (const char* digits : {"09:59:58", "10:00:00", "23:59:59", "00:00:01"}) {
+        setTickingText(label, text(digits));
+        EXPECT_EQ(label->text(), text(digits));
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), size) << digits;
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(widest), label->width() - 2.0);
+    }
+    // More than digits changed: fitted again.
+    setTickingText(label, QStringLiteral("Mon 1/1/27 00:00:00"));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.0);
+    // A fitted text after it is fitted on its own, and the ticking text is measured again after that.
+    setFittedText(label, widest);
+    setTickingText(label, text("11:11:11"));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), size);
 }
