@@ -17,10 +17,12 @@ Medians over the runs are printed at the end. Usage:
     processes throughout. The exit request is timed by the mock's own log (wall clock, to the
     millisecond), the warning by the X server's map event of its window.
 
-  bench/run_bench.py --waiting [--seconds 60]
+  bench/run_bench.py --waiting [--seconds 60] [--runs N] [--beside OTHER_BUILD]
     While activated and waiting (once hidden in the tray, once with the window shown), per minute:
     the wake-ups of the main thread (its voluntary context switches), the system calls of the
     whole process (strace -c -f, attached for the window) and the CPU time of the whole process.
+    --beside measures another build on a desktop of its own at the same time, so that both see
+    the same load; with it (or --runs) the medians over the runs are printed too.
 """
 
 import argparse
@@ -270,11 +272,38 @@ def waiting_run(build, seconds, hidden):
 
 
 def waiting(args):
-    for hidden in (True, False):
-        figures = waiting_run(args.build, args.seconds, hidden)
-        where = "hidden in the tray" if hidden else "window shown"
-        print(f"{where}, per minute: " + ", ".join(f"{k} {v:.1f}" for k, v in figures.items()),
-              flush=True)
+    """Each run measures the build (and the one beside it, at the same time) hidden, then shown."""
+    builds = [("this build", args.build)] + ([("beside", args.beside)] if args.beside else [])
+    results = {(name, hidden): [] for name, _ in builds for hidden in (True, False)}
+    runs = args.runs if args.beside or args.runs != 5 else 1
+    for run in range(runs):
+        for hidden in (True, False):
+            where = "hidden in the tray" if hidden else "window shown"
+            out, failures = {}, []
+
+            def measure(name, build):
+                try:
+                    out[name] = waiting_run(build, args.seconds, hidden)
+                except Exception as e:  # reported after both have ended
+                    failures.append(f"{name}: {e!r}")
+
+            threads = [threading.Thread(target=measure, args=b) for b in builds]
+            for t in threads:
+                t.start()
+            for t in threads:
+                t.join()
+            if failures:
+                sys.exit("the measurement failed: " + "; ".join(failures))
+            for name, _ in builds:
+                results[(name, hidden)].append(out[name])
+                print(f"run {run + 1}, {name}, {where}, per minute: "
+                      + ", ".join(f"{k} {v:.1f}" for k, v in out[name].items()), flush=True)
+    if runs > 1:
+        print()
+        for (name, hidden), figures in results.items():
+            where = "hidden in the tray" if hidden else "window shown"
+            print(f"median, {name}, {where}, per minute: " + ", ".join(
+                f"{k} {statistics.median(f[k] for f in figures):.1f}" for k in figures[0]))
 
 
 def main():
@@ -292,6 +321,7 @@ def main():
     ap.add_argument("--waiting", action="store_true",
                     help="wake-ups, system calls and CPU per minute while waiting")
     ap.add_argument("--seconds", type=float, default=60.0, help="with --waiting: the window")
+    ap.add_argument("--beside", help="with --waiting: another build, measured at the same time")
     args = ap.parse_args()
     xwatch = build_xwatch(os.path.abspath(args.build))
     if args.timing:
