@@ -50,9 +50,17 @@ int main(int argc, char** argv)
         haltbox::preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    // Under X11 the windows are drawn through the connection rather than through shared memory: a
+    // shared-memory repaint waits for the server's completion event, a second wake-up in every
+    // second while the clock runs. Our windows are small, and a setting of the user's own stands.
+    const bool ownShmChoice = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (ownShmChoice)
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     if (!platform.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
+    if (ownShmChoice)
+        qunsetenv("QT_XCB_NO_MITSHM");
     QApplication::setApplicationName(QStringLiteral("HaltBox"));
     QApplication::setApplicationVersion(haltbox::versionText());
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
