@@ -17,12 +17,14 @@ Medians over the runs are printed at the end. Usage:
     processes throughout. The exit request is timed by the mock's own log (wall clock, to the
     millisecond), the warning by the X server's map event of its window.
 
-  bench/run_bench.py --waiting [--seconds 60] [--runs N] [--beside OTHER_BUILD]
+  bench/run_bench.py --waiting [--seconds 60] [--runs N] [--beside OTHER_BUILD] [--floor]
     While activated and waiting (once hidden in the tray, once with the window shown), per minute:
     the wake-ups of the main thread (its voluntary context switches), the system calls of the
     whole process (strace -c -f, attached for the window) and the CPU time of the whole process.
     --beside measures another build on a desktop of its own at the same time, so that both see
-    the same load; with it (or --runs) the medians over the runs are printed too.
+    the same load; --floor measures bare Qt windows (bench/qt_floor.cpp: one that wakes each second,
+    one that sets a label each second, with and without MIT-SHM) shown beside them, for the floor
+    under any Qt window that changes each second. With either (or --runs), medians are printed.
 """
 
 import argparse
@@ -85,16 +87,20 @@ def rss_kib(pid):
     return 0
 
 
-def cpu_seconds(pid):
-    """CPU time of every thread of the process, in seconds, to the nanosecond (schedstat)."""
-    total = 0
+def thread_cpu(pid):
+    """Each thread's CPU time so far, in nanoseconds (schedstat)."""
+    counts = {}
     for tid in os.listdir(f"/proc/{pid}/task"):
-        try:
+        with contextlib.suppress(FileNotFoundError, ProcessLookupError):  # the thread ended meanwhile
             with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
-                total += int(f.read().split()[0])
-        except FileNotFoundError:
-            pass  # the thread ended meanwhile
-    return total / 1e9
+                counts[tid] = int(f.read().split()[0])
+    return counts
+
+
+def grown(before, after):
+    """How much the per-thread counts grew: a thread that ended meanwhile drops out (a pool thread
+    that expires, idle), one that started counts whole."""
+    return sum(n - before.get(t, 0) for t, n in after.items())
 
 
 def activation_values(seconds_ahead):
@@ -119,9 +125,9 @@ def one_run(build, xwatch, cpu_window, tray_only):
         cpu = None
         if cpu_window:
             time.sleep(7)  # let the start-up settle: measure the steady state
-            before = cpu_seconds(proc.pid)
+            before = thread_cpu(proc.pid)
             time.sleep(cpu_window)
-            cpu = (cpu_seconds(proc.pid) - before) / cpu_window * 100.0
+            cpu = grown(before, thread_cpu(proc.pid)) / 1e9 / cpu_window * 100.0
         watcher.stop()
         return (mapped - start) / 1e6, (docked - start) / 1e6, rss / 1024.0, cpu
 
@@ -228,6 +234,15 @@ def voluntary_switches(pid, tid):
     return 0
 
 
+def thread_switches(pid):
+    """Each thread's voluntary switches so far."""
+    counts = {}
+    for t in os.listdir(f"/proc/{pid}/task"):
+        with contextlib.suppress(FileNotFoundError, ProcessLookupError):
+            counts[t] = voluntary_switches(pid, t)
+    return counts
+
+
 def strace_counts(pid, seconds, out):
     """Attaches strace -c -f to every thread for `seconds`; returns the total system calls."""
     tids = os.listdir(f"/proc/{pid}/task")
@@ -249,59 +264,84 @@ def strace_counts(pid, seconds, out):
     return total
 
 
+def measure_waiting(pid, seconds, tmp):
+    # Untraced first: a tracer stops the threads at every system call, which counts as switches.
+    v0 = voluntary_switches(pid, pid)
+    all0 = thread_switches(pid)
+    c0 = thread_cpu(pid)
+    time.sleep(seconds)
+    v1 = voluntary_switches(pid, pid)
+    all1 = thread_switches(pid)
+    c1 = thread_cpu(pid)
+    calls = strace_counts(pid, seconds, os.path.join(tmp, "strace.txt"))
+    per_min = 60.0 / seconds
+    return {"main thread wake-ups": (v1 - v0) * per_min,
+            "all threads' wake-ups": grown(all0, all1) * per_min,
+            "CPU ms": grown(c0, c1) / 1e6 * per_min, "system calls": calls * per_min}
+
+
 def waiting_run(build, seconds, hidden):
     with started_desktop(build) as desk:
         desk.set_values(activation_values(24 * 3600))
         proc = desk.start_haltbox("/ata", "/ns", *(["/m"] if hidden else []))
         wait_until(desk.tray_icon_window, 30, "the tray icon")
         time.sleep(10)  # past the start-up: the steady state
-        pid = proc.pid
-        # Untraced first: a tracer stops the threads at every system call, which counts as switches.
-        v0 = voluntary_switches(pid, pid)
-        all0 = sum(voluntary_switches(pid, t) for t in os.listdir(f"/proc/{pid}/task"))
-        c0 = cpu_seconds(pid)
-        time.sleep(seconds)
-        v1 = voluntary_switches(pid, pid)
-        all1 = sum(voluntary_switches(pid, t) for t in os.listdir(f"/proc/{pid}/task"))
-        c1 = cpu_seconds(pid)
-        calls = strace_counts(pid, seconds, os.path.join(desk.tmp, "strace.txt"))
-        per_min = 60.0 / seconds
-        return {"main thread wake-ups": (v1 - v0) * per_min,
-                "all threads' wake-ups": (all1 - all0) * per_min,
-                "CPU ms": (c1 - c0) * 1000 * per_min, "system calls": calls * per_min}
+        return measure_waiting(proc.pid, seconds, desk.tmp)
+
+
+FLOORS = {"Qt floor: a timer": ("timer", {}), "Qt floor: a label": ("label", {}),
+          "Qt floor: a label, no MIT-SHM": ("label", {"QT_XCB_NO_MITSHM": "1"})}
+
+
+def floor_run(build, seconds, name):
+    """A bare Qt window on a desktop of its own (see qt_floor.cpp)."""
+    mode, extra = FLOORS[name]
+    with started_desktop(build) as desk:
+        proc = desk._spawn([os.path.join(os.path.abspath(build), "haltbox_qt_floor"), mode],
+                           env={**desk.env, **extra})
+        wait_until(lambda: desk.find_windows("Qt floor"), 30, "the floor's window")
+        time.sleep(10)
+        return measure_waiting(proc.pid, seconds, desk.tmp)
 
 
 def waiting(args):
-    """Each run measures the build (and the one beside it, at the same time) hidden, then shown."""
+    """Each run measures the build (and the one beside it, and the Qt floors, at the same time)
+    hidden, then shown."""
     builds = [("this build", args.build)] + ([("beside", args.beside)] if args.beside else [])
-    results = {(name, hidden): [] for name, _ in builds for hidden in (True, False)}
-    runs = args.runs if args.beside or args.runs != 5 else 1
+    floors = list(FLOORS) if args.floor else []
+    if floors:
+        subprocess.run(["cmake", "--build", args.build, "--target", "haltbox_qt_floor"], check=True,
+                       stdout=subprocess.DEVNULL)
+    results = {}
+    runs = args.runs if args.beside or args.floor or args.runs != 5 else 1
     for run in range(runs):
         for hidden in (True, False):
             where = "hidden in the tray" if hidden else "window shown"
+            jobs = [(name, lambda b=b: waiting_run(b, args.seconds, hidden)) for name, b in builds]
+            if not hidden:
+                jobs += [(name, lambda n=name: floor_run(args.build, args.seconds, n)) for name in floors]
             out, failures = {}, []
 
-            def measure(name, build):
+            def measure(name, job):
                 try:
-                    out[name] = waiting_run(build, args.seconds, hidden)
-                except Exception as e:  # reported after both have ended
+                    out[name] = job()
+                except Exception as e:  # reported after every one has ended
                     failures.append(f"{name}: {e!r}")
 
-            threads = [threading.Thread(target=measure, args=b) for b in builds]
+            threads = [threading.Thread(target=measure, args=j) for j in jobs]
             for t in threads:
                 t.start()
             for t in threads:
                 t.join()
             if failures:
                 sys.exit("the measurement failed: " + "; ".join(failures))
-            for name, _ in builds:
-                results[(name, hidden)].append(out[name])
+            for name, _ in jobs:
+                results.setdefault((name, where), []).append(out[name])
                 print(f"run {run + 1}, {name}, {where}, per minute: "
                       + ", ".join(f"{k} {v:.1f}" for k, v in out[name].items()), flush=True)
     if runs > 1:
         print()
-        for (name, hidden), figures in results.items():
-            where = "hidden in the tray" if hidden else "window shown"
+        for (name, where), figures in results.items():
             print(f"median, {name}, {where}, per minute: " + ", ".join(
                 f"{k} {statistics.median(f[k] for f in figures):.1f}" for k in figures[0]))
 
@@ -322,6 +362,8 @@ def main():
                     help="wake-ups, system calls and CPU per minute while waiting")
     ap.add_argument("--seconds", type=float, default=60.0, help="with --waiting: the window")
     ap.add_argument("--beside", help="with --waiting: another build, measured at the same time")
+    ap.add_argument("--floor", action="store_true",
+                    help="with --waiting: bare Qt windows too, measured at the same time, shown")
     args = ap.parse_args()
     xwatch = build_xwatch(os.path.abspath(args.build))
     if args.timing:
