@@ -28,8 +28,9 @@ int main(int argc, char** argv)
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(1000);
     if (mode == u"label")
-        QObject::connect(&timer, &QTimer::timeout, label,
-                         [label] { label->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); });
+        QObject::connect(&timer, &QTimer::timeout, label, [label] {
+            label->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        });
     if (mode != u"idle")
         timer.start();
     window.show();
