@@ -16,13 +16,12 @@ import os
 import pwd
 import grp
 import shutil
-import signal
 import subprocess
 import tempfile
 
 import dbus
 
-from harness import HarnessError, bus_has_name, mock_calls, wait_until
+from harness import HarnessError, bus_has_name, mock_calls, stop_processes, wait_until
 
 RUN_AS_USER = "nobody"
 RUN_AS_GROUP = "nogroup"
@@ -192,18 +191,7 @@ class WaylandDesktop:
         return None
 
     def close(self):
-        for p in reversed(self.procs):
-            if p.poll() is None:
-                try:
-                    os.killpg(p.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for p in reversed(self.procs):
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(p.pid, signal.SIGKILL)
-                p.wait()
+        stop_processes(self.procs)
         self.procs = []
         if not self.keep:
             shutil.rmtree(self.tmp, ignore_errors=True)
