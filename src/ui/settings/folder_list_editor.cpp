@@ -1,6 +1,7 @@
 #include "ui/settings/folder_list_editor.h"
 
 #include "platform/folder_browser.h"
+#include "platform/folder_files.h"
 #include "platform/prompts.h"
 #include "startup/settings_codec.h"
 
@@ -23,6 +24,9 @@ namespace haltbox {
 namespace {
 
 const QString kNotFound = QStringLiteral("The selected folder was not found. Please try again.");
+const QString kFileSystemRoot = QStringLiteral(
+    "The selected folder is the root of the file system, which HaltBox never clears. Please choose another "
+    "folder.");
 
 FolderCheck testFolder(const QString& path)
 {
@@ -35,7 +39,14 @@ FolderCheck testFolder(const QString& path)
     if (!out.isDirectory)
         return out;
     const QString resolved = info.canonicalFilePath();
-    out.isRoot = resolved == QStringLiteral("/") || QStorageInfo(resolved).rootPath() == resolved;
+    if (resolved.isEmpty()) {
+        out.isDirectory = false; // gone since
+        return out;
+    }
+    out.resolved = resolved;
+    out.isFileSystemRoot = resolved == QStringLiteral("/");
+    out.isRoot = out.isFileSystemRoot || QStorageInfo(resolved).rootPath() == resolved;
+    out.throughLink = folderPathHasLink(path);
     return out;
 }
 
@@ -90,14 +101,30 @@ FolderCheck checkFolder(const QString& path, std::chrono::milliseconds bound)
 
 QString folderRefusal(const QString& path, const FolderCheck& check)
 {
-    if (path.contains(kFolderSeparator))
+    // The folder a link leads to is what gets added: it must fit in the list too.
+    if (path.contains(kFolderSeparator) || (check.throughLink && check.resolved.contains(kFolderSeparator)))
         return QStringLiteral("The selected folder's name holds a character that HaltBox cannot keep in its "
                               "folder list. Please choose another folder.");
     if (!check.answered)
         return QStringLiteral("The selected folder did not answer in time. Please try again.");
     if (!check.isDirectory)
         return kNotFound;
+    if (check.isFileSystemRoot)
+        return kFileSystemRoot;
     return QString();
+}
+
+QString folderEntryToAdd(const QString& path, const FolderCheck& check)
+{
+    return check.throughLink ? check.resolved : path;
+}
+
+QString linkedFolderNotice(const QString& resolved)
+{
+    return QStringLiteral(
+               "The selected folder is reached through a symbolic link, and HaltBox never clears a "
+               "folder through a link. The folder that the link leads to has been added in its place:\n\n%1")
+        .arg(resolved);
 }
 
 FolderListEditor::FolderListEditor(DialogKind kind, Parts parts, Prompts& prompts, FolderBrowser* browser,
@@ -161,8 +188,11 @@ void FolderListEditor::add()
         if (!m_prompts.question(question, m_dialog))
             return;
     }
-    m_parts.list->addItem(text);
+    const QString entry = folderEntryToAdd(text, check);
+    m_parts.list->addItem(entry);
     m_parts.text->clear();
+    if (entry != text)
+        m_prompts.information(linkedFolderNotice(entry), m_dialog);
 }
 
 void FolderListEditor::remove()
