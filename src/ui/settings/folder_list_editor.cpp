@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -125,6 +126,34 @@ QString linkedFolderNotice(const QString& resolved)
                "The selected folder is reached through a symbolic link, and HaltBox never clears a "
                "folder through a link. The folder that the link leads to has been added in its place:\n\n%1")
         .arg(resolved);
+}
+
+QString listedFolderRefusal(const QStringList& folders, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (const QString& folder : folders) {
+        if (!QDir::isAbsolutePath(folder))
+            continue;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds(0))
+            break;
+        const FolderCheck check = checkFolder(folder, std::min(left, std::chrono::milliseconds(300)));
+        if (!check.answered || !check.isDirectory)
+            continue;
+        if (check.isFileSystemRoot)
+            return QStringLiteral(
+                       "The folder \"%1\" in the list is the root of the file system, which HaltBox "
+                       "never clears. Please remove it from the list.")
+                .arg(folder);
+        if (check.throughLink)
+            return QStringLiteral(
+                       "The folder \"%1\" in the list is reached through a symbolic link, and HaltBox "
+                       "never clears a folder through a link. Please remove it from the list and add "
+                       "the folder that the link leads to:\n\n%2")
+                .arg(folder, check.resolved);
+    }
+    return QString();
 }
 
 FolderListEditor::FolderListEditor(DialogKind kind, Parts parts, Prompts& prompts, FolderBrowser* browser,

@@ -46,6 +46,14 @@ QString folderEntryToAdd(const QString& path, const FolderCheck& check);
 // The message that tells the user that Add keeps the folder a link leads to in place of the link.
 QString linkedFolderNotice(const QString& resolved);
 
+// For OK: the refusal of the first listed entry that the clearing would pass over although its
+// folder is there (the file-system root, or a folder reached through a symbolic link, as a list
+// written before these checks, by haltbox-reg or by an import may hold); empty when there is none.
+// An entry that is missing, not absolute or does not answer is not refused (a drive may be away).
+// All entries together are checked within the bound.
+QString listedFolderRefusal(const QStringList& folders,
+                            std::chrono::milliseconds bound = std::chrono::milliseconds(1000));
+
 // The Folders page's editor: the folder text, Add, Remove, Browse and the list.
 class FolderListEditor final : public QObject
 {
