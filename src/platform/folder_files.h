@@ -28,9 +28,16 @@ public:
     virtual int remove(const QByteArray& name) const = 0;
 };
 
-// Opens the folder at an absolute path for clearing. A path whose last part is a symbolic link is
-// not opened (it names a link, not a folder). Null, with *error set, when the path is not an
-// absolute path of a folder that can be opened.
+// Opens the folder at an absolute path for clearing. The path is followed one part at a time and
+// never through a symbolic link: a path with a link in any part is not opened (ENOTDIR when the
+// last part is a link, ELOOP when an earlier one is, "link/." and "link/.." too). The file-system
+// root is never opened, however it is spelled ("/", "//", "/tmp/..", a bind mount of it): EPERM.
+// Null, with *error set, when the path is not an absolute path of a folder that can be opened.
 std::shared_ptr<OpenFolder> openFolderForClearing(const QString& path, int* error = nullptr);
+
+// Whether an absolute path names an existing folder only by way of a symbolic link in one of its
+// parts, so that openFolderForClearing refuses it although the folder is there. It may block as
+// long as the file system does not answer.
+bool folderPathHasLink(const QString& path);
 
 } // namespace haltbox

@@ -287,3 +287,32 @@ TEST_F(Udisks2DrivesTest, ReportsDrivesThatRefuseOrAreGone)
     EXPECT_FALSE(eject(nobody, u'A').ok);
     EXPECT_FALSE(list(nobody).has_value());
 }
+
+// Only drives that are ejectable or have removable media are ever acted on: the letter of a fixed
+// drive, whether the list gave it or the store was written by hand (from haltbox-reg, an import),
+// is refused with a reason, and nothing of that drive is unmounted, ejected or powered off.
+TEST_F(Udisks2DrivesTest, NeverEjectsAFixedDriveWhateverItsLetter)
+{
+    // The stored letters as a hand-made store could hold them: the system disk on "E".
+    for (const auto& [id, letter] : {std::pair{"optical", "A"}, std::pair{"system-disk", "E"},
+                                     std::pair{"card-reader", "C"}, std::pair{"usb-stick", "D"}})
+        ASSERT_EQ(
+            store.setValue(kDriveLettersPath, {QString::fromLatin1(id), regtype::Sz, QByteArray(letter)}),
+            regerr::Success);
+    Udisks2Drives drives(mock.bus.client(), store);
+    const auto listed = list(drives);
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(texts(listed).at(3), u"E: ATA Samsung SSD"_s);
+    mock.bus.takeCalls();
+    for (const QChar letter : {u'E', u'e'}) {
+        const EjectResult fixed = eject(drives, letter);
+        EXPECT_FALSE(fixed.ok);
+        EXPECT_EQ(fixed.reason, u"drive E: is a fixed drive, which is never ejected"_s);
+    }
+    EXPECT_EQ(mock.changes(), QStringList());
+
+    // A removable drive beside it is still ejected.
+    const EjectResult stick = eject(drives, u'D');
+    EXPECT_TRUE(stick.ok) << stick.reason.toStdString();
+    EXPECT_EQ(mock.changes().size(), 3); // sdb1, sdb2 unmounted, then powered off
+}

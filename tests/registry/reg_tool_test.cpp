@@ -478,3 +478,32 @@ TEST_F(RegTool, HelpGoesToStandardOutput)
 }
 
 } // namespace
+
+// haltbox-reg on a store path that is a device, through a link in the test's folder: every
+// command fails with one line, and nothing appears beside the link or the device.
+TEST_F(RegTool, RefusesAStorePathThatIsADevice)
+{
+    const QString link = file(QStringLiteral("link-to-null"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), link));
+    const QStringList before = folderEntries(dir.path());
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Morvane\\HaltBox"),
+                      QStringLiteral("/v"), QStringLiteral("x"), QStringLiteral("/d"), QStringLiteral("y"),
+                      QStringLiteral("/f")},
+          QStringList{QStringLiteral("query"), QStringLiteral("HKCU\\Software\\Morvane\\HaltBox")}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HALTBOX_REGISTRY"), link);
+        process.setProcessEnvironment(env);
+        process.start(builtProgram(QStringLiteral("haltbox-reg")), args);
+        ASSERT_TRUE(process.waitForStarted()) << process.errorString().toStdString();
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_NE(process.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+                  QStringLiteral("haltbox-reg: the settings store cannot be opened\n"));
+        EXPECT_EQ(folderEntries(dir.path()), before);
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/dev/null-journal")));
+    }
+}

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -248,6 +249,59 @@ TEST_F(StoreTest, TheUsersStoreIsPrivate)
     // HALTBOX_REGISTRY names the file itself.
     env.set("HALTBOX_REGISTRY", QFile::encodeName(dir.path() + QStringLiteral("/other.sqlite")));
     EXPECT_EQ(SqliteRegistry::defaultPath(), dir.path() + QStringLiteral("/other.sqlite"));
+}
+
+// ---- a store path that is no regular file -----------------------------------------------------
+
+// Whether /dev/null is still the character device it was, with nothing added beside it.
+void expectDevNullUntouched()
+{
+    struct stat st = {};
+    ASSERT_EQ(::lstat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/dev/null-journal")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/dev/null-wal")));
+}
+
+// A store path that names a device (directly or through a link), a FIFO or a folder holds no
+// store: reads fail with the reason the start-up notice shows, writes are refused before anything
+// is opened, and nothing is created beside it. A device is never read as an empty store. The
+// device is /dev/null, which the store refuses before SQLite could open it.
+TEST_F(StoreTest, APathThatIsNoRegularFileIsRefusedAndLeftAlone)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir.path() + QStringLiteral("/link-to-null")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path() + QStringLiteral("/pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(dir.path() + QStringLiteral("/folder")));
+    const QStringList before = folderEntries(dir.path());
+    struct Case
+    {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/dev/null"), QStringLiteral("it is not a regular file")},
+        {dir.path() + QStringLiteral("/link-to-null"), QStringLiteral("it is not a regular file")},
+        {dir.path() + QStringLiteral("/pipe"), QStringLiteral("it is not a regular file")},
+        {dir.path() + QStringLiteral("/folder"), QStringLiteral("it is a folder, not a file")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        SqliteRegistry special(c.path, false);
+        const RegSnapshot snapshot =
+            special.readSnapshot(kKey, std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        EXPECT_EQ(snapshot.result, regerr::CantOpen);
+        EXPECT_EQ(snapshot.reason, c.reason);
+        RegResult rc = regerr::Success;
+        EXPECT_FALSE(special.queryValue(kKey, QStringLiteral("atddmo"), &rc));
+        EXPECT_EQ(rc, regerr::CantOpen);
+        EXPECT_EQ(special.setValue(kKey, text(QStringLiteral("atddmo"), "12")), regerr::CantOpen);
+        EXPECT_EQ(special.applyBatch({{RegChange::Kind::SetValue, kKey, text(QStringLiteral("v"), "1")}}),
+                  regerr::CantOpen);
+        EXPECT_EQ(folderEntries(dir.path()), before);
+        expectDevNullUntouched();
+    }
+    EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/folder")).isDir());
+    EXPECT_EQ(folderEntries(dir.path() + QStringLiteral("/folder")), QStringList());
 }
 
 // ---- damaged stores ------------------------------------------------------------------------

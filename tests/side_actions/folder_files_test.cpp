@@ -3,11 +3,13 @@
 #include "clearing_sandbox.h"
 #include "engine/folder_clearing.h"
 #include "platform/folder_files.h"
+#include "platform/linux/folder_open.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,6 +191,182 @@ TEST_F(ClearingLayout, ReportsANameThatCannotBeRemoved)
     EXPECT_EQ(lockedFolder->remove("stays.txt"), EACCES);
     EXPECT_EQ(modeOf(box.path(QStringLiteral("locked/stays.txt"))), before);
     ::chmod(locked.constData(), 0755);
+}
+
+// ---- links in any part of the path, and the file-system root ---------------------------------------
+
+struct RouteCase
+{
+    const char* name;
+    linuxfs::OpenRoute route;
+};
+
+// Each route of the opening: openat2 with RESOLVE_NO_SYMLINKS, the walk one part at a time, and
+// the one the program takes.
+class LinkedParents : public ::testing::TestWithParam<RouteCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(box.isValid());
+        if (GetParam().route == linuxfs::OpenRoute::Openat2) {
+            const int fd = linuxfs::openFolderWithoutLinks("/", O_PATH, linuxfs::OpenRoute::Openat2);
+            if (fd < 0 && (errno == ENOSYS || errno == EPERM))
+                GTEST_SKIP() << "this kernel or sandbox has no openat2";
+            if (fd >= 0)
+                ::close(fd);
+        }
+        // "elsewhere" is what the links lead to; "real" is a folder reached without a link.
+        box.makeFolder(QStringLiteral("elsewhere/inner"));
+        box.makeFile(QStringLiteral("elsewhere/victim.txt"));
+        box.makeFile(QStringLiteral("elsewhere/inner/victim.txt"));
+        box.makeFolder(QStringLiteral("real/inner"));
+        box.makeFile(QStringLiteral("real/real.txt"));
+        box.makeFile(QStringLiteral("real/inner/inner.txt"));
+        // "P/inner" was a folder when it was listed; then P was replaced by a link.
+        box.makeFolder(QStringLiteral("P/inner"));
+        ASSERT_TRUE(QDir(box.path(QStringLiteral("P"))).removeRecursively());
+        box.makeLink(box.path(QStringLiteral("elsewhere")), QStringLiteral("P"));
+        box.makeLink(QStringLiteral("elsewhere"), QStringLiteral("B"));
+        box.makeLink(box.path(QStringLiteral("elsewhere/victim.txt")), QStringLiteral("real/file-link"));
+        // "real/up/.." is "real" as written, and "elsewhere" through the link.
+        box.makeLink(box.path(QStringLiteral("elsewhere/inner")), QStringLiteral("real/up"));
+    }
+
+    // The folder at `path` opened by this case's route, behind the sandbox's guard.
+    std::shared_ptr<OpenFolder> open(const QString& path, int* error) const
+    {
+        if (!box.allows(path)) {
+            ADD_FAILURE() << "refused a path outside the test's folder: " << path.toStdString();
+            return nullptr;
+        }
+        return linuxfs::openFolderForClearing(path, error, GetParam().route);
+    }
+
+    ClearingSandbox box;
+};
+
+// A listed folder reached through a link in any part is not opened, however it is spelled; a path
+// without links opens the folder it names, ".." and "." taken on the real folders. Nothing in the
+// links' target is ever listed.
+TEST_P(LinkedParents, OpensNoFolderThroughALinkInAnyPart)
+{
+    struct Case
+    {
+        const char* listed;
+        int error;             // 0: opened
+        QStringList listing{}; // what the opened folder lists
+    };
+    const Case cases[] = {
+        {"P/inner", ELOOP},
+        {"P/inner/", ELOOP},
+        {"P/./inner", ELOOP},
+        {"B", ENOTDIR},
+        {"B/", ENOTDIR},
+        {"B/.", ELOOP},
+        {"B/./", ELOOP},
+        {"real/up/..", ELOOP},
+        {"real/up/../inner", ELOOP},
+        {"B/inner/..", ELOOP},
+        {"real/../B/.", ELOOP},
+        {"real/file-link/..", ELOOP},
+        {"real/real.txt/..", ENOTDIR},
+        {"real", 0, names({"file-link", "real.txt", "up"})},
+        {"real/.", 0, names({"file-link", "real.txt", "up"})},
+        {"real/inner/..", 0, names({"file-link", "real.txt", "up"})},
+        {"real/./inner/", 0, names({"inner.txt"})},
+        {"elsewhere/../real/inner", 0, names({"inner.txt"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        int error = -1;
+        const std::shared_ptr<OpenFolder> folder = open(box.path(QString::fromUtf8(c.listed)), &error);
+        EXPECT_EQ(error, c.error);
+        ASSERT_EQ(folder != nullptr, c.error == 0);
+        if (folder) {
+            const std::optional<QList<QByteArray>> files = folder->files();
+            ASSERT_TRUE(files.has_value());
+            EXPECT_EQ(sorted(*files), c.listing);
+        }
+    }
+    EXPECT_EQ(box.entries(QStringLiteral("elsewhere")), names({"inner", "victim.txt"}));
+    EXPECT_EQ(box.entries(QStringLiteral("elsewhere/inner")), names({"victim.txt"}));
+}
+
+// The file-system root is never opened for clearing, in any spelling; a link to it is refused as a
+// link. The test only opens: it never lists or removes anything, so a fault here cannot touch "/".
+TEST_P(LinkedParents, NeverOpensTheFileSystemRoot)
+{
+    box.makeLink(QStringLiteral("/"), QStringLiteral("to-root"));
+    QString up = box.path(QStringLiteral("real"));
+    for (qsizetype i = 0, depth = box.path(QStringLiteral("real")).count(u'/'); i < depth; ++i)
+        up += QStringLiteral("/..");
+    struct Case
+    {
+        QString path;
+        int error;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/"), EPERM},
+        {QStringLiteral("//"), EPERM},
+        {QStringLiteral("///"), EPERM},
+        {QStringLiteral("/."), EPERM},
+        {QStringLiteral("/./"), EPERM},
+        {QStringLiteral("/.."), EPERM},
+        {QStringLiteral("/../.."), EPERM},
+        {QStringLiteral("/tmp/.."), EPERM},
+        {QStringLiteral("//tmp/../"), EPERM},
+        {QStringLiteral("/./tmp/./.."), EPERM},
+        {up, EPERM},
+        {up + QStringLiteral("/../."), EPERM},
+        {box.path(QStringLiteral("to-root")), ENOTDIR},
+        {box.path(QStringLiteral("to-root/.")), ELOOP},
+        {QStringLiteral("/proc/self/root"), ELOOP},
+        {QStringLiteral("/proc/self/root/."), ELOOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        int error = -1;
+        std::shared_ptr<OpenFolder> folder = linuxfs::openFolderForClearing(c.path, &error, GetParam().route);
+        EXPECT_EQ(folder, nullptr);
+        EXPECT_EQ(error, c.error);
+        folder.reset(); // whatever a fault opened is dropped unused
+    }
+    int error = -1;
+    EXPECT_NE(open(box.path(QStringLiteral("real")), &error), nullptr) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, LinkedParents,
+                         ::testing::Values(RouteCase{"Best", linuxfs::OpenRoute::Best},
+                                           RouteCase{"Openat2", linuxfs::OpenRoute::Openat2},
+                                           RouteCase{"Walk", linuxfs::OpenRoute::Walk}),
+                         [](const ::testing::TestParamInfo<RouteCase>& routeCase) {
+                             return routeCase.param.name;
+                         });
+
+// What the settings' folder editor asks before it adds a folder: whether the folder is there only
+// through a link, which the clearing would refuse.
+TEST(FolderPathHasLink, TellsALinkInAnyPartFromAPlainFolder)
+{
+    ClearingSandbox box;
+    ASSERT_TRUE(box.isValid());
+    box.makeFolder(QStringLiteral("real/inner"));
+    box.makeFile(QStringLiteral("real/file"));
+    box.makeLink(box.path(QStringLiteral("real")), QStringLiteral("link"));
+    box.makeLink(box.path(QStringLiteral("real/file")), QStringLiteral("file-link"));
+    box.makeLink(box.path(QStringLiteral("nowhere")), QStringLiteral("dangling"));
+    struct Case
+    {
+        const char* path;
+        bool link;
+    };
+    for (const Case& c : {Case{"real", false}, Case{"real/inner/..", false}, Case{"real/", false},
+                          Case{"link", true}, Case{"link/", true}, Case{"link/.", true},
+                          Case{"link/inner", true}, Case{"link/inner/..", true}, Case{"missing", false},
+                          Case{"real/file", false}, Case{"file-link", false}, Case{"dangling", false}}) {
+        EXPECT_EQ(folderPathHasLink(box.path(QString::fromUtf8(c.path))), c.link) << c.path;
+    }
+    EXPECT_FALSE(folderPathHasLink(QStringLiteral("real")));
 }
 
 TEST(FolderClearingRules, StatusLinesAndPictureRows)

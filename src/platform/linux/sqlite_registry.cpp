@@ -79,6 +79,9 @@ RegResult SqliteRegistry::read(const Work& work, RegDeadline deadline)
         Session empty(nullptr, Access::Read);
         return work(empty);
     }
+    // A device would read as an empty store, and SQLite would put its journal beside it.
+    if (m_file.notRegular())
+        return regerr::CantOpen;
     sqlite::Database db;
     // Read-write, so that the journal of a write that was cut off can be rolled back; SQLite falls
     // back to read-only by itself when the file is not writable. Never created here.
@@ -137,6 +140,9 @@ RegResult SqliteRegistry::write(Create create, const Work& work)
 {
     if (create == Create::Never && !m_file.exists())
         return regerr::FileNotFound;
+    // Nothing is written to, or created beside, a folder, a device or a FIFO at the store's path.
+    if (m_file.notRegular())
+        return regerr::CantOpen;
     RegResult rc = m_file.prepareFolder();
     if (rc != regerr::Success)
         return rc;

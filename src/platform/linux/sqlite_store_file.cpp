@@ -88,6 +88,12 @@ QString StoreFile::notAFile() const
     return QStringLiteral("it is not a regular file");
 }
 
+bool StoreFile::notRegular() const
+{
+    struct stat st = {};
+    return ::stat(fileName(m_path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 bool StoreFile::unreadable() const
 {
     return ::access(fileName(m_path).constData(), R_OK) != 0 && (errno == EACCES || errno == EPERM);
@@ -134,11 +140,16 @@ RegResult StoreFile::prepareFolder() const
 
 RegResult StoreFile::prepareFile() const
 {
-    const int fd = ::open(fileName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(fileName(m_path).constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno == EACCES || errno == EPERM ? regerr::AccessDenied : regerr::CantOpen;
     struct stat st = {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return regerr::CantOpen;
+    }
+    if ((st.st_mode & 077) != 0)
         ::fchmod(fd, 0600);
     ::close(fd);
     return regerr::Success;

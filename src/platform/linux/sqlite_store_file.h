@@ -46,6 +46,10 @@ public:
     // Why what is at the path cannot hold a store, in words for the user: a folder, a link to
     // nothing, a device... Empty for a regular file, or when nothing is there.
     QString notAFile() const;
+    // Whether something is at the path (links followed) that is not a regular file: a folder, a
+    // device, a FIFO, a socket. Such a path never holds a store; nothing is opened or created in it
+    // or beside it.
+    bool notRegular() const;
     // Whether the file is there but this user may not read it.
     bool unreadable() const;
     // The name under which moveAside() keeps the file when it was found damaged at `when` (a
@@ -57,7 +61,7 @@ public:
     // Makes the missing folders on the way to the file (0700), and keeps a private folder private.
     RegResult prepareFolder() const;
     // Creates the file readable by its owner alone before SQLite opens it, and takes group and world
-    // access away from a file that has it.
+    // access away from a file that has it. CantOpen when what is there is not a regular file.
     RegResult prepareFile() const;
     // Renames the file and its journal to a free name beside it, "<file>.damaged-<date>-<time>" (with
     // "-2", "-3"... when that is taken), never replacing anything. The journal goes first: a journal

@@ -267,23 +267,30 @@ void Udisks2Drives::ejectDrive(QChar letter, QObject* context,
                                std::function<void(bool ok, const QString& reason)> done)
 {
     const QChar wanted = letter.toUpper();
-    readManagedObjects(m_bus, m_store, m_timeoutMs, context,
-                       [this, wanted, context, done = std::move(done)](
-                           const std::optional<UdisksState>& state, const QString& reason) {
-                           if (!state) {
-                               done(false, reason);
-                               return;
-                           }
-                           for (const UdisksDrive& d : state->drives) {
-                               if (d.letter == wanted) {
-                                   auto* ejection = new Ejection(m_bus, m_timeoutMs, d,
-                                                                 state->mounts.value(d.path), context, done);
-                                   ejection->next();
-                                   return;
-                               }
-                           }
-                           done(false, u"no drive has the letter "_s + wanted);
-                       });
+    readManagedObjects(
+        m_bus, m_store, m_timeoutMs, context,
+        [this, wanted, context, done = std::move(done)](const std::optional<UdisksState>& state,
+                                                        const QString& reason) {
+            if (!state) {
+                done(false, reason);
+                return;
+            }
+            for (const UdisksDrive& d : state->drives) {
+                if (d.letter == wanted) {
+                    // Whatever letter is stored, a fixed drive (the system disk among
+                    // them) is never unmounted, ejected or powered off.
+                    if (!d.ejectable) {
+                        done(false, u"drive "_s + wanted + u": is a fixed drive, which is never ejected"_s);
+                        return;
+                    }
+                    auto* ejection =
+                        new Ejection(m_bus, m_timeoutMs, d, state->mounts.value(d.path), context, done);
+                    ejection->next();
+                    return;
+                }
+            }
+            done(false, u"no drive has the letter "_s + wanted);
+        });
 }
 
 } // namespace haltbox

@@ -1,6 +1,7 @@
 #include "ui/settings/folder_list_editor.h"
 
 #include "platform/folder_browser.h"
+#include "platform/folder_files.h"
 #include "platform/prompts.h"
 #include "startup/settings_codec.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -23,6 +25,9 @@ namespace haltbox {
 namespace {
 
 const QString kNotFound = QStringLiteral("The selected folder was not found. Please try again.");
+const QString kFileSystemRoot = QStringLiteral(
+    "The selected folder is the root of the file system, which HaltBox never clears. Please choose another "
+    "folder.");
 
 FolderCheck testFolder(const QString& path)
 {
@@ -35,7 +40,14 @@ FolderCheck testFolder(const QString& path)
     if (!out.isDirectory)
         return out;
     const QString resolved = info.canonicalFilePath();
-    out.isRoot = resolved == QStringLiteral("/") || QStorageInfo(resolved).rootPath() == resolved;
+    if (resolved.isEmpty()) {
+        out.isDirectory = false; // gone since
+        return out;
+    }
+    out.resolved = resolved;
+    out.isFileSystemRoot = resolved == QStringLiteral("/");
+    out.isRoot = out.isFileSystemRoot || QStorageInfo(resolved).rootPath() == resolved;
+    out.throughLink = folderPathHasLink(path);
     return out;
 }
 
@@ -90,13 +102,57 @@ FolderCheck checkFolder(const QString& path, std::chrono::milliseconds bound)
 
 QString folderRefusal(const QString& path, const FolderCheck& check)
 {
-    if (path.contains(kFolderSeparator))
+    // The folder a link leads to is what gets added: it must fit in the list too.
+    if (path.contains(kFolderSeparator) || (check.throughLink && check.resolved.contains(kFolderSeparator)))
         return QStringLiteral("The selected folder's name holds a character that HaltBox cannot keep in its "
                               "folder list. Please choose another folder.");
     if (!check.answered)
         return QStringLiteral("The selected folder did not answer in time. Please try again.");
     if (!check.isDirectory)
         return kNotFound;
+    if (check.isFileSystemRoot)
+        return kFileSystemRoot;
+    return QString();
+}
+
+QString folderEntryToAdd(const QString& path, const FolderCheck& check)
+{
+    return check.throughLink ? check.resolved : path;
+}
+
+QString linkedFolderNotice(const QString& resolved)
+{
+    return QStringLiteral(
+               "The selected folder is reached through a symbolic link, and HaltBox never clears a "
+               "folder through a link. The folder that the link leads to has been added in its place:\n\n%1")
+        .arg(resolved);
+}
+
+QString listedFolderRefusal(const QStringList& folders, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (const QString& folder : folders) {
+        if (!QDir::isAbsolutePath(folder))
+            continue;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds(0))
+            break;
+        const FolderCheck check = checkFolder(folder, std::min(left, std::chrono::milliseconds(300)));
+        if (!check.answered || !check.isDirectory)
+            continue;
+        if (check.isFileSystemRoot)
+            return QStringLiteral(
+                       "The folder \"%1\" in the list is the root of the file system, which HaltBox "
+                       "never clears. Please remove it from the list.")
+                .arg(folder);
+        if (check.throughLink)
+            return QStringLiteral(
+                       "The folder \"%1\" in the list is reached through a symbolic link, and HaltBox "
+                       "never clears a folder through a link. Please remove it from the list and add "
+                       "the folder that the link leads to:\n\n%2")
+                .arg(folder, check.resolved);
+    }
     return QString();
 }
 
@@ -161,8 +217,11 @@ void FolderListEditor::add()
         if (!m_prompts.question(question, m_dialog))
             return;
     }
-    m_parts.list->addItem(text);
+    const QString entry = folderEntryToAdd(text, check);
+    m_parts.list->addItem(entry);
     m_parts.text->clear();
+    if (entry != text)
+        m_prompts.information(linkedFolderNotice(entry), m_dialog);
 }
 
 void FolderListEditor::remove()

@@ -24,6 +24,9 @@ struct FolderCheck
     bool answered = false;    // the test finished within its bound
     bool isDirectory = false; // an absolute path that names an existing directory, taken literally
     bool isRoot = false;      // its cleaned, link-resolved form is "/" or the root of a mounted file system
+    bool isFileSystemRoot = false; // its cleaned, link-resolved form is "/", which is never cleared
+    bool throughLink = false; // the directory is reached through a symbolic link in some part of the path
+    QString resolved;         // the cleaned, link-resolved form of a directory
 };
 
 // Tests a path, giving up (answered false) when the file system does not answer within the bound, so
@@ -33,8 +36,23 @@ FolderCheck checkFolder(const QString& path,
                         std::chrono::milliseconds bound = std::chrono::milliseconds(300));
 
 // The refusal of a text that cannot be added to the folder list (empty when it can), by the
-// file-system answer.
+// file-system answer. The file-system root is refused, however it is spelled.
 QString folderRefusal(const QString& path, const FolderCheck& check);
+
+// What Add puts in the list for an accepted text: the text itself, or, for a folder reached through
+// a symbolic link (which the clearing never follows), the folder the link leads to.
+QString folderEntryToAdd(const QString& path, const FolderCheck& check);
+
+// The message that tells the user that Add keeps the folder a link leads to in place of the link.
+QString linkedFolderNotice(const QString& resolved);
+
+// For OK: the refusal of the first listed entry that the clearing would pass over although its
+// folder is there (the file-system root, or a folder reached through a symbolic link, as a list
+// written before these checks, by haltbox-reg or by an import may hold); empty when there is none.
+// An entry that is missing, not absolute or does not answer is not refused (a drive may be away).
+// All entries together are checked within the bound.
+QString listedFolderRefusal(const QStringList& folders,
+                            std::chrono::milliseconds bound = std::chrono::milliseconds(1000));
 
 // The Folders page's editor: the folder text, Add, Remove, Browse and the list.
 class FolderListEditor final : public QObject

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace haltbox;
@@ -374,6 +375,19 @@ INSTANTIATE_TEST_SUITE_P(
              ASSERT_TRUE(QDir().mkdir(fixture.path()));
          },
          "folder", false},
+        // A device would read as an empty store: /dev/null, through a link in the test's folder.
+        {"ADevice",
+         [](StartupOnTheStore& fixture) {
+             ASSERT_TRUE(QFile::remove(fixture.path()));
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), fixture.path()));
+         },
+         "not a regular file", false},
+        {"AFifo",
+         [](StartupOnTheStore& fixture) {
+             ASSERT_TRUE(QFile::remove(fixture.path()));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(fixture.path()).constData(), 0600), 0);
+         },
+         "not a regular file", false},
     }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

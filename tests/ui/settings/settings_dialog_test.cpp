@@ -421,10 +421,14 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
         EXPECT_EQ(list->count(), 2);
         EXPECT_TRUE(text->text().isEmpty());
         page.editor().remove();
-        prompts.questionAnswers = {QStringLiteral("no")};
+        // The file-system root is refused; the root of another mounted file system asks first.
         text->setText(QStringLiteral("/"));
         page.editor().add();
         EXPECT_EQ(text->text(), QStringLiteral("/"));
+        prompts.questionAnswers = {QStringLiteral("no")};
+        text->setText(QStringLiteral("/proc"));
+        page.editor().add();
+        EXPECT_EQ(text->text(), QStringLiteral("/proc"));
         browser.answer = dir.path();
         page.editor().browse();
         EXPECT_EQ(text->text(), dir.path());
@@ -440,6 +444,8 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
                       QStringLiteral("The selected folder was not found. Please try again."),
                       f3 ? QStringLiteral("Please select a folder first.")
                          : QStringLiteral("Please select a folder before you click this button."),
+                      QStringLiteral("The selected folder is the root of the file system, which HaltBox "
+                                     "never clears. Please choose another folder."),
                       f3 ? QStringLiteral("You have entered a root directory. Are you sure you wish to "
                                           "clear it when HaltBox Terminates Windows? Doing so could be "
                                           "potentially hazardous.")
@@ -452,6 +458,77 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
         EXPECT_EQ(list->count(), 0);
         EXPECT_FALSE(page.get<QPushButton>("btnFoldersRemove")->isEnabled());
     }
+}
+
+// A folder reached through a symbolic link, typed or chosen with Browse, is added as the folder the
+// link leads to, and the user is told; the clearing never follows a link, so the link itself would
+// never be cleared. A link to the file-system root, and every spelling of the root, is refused.
+TEST_F(SettingsDialogs, FolderEditorAddsTheFolderALinkLeadsTo)
+{
+    QTemporaryDir dir(processTempDir() + QStringLiteral("/fold-XXXXXX"));
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/real/inner")));
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/real"), dir.path() + QStringLiteral("/link")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/"), dir.path() + QStringLiteral("/to-root")));
+    const QString real = QFileInfo(dir.path() + QStringLiteral("/real")).canonicalFilePath();
+    const QString inner = real + QStringLiteral("/inner");
+    const QString rootRefusal = QStringLiteral(
+        "The selected folder is the root of the file system, which HaltBox never clears. Please choose "
+        "another folder.");
+    const auto notice = [](const QString& folder) {
+        return QStringLiteral(
+                   "The selected folder is reached through a symbolic link, and HaltBox never clears "
+                   "a folder through a link. The folder that the link leads to has been added in its "
+                   "place:\n\n") +
+               folder;
+    };
+
+    auto d = open<Form3>();
+    reachEveryPage(*d);
+    auto& page = *d->folders;
+    page.get<QCheckBox>("chkFolders")->click();
+    QLineEdit* text = page.get<QLineEdit>("txtFolders");
+    QListWidget* list = page.get<QListWidget>("lstFolders");
+    struct Case
+    {
+        QString typed;
+        bool browsed;
+        QString added; // empty: refused
+        QString message;
+    };
+    const Case cases[] = {
+        {dir.path() + QStringLiteral("/link"), false, real, notice(real)},
+        {dir.path() + QStringLiteral("/link/"), false, real, notice(real)},
+        {dir.path() + QStringLiteral("/link/."), false, real, notice(real)},
+        {dir.path() + QStringLiteral("/link/inner"), false, inner, notice(inner)},
+        {dir.path() + QStringLiteral("/link/inner/.."), true, real, notice(real)},
+        {dir.path() + QStringLiteral("/link"), true, real, notice(real)},
+        {real, false, real, QString()},
+        {dir.path() + QStringLiteral("/to-root"), false, QString(), rootRefusal},
+        {dir.path() + QStringLiteral("/to-root/tmp/.."), true, QString(), rootRefusal},
+        {QStringLiteral("//"), false, QString(), rootRefusal},
+        {QStringLiteral("/tmp/.."), false, QString(), rootRefusal},
+        {QStringLiteral("/./"), false, QString(), rootRefusal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        prompts.shown.clear();
+        list->clear();
+        if (c.browsed) {
+            browser.answer = c.typed;
+            page.editor().browse();
+        } else {
+            text->setText(c.typed);
+        }
+        EXPECT_EQ(page.get<QPushButton>("btnFoldersAdd")->isEnabled(), !c.added.isEmpty());
+        page.editor().add();
+        EXPECT_EQ(page.editor().folders(), c.added.isEmpty() ? QStringList() : QStringList{c.added});
+        EXPECT_EQ(prompts.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+    // What the dialog stores is the folder itself.
+    text->setText(dir.path() + QStringLiteral("/link/inner"));
+    page.editor().add();
+    d->ok();
+    EXPECT_EQ(state.TerminationSettings.Folders.List, QStringList{inner});
 }
 
 // ---- OK: checks before writes -----------------------------------------------------------------------

@@ -264,20 +264,45 @@ TEST(FolderChecks, LiteralAbsoluteDirectoriesAndTheirRoots)
         {base + QStringLiteral("/su"), false, false},   // a partial name is no folder
         {base + QStringLiteral("/file"), false, false}, // a file is no folder
         {QStringLiteral("sub"), false, false},          // relative
-        {QStringLiteral("/"), true, true},
-        {QStringLiteral("//"), true, true},
-        {QStringLiteral("/tmp/.."), true, true},
-        {base + QStringLiteral("/toroot"), true, true},
+        // The file-system root is refused in every spelling; another file system's root is a root.
+        {QStringLiteral("/"), false, true},
+        {QStringLiteral("//"), false, true},
+        {QStringLiteral("/tmp/.."), false, true},
+        {base + QStringLiteral("/toroot"), false, true},
         {QStringLiteral("/proc"), true, true}, // a mounted file system's root
         {base + QStringLiteral("/sub") + QChar(0x17) + QStringLiteral("x"), false, false},
     };
     for (const Case& c : cases) {
         const FolderCheck check = checkFolder(c.path);
         EXPECT_EQ(folderRefusal(c.path, check).isEmpty(), c.accepted) << c.path.toStdString();
-        if (c.accepted) {
+        if (check.isDirectory) {
             EXPECT_EQ(check.isRoot, c.root) << c.path.toStdString();
+            EXPECT_EQ(check.isFileSystemRoot, check.resolved == QStringLiteral("/")) << c.path.toStdString();
         }
     }
+    EXPECT_EQ(
+        folderRefusal(QStringLiteral("//"), checkFolder(QStringLiteral("//"))),
+        QStringLiteral("The selected folder is the root of the file system, which HaltBox never clears. "
+                       "Please choose another folder."));
+    // A list made before these checks, by haltbox-reg or by an import: its first entry that the
+    // clearing would pass over although the folder is there is named; missing, relative and
+    // plain folders pass (a stick may be away).
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/sub"), base + QStringLiteral("/tosub")));
+    const QString sub = QFileInfo(base + QStringLiteral("/sub")).canonicalFilePath();
+    EXPECT_EQ(listedFolderRefusal({base + QStringLiteral("/sub"), base + QStringLiteral("/missing"),
+                                   QStringLiteral("relative"), QStringLiteral("/proc")}),
+              QString());
+    EXPECT_EQ(
+        listedFolderRefusal(
+            {base + QStringLiteral("/sub"), base + QStringLiteral("/tosub/."), QStringLiteral("//")}),
+        QStringLiteral("The folder \"%1/tosub/.\" in the list is reached through a symbolic link, and "
+                       "HaltBox never clears a folder through a link. Please remove it from the list and "
+                       "add the folder that the link leads to:\n\n%2")
+            .arg(base, sub));
+    EXPECT_EQ(
+        listedFolderRefusal({QStringLiteral("/tmp/..")}),
+        QStringLiteral("The folder \"/tmp/..\" in the list is the root of the file system, which HaltBox "
+                       "never clears. Please remove it from the list."));
     EXPECT_EQ(folderRefusal(QStringLiteral("nowhere"), checkFolder(QStringLiteral("nowhere"))),
               QStringLiteral("The selected folder was not found. Please try again."));
 }
