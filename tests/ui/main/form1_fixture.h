@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/automatic_termination.h"
 #include "engine/program_state.h"
 #include "engine/tick_schedule.h"
 #include "startup/registry.h"
+#include "support/fake_jobs.h"
 #include "support/test_support.h"
 #include "ui/main/main_window.h"
 #include "ui_fakes.h"
@@ -29,7 +31,7 @@ inline QStringList strings(const std::vector<const char*>& items)
 
 // A main window on fakes. The clock stands at Monday 15 June 2026, 12:00:00; the settings terminate
 // today at 12:10:00 (log off), with the countdown, deactivation allowed and the warning five minutes
-// before; no confirmation is asked unless a test turns it on.
+// before; no confirmation is asked unless a test turns it on. The termination's jobs are fakes.
 class Form1Fixture : public ::testing::Test
 {
 protected:
@@ -49,14 +51,23 @@ protected:
         t.WarningMessage.Minutes = 5;
         services.alarm = &alarm;
         services.sleepWatch = &sleepWatch;
+        automatic = std::make_unique<AutomaticTermination>(state, services);
+        automatic->setJobFactory(jobs.factory());
     }
 
-    ~Form1Fixture() override { form.reset(); }
+    ~Form1Fixture() override
+    {
+        form.reset();
+        automatic.reset();
+    }
+
+    // The Automatic Termination the window shows.
+    AutomaticTermination& termination() { return *automatic; }
 
     Form1& window()
     {
         if (!form) {
-            form = std::make_unique<Form1>(state, services, side, tray);
+            form = std::make_unique<Form1>(state, services, *automatic, side, tray);
             QObject::connect(form.get(), &Form1::unloaded, form.get(),
                              [this] { journal.append(QStringLiteral("unloaded")); });
         }
@@ -105,7 +116,9 @@ protected:
     Services services{clock, prompts, reg, sessionExit, shell};
     ProgramState state;
     FakeSideWindows side{journal};
+    FakeJobs jobs;
     FakeTray tray{journal};
+    std::unique_ptr<AutomaticTermination> automatic;
     std::unique_ptr<Form1> form;
 };
 

@@ -172,12 +172,12 @@ TEST_F(StartupProcedure, ActivatesFromTheStartupSettingsWithoutAsking)
     Form1& w = start("/ata /ns");
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_FALSE(state.bStartupActivation);
-    EXPECT_TRUE(w.schedule().terminationActive());
-    EXPECT_EQ(state.ActiveTermination.Hour, 13);
-    EXPECT_EQ(state.ActiveTermination.Minute, 0);
-    EXPECT_EQ(state.ActiveTermination.Name.Text, QStringLiteral("Boot"));
-    EXPECT_FALSE(state.ActiveTermination.DoubleClickTermination);
+    EXPECT_FALSE(program.termination->startupActivationPrepared());
+    EXPECT_TRUE(w.termination().schedule().terminationActive());
+    EXPECT_EQ(program.termination->ActiveTermination().Hour, 13);
+    EXPECT_EQ(program.termination->ActiveTermination().Minute, 0);
+    EXPECT_EQ(program.termination->ActiveTermination().Name.Text, QStringLiteral("Boot"));
+    EXPECT_FALSE(program.termination->ActiveTermination().DoubleClickTermination);
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -187,8 +187,8 @@ TEST_F(StartupProcedure, APassedMomentStartsDeactivatedWithoutAWord)
     Form1& w = start("/ATA");
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(state.bStartupActivation);
-    EXPECT_FALSE(w.schedule().terminationActive());
+    EXPECT_FALSE(program.termination->startupActivationPrepared());
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
 }
 
 TEST_F(StartupProcedure, TheCurrentSecondActivatesAndTerminatesAtOnce)
@@ -308,8 +308,8 @@ TEST_F(StartupOnTheStore, TheStoredRecordActivates)
     storeStartupRecord();
     Form1& w = startOnStore("/ata /ns");
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_EQ(state.ActiveTermination.Hour, 23);
-    EXPECT_TRUE(w.schedule().terminationActive());
+    EXPECT_EQ(program.termination->ActiveTermination().Hour, 23);
+    EXPECT_TRUE(w.termination().schedule().terminationActive());
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
@@ -335,7 +335,7 @@ TEST_P(StartupOnAnUnreadableStore, StartsDeactivatedAndSaysSo)
     Form1& w = startOnStore("/ata /ns");
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.schedule().terminationActive());
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
     EXPECT_FALSE(w.isUnloaded());
     EXPECT_TRUE(w.isVisible());
 
