@@ -33,8 +33,8 @@ namespace {
 // Removes files from `first` on, until the time slice has passed after a file, or the names end, or
 // the job is cancelled; returns how many it went through. Runs off the window thread.
 qsizetype removeBatch(const std::shared_ptr<OpenFolder>& folder, const QList<QByteArray>& names,
-                        qsizetype first, std::chrono::milliseconds slice,
-                        const std::shared_ptr<std::atomic<bool>>& cancel)
+                      qsizetype first, std::chrono::milliseconds slice,
+                      const std::shared_ptr<std::atomic<bool>>& cancel)
 {
     QElapsedTimer clock;
     clock.start();
@@ -196,8 +196,8 @@ void FolderClearingJob::leaveFolder()
 
 // ---- DiskEjectionJob --------------------------------------------------------------------------
 
-DiskEjectionJob::DiskEjectionJob(const QString& sDrives, DriveService* drives, std::chrono::milliseconds start,
-                                 QObject* parent)
+DiskEjectionJob::DiskEjectionJob(const QString& sDrives, DriveService* drives,
+                                 std::chrono::milliseconds start, QObject* parent)
     : TerminationJob(parent), m_drives(drives), m_letters(ejectionLetters(sDrives))
 {
     m_start.setSingleShot(true);

@@ -154,7 +154,8 @@ TEST_F(Controller, RunsTheWholeTerminationInOrder)
     EXPECT_EQ(journal, (QStringList{QStringLiteral("activated 1"), QStringLiteral("warning"),
                                     QStringLiteral("Form6")}));
     ASSERT_FALSE(clearingJob.isNull());
-    EXPECT_EQ(jobs.folderLists, (QList<QStringList>{{QStringLiteral("/tmp/one"), QStringLiteral("/tmp/two")}}));
+    EXPECT_EQ(jobs.folderLists,
+              (QList<QStringList>{{QStringLiteral("/tmp/one"), QStringLiteral("/tmp/two")}}));
     termination.tick(); // a late tick starts nothing new
     EXPECT_EQ(journal.count(QStringLiteral("Form6")), 1);
 
@@ -163,7 +164,8 @@ TEST_F(Controller, RunsTheWholeTerminationInOrder)
     EXPECT_EQ(jobs.driveLists, QStringList{QStringLiteral("EF")});
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     jobs.finishStep();
-    EXPECT_EQ(journal.mid(4), (QStringList{QStringLiteral("exitWindows 0"), QStringLiteral("exitRequested 0")}));
+    EXPECT_EQ(journal.mid(4),
+              (QStringList{QStringLiteral("exitWindows 0"), QStringLiteral("exitRequested 0")}));
     EXPECT_TRUE(terminatingAtSignal);
     EXPECT_TRUE(termination.isTerminating());
     // The finished jobs go once the event loop runs.

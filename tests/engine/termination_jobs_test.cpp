@@ -105,7 +105,8 @@ protected:
 
     // Runs a job over the folders until it has finished; returns the status lines it told, and the
     // folder lines in `folderLines`.
-    QStringList run(const QStringList& folders, FolderOpener opener = {}, ClearingTiming timing = quickTiming())
+    QStringList run(const QStringList& folders, FolderOpener opener = {},
+                    ClearingTiming timing = quickTiming())
     {
         FolderClearingJob job(folders, opener ? std::move(opener) : sandboxed(), timing);
         QStringList lines;
@@ -223,7 +224,8 @@ TEST_F(FolderClearing, ShowsThePaceNotEveryFile)
     ClearingTiming timing = quickTiming();
     timing.shownEvery = ClearingTiming{}.shownEvery;
 
-    const QStringList lines = run({box.path(QStringLiteral("many")), box.path(QStringLiteral("few"))}, {}, timing);
+    const QStringList lines =
+        run({box.path(QStringLiteral("many")), box.path(QStringLiteral("few"))}, {}, timing);
     const qsizetype few = lines.lastIndexOf(seekingText());
     ASSERT_GT(few, 2);
     const QStringList many = lines.mid(2, few - 2);
@@ -314,7 +316,8 @@ QStringList runEjection(const QString& letters, DriveService* service, int* beat
     DiskEjectionJob job(letters, service, 10ms);
     QStringList lines;
     int finished = 0;
-    QObject::connect(&job, &TerminationJob::statusChanged, &job, [&lines](const QString& text) { lines << text; });
+    QObject::connect(&job, &TerminationJob::statusChanged, &job,
+                     [&lines](const QString& text) { lines << text; });
     QObject::connect(&job, &TerminationJob::finished, &job, [&finished] { ++finished; });
     // A timer of the window thread keeps running while a drive is being ejected.
     QTimer beat;
