@@ -49,7 +49,9 @@ bool fill(const QString& folder, int count)
 
 qsizetype entries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size();
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .size();
 }
 
 double median(std::vector<double> values)
@@ -86,7 +88,8 @@ int main(int argc, char** argv)
         timing.start = std::chrono::milliseconds(0);
         haltbox::FolderClearingJob clearing({a}, haltbox::FolderClearingJob::defaultOpener(), timing);
         int lines = 0;
-        QObject::connect(&clearing, &haltbox::TerminationJob::statusChanged, &clearing, [&lines] { ++lines; });
+        QObject::connect(&clearing, &haltbox::TerminationJob::statusChanged, &clearing,
+                         [&lines] { ++lines; });
         QEventLoop loop;
         QObject::connect(&clearing, &haltbox::TerminationJob::finished, &loop, &QEventLoop::quit);
         QElapsedTimer clock;
@@ -96,9 +99,10 @@ int main(int argc, char** argv)
         const double jobMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
 
         clock.restart();
-        const int rc = QProcess::execute(QStringLiteral("find"), {b, QStringLiteral("-maxdepth"), QStringLiteral("1"),
-                                                                  QStringLiteral("!"), QStringLiteral("-type"),
-                                                                  QStringLiteral("d"), QStringLiteral("-delete")});
+        const int rc =
+            QProcess::execute(QStringLiteral("find"),
+                              {b, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("!"),
+                               QStringLiteral("-type"), QStringLiteral("d"), QStringLiteral("-delete")});
         const double findMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         if (rc != 0 || entries(a) != 0 || entries(b) != 0) {
             std::fprintf(stderr, "a folder was not emptied (find: %d)\n", rc);
@@ -107,14 +111,16 @@ int main(int argc, char** argv)
         job.push_back(jobMs);
         find.push_back(findMs);
         linesPerSecond.push_back(lines / (jobMs / 1000.0));
-        std::printf("run %d: %d files: folder clearing %.0f ms (%d status lines), find -delete %.0f ms\n", run,
-                    files, jobMs, lines, findMs);
+        std::printf("run %d: %d files: folder clearing %.0f ms (%d status lines), find -delete %.0f ms\n",
+                    run, files, jobMs, lines, findMs);
         std::fflush(stdout);
     }
     const double j = median(job);
     const double f = median(find);
-    std::printf("\nmedian folder clearing: %.0f ms for %d files (%.1f us a file)\n", j, files, j * 1000.0 / files);
-    std::printf("median find -delete:    %.0f ms for %d files (%.1f us a file)\n", f, files, f * 1000.0 / files);
+    std::printf("\nmedian folder clearing: %.0f ms for %d files (%.1f us a file)\n", j, files,
+                j * 1000.0 / files);
+    std::printf("median find -delete:    %.0f ms for %d files (%.1f us a file)\n", f, files,
+                f * 1000.0 / files);
     std::printf("ratio: %.2f; status lines a second: %.1f (median)\n", j / f, median(linesPerSecond));
     return 0;
 }

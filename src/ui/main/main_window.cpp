@@ -237,22 +237,33 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
+    // Each command is one action, shown in the main menu and in the tray menu alike; the two menus
+    // differ only in their own items (the tray's "Show", each one's "Cancel") and their order.
+    const auto command = [this](const char* name, const QString& text) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    m_mnuAdvancedSettings = command("mnuAdvancedSettings", QStringLiteral("Ad&vanced Settings..."));
+    QAction* mnuAbout = command("mnuAbout", QStringLiteral("&About HaltBox"));
+    QAction* mnuHelp = command("mnuHelp", QStringLiteral("HaltBox &Help"));
+    m_mnuHide = command("mnuHide", QStringLiteral("H&ide HaltBox"));
+    m_mnuExit = command("mnuExit", QStringLiteral("E&xit HaltBox"));
+
     // The main menu, opened by btnMenu.
     m_mnuMenu = new QMenu(this);
     m_mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
     addItem(m_mnuMenu, "mnuCancel", QStringLiteral("&Cancel"));
     m_mnuMenu->addSeparator();
-    m_mnuAdvancedSettings =
-        addItem(m_mnuMenu, "mnuAdvancedSettings", QStringLiteral("Ad&vanced Settings..."));
+    m_mnuMenu->addAction(m_mnuAdvancedSettings);
     m_mnuMenu->addSeparator();
-    QAction* mnuAbout = addItem(m_mnuMenu, "mnuAbout", QStringLiteral("&About HaltBox"));
-    QAction* mnuHelp = addItem(m_mnuMenu, "mnuHelp", QStringLiteral("HaltBox &Help"));
+    m_mnuMenu->addActions({mnuAbout, mnuHelp});
     m_mnuMenu->addSeparator();
     QMenu* mnuHaltBoxNow = addSubmenu(m_mnuMenu, "mnuHaltBoxNow", QStringLiteral("&HaltBox Now"));
     m_mnuMenu->addSeparator();
-    QAction* mnuHide = addItem(m_mnuMenu, "mnuHide", QStringLiteral("H&ide HaltBox"));
+    m_mnuMenu->addAction(m_mnuHide);
     m_mnuMenu->addSeparator();
-    m_mnuExit = addItem(m_mnuMenu, "mnuExit", QStringLiteral("E&xit HaltBox"));
+    m_mnuMenu->addAction(m_mnuExit);
 
     // The tray menu, opened by the tray icon.
     m_smnuMenu = new QMenu(this);
@@ -260,53 +271,39 @@ void Form1::buildMenus()
     addItem(m_smnuMenu, "smnuCancel", QStringLiteral("&Cancel"));
     m_smnuMenu->addSeparator();
     m_smnuShow = addItem(m_smnuMenu, "smnuShow", QStringLiteral("&Show HaltBox"));
-    m_smnuHide = addItem(m_smnuMenu, "smnuHide", QStringLiteral("H&ide HaltBox"));
+    m_smnuMenu->addAction(m_mnuHide);
     m_smnuMenu->addSeparator();
-    m_smnuAdvancedSettings =
-        addItem(m_smnuMenu, "smnuAdvancedSettings", QStringLiteral("Ad&vanced Settings..."));
+    m_smnuMenu->addAction(m_mnuAdvancedSettings);
     m_smnuMenu->addSeparator();
-    QAction* smnuAbout = addItem(m_smnuMenu, "smnuAbout", QStringLiteral("&About HaltBox"));
-    QAction* smnuHelp = addItem(m_smnuMenu, "smnuHelp", QStringLiteral("HaltBox &Help"));
+    m_smnuMenu->addActions({mnuAbout, mnuHelp});
     m_smnuMenu->addSeparator();
     QMenu* smnuHBN = addSubmenu(m_smnuMenu, "smnuHBN", QStringLiteral("&HaltBox Now"));
     m_smnuMenu->addSeparator();
-    m_smnuExit = addItem(m_smnuMenu, "smnuExit", QStringLiteral("E&xit HaltBox"));
+    m_smnuMenu->addAction(m_mnuExit);
 
     // The two "HaltBox Now" submenus: "&Force" with the forced commands, a line, the plain ones.
     QMenu* mnuForce = addSubmenu(mnuHaltBoxNow, "mnuForce", QStringLiteral("&Force"));
     mnuHaltBoxNow->addSeparator()->setObjectName(QStringLiteral("mnuHaltBoxNowLine1"));
     QMenu* smnuHBNForce = addSubmenu(smnuHBN, "smnuHBNForce", QStringLiteral("&Force"));
     smnuHBN->addSeparator()->setObjectName(QStringLiteral("smnuHBNLine1"));
-    const auto& commands = haltBoxNowCommands();
     // The forced ones first, since their submenu leads; each menu lists reboot, log off, shut down.
     for (const bool forced : {true, false}) {
-        for (const HaltBoxNowCommand& command : commands) {
-            if (command.forced != forced)
+        for (const HaltBoxNowCommand& c : haltBoxNowCommands()) {
+            if (c.forced != forced)
                 continue;
-            QMenu* mainMenu = forced ? mnuForce : mnuHaltBoxNow;
-            QMenu* trayMenu = forced ? smnuHBNForce : smnuHBN;
-            QAction* item = mainMenu->addAction(command.caption);
-            item->setObjectName(command.item);
-            QAction* trayItem = trayMenu->addAction(command.caption);
-            trayItem->setObjectName(command.trayItem);
-            const HaltBoxNowCommand* c = &command;
-            connect(item, &QAction::triggered, this, [this, c] { haltBoxNow(*c); });
-            connect(trayItem, &QAction::triggered, this, [this, c] { haltBoxNow(*c); });
+            QAction* action = command(c.item.toLatin1().constData(), c.caption);
+            (forced ? mnuForce : mnuHaltBoxNow)->addAction(action);
+            (forced ? smnuHBNForce : smnuHBN)->addAction(action);
+            connect(action, &QAction::triggered, this, [this, &c] { haltBoxNow(c); });
         }
     }
 
-    // Each tray item does what its namesake in the main menu does.
     connect(m_mnuAdvancedSettings, &QAction::triggered, this, &Form1::mnuAdvancedSettings_Click);
-    connect(m_smnuAdvancedSettings, &QAction::triggered, this, &Form1::mnuAdvancedSettings_Click);
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
-    connect(smnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
     connect(mnuHelp, &QAction::triggered, this, &Form1::mnuHelp_Click);
-    connect(smnuHelp, &QAction::triggered, this, &Form1::mnuHelp_Click);
-    connect(mnuHide, &QAction::triggered, this, &Form1::mnuHide_Click);
-    connect(m_smnuHide, &QAction::triggered, this, &Form1::mnuHide_Click);
+    connect(m_mnuHide, &QAction::triggered, this, &Form1::mnuHide_Click);
     connect(m_smnuShow, &QAction::triggered, this, &Form1::smnuShow_Click);
     connect(m_mnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
-    connect(m_smnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
 }
 
 Form5* Form1::warningDialog() const
@@ -339,7 +336,7 @@ void Form1::changeActivated(bool bActivated)
 
         m_btnActivate->setEnabled(a.Deactivation);
         m_btnSettings->setEnabled(false);
-        for (QAction* item : {m_mnuExit, m_smnuExit, m_mnuAdvancedSettings, m_smnuAdvancedSettings})
+        for (QAction* item : {m_mnuExit, m_mnuAdvancedSettings})
             item->setEnabled(false);
         m_tray.modify(trayTip(true));
     } else {
@@ -347,7 +344,7 @@ void Form1::changeActivated(bool bActivated)
         setFittedText(m_lblAT, stateText(false));
         changeBigForms(false, true);
         m_btnSettings->setEnabled(true);
-        for (QAction* item : {m_mnuExit, m_smnuExit, m_mnuAdvancedSettings, m_smnuAdvancedSettings})
+        for (QAction* item : {m_mnuExit, m_mnuAdvancedSettings})
             item->setEnabled(true);
         m_tray.modify(trayTip(false));
     }
@@ -365,7 +362,7 @@ void Form1::changeBigForms(bool HIDEALL, bool showINSTRUCTIONS)
 
 void Form1::changeHidden(bool bHidden)
 {
-    m_smnuHide->setEnabled(!bHidden);
+    m_mnuHide->setEnabled(!bHidden);
     m_smnuShow->setEnabled(bHidden);
 }
 

@@ -143,12 +143,11 @@ private:
 
     QMenu* m_mnuMenu = nullptr;
     QMenu* m_smnuMenu = nullptr;
+    // The commands of both menus (one action each), and the tray's own "Show".
     QAction* m_mnuAdvancedSettings = nullptr;
+    QAction* m_mnuHide = nullptr;
     QAction* m_mnuExit = nullptr;
-    QAction* m_smnuAdvancedSettings = nullptr;
-    QAction* m_smnuExit = nullptr;
     QAction* m_smnuShow = nullptr;
-    QAction* m_smnuHide = nullptr;
 
     QPointer<Form5> m_warning;
     QString m_programDirectory;

@@ -10,6 +10,7 @@
 #include "ui_fakes.h"
 
 #include <QAction>
+#include <QMap>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,50 @@ inline QStringList strings(const std::vector<const char*>& items)
     for (const char* item : items)
         out << QString::fromUtf8(item);
     return out;
+}
+
+// The menus' commands are one action each, shown in both menus under the main menu's name; the tray
+// names of the same commands, as the tray's items were once called.
+inline const QMap<QString, QString>& trayCommandNames()
+{
+    static const QMap<QString, QString> names = [] {
+        QMap<QString, QString> map;
+        for (const char* name : {"AdvancedSettings", "About", "Help", "Hide", "Exit"})
+            map.insert(QStringLiteral("mnu") + QString::fromLatin1(name),
+                       QStringLiteral("smnu") + QString::fromLatin1(name));
+        for (const HaltBoxNowCommand& command : haltBoxNowCommands())
+            map.insert(command.item, command.trayItem);
+        return map;
+    }();
+    return names;
+}
+
+// Whether the action is an item of the menu or of one of its submenus.
+inline bool menuHolds(const QMenu* menu, const QAction* action)
+{
+    for (const QAction* a : menu->actions()) {
+        if (a == action || (a->menu() != nullptr && menuHolds(a->menu(), action)))
+            return true;
+    }
+    return false;
+}
+
+// The item of that name in the window's menus. A tray name of a command ("smnuExit") finds the
+// command's one action, which must be in the tray menu.
+inline QAction* commandIn(Form1& w, const char* name)
+{
+    QString wanted = QString::fromLatin1(name);
+    const QString shared = trayCommandNames().key(wanted);
+    if (!shared.isEmpty())
+        wanted = shared;
+    const auto all = w.findChildren<QAction*>(wanted);
+    EXPECT_EQ(all.size(), 1) << name;
+    if (all.isEmpty())
+        return nullptr;
+    if (!shared.isEmpty()) {
+        EXPECT_TRUE(menuHolds(w.smnuMenu(), all.first())) << name;
+    }
+    return all.first();
 }
 
 // A main window on fakes. The clock stands at Monday 15 June 2026, 12:00:00; the settings terminate
@@ -81,12 +126,7 @@ protected:
         return child;
     }
 
-    QAction* item(const char* name)
-    {
-        const auto all = window().findChildren<QAction*>(QString::fromLatin1(name));
-        EXPECT_EQ(all.size(), 1) << name;
-        return all.isEmpty() ? nullptr : all.first();
-    }
+    QAction* item(const char* name) { return commandIn(window(), name); }
 
     // Shows the window and waits until it is the active window, so that it takes the keyboard focus.
     static void showActive(QWidget& w)

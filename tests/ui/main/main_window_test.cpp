@@ -902,11 +902,13 @@ QStringList layoutOf(const QMenu* menu)
     return out;
 }
 
+// The names of a menu's items; a tray menu's commands by their tray names.
 QStringList namesOf(const QMenu* menu)
 {
+    const bool tray = menu->objectName().startsWith(QStringLiteral("smnu"));
     QStringList out;
     for (const QAction* a : menu->actions())
-        out << a->objectName();
+        out << (tray ? trayCommandNames().value(a->objectName(), a->objectName()) : a->objectName());
     return out;
 }
 
@@ -936,6 +938,15 @@ TEST_F(MainWindow, MenusHoldEveryItemInOrder)
     EXPECT_EQ(layoutOf(w.findChild<QMenu*>(QStringLiteral("mnuForce"))), force);
     EXPECT_EQ(namesOf(w.findChild<QMenu*>(QStringLiteral("smnuHBNForce"))),
               strings({"smnuHBNFReboot", "smnuHBNFLogOff", "smnuHBNFShutdown"}));
+    // Both menus show the very same commands.
+    EXPECT_EQ(mnuHaltBoxNow->actions().mid(2), smnuHBN->actions().mid(2));
+    EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("mnuForce"))->actions(),
+              w.findChild<QMenu*>(QStringLiteral("smnuHBNForce"))->actions());
+    for (const char* name : {"mnuAdvancedSettings", "mnuAbout", "mnuHelp", "mnuHide", "mnuExit"}) {
+        QAction* command = item(name);
+        EXPECT_TRUE(w.mnuMenu()->actions().contains(command)) << name;
+        EXPECT_TRUE(w.smnuMenu()->actions().contains(command)) << name;
+    }
 }
 
 TEST_F(MainWindow, EnabledItemsInBothViews)

@@ -95,8 +95,8 @@ TEST_F(StartupProcedure, HiddenWithoutSplash)
     EXPECT_TRUE(state.bStartHidden);
     EXPECT_TRUE(tray.added);
     // Hiding at start-up leaves both tray items as they are until the window is shown or hidden again.
-    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuShow"))->isEnabled());
-    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuHide"))->isEnabled());
+    EXPECT_TRUE(commandIn(w, "smnuShow")->isEnabled());
+    EXPECT_TRUE(commandIn(w, "smnuHide")->isEnabled());
 }
 
 TEST_F(StartupProcedure, HiddenWithoutTrayStaysMinimised)
@@ -114,8 +114,8 @@ TEST_F(StartupProcedure, HiddenWithoutTrayMovesToATrayThatAppearsLater)
     ASSERT_TRUE(w.isMinimized());
     tray.appear();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuShow"))->isEnabled());
-    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("smnuHide"))->isEnabled());
+    EXPECT_TRUE(commandIn(w, "smnuShow")->isEnabled());
+    EXPECT_FALSE(commandIn(w, "smnuHide")->isEnabled());
     // Shown again from the tray, it comes back in its normal state.
     w.smnuShow_Click();
     EXPECT_TRUE(w.isVisible());
@@ -142,8 +142,8 @@ TEST_F(StartupProcedure, ALaterStartBringsTheWindowBack)
         showMainWindow(w);
         EXPECT_TRUE(w.isVisible()) << trayAvailable;
         EXPECT_FALSE(w.isMinimized()) << trayAvailable;
-        EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("smnuShow"))->isEnabled()) << trayAvailable;
-        EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuHide"))->isEnabled()) << trayAvailable;
+        EXPECT_FALSE(commandIn(w, "smnuShow")->isEnabled()) << trayAvailable;
+        EXPECT_TRUE(commandIn(w, "smnuHide")->isEnabled()) << trayAvailable;
         EXPECT_TRUE(waitFor([&] { return w.isActiveWindow(); })) << trayAvailable;
         program.form.reset();
     }
