@@ -3,6 +3,7 @@
 #include "engine/exit_windows.h"
 #include "engine/program_state.h"
 #include "engine/termination_jobs.h"
+#include "engine/termination_sequence.h"
 #include "engine/tick_schedule.h"
 #include "platform/clock.h"
 #include "platform/timer_alarm.h"
@@ -56,6 +57,11 @@ void AutomaticTermination::setJobFactory(TerminationJobFactory jobs)
 bool AutomaticTermination::isActivated() const
 {
     return m_state.bATActivated;
+}
+
+bool AutomaticTermination::terminationTimerActive() const
+{
+    return m_schedule->terminationActive();
 }
 
 bool AutomaticTermination::isTerminating() const

@@ -2,7 +2,7 @@
 
 #include "engine/activation.h"
 #include "engine/countdown.h"
-#include "engine/termination_sequence.h"
+#include "engine/termination_jobs.h"
 #include "startup/settings.h"
 
 #include <QDateTime>
@@ -16,6 +16,7 @@ namespace haltbox {
 
 struct ProgramState;
 struct Services;
+class TerminationSequence;
 class TickSchedule;
 class WallClockAlarm;
 
@@ -58,6 +59,8 @@ public:
     void startClock();
     void stopClock();
     TickSchedule& schedule() const { return *m_schedule; }
+    // Whether tmrHaltBox runs: from the activation to the termination moment.
+    bool terminationTimerActive() const;
     TerminationSequence& sequence() const { return *m_sequence; }
 
     // Ends the session with these exit flags now (the last step of the sequence, a HaltBox Now

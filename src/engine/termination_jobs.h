@@ -127,4 +127,12 @@ private:
     QTimer m_start;
 };
 
+// How the termination sequence makes its jobs, each over its own copy of the record's list. Tests
+// hand in jobs of their own.
+struct TerminationJobFactory
+{
+    std::function<std::unique_ptr<FolderClearingJob>(const QStringList& folders)> folderClearing;
+    std::function<std::unique_ptr<DiskEjectionJob>(const QString& drives)> diskEjection;
+};
+
 } // namespace haltbox

@@ -12,14 +12,6 @@
 
 namespace haltbox {
 
-// How the sequence makes its jobs, each over its own copy of the record's list. Tests hand in jobs
-// of their own.
-struct TerminationJobFactory
-{
-    std::function<std::unique_ptr<FolderClearingJob>(const QStringList& folders)> folderClearing;
-    std::function<std::unique_ptr<DiskEjectionJob>(const QString& drives)> diskEjection;
-};
-
 // What happens once the termination moment has come, in order: folder clearing when the active
 // termination clears folders, then disk ejection when it ejects drives and names some, then the
 // request to end the session. Each job runs on its own (a window may show it); the sequence goes on

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/termination_jobs.h"
-#include "engine/termination_sequence.h"
 
 #include <QList>
 #include <QPointer>

@@ -583,7 +583,7 @@ void Form1::showEvent(QShowEvent* event)
     clockTick();
     m_termination.startClock();
     // The countdown too has rested while hidden.
-    if (m_termination.isActivated())
+    if (m_termination.terminationTimerActive())
         tick();
 }
 
