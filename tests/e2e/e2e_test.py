@@ -304,11 +304,13 @@ def soon(seconds):
     return values
 
 
-def termination_with_side_window(c, desk, proc, title):
-    """Waits for the side window, the exit call and the program's own end."""
+def termination_with_side_window(c, desk, proc, title, at_exit):
+    """Waits for the side window, then the exit call (and checks `at_exit()` as it comes), then the
+    program's own end."""
     seen = wait_until(lambda: desk.find_windows(title), 30, f"the window \"{title}\"")
     c.check(bool(seen), f"the window \"{title}\" shows")
     wait_until(desk.logind_calls, 60, "the exit call")
+    at_exit()
     c.check(desk.logind_calls() == ["Terminate"],
             f"logind receives Session.Terminate: {desk.logind_calls()}")
     c.program_ended(proc)
@@ -345,9 +347,11 @@ def folder_clearing(build):
         values.update({"sfolde": 1, "sfoldl": folder})
         desk.set_values(values)
         proc = desk.start_haltbox("/ata", "/ns")
-        termination_with_side_window(c, desk, proc, "HaltBox - Clearing Folders...")
-        left = sorted(os.listdir(folder))
-        c.check(left == ["sub"], f"the files, hidden ones and links are gone, the subfolder stays: {left}")
+        left = []
+        termination_with_side_window(c, desk, proc, "HaltBox - Clearing Folders...",
+                                     lambda: left.extend(sorted(os.listdir(folder))))
+        c.check(left == ["sub"], "when the exit is requested the files, hidden ones and links are "
+                f"gone, the subfolder stays: {left}")
         c.check(os.listdir(os.path.join(folder, "sub")) == ["kept.txt"], "the subfolder's file stays")
         c.check(open(target).read() == "kept" and sorted(os.listdir(outside)) == ["target.txt"],
                 "the links' targets outside stay")
@@ -393,10 +397,13 @@ def disk_ejection(build):
         values.update({"sejcte": 1, "sejctd": "A"})
         desk.set_values(values)
         proc = desk.start_haltbox("/ata", "/ns")
-        termination_with_side_window(c, desk, proc, "HaltBox - Ejecting Disks...")
-        calls = [call.split(" ")[0] for call in mock_calls(log)
-                 if call.split(" ")[0] in ("Unmount", "Eject", "PowerOff")]
-        c.check(calls == ["Unmount", "Eject"], f"the drive is unmounted, then ejected: {calls}")
+        calls = []
+        termination_with_side_window(
+            c, desk, proc, "HaltBox - Ejecting Disks...",
+            lambda: calls.extend(call.split(" ")[0] for call in mock_calls(log)
+                                 if call.split(" ")[0] in ("Unmount", "Eject", "PowerOff")))
+        c.check(calls == ["Unmount", "Eject"],
+                f"before the exit is requested the drive is unmounted, then ejected: {calls}")
 
     return c.summary()
 
