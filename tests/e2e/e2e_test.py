@@ -13,9 +13,9 @@
   e2e_test.py BUILD_DIR folder-clearing      "ATA" with folder clearing: the window, the files
                                              gone, links and subfolders kept, the exit call, a
                                              clean end
-  e2e_test.py BUILD_DIR disk-ejection        "ATA" with disk ejection of a removable drive of a
-                                             mock UDisks2: unmount, then eject, the exit call, a
-                                             clean end
+  e2e_test.py BUILD_DIR disk-ejection        "ATA" hidden in the tray ("M") with disk ejection of
+                                             a removable drive of a mock UDisks2: unmount, then
+                                             eject, the exit call, a clean end
   e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
 
 Each prints what it checked and ends with "N passed, N failed".
@@ -396,7 +396,8 @@ def disk_ejection(build):
         values = soon(6)
         values.update({"sejcte": 1, "sejctd": "A"})
         desk.set_values(values)
-        proc = desk.start_haltbox("/ata", "/ns")
+        # Hidden in the tray ("M"): the ejection window shows over a main window nobody sees.
+        proc = desk.start_haltbox("/ata", "/m", "/ns")
         calls = []
         termination_with_side_window(
             c, desk, proc, "HaltBox - Ejecting Disks...",
