@@ -23,7 +23,9 @@ if [ "${CI:-}" = "true" ] || [ "${HALTBOX_SANITIZE:-}" = "1" ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHALTBOX_WERROR=ON -DHALTBOX_SANITIZE=ON >/dev/null
   cmake --build build-asan -j"$jobs"
   echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE e2e
+  # The end-to-end runs of whole terminations (label e2e-asan) run on this build too; the others
+  # (label e2e) run on the plain build below.
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE '^e2e$'
 fi
 
 echo "== Fuzzing the parsers"

@@ -25,6 +25,11 @@ Medians over the runs are printed at the end. Usage:
     the same load; --floor measures bare Qt windows (bench/qt_floor.cpp: one that wakes each second,
     one that sets a label each second, with and without MIT-SHM) shown beside them, for the floor
     under any Qt window that changes each second. With either (or --runs), medians are printed.
+
+  bench/run_bench.py --clearing [--files 20000] [--runs 5]
+    Folder clearing of one folder of --files files (from the job's start to its end, without the
+    start delay) beside `find DIR -maxdepth 1 ! -type d -delete` on as many files, in temporary
+    folders; builds and runs bench/clearing_bench.cpp.
 """
 
 import argparse
@@ -364,7 +369,17 @@ def main():
     ap.add_argument("--beside", help="with --waiting: another build, measured at the same time")
     ap.add_argument("--floor", action="store_true",
                     help="with --waiting: bare Qt windows too, measured at the same time, shown")
+    ap.add_argument("--clearing", action="store_true",
+                    help="folder clearing beside find -delete, on --files files")
+    ap.add_argument("--files", type=int, default=20000, help="with --clearing: files in the folder")
     args = ap.parse_args()
+    if args.clearing:
+        build = os.path.abspath(args.build)
+        subprocess.run(["cmake", "--build", build, "--target", "haltbox_clearing_bench"], check=True,
+                       stdout=subprocess.DEVNULL)
+        subprocess.run([os.path.join(build, "haltbox_clearing_bench"), str(args.files),
+                        str(args.runs)], check=True)
+        return
     xwatch = build_xwatch(os.path.abspath(args.build))
     if args.timing:
         timing(args, xwatch)

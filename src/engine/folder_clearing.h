@@ -24,7 +24,7 @@ struct ClearingTiming
 {
     std::chrono::milliseconds start{1000};          // from the load to the clearing (Timer2)
     std::chrono::milliseconds animation{20};        // one wiped line of the picture (Timer1)
-    std::chrono::milliseconds afterDeletion{25};    // the pause after each file
+    std::chrono::milliseconds shownEvery{50};       // one batch of removals, one status line
     std::chrono::milliseconds folderDeadline{5000}; // to open, or to list, one folder
     std::chrono::milliseconds fileDeadline{5000};   // to remove one file
 };

@@ -16,15 +16,14 @@ class Shell;
 class SleepWatch;
 class WallClockAlarm;
 
-// The program's records and flags, which live for the whole run. One instance is made in main and
-// handed to the windows; tests make their own.
+// The program's settings records and flags, which live for the whole run. One instance is made in
+// main and handed to the windows; tests make their own. The Automatic Termination in force is
+// AutomaticTermination's own (`ActiveTermination()`); it keeps the two flags here up to date.
 struct ProgramState : StoredSettings
 {
-    ActiveTerminationRecord ActiveTermination;
-    bool bATActivated = false;       // Automatic Termination is activated
-    bool bTerminating = false;       // a session exit has been requested; set once, never cleared
-    bool bStartHidden = false;       // started with "M"
-    bool bStartupActivation = false; // start-up filled ActiveTermination; activate it unchanged
+    bool bATActivated = false; // Automatic Termination is activated
+    bool bTerminating = false; // a session exit has been requested; set once, never cleared
+    bool bStartHidden = false; // started with "M"
 };
 
 // The operating-system services the program uses, built once in main. Tests hand in fakes.

@@ -10,6 +10,12 @@
                                              clocks jump forward between the start and the moment
   e2e_test.py BUILD_DIR summer-time-autumn   "ATA" some minutes after start-up, under a time zone
                                              whose clocks go back in between
+  e2e_test.py BUILD_DIR folder-clearing      "ATA" with folder clearing: the window, the files
+                                             gone, links and subfolders kept, the exit call, a
+                                             clean end
+  e2e_test.py BUILD_DIR disk-ejection        "ATA" hidden in the tray ("M") with disk ejection of
+                                             a removable drive of a mock UDisks2: unmount, then
+                                             eject, the exit call, a clean end
   e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
 
 Each prints what it checked and ends with "N passed, N failed".
@@ -24,8 +30,10 @@ import subprocess
 import sys
 import time
 
+import dbus
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Desktop, HarnessError, wait_until  # noqa: E402
+from harness import Desktop, HarnessError, mock_calls, wait_until  # noqa: E402
 
 KEY = r"HKCU\Software\Morvane\HaltBox"
 
@@ -287,6 +295,125 @@ def summer_time(build, forward):
     return c.summary()
 
 
+def soon(seconds):
+    """Start-up settings that log off `seconds` from now, without the warning."""
+    moment = (datetime.datetime.now() + datetime.timedelta(seconds=seconds)).replace(microsecond=0)
+    values = {"sttexa": 1, "stdusd": 1, "sctdwn": 1, "sdeaca": 1, "swmsen": 0, "sttype": 0,
+              "sttypf": 0}
+    values.update(moment_values("s", moment))
+    return values
+
+
+def termination_with_side_window(c, desk, proc, title, at_exit):
+    """Waits for the side window, then the exit call (and checks `at_exit()` as it comes), then the
+    program's own end."""
+    seen = wait_until(lambda: desk.find_windows(title), 30, f"the window \"{title}\"")
+    c.check(bool(seen), f"the window \"{title}\" shows")
+    wait_until(desk.logind_calls, 60, "the exit call")
+    at_exit()
+    c.check(desk.logind_calls() == ["Terminate"],
+            f"logind receives Session.Terminate: {desk.logind_calls()}")
+    c.program_ended(proc)
+    log = desk.log("haltbox.log")
+    c.check("ERROR: AddressSanitizer" not in log and "ERROR: LeakSanitizer" not in log
+            and "runtime error:" not in log, "no sanitizer report")
+    if c.failed:
+        print(log[-4000:])
+
+
+def folder_clearing(build):
+    c = Checks()
+    with Desktop(build) as desk:
+        folder = os.path.join(desk.tmp, "clear me")
+        outside = os.path.join(desk.tmp, "outside")
+        os.makedirs(os.path.join(folder, "sub"))
+        os.makedirs(outside)
+        for i in range(300):
+            with open(os.path.join(folder, f"file{i:03d}.txt"), "w") as f:
+                f.write("x")
+        for name in (".hidden", "read-only"):
+            with open(os.path.join(folder, name), "w") as f:
+                f.write("x")
+        os.chmod(os.path.join(folder, "read-only"), 0o444)
+        with open(os.path.join(folder, "sub", "kept.txt"), "w") as f:
+            f.write("x")
+        target = os.path.join(outside, "target.txt")
+        with open(target, "w") as f:
+            f.write("kept")
+        os.symlink(target, os.path.join(folder, "link"))
+        os.symlink(outside, os.path.join(folder, "folder-link"))
+
+        values = soon(6)
+        values.update({"sfolde": 1, "sfoldl": folder})
+        desk.set_values(values)
+        proc = desk.start_haltbox("/ata", "/ns")
+        left = []
+        termination_with_side_window(c, desk, proc, "HaltBox - Clearing Folders...",
+                                     lambda: left.extend(sorted(os.listdir(folder))))
+        c.check(left == ["sub"], "when the exit is requested the files, hidden ones and links are "
+                f"gone, the subfolder stays: {left}")
+        c.check(os.listdir(os.path.join(folder, "sub")) == ["kept.txt"], "the subfolder's file stays")
+        c.check(open(target).read() == "kept" and sorted(os.listdir(outside)) == ["target.txt"],
+                "the links' targets outside stay")
+    return c.summary()
+
+
+UDISKS = "org.freedesktop.UDisks2"
+
+
+def disk_ejection(build):
+    c = Checks()
+    with Desktop(build) as desk:
+        log = os.path.join(desk.tmp, "udisks.log")
+        desk._spawn(["/usr/bin/python3", "-m", "dbusmock", "--system", "-m", "-l", log, UDISKS,
+                     "/org/freedesktop/UDisks2", UDISKS + ".Manager"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: desk._has_name(desk.system_bus, UDISKS), 20, "the UDisks2 mock")
+        system = dbus.bus.BusConnection(desk.system_bus)
+        mock = dbus.Interface(system.get_object(UDISKS, "/org/freedesktop/UDisks2"),
+                              "org.freedesktop.DBus.Mock")
+        drive = "/org/freedesktop/UDisks2/drives/usb_stick"
+        mock.AddObject(drive, UDISKS + ".Drive",
+                       dbus.Dictionary({"Id": "usb-stick", "SortKey": "03hotplug/sdb",
+                                        "Vendor": "SanDisk", "Model": "Cruzer Blade",
+                                        "Ejectable": dbus.Boolean(True),
+                                        "MediaRemovable": dbus.Boolean(True),
+                                        "CanPowerOff": dbus.Boolean(False)}, signature="sv"),
+                       [("Eject", "a{sv}", "", ""), ("PowerOff", "a{sv}", "", "")])
+        block = "/org/freedesktop/UDisks2/block_devices/sdb1"
+        mock.AddObject(block, UDISKS + ".Block",
+                       dbus.Dictionary({"Drive": dbus.ObjectPath(drive)}, signature="sv"), [])
+        blockmock = dbus.Interface(system.get_object(UDISKS, block), "org.freedesktop.DBus.Mock")
+        blockmock.AddProperties(UDISKS + ".Filesystem", dbus.Dictionary(
+            {"MountPoints": dbus.Array([dbus.ByteArray(b"/media/stick\0")], signature="ay")},
+            signature="sv"))
+        blockmock.AddMethods(UDISKS + ".Filesystem", [
+            ("Unmount", "a{sv}", "",
+             "self.Set('org.freedesktop.UDisks2.Filesystem', 'MountPoints', "
+             "dbus.Array([], signature='ay'))")])
+        system.close()
+
+        values = soon(6)
+        values.update({"sejcte": 1, "sejctd": "A"})
+        desk.set_values(values)
+        # Hidden in the tray ("M"): the ejection window shows over a main window nobody sees.
+        proc = desk.start_haltbox("/ata", "/m", "/ns")
+        calls = []
+        termination_with_side_window(
+            c, desk, proc, "HaltBox - Ejecting Disks...",
+            lambda: calls.extend(call.split(" ")[0] for call in mock_calls(log)
+                                 if call.split(" ")[0] in ("Unmount", "Eject", "PowerOff")))
+        c.check(calls == ["Unmount", "Eject"],
+                f"before the exit is requested the drive is unmounted, then ejected: {calls}")
+
+    return c.summary()
+
+
+def mock_calls(log):
+    from harness import mock_calls
+    return mock_calls(log)
+
+
 def screenshots(build, out_dir):
     os.makedirs(out_dir, exist_ok=True)
     c = Checks()
@@ -321,6 +448,10 @@ def main():
             return single_instance(build)
         if scenario in ("summer-time-spring", "summer-time-autumn"):
             return summer_time(build, scenario.endswith("spring"))
+        if scenario == "folder-clearing":
+            return folder_clearing(build)
+        if scenario == "disk-ejection":
+            return disk_ejection(build)
         if scenario == "screenshots":
             return screenshots(build, sys.argv[3])
     except HarnessError as e:

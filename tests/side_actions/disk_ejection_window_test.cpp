@@ -1,8 +1,9 @@
-// Form7 with a scripted drive service, the drive list's rules, and the side windows as the
-// termination sequence runs them (each step answers once, however its window closed).
+// Form7 as a view of a disk ejection job, the drive list's rules, and the side windows of the
+// termination's jobs (each closes with its job, and is deleted once, however it closed).
 #include "../ui/main/ui_fakes.h"
 #include "engine/disk_ejection.h"
 #include "engine/program_state.h"
+#include "engine/termination_jobs.h"
 #include "platform/drive_list.h"
 #include "startup/registry.h"
 #include "support/memory_registry.h"
@@ -22,8 +23,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Answers each ejection a little later, as the real service does; refuses the letters it is told.
-class ScriptedDrives final : public DriveService
+// Answers each ejection when the test says; records the letters asked for.
+class HeldDrives final : public DriveService
 {
 public:
     void listDrives(QObject* context,
@@ -31,48 +32,27 @@ public:
     {
         QTimer::singleShot(1ms, context, [done] { done(QList<DriveEntry>()); });
     }
-    void ejectDrive(QChar letter, QObject* context, std::function<void(bool, const QString&)> done) override
+    void ejectDrive(QChar letter, QObject*, std::function<void(bool, const QString&)> done) override
     {
         requested << letter;
-        pending = true;
-        QTimer::singleShot(30ms, context, [this, letter, done] {
-            pending = false;
-            const bool refused = refuse.contains(letter);
-            done(!refused, refused ? QStringLiteral("refused") : QString());
-        });
+        answer = std::move(done);
+    }
+    void answerNow()
+    {
+        if (auto done = std::exchange(answer, {}))
+            done(true, QString());
     }
 
     QList<QChar> requested;
-    QString refuse;
-    bool pending = false;
+    std::function<void(bool, const QString&)> answer;
 };
-
-QStringList runForm7(const QString& drives, DriveService* service, int* paintsWhilePending = nullptr)
-{
-    QPointer<Form7> form = new Form7(drives, service, nullptr, 10ms);
-    QStringList lines;
-    QObject::connect(form, &Form7::statusShown, form, [&lines](const QString& text) { lines << text; });
-    // A timer of the window thread keeps running while a drive is being ejected.
-    QTimer beat;
-    int beats = 0;
-    QObject::connect(&beat, &QTimer::timeout, &beat, [&] {
-        auto* scripted = dynamic_cast<ScriptedDrives*>(service);
-        if (scripted != nullptr && scripted->pending)
-            ++beats;
-    });
-    beat.start(1ms);
-    form->open();
-    EXPECT_TRUE(waitFor([&] { return form.isNull(); }, 30s));
-    if (paintsWhilePending != nullptr)
-        *paintsWhilePending = beats;
-    return lines;
-}
 
 } // namespace
 
 TEST(Form7Test, IsTheEjectionWindow)
 {
-    QPointer<Form7> form = new Form7(QStringLiteral("A"), nullptr);
+    DiskEjectionJob job(QStringLiteral("A"), nullptr);
+    QPointer<Form7> form = new Form7(job);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("HaltBox - Ejecting Disks..."));
     EXPECT_EQ(form->size(), QSize(twipsToPixels(form, 4680), twipsToPixels(form, 735)));
     EXPECT_TRUE(form->isModal());
@@ -82,26 +62,27 @@ TEST(Form7Test, IsTheEjectionWindow)
     delete form;
 }
 
-// Drives "a" and "D": the status names drive A, then drive D, and the service is asked for A and D;
-// a refusal is passed over; the window thread runs on while a drive answers; the window ends.
-TEST(Form7Test, WorksThroughTheLettersInOrder)
+// The window shows the drive the job is at, and closes when the job has finished; it calls no
+// drive itself.
+TEST(Form7Test, ShowsTheJobAndClosesWhenItFinishes)
 {
-    ScriptedDrives drives;
-    drives.refuse = QStringLiteral("A");
-    int beats = 0;
-    EXPECT_EQ(runForm7(QStringLiteral("aD"), &drives, &beats),
-              (QStringList{QStringLiteral("Ejecting disk in drive A:..."),
-                           QStringLiteral("Ejecting disk in drive D:...")}));
+    HeldDrives drives;
+    DiskEjectionJob job(QStringLiteral("aD"), &drives, 10ms);
+    QPointer<Form7> form = new Form7(job);
+    QStringList shown;
+    QObject::connect(form, &Form7::statusShown, form, [&shown](const QString& text) { shown << text; });
+    form->open();
+    job.start();
+    ASSERT_TRUE(waitFor([&] { return drives.requested.size() == 1; }));
+    EXPECT_EQ(form->statusText(), QStringLiteral("Ejecting disk in drive A:..."));
+    drives.answerNow();
+    EXPECT_EQ(form->statusText(), QStringLiteral("Ejecting disk in drive D:..."));
+    EXPECT_FALSE(form.isNull());
+    drives.answerNow();
+    EXPECT_TRUE(waitFor([&] { return form.isNull(); }));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Ejecting disk in drive A:..."),
+                                  QStringLiteral("Ejecting disk in drive D:...")}));
     EXPECT_EQ(drives.requested, (QList<QChar>{u'A', u'D'}));
-    EXPECT_GT(beats, 0);
-}
-
-TEST(Form7Test, WithoutADriveServiceShowsEachLineAndEnds)
-{
-    EXPECT_EQ(runForm7(QStringLiteral("ad"), nullptr),
-              (QStringList{QStringLiteral("Ejecting disk in drive A:..."),
-                           QStringLiteral("Ejecting disk in drive D:...")}));
-    EXPECT_EQ(runForm7(QString(), nullptr), QStringList());
 }
 
 TEST(DriveListRules, LettersTextsAndEjectableItems)
@@ -131,9 +112,10 @@ TEST(DriveListRules, LettersTextsAndEjectableItems)
     EXPECT_FALSE(isEjectableDrive(QStringLiteral("c"), drives));
 }
 
-// The termination sequence's two steps: each calls `finished` exactly once, when its window has
-// ended by itself, and when closeAll() closed it early.
-TEST(ProgramWindowsSteps, EachStepFinishesOnce)
+// The side windows of the termination's two jobs: each closes when its job finishes; closeAll()
+// closes the open ones; and a closeAll() from inside the job's own "finished" (which is where the
+// program's unload comes from at the end of a termination) deletes each window once, later.
+TEST(ProgramWindowsSteps, WindowsCloseWithTheirJobsAndOnce)
 {
     FakeClock clock;
     FakePrompts prompts;
@@ -142,27 +124,32 @@ TEST(ProgramWindowsSteps, EachStepFinishesOnce)
     Journal journal;
     FakeSessionExit sessionExit(journal);
     FakeShell shell;
-    ScriptedDrives drives;
     Services services{clock, prompts, reg, sessionExit, shell};
-    services.drives = &drives;
     ProgramState state;
-    state.ActiveTermination.Folders = {true, {}};
-    state.ActiveTermination.Eject = {true, QStringLiteral("A")};
     QWidget owner;
-    {
-        ProgramWindows windows(state, services);
-        int folders = 0;
-        int ejection = 0;
-        windows.runFolderClearing(&owner, [&] { ++folders; });
-        windows.runDiskEjection(&owner, [&] { ++ejection; });
-        EXPECT_TRUE(waitFor([&] { return folders == 1 && ejection == 1; }, 30s));
-        windows.closeAll();
+    ProgramWindows windows(state, services);
 
-        windows.runFolderClearing(&owner, [&] { ++folders; });
-        windows.runDiskEjection(&owner, [&] { ++ejection; });
-        windows.closeAll();
-        EXPECT_EQ(folders, 2);
-        EXPECT_EQ(ejection, 2);
-        windows.closeAll();
-    }
+    FolderClearingJob clearing({}, [](const QString&) { return nullptr; });
+    DiskEjectionJob ejection(QStringLiteral("A"), nullptr, 10ms);
+    windows.showFolderClearing(&owner, clearing);
+    windows.showDiskEjection(&owner, ejection);
+    QPointer<QWidget> form6 = owner.findChild<QWidget*>(QStringLiteral("Form6"));
+    QPointer<QWidget> form7 = owner.findChild<QWidget*>(QStringLiteral("Form7"));
+    ASSERT_FALSE(form6.isNull());
+    ASSERT_FALSE(form7.isNull());
+    ejection.start();
+    EXPECT_TRUE(waitFor([&] { return form7.isNull(); }));
+    EXPECT_FALSE(form6.isNull());
+    windows.closeAll();
+    EXPECT_TRUE(waitFor([&] { return form6.isNull(); }));
+
+    // The end of a termination: the job's "finished" unloads everything while the window is open.
+    DiskEjectionJob last(QString(), nullptr, 10ms);
+    QObject::connect(&last, &TerminationJob::finished, &owner, [&windows] { windows.closeAll(); });
+    windows.showDiskEjection(&owner, last);
+    form7 = owner.findChild<QWidget*>(QStringLiteral("Form7"));
+    ASSERT_FALSE(form7.isNull());
+    last.start();
+    EXPECT_TRUE(waitFor([&] { return form7.isNull(); }));
+    windows.closeAll();
 }

@@ -1,6 +1,7 @@
 // Draws the side windows (about box, splash, folder clearing, disk ejection) as they look while
 // they work, and saves each as a PNG: screenshots OUTDIR. Folder clearing works in a temporary
 // folder of its own; the drive service is a stand-in that never answers, so nothing is ejected.
+#include "engine/termination_jobs.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/shell.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -33,6 +36,22 @@ public:
     {
     }
     void ejectDrive(QChar, QObject*, std::function<void(bool, const QString&)>) override {}
+};
+
+// A real folder whose removals take their time, so that the picture catches a file's number.
+class SlowFolder final : public haltbox::OpenFolder
+{
+public:
+    explicit SlowFolder(std::shared_ptr<haltbox::OpenFolder> real) : m_real(std::move(real)) {}
+    std::optional<QList<QByteArray>> files() const override { return m_real->files(); }
+    int remove(const QByteArray& name) const override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return m_real->remove(name);
+    }
+
+private:
+    std::shared_ptr<haltbox::OpenFolder> m_real;
 };
 
 bool save(QWidget* window, const QString& path)
@@ -77,8 +96,15 @@ int main(int argc, char** argv)
     }
     haltbox::ClearingTiming timing;
     timing.start = std::chrono::milliseconds(150);
-    timing.afterDeletion = std::chrono::milliseconds(200);
-    auto* clearing = new haltbox::Form6({folder}, nullptr, haltbox::Form6::defaultOpener(), timing);
+    timing.shownEvery = std::chrono::milliseconds(0);
+    haltbox::FolderClearingJob clearingJob(
+        {folder},
+        [](const QString& path) -> std::shared_ptr<haltbox::OpenFolder> {
+            std::shared_ptr<haltbox::OpenFolder> real = haltbox::openFolderForClearing(path);
+            return real ? std::make_shared<SlowFolder>(real) : nullptr;
+        },
+        timing);
+    auto* clearing = new haltbox::Form6(clearingJob);
     QObject::connect(clearing, &haltbox::Form6::statusShown, clearing, [&](const QString& text) {
         if (text == QStringLiteral("Deleting file #2..."))
             QTimer::singleShot(100, clearing, [&] {
@@ -86,9 +112,10 @@ int main(int argc, char** argv)
             });
     });
     SilentDrives drives;
+    haltbox::DiskEjectionJob ejectionJob(QStringLiteral("ad"), &drives);
     QPointer<haltbox::Form7> ejection;
-    QObject::connect(clearing, &QObject::destroyed, &app, [&] {
-        ejection = new haltbox::Form7(QStringLiteral("ad"), &drives);
+    QObject::connect(&clearingJob, &haltbox::TerminationJob::finished, &app, [&] {
+        ejection = new haltbox::Form7(ejectionJob);
         QObject::connect(ejection, &haltbox::Form7::statusShown, ejection, [&](const QString&) {
             QTimer::singleShot(100, ejection, [&] {
                 failures += save(ejection, out + QStringLiteral("/disk-ejection.png")) ? 0 : 1;
@@ -97,8 +124,10 @@ int main(int argc, char** argv)
             });
         });
         ejection->show();
+        ejectionJob.start();
     });
     clearing->show();
+    clearingJob.start();
     QApplication::exec();
     return failures == 0 ? 0 : 1;
 }

@@ -1,7 +1,6 @@
 #include "ui/actions/disk_ejection_window.h"
 
-#include "engine/disk_ejection.h"
-#include "platform/drives.h"
+#include "engine/termination_jobs.h"
 #include "ui/common/controls.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
@@ -28,9 +27,8 @@ constexpr ControlRow kForm7Controls[] = {
 
 } // namespace
 
-Form7::Form7(const QString& sDrives, DriveService* drives, QWidget* parent, std::chrono::milliseconds start)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_drives(drives),
-      m_letters(ejectionLetters(sDrives))
+Form7::Form7(DiskEjectionJob& job, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form7"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -49,14 +47,15 @@ Form7::Form7(const QString& sDrives, DriveService* drives, QWidget* parent, std:
     const Controls c = makeControls(this, kForm7Controls);
     m_lblStatus = c.get<QLabel>("lblStatus");
     m_lblStatus->setAttribute(Qt::WA_TranslucentBackground);
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(start);
-    connect(m_timer1, &QTimer::timeout, this, &Form7::timer1Tick);
 
-    // Load: on top, the ejection a second later.
+    // Load: on top, the job's line once it has told one.
     setTopmost(true, this);
-    m_timer1->start();
+    if (!job.status().isEmpty())
+        setStatus(job.status());
+    connect(&job, &TerminationJob::statusChanged, this, &Form7::setStatus);
+    connect(&job, &TerminationJob::finished, this, &QWidget::close);
+    if (job.isFinished())
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 QString Form7::statusText() const
@@ -68,28 +67,6 @@ void Form7::setStatus(const QString& text)
 {
     setFittedText(m_lblStatus, text);
     Q_EMIT statusShown(text);
-}
-
-void Form7::timer1Tick()
-{
-    m_timer1->stop(); // the ejection runs once
-    nextDrive();
-}
-
-void Form7::nextDrive()
-{
-    if (m_letters.isEmpty()) {
-        close();
-        return;
-    }
-    const QChar letter = m_letters.takeFirst();
-    setStatus(ejectingDiskText(letter));
-    if (m_drives == nullptr) {
-        QTimer::singleShot(0, this, &Form7::nextDrive);
-        return;
-    }
-    // Whatever the answer (ejected, gone, refused, no answer in time), the next letter follows.
-    m_drives->ejectDrive(letter, this, [this](bool, const QString&) { nextDrive(); });
 }
 
 } // namespace haltbox

@@ -1,6 +1,6 @@
 #include "ui/actions/folder_clearing_window.h"
 
-#include "platform/bounded_call.h"
+#include "engine/termination_jobs.h"
 #include "ui/common/controls.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
@@ -12,8 +12,6 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
-
-#include <thread>
 
 namespace haltbox {
 
@@ -29,14 +27,8 @@ constexpr ControlRow kForm6Controls[] = {
 
 } // namespace
 
-FolderOpener Form6::defaultOpener()
-{
-    return [](const QString& path) { return openFolderForClearing(path); };
-}
-
-Form6::Form6(QStringList folders, QWidget* parent, FolderOpener opener, const ClearingTiming& timing)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_folders(std::move(folders)),
-      m_opener(std::move(opener)), m_timing(timing),
+Form6::Form6(FolderClearingJob& job, QWidget* parent, std::chrono::milliseconds animation)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       m_random(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()))
 {
     setObjectName(QStringLiteral("Form6"));
@@ -46,17 +38,22 @@ Form6::Form6(QStringList folders, QWidget* parent, FolderOpener opener, const Cl
     setWindowTitle(QStringLiteral("HaltBox - Clearing Folders..."));
     setWindowIcon(programIcon());
     applyFormFont(this);
-    buildControls();
+    buildControls(animation);
 
-    // Load: on top, the clearing a second later, empty lines, the animation.
+    // Load: on top, empty lines (or what the job has told already), the animation.
     setTopmost(true, this);
-    m_timer2->start();
-    setStatus(QString());
-    m_txtFolder->clear();
-    m_timer1->start();
+    setStatus(job.status());
+    m_txtFolder->setText(job.folder());
+    connect(&job, &TerminationJob::statusChanged, this, &Form6::setStatus);
+    connect(&job, &FolderClearingJob::folderChanged, m_txtFolder, &QLineEdit::setText);
+    connect(&job, &TerminationJob::finished, this, &Form6::jobFinished);
+    if (job.isFinished())
+        QTimer::singleShot(0, this, &Form6::jobFinished);
+    else
+        m_timer1->start();
 }
 
-void Form6::buildControls()
+void Form6::buildControls(std::chrono::milliseconds animation)
 {
     setFixedSize(twipsToPixels(this, 5655), twipsToPixels(this, 1215));
     if (const QScreen* screen = this->screen()) {
@@ -81,13 +78,8 @@ void Form6::buildControls()
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(m_timing.animation);
+    m_timer1->setInterval(animation);
     connect(m_timer1, &QTimer::timeout, this, &Form6::timer1Tick);
-
-    m_timer2 = new QTimer(this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(m_timing.start);
-    connect(m_timer2, &QTimer::timeout, this, &Form6::timer2Tick);
 }
 
 QString Form6::statusText() const
@@ -106,89 +98,8 @@ void Form6::setStatus(const QString& text)
     Q_EMIT statusShown(text);
 }
 
-void Form6::timer2Tick()
+void Form6::jobFinished()
 {
-    m_timer2->stop(); // the clearing runs once
-    m_nextFolder = 0;
-    nextFolder();
-}
-
-void Form6::nextFolder()
-{
-    if (m_nextFolder >= m_folders.size()) {
-        finishClearing();
-        return;
-    }
-    const QString path = m_folders.at(m_nextFolder++);
-    setStatus(seekingText());
-    if (!isClearableFolderEntry(path)) {
-        // Passed over like a folder that does not exist, after its "Seeking..." has shown.
-        QTimer::singleShot(0, this, &Form6::nextFolder);
-        return;
-    }
-    runBounded<std::shared_ptr<OpenFolder>>(
-        this, [opener = m_opener, path] { return opener(path); }, m_timing.folderDeadline,
-        [this, path](std::optional<std::shared_ptr<OpenFolder>> folder) {
-            if (folder.has_value() && *folder != nullptr)
-                folderOpened(path, std::move(*folder));
-            else
-                nextFolder(); // missing, not a folder, a link, or no answer in time
-        });
-}
-
-void Form6::folderOpened(const QString& path, std::shared_ptr<OpenFolder> folder)
-{
-    setStatus(examiningText());
-    m_txtFolder->setText(path);
-    m_folder = std::move(folder);
-    runBounded<std::optional<QList<QByteArray>>>(
-        this, [folder = m_folder] { return folder->files(); }, m_timing.folderDeadline,
-        [this](std::optional<std::optional<QList<QByteArray>>> files) {
-            if (!files.has_value() || !files->has_value()) {
-                leaveFolder();
-                return;
-            }
-            m_files = std::move(**files);
-            m_nextFile = 0;
-            nextFile();
-        });
-}
-
-void Form6::nextFile()
-{
-    if (m_nextFile >= m_files.size()) {
-        leaveFolder();
-        return;
-    }
-    const QByteArray name = m_files.at(m_nextFile++);
-    setStatus(deletingFileText(static_cast<int>(m_nextFile)));
-    runBounded<int>(
-        this, [folder = m_folder, name] { return folder->remove(name); }, m_timing.fileDeadline,
-        [this](std::optional<int> result) {
-            if (!result.has_value()) {
-                leaveFolder(); // the folder stopped answering: go on with the next one
-                return;
-            }
-            // A file that cannot be removed is passed over; the pause follows every file.
-            QTimer::singleShot(m_timing.afterDeletion, this, &Form6::nextFile);
-        });
-}
-
-void Form6::leaveFolder()
-{
-    // The folder's descriptor is closed off the window thread as well: its file system may not
-    // answer.
-    if (m_folder)
-        std::thread([folder = std::move(m_folder)] {}).detach();
-    m_folder.reset();
-    m_files.clear();
-    QTimer::singleShot(0, this, &Form6::nextFolder);
-}
-
-void Form6::finishClearing()
-{
-    setStatus(clearingDoneText());
-    m_txtFolder->clear();
     m_timer1->stop();
     m_wiped = m_picture;
     m_image1->setPixmap(m_wiped);

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "engine/folder_clearing.h"
-#include "platform/folder_files.h"
 
-#include <QByteArray>
 #include <QDialog>
-#include <QList>
 #include <QPixmap>
-#include <QStringList>
 
-#include <functional>
-#include <memory>
+#include <chrono>
 #include <random>
 
 class QLabel;
@@ -19,22 +14,18 @@ class QTimer;
 
 namespace haltbox {
 
-// Opens a folder for clearing (openFolderForClearing, or a test's own).
-using FolderOpener = std::function<std::shared_ptr<OpenFolder>(const QString& path)>;
+class FolderClearingJob;
 
-// Folder clearing at the termination moment: about a second after it opens, it removes the files
-// directly inside each listed folder, one by one with a short pause after each, showing what it
-// does, and then closes itself. Every call on the file system runs off the window thread with a
-// deadline, so a folder that does not answer is passed over and the window always ends. Modal, no
-// close command, no button. It deletes itself when it closes.
+// Folder clearing at the termination moment, as a window: it shows what a FolderClearingJob does
+// (its status line, the folder it is at, and a picture wiped line by line) and closes itself when
+// the job has finished. It does nothing to a file itself. Modal, no close command, no button. It
+// deletes itself when it closes.
 class Form6 final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form6(QStringList folders, QWidget* parent = nullptr, FolderOpener opener = defaultOpener(),
-                   const ClearingTiming& timing = {});
-
-    static FolderOpener defaultOpener();
+    explicit Form6(FolderClearingJob& job, QWidget* parent = nullptr,
+                   std::chrono::milliseconds animation = ClearingTiming{}.animation);
 
     QString statusText() const;
     QString folderText() const;
@@ -44,35 +35,20 @@ Q_SIGNALS:
     void statusShown(const QString& text);
 
 private:
-    void buildControls();
+    void buildControls(std::chrono::milliseconds animation);
     void setStatus(const QString& text);
-    void timer2Tick();
-    void nextFolder();
-    void folderOpened(const QString& path, std::shared_ptr<OpenFolder> folder);
-    void nextFile();
-    void leaveFolder();
-    void finishClearing();
+    void jobFinished();
     void timer1Tick();
-
-    QStringList m_folders;
-    FolderOpener m_opener;
-    ClearingTiming m_timing;
 
     QLabel* m_lblStatus = nullptr;
     QLineEdit* m_txtFolder = nullptr;
     QLabel* m_image1 = nullptr;
     QTimer* m_timer1 = nullptr;
-    QTimer* m_timer2 = nullptr;
 
     QPixmap m_picture;
     QPixmap m_wiped;
     int m_nAnimation = 0;
     std::mt19937 m_random;
-
-    qsizetype m_nextFolder = 0;
-    std::shared_ptr<OpenFolder> m_folder;
-    QList<QByteArray> m_files;
-    qsizetype m_nextFile = 0;
 };
 
 } // namespace haltbox

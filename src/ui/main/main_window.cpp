@@ -1,17 +1,13 @@
 #include "ui/main/main_window.h"
 
 #include "engine/activation.h"
-#include "engine/countdown.h"
+#include "engine/automatic_termination.h"
 #include "engine/display_texts.h"
-#include "engine/exit_windows.h"
 #include "engine/program_state.h"
-#include "engine/tick_schedule.h"
 #include "platform/clock.h"
 #include "platform/notifications.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
-#include "platform/timer_alarm.h"
-#include "startup/dates.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/actions/warning_notification.h"
 #include "ui/common/controls.h"
@@ -21,7 +17,6 @@
 #include "ui/common/window_helpers.h"
 #include "ui/main/password_box.h"
 #include "ui/main/side_windows.h"
-#include "ui/main/termination_sequence.h"
 #include "ui/main/tray_icon.h"
 
 #include <QAbstractButton>
@@ -153,12 +148,12 @@ constexpr ControlRow kForm1Controls[] = {
 
 } // namespace
 
-Form1::Form1(ProgramState& state, Services& services, SideWindows& sideWindows, TrayIcon& tray,
-             QWidget* parent)
+Form1::Form1(ProgramState& state, Services& services, AutomaticTermination& termination,
+             SideWindows& sideWindows, TrayIcon& tray, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_services(services), m_side(sideWindows), m_tray(tray),
+      m_state(state), m_services(services), m_termination(termination), m_side(sideWindows), m_tray(tray),
       m_programDirectory(QCoreApplication::applicationDirPath())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -167,15 +162,14 @@ Form1::Form1(ProgramState& state, Services& services, SideWindows& sideWindows, 
     applyFormFont(this);
     buildControls();
     buildMenus();
-    WallClockAlarm* alarm = m_services.alarm;
-    if (alarm == nullptr) {
-        m_ownAlarm = std::make_unique<TimerAlarm>(m_services.clock);
-        alarm = m_ownAlarm.get();
-    }
-    m_schedule = new TickSchedule(m_services.clock, *alarm, m_services.sleepWatch, this);
-    connect(m_schedule, &TickSchedule::clockTick, this, &Form1::clockTick);
-    connect(m_schedule, &TickSchedule::terminationTick, this, &Form1::tick);
-    m_schedule->startClock();
+    connect(&m_termination, &AutomaticTermination::clockTicked, this, &Form1::clockTick);
+    connect(&m_termination, &AutomaticTermination::activatedChanged, this, &Form1::changeActivated);
+    connect(&m_termination, &AutomaticTermination::countdownChanged, m_lblCountdown, &QLabel::setText);
+    connect(&m_termination, &AutomaticTermination::warningDue, this, &Form1::showWarning);
+    connect(&m_termination, &AutomaticTermination::folderClearingStarted, this, &Form1::showFolderClearing);
+    connect(&m_termination, &AutomaticTermination::diskEjectionStarted, this, &Form1::showDiskEjection);
+    connect(&m_termination, &AutomaticTermination::exitRequested, this, [this] { unload(); });
+    m_termination.startClock();
 
     // Load.
     m_tray.add(trayTip(false), m_smnuMenu);
@@ -185,7 +179,7 @@ Form1::Form1(ProgramState& state, Services& services, SideWindows& sideWindows, 
     m_frmInstructions->move(twipsToPixels(this, 120), twipsToPixels(this, 840));
     m_frmActivated->move(twipsToPixels(this, 120), twipsToPixels(this, 840));
     changeBigForms(true, false);
-    changeActivated(m_state.bATActivated);
+    changeActivated(m_termination.isActivated());
 }
 
 Form1::~Form1()
@@ -243,22 +237,33 @@ void Form1::buildControls()
 
 void Form1::buildMenus()
 {
+    // Each command is one action, shown in the main menu and in the tray menu alike; the two menus
+    // differ only in their own items (the tray's "Show", each one's "Cancel") and their order.
+    const auto command = [this](const char* name, const QString& text) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    m_mnuAdvancedSettings = command("mnuAdvancedSettings", QStringLiteral("Ad&vanced Settings..."));
+    QAction* mnuAbout = command("mnuAbout", QStringLiteral("&About HaltBox"));
+    QAction* mnuHelp = command("mnuHelp", QStringLiteral("HaltBox &Help"));
+    m_mnuHide = command("mnuHide", QStringLiteral("H&ide HaltBox"));
+    m_mnuExit = command("mnuExit", QStringLiteral("E&xit HaltBox"));
+
     // The main menu, opened by btnMenu.
     m_mnuMenu = new QMenu(this);
     m_mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
     addItem(m_mnuMenu, "mnuCancel", QStringLiteral("&Cancel"));
     m_mnuMenu->addSeparator();
-    m_mnuAdvancedSettings =
-        addItem(m_mnuMenu, "mnuAdvancedSettings", QStringLiteral("Ad&vanced Settings..."));
+    m_mnuMenu->addAction(m_mnuAdvancedSettings);
     m_mnuMenu->addSeparator();
-    QAction* mnuAbout = addItem(m_mnuMenu, "mnuAbout", QStringLiteral("&About HaltBox"));
-    QAction* mnuHelp = addItem(m_mnuMenu, "mnuHelp", QStringLiteral("HaltBox &Help"));
+    m_mnuMenu->addActions({mnuAbout, mnuHelp});
     m_mnuMenu->addSeparator();
     QMenu* mnuHaltBoxNow = addSubmenu(m_mnuMenu, "mnuHaltBoxNow", QStringLiteral("&HaltBox Now"));
     m_mnuMenu->addSeparator();
-    QAction* mnuHide = addItem(m_mnuMenu, "mnuHide", QStringLiteral("H&ide HaltBox"));
+    m_mnuMenu->addAction(m_mnuHide);
     m_mnuMenu->addSeparator();
-    m_mnuExit = addItem(m_mnuMenu, "mnuExit", QStringLiteral("E&xit HaltBox"));
+    m_mnuMenu->addAction(m_mnuExit);
 
     // The tray menu, opened by the tray icon.
     m_smnuMenu = new QMenu(this);
@@ -266,53 +271,39 @@ void Form1::buildMenus()
     addItem(m_smnuMenu, "smnuCancel", QStringLiteral("&Cancel"));
     m_smnuMenu->addSeparator();
     m_smnuShow = addItem(m_smnuMenu, "smnuShow", QStringLiteral("&Show HaltBox"));
-    m_smnuHide = addItem(m_smnuMenu, "smnuHide", QStringLiteral("H&ide HaltBox"));
+    m_smnuMenu->addAction(m_mnuHide);
     m_smnuMenu->addSeparator();
-    m_smnuAdvancedSettings =
-        addItem(m_smnuMenu, "smnuAdvancedSettings", QStringLiteral("Ad&vanced Settings..."));
+    m_smnuMenu->addAction(m_mnuAdvancedSettings);
     m_smnuMenu->addSeparator();
-    QAction* smnuAbout = addItem(m_smnuMenu, "smnuAbout", QStringLiteral("&About HaltBox"));
-    QAction* smnuHelp = addItem(m_smnuMenu, "smnuHelp", QStringLiteral("HaltBox &Help"));
+    m_smnuMenu->addActions({mnuAbout, mnuHelp});
     m_smnuMenu->addSeparator();
     QMenu* smnuHBN = addSubmenu(m_smnuMenu, "smnuHBN", QStringLiteral("&HaltBox Now"));
     m_smnuMenu->addSeparator();
-    m_smnuExit = addItem(m_smnuMenu, "smnuExit", QStringLiteral("E&xit HaltBox"));
+    m_smnuMenu->addAction(m_mnuExit);
 
     // The two "HaltBox Now" submenus: "&Force" with the forced commands, a line, the plain ones.
     QMenu* mnuForce = addSubmenu(mnuHaltBoxNow, "mnuForce", QStringLiteral("&Force"));
     mnuHaltBoxNow->addSeparator()->setObjectName(QStringLiteral("mnuHaltBoxNowLine1"));
     QMenu* smnuHBNForce = addSubmenu(smnuHBN, "smnuHBNForce", QStringLiteral("&Force"));
     smnuHBN->addSeparator()->setObjectName(QStringLiteral("smnuHBNLine1"));
-    const auto& commands = haltBoxNowCommands();
     // The forced ones first, since their submenu leads; each menu lists reboot, log off, shut down.
     for (const bool forced : {true, false}) {
-        for (const HaltBoxNowCommand& command : commands) {
-            if (command.forced != forced)
+        for (const HaltBoxNowCommand& c : haltBoxNowCommands()) {
+            if (c.forced != forced)
                 continue;
-            QMenu* mainMenu = forced ? mnuForce : mnuHaltBoxNow;
-            QMenu* trayMenu = forced ? smnuHBNForce : smnuHBN;
-            QAction* item = mainMenu->addAction(command.caption);
-            item->setObjectName(command.item);
-            QAction* trayItem = trayMenu->addAction(command.caption);
-            trayItem->setObjectName(command.trayItem);
-            const HaltBoxNowCommand* c = &command;
-            connect(item, &QAction::triggered, this, [this, c] { haltBoxNow(*c); });
-            connect(trayItem, &QAction::triggered, this, [this, c] { haltBoxNow(*c); });
+            QAction* action = command(c.item.toLatin1().constData(), c.caption);
+            (forced ? mnuForce : mnuHaltBoxNow)->addAction(action);
+            (forced ? smnuHBNForce : smnuHBN)->addAction(action);
+            connect(action, &QAction::triggered, this, [this, &c] { haltBoxNow(c); });
         }
     }
 
-    // Each tray item does what its namesake in the main menu does.
     connect(m_mnuAdvancedSettings, &QAction::triggered, this, &Form1::mnuAdvancedSettings_Click);
-    connect(m_smnuAdvancedSettings, &QAction::triggered, this, &Form1::mnuAdvancedSettings_Click);
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
-    connect(smnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
     connect(mnuHelp, &QAction::triggered, this, &Form1::mnuHelp_Click);
-    connect(smnuHelp, &QAction::triggered, this, &Form1::mnuHelp_Click);
-    connect(mnuHide, &QAction::triggered, this, &Form1::mnuHide_Click);
-    connect(m_smnuHide, &QAction::triggered, this, &Form1::mnuHide_Click);
+    connect(m_mnuHide, &QAction::triggered, this, &Form1::mnuHide_Click);
     connect(m_smnuShow, &QAction::triggered, this, &Form1::smnuShow_Click);
     connect(m_mnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
-    connect(m_smnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
 }
 
 Form5* Form1::warningDialog() const
@@ -324,7 +315,7 @@ Form5* Form1::warningDialog() const
 
 void Form1::changeActivated(bool bActivated)
 {
-    const ActiveTerminationRecord& a = m_state.ActiveTermination;
+    const ActiveTerminationRecord& a = m_termination.ActiveTermination();
     if (bActivated) {
         m_btnActivate->setText(QStringLiteral("&Deactivate"));
         setFittedText(m_lblAT, stateText(true));
@@ -345,7 +336,7 @@ void Form1::changeActivated(bool bActivated)
 
         m_btnActivate->setEnabled(a.Deactivation);
         m_btnSettings->setEnabled(false);
-        for (QAction* item : {m_mnuExit, m_smnuExit, m_mnuAdvancedSettings, m_smnuAdvancedSettings})
+        for (QAction* item : {m_mnuExit, m_mnuAdvancedSettings})
             item->setEnabled(false);
         m_tray.modify(trayTip(true));
     } else {
@@ -353,7 +344,7 @@ void Form1::changeActivated(bool bActivated)
         setFittedText(m_lblAT, stateText(false));
         changeBigForms(false, true);
         m_btnSettings->setEnabled(true);
-        for (QAction* item : {m_mnuExit, m_smnuExit, m_mnuAdvancedSettings, m_smnuAdvancedSettings})
+        for (QAction* item : {m_mnuExit, m_mnuAdvancedSettings})
             item->setEnabled(true);
         m_tray.modify(trayTip(false));
     }
@@ -371,7 +362,7 @@ void Form1::changeBigForms(bool HIDEALL, bool showINSTRUCTIONS)
 
 void Form1::changeHidden(bool bHidden)
 {
-    m_smnuHide->setEnabled(!bHidden);
+    m_mnuHide->setEnabled(!bHidden);
     m_smnuShow->setEnabled(bHidden);
 }
 
@@ -386,50 +377,34 @@ void Form1::btnActivate_Click()
 {
     if (m_unloaded)
         return;
-    if (m_state.bStartupActivation) {
-        // Start-up has filled and tested ActiveTermination already: use it as it is.
-        m_state.bStartupActivation = false;
-        activateNow();
+    if (m_termination.startupActivationPrepared()) {
+        // Start-up has filled and tested the record already: it is activated as it is.
+        m_termination.activate();
         return;
     }
-    if (m_state.bATActivated) {
-        if (!deactivationPasswordAccepted(m_state.ActiveTermination.PasswordProtect, m_txtPassword->text())) {
+    if (m_termination.isActivated()) {
+        if (!deactivationPasswordAccepted(m_termination.ActiveTermination().PasswordProtect,
+                                          m_txtPassword->text())) {
             m_txtPassword->setFocus();
             m_txtPassword->selectAll();
             m_services.prompts.information(wrongPasswordText(), this);
             return;
         }
-        m_schedule->stopTermination();
-        changeActivated(false);
-        m_state.bATActivated = false;
+        m_termination.deactivate();
         if (m_services.notifications != nullptr)
             m_services.notifications->close();
         return;
     }
     if (m_state.ConfirmOptions.Activation && !m_services.prompts.question(activationQuestion(), this))
         return;
-    m_state.ActiveTermination = activeTerminationFrom(m_state.TerminationSettings);
-    const ActivationCheck check = checkActivationMoment(m_state.ActiveTermination, m_services.clock.now());
-    if (check != ActivationCheck::Accepted) {
+    const ActivationCheck check = m_termination.activate();
+    if (check != ActivationCheck::Accepted)
         m_services.prompts.information(activationRefusalText(check), this);
-        return;
-    }
-    activateNow();
-}
-
-void Form1::activateNow()
-{
-    changeActivated(true);
-    m_state.bATActivated = true;
-    m_previousTick.reset();
-    m_moments.forget();
-    m_schedule->startTermination(m_state.ActiveTermination);
-    tick();
 }
 
 void Form1::btnForgot_Click()
 {
-    const PasswordProtectRecord& protect = m_state.ActiveTermination.PasswordProtect;
+    const PasswordProtectRecord& protect = m_termination.ActiveTermination().PasswordProtect;
     const QString given = m_services.prompts.input(reminderPrompt(protect.Question), QString(), this);
     if (given.isEmpty())
         return;
@@ -442,49 +417,37 @@ void Form1::btnForgot_Click()
 
 void Form1::tick()
 {
-    if (m_unloaded)
-        return;
-    const QDateTime now = wholeSeconds(m_services.clock.utcNow());
-    const TickMoments& moments = m_moments.at(m_state.ActiveTermination, now);
-    const TickDecision d = decideTick(m_state.ActiveTermination, moments, now, m_previousTick);
-    m_previousTick = now;
-    if (d.countdown)
-        m_lblCountdown->setText(*d.countdown);
-    if (d.openWarning)
-        showWarning();
-    if (d.startSequence)
-        runTerminationSequence();
+    if (!m_unloaded)
+        m_termination.tick();
 }
 
 void Form1::showWarning()
 {
     // A dialog already open is only brought to the front; its close countdown goes on.
     if (m_warning.isNull()) {
-        m_warning = new Form5(m_state.ActiveTermination);
-        notifyWarning(m_services.notifications, m_warning, m_state.ActiveTermination);
+        m_warning = new Form5(m_termination.ActiveTermination());
+        notifyWarning(m_services.notifications, m_warning, m_termination.ActiveTermination());
     }
     m_warning->show();
     setTopmost(true, m_warning);
 }
 
-void Form1::runTerminationSequence()
+void Form1::showFolderClearing(FolderClearingJob* job)
 {
-    m_schedule->stopTermination();
-    if (m_sequence == nullptr) {
-        m_sequence = new TerminationSequence(m_side, this);
-        connect(m_sequence, &TerminationSequence::exitRequested, this, [this](std::int32_t flags) {
-            if (!m_unloaded)
-                terminateNow(flags);
-        });
-    }
-    m_sequence->start(m_state.ActiveTermination);
+    if (!m_unloaded)
+        m_side.showFolderClearing(this, *job);
+}
+
+void Form1::showDiskEjection(DiskEjectionJob* job)
+{
+    if (!m_unloaded)
+        m_side.showDiskEjection(this, *job);
 }
 
 void Form1::terminateNow(std::int32_t flags)
 {
-    m_state.bTerminating = true;
-    exitWindows(m_services.sessionExit, m_services.prompts, flags);
-    unload();
+    // The termination requests the exit, then tells this window to unload.
+    m_termination.requestExit(flags);
 }
 
 void Form1::haltBoxNow(const HaltBoxNowCommand& command)
@@ -501,7 +464,7 @@ void Form1::trayDoubleClick()
 {
     if (m_unloaded)
         return;
-    const ActiveTerminationRecord& a = m_state.ActiveTermination;
+    const ActiveTerminationRecord& a = m_termination.ActiveTermination();
     if (!a.DoubleClickTermination) {
         showNormal();
         changeHidden(false);
@@ -618,9 +581,9 @@ void Form1::showEvent(QShowEvent* event)
     if (m_unloaded)
         return;
     clockTick();
-    m_schedule->startClock();
+    m_termination.startClock();
     // The countdown too has rested while hidden.
-    if (m_schedule->terminationActive())
+    if (m_termination.terminationTimerActive())
         tick();
 }
 
@@ -629,7 +592,7 @@ void Form1::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     // Nobody sees the clock of a hidden window; it is brought up to date as the window shows.
     if (!event->spontaneous())
-        m_schedule->stopClock();
+        m_termination.stopClock();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
@@ -670,8 +633,8 @@ bool Form1::unloadWindows(bool askFirst)
 {
     if (m_unloaded)
         return true;
-    if (askFirst && !m_state.bTerminating) {
-        if (m_state.bATActivated) {
+    if (askFirst && !m_termination.isTerminating()) {
+        if (m_termination.isActivated()) {
             m_services.prompts.information(quitWhileActivatedText(), this);
             return false;
         }
@@ -680,17 +643,14 @@ bool Form1::unloadWindows(bool askFirst)
     }
     m_unloaded = true;
     // A termination sequence that is still running ends here, without a session exit.
-    if (m_sequence != nullptr)
-        m_sequence->abort();
-    m_schedule->stopTermination();
-    m_schedule->stopClock();
+    m_termination.end();
     m_mnuMenu->close();
     m_smnuMenu->close();
     m_side.closeAll();
     if (!m_warning.isNull())
         m_warning->close();
     // A warning of a termination that will not come goes too; at the termination the session ends.
-    if (m_services.notifications != nullptr && !m_state.bTerminating)
+    if (m_services.notifications != nullptr && !m_termination.isTerminating())
         m_services.notifications->close();
     m_tray.remove();
     hide();

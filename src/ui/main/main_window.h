@@ -1,15 +1,12 @@
 #pragma once
 
-#include "engine/countdown.h"
 #include "engine/manual_commands.h"
 
-#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-#include <optional>
+#include <cstdint>
 
 class QAction;
 class QGroupBox;
@@ -22,24 +19,25 @@ namespace haltbox {
 
 struct ProgramState;
 struct Services;
+class AutomaticTermination;
+class DiskEjectionJob;
+class FolderClearingJob;
 class SideWindows;
 class TrayIcon;
-class TerminationSequence;
-class TickSchedule;
-class WallClockAlarm;
 class Form5;
 
-// The main window: the state of Automatic Termination, the activated view with the deactivation
-// password and the countdown, the clock, the main menu and the tray menu. Closing it ends the
-// program, under its closing rules.
+// The main window, a view of the Automatic Termination: its state, the activated view with the
+// deactivation password and the countdown, the clock, the main menu and the tray menu. It passes
+// the user's commands on, with their questions and messages, and opens the side windows that show
+// the termination's jobs. Closing it ends the program, under its closing rules.
 class Form1 final : public QWidget
 {
     Q_OBJECT
 public:
     // Builds the window and runs its load: the tray icon is put in place and the display matches
-    // ProgramState::bATActivated.
-    Form1(ProgramState& state, Services& services, SideWindows& sideWindows, TrayIcon& tray,
-          QWidget* parent = nullptr);
+    // whether the termination is activated.
+    Form1(ProgramState& state, Services& services, AutomaticTermination& termination,
+          SideWindows& sideWindows, TrayIcon& tray, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The display switches.
@@ -47,12 +45,13 @@ public:
     void changeBigForms(bool HIDEALL, bool showINSTRUCTIONS);
     void changeHidden(bool bHidden);
 
-    // One tick of the termination timer tmrHaltBox, and of the clock tmrCurrentTime. Both timers
-    // run on the wall clock (see TickSchedule): the clock at each change of the second while the
-    // window is shown; the termination timer with it, and while the window is hidden only at the
+    // One tick of the termination timer tmrHaltBox (the termination decides), and of the clock
+    // tmrCurrentTime. Both timers run on the wall clock: the clock at each change of the second while
+    // the window is shown; the termination timer with it, and while the window is hidden only at the
     // warning and the termination moments.
     void tick();
     void clockTick();
+    AutomaticTermination& termination() const { return m_termination; }
 
     // Unloads the window under the closing rules: refused while activated, the quit question when
     // the settings ask for it, neither once a session exit has been requested. When it goes ahead it
@@ -74,8 +73,6 @@ public:
     void haltBoxNow(const HaltBoxNowCommand& command);
 
     Form5* warningDialog() const;
-    // The two timers: tmrHaltBox is its termination timer, tmrCurrentTime its clock timer.
-    TickSchedule& schedule() const { return *m_schedule; }
     QMenu* mnuMenu() const { return m_mnuMenu; }
     QMenu* smnuMenu() const { return m_smnuMenu; }
 
@@ -113,14 +110,15 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void activateNow();
     void showWarning();
-    void runTerminationSequence();
+    void showFolderClearing(FolderClearingJob* job);
+    void showDiskEjection(DiskEjectionJob* job);
     void terminateNow(std::int32_t flags);
     bool unloadWindows(bool askFirst);
 
     ProgramState& m_state;
     Services& m_services;
+    AutomaticTermination& m_termination;
     SideWindows& m_side;
     TrayIcon& m_tray;
 
@@ -142,22 +140,16 @@ private:
     QGroupBox* m_frmMenu = nullptr;
     QPushButton* m_btnMenu = nullptr;
     QLabel* m_lblCurrentTime = nullptr;
-    std::unique_ptr<WallClockAlarm> m_ownAlarm; // when the services bring none
-    TickSchedule* m_schedule = nullptr;
 
     QMenu* m_mnuMenu = nullptr;
     QMenu* m_smnuMenu = nullptr;
+    // The commands of both menus (one action each), and the tray's own "Show".
     QAction* m_mnuAdvancedSettings = nullptr;
+    QAction* m_mnuHide = nullptr;
     QAction* m_mnuExit = nullptr;
-    QAction* m_smnuAdvancedSettings = nullptr;
-    QAction* m_smnuExit = nullptr;
     QAction* m_smnuShow = nullptr;
-    QAction* m_smnuHide = nullptr;
 
-    TerminationSequence* m_sequence = nullptr; // built when the termination moment comes
     QPointer<Form5> m_warning;
-    std::optional<QDateTime> m_previousTick; // the tick before, in this activation
-    TickMomentCache m_moments;               // the moments of this activation
     QString m_programDirectory;
     bool m_activateIsDefault = false;
     bool m_unloaded = false;

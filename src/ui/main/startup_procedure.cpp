@@ -1,5 +1,6 @@
 #include "ui/main/startup_procedure.h"
 
+#include "engine/automatic_termination.h"
 #include "engine/program_state.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
@@ -39,6 +40,15 @@ void endOnRequest(Form1* form)
 
 } // namespace
 
+RunningProgram::RunningProgram() = default;
+RunningProgram::RunningProgram(RunningProgram&&) noexcept = default;
+RunningProgram& RunningProgram::operator=(RunningProgram&&) noexcept = default;
+RunningProgram::~RunningProgram()
+{
+    // The window first: it is a view of the termination.
+    form.reset();
+}
+
 QString argumentText(const QStringList& arguments)
 {
     return arguments.mid(1).join(u' ');
@@ -70,18 +80,16 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     SettingsLoadReport load;
     static_cast<StoredSettings&>(state) = loadSettings(services.reg, services.clock, &load);
     state.bStartHidden = switches.startHidden;
-    state.bStartupActivation = false;
+
+    RunningProgram program;
+    program.termination = std::make_unique<AutomaticTermination>(state, services);
     // Only the start-up record as the user stored it may end the session: never defaults that stand
     // in for a store that is unreadable, missing or incomplete.
     if (switches.activateAtStartup && startupRecordStored(load, state.StartupTerminationSettings)) {
-        if (auto active = startupActivation(state.StartupTerminationSettings, services.clock.now())) {
-            state.ActiveTermination = *active;
-            state.bStartupActivation = true;
-        }
+        if (auto active = startupActivation(state.StartupTerminationSettings, services.clock.now()))
+            program.termination->prepareStartupActivation(*active);
     }
-
-    RunningProgram program;
-    program.form = std::make_unique<Form1>(state, services, sideWindows, tray);
+    program.form = std::make_unique<Form1>(state, services, *program.termination, sideWindows, tray);
     Form1* form = program.form.get();
     // Queued, so that an end reached during start-up quits once the event loop runs.
     QObject::connect(form, &Form1::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -97,7 +105,7 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
         else
             form->showMinimized();
     }
-    if (state.bStartupActivation)
+    if (program.termination->startupActivationPrepared())
         form->btnActivate_Click();
     if (load.unreadable()) {
         // Once the event loop runs, so that the window is up and a termination signal is heard while

@@ -9,6 +9,7 @@ namespace haltbox {
 
 struct ProgramState;
 struct Services;
+class AutomaticTermination;
 class SideWindows;
 class TrayIcon;
 class Form1;
@@ -17,9 +18,16 @@ class TerminationSignals;
 // The text behind the program's path: the arguments joined by single blanks.
 QString argumentText(const QStringList& arguments);
 
-// What the start-up leaves running. The program ends when form emits Form1::unloaded().
+// What the start-up leaves running: the Automatic Termination and its main window, a view of it.
+// The program ends when form emits Form1::unloaded().
 struct RunningProgram
 {
+    RunningProgram();
+    RunningProgram(RunningProgram&&) noexcept;
+    RunningProgram& operator=(RunningProgram&&) noexcept;
+    ~RunningProgram();
+
+    std::unique_ptr<AutomaticTermination> termination;
     std::unique_ptr<Form1> form;
 };
 

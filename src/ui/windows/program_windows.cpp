@@ -21,6 +21,10 @@ ProgramWindows::ProgramWindows(ProgramState& state, Services& services) : m_stat
 ProgramWindows::~ProgramWindows()
 {
     closeAll();
+    // No event loop runs any more to delete what closed: what is left goes now. No window is being
+    // destroyed at this point (the guarded pointers of those that were are already null).
+    for (QPointer<QWidget>* window : {&m_form2, &m_splash, &m_form6, &m_form7})
+        delete window->data();
 }
 
 // ---- About box and splash ---------------------------------------------------------------------
@@ -84,19 +88,17 @@ void ProgramWindows::showAdvancedSettings(QWidget* parent)
 
 // ---- Steps of the termination sequence --------------------------------------------------------
 
-void ProgramWindows::runFolderClearing(QWidget* parent, std::function<void()> finished)
+void ProgramWindows::showFolderClearing(QWidget* parent, FolderClearingJob& job)
 {
-    auto* form6 = new Form6(m_state.ActiveTermination.Folders.List, parent);
+    auto* form6 = new Form6(job, parent);
     m_form6 = form6;
-    QObject::connect(form6, &QObject::destroyed, [finished = std::move(finished)] { finished(); });
     form6->open();
 }
 
-void ProgramWindows::runDiskEjection(QWidget* parent, std::function<void()> finished)
+void ProgramWindows::showDiskEjection(QWidget* parent, DiskEjectionJob& job)
 {
-    auto* form7 = new Form7(m_state.ActiveTermination.Eject.Drives, m_services.drives, parent);
+    auto* form7 = new Form7(job, parent);
     m_form7 = form7;
-    QObject::connect(form7, &QObject::destroyed, [finished = std::move(finished)] { finished(); });
     form7->open();
 }
 
@@ -105,12 +107,12 @@ void ProgramWindows::runDiskEjection(QWidget* parent, std::function<void()> fini
 void ProgramWindows::closeAll()
 {
     // In the order the main window's unload closes them: Form2, Form3, Form4, the splash, Form6,
-    // Form7. A closed side window deletes itself at once (also when no event loop runs any more),
-    // which also ends its step of the termination sequence.
+    // Form7. A closed side window deletes itself later, from the event loop (it may be inside one of
+    // its own calls now); nothing goes on from its end.
     const auto closeNow = [](QPointer<QWidget>& window) {
         if (QWidget* open = window.data()) {
             open->close();
-            delete open;
+            open->deleteLater();
         }
     };
     closeNow(m_form2);

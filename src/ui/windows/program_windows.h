@@ -25,8 +25,8 @@ public:
     void showAbout(QWidget* parent) override;
     void showSettings(QWidget* parent) override;
     void showAdvancedSettings(QWidget* parent) override;
-    void runFolderClearing(QWidget* parent, std::function<void()> finished) override;
-    void runDiskEjection(QWidget* parent, std::function<void()> finished) override;
+    void showFolderClearing(QWidget* parent, FolderClearingJob& job) override;
+    void showDiskEjection(QWidget* parent, DiskEjectionJob& job) override;
     void showSplash() override;
     void closeAll() override;
 
@@ -35,7 +35,8 @@ private:
     Services& m_services;
     QPointer<SettingsDialog> m_settings;         // Form3 while it is open
     QPointer<SettingsDialog> m_advancedSettings; // Form4 while it is open
-    // The side actions and the about windows while they are open; each deletes itself on closing.
+    // The side actions and the about windows while they are open; each deletes itself (later) on
+    // closing.
     QPointer<QWidget> m_form2;
     QPointer<QWidget> m_splash;
     QPointer<QWidget> m_form6;

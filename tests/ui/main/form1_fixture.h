@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/automatic_termination.h"
 #include "engine/program_state.h"
 #include "engine/tick_schedule.h"
 #include "startup/registry.h"
+#include "support/fake_jobs.h"
 #include "support/test_support.h"
 #include "ui/main/main_window.h"
 #include "ui_fakes.h"
 
 #include <QAction>
+#include <QMap>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -27,9 +30,53 @@ inline QStringList strings(const std::vector<const char*>& items)
     return out;
 }
 
+// The menus' commands are one action each, shown in both menus under the main menu's name; the tray
+// names of the same commands, as the tray's items were once called.
+inline const QMap<QString, QString>& trayCommandNames()
+{
+    static const QMap<QString, QString> names = [] {
+        QMap<QString, QString> map;
+        for (const char* name : {"AdvancedSettings", "About", "Help", "Hide", "Exit"})
+            map.insert(QStringLiteral("mnu") + QString::fromLatin1(name),
+                       QStringLiteral("smnu") + QString::fromLatin1(name));
+        for (const HaltBoxNowCommand& command : haltBoxNowCommands())
+            map.insert(command.item, command.trayItem);
+        return map;
+    }();
+    return names;
+}
+
+// Whether the action is an item of the menu or of one of its submenus.
+inline bool menuHolds(const QMenu* menu, const QAction* action)
+{
+    for (const QAction* a : menu->actions()) {
+        if (a == action || (a->menu() != nullptr && menuHolds(a->menu(), action)))
+            return true;
+    }
+    return false;
+}
+
+// The item of that name in the window's menus. A tray name of a command ("smnuExit") finds the
+// command's one action, which must be in the tray menu.
+inline QAction* commandIn(Form1& w, const char* name)
+{
+    QString wanted = QString::fromLatin1(name);
+    const QString shared = trayCommandNames().key(wanted);
+    if (!shared.isEmpty())
+        wanted = shared;
+    const auto all = w.findChildren<QAction*>(wanted);
+    EXPECT_EQ(all.size(), 1) << name;
+    if (all.isEmpty())
+        return nullptr;
+    if (!shared.isEmpty()) {
+        EXPECT_TRUE(menuHolds(w.smnuMenu(), all.first())) << name;
+    }
+    return all.first();
+}
+
 // A main window on fakes. The clock stands at Monday 15 June 2026, 12:00:00; the settings terminate
 // today at 12:10:00 (log off), with the countdown, deactivation allowed and the warning five minutes
-// before; no confirmation is asked unless a test turns it on.
+// before; no confirmation is asked unless a test turns it on. The termination's jobs are fakes.
 class Form1Fixture : public ::testing::Test
 {
 protected:
@@ -49,14 +96,23 @@ protected:
         t.WarningMessage.Minutes = 5;
         services.alarm = &alarm;
         services.sleepWatch = &sleepWatch;
+        automatic = std::make_unique<AutomaticTermination>(state, services);
+        automatic->setJobFactory(jobs.factory());
     }
 
-    ~Form1Fixture() override { form.reset(); }
+    ~Form1Fixture() override
+    {
+        form.reset();
+        automatic.reset();
+    }
+
+    // The Automatic Termination the window shows.
+    AutomaticTermination& termination() { return *automatic; }
 
     Form1& window()
     {
         if (!form) {
-            form = std::make_unique<Form1>(state, services, side, tray);
+            form = std::make_unique<Form1>(state, services, *automatic, side, tray);
             QObject::connect(form.get(), &Form1::unloaded, form.get(),
                              [this] { journal.append(QStringLiteral("unloaded")); });
         }
@@ -70,12 +126,7 @@ protected:
         return child;
     }
 
-    QAction* item(const char* name)
-    {
-        const auto all = window().findChildren<QAction*>(QString::fromLatin1(name));
-        EXPECT_EQ(all.size(), 1) << name;
-        return all.isEmpty() ? nullptr : all.first();
-    }
+    QAction* item(const char* name) { return commandIn(window(), name); }
 
     // Shows the window and waits until it is the active window, so that it takes the keyboard focus.
     static void showActive(QWidget& w)
@@ -105,7 +156,9 @@ protected:
     Services services{clock, prompts, reg, sessionExit, shell};
     ProgramState state;
     FakeSideWindows side{journal};
+    FakeJobs jobs;
     FakeTray tray{journal};
+    std::unique_ptr<AutomaticTermination> automatic;
     std::unique_ptr<Form1> form;
 };
 

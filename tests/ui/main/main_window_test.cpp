@@ -54,9 +54,9 @@ TEST_F(MainWindow, LoadsDeactivatedWithItsTrayIconAndClock)
               QStringLiteral("Once options have been set, click the 'Activate'  button to activate Automatic "
                              "Termination."));
     EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
-    EXPECT_FALSE(w.schedule().terminationActive());
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
     // The clock ticks as the next second begins.
-    EXPECT_TRUE(w.schedule().clockActive());
+    EXPECT_TRUE(w.termination().schedule().clockActive());
     EXPECT_EQ(alarm.armedAt, clock.now().addSecs(1));
 
     clock.advanceSecs(61);
@@ -69,12 +69,12 @@ TEST_F(MainWindow, HiddenWindowRestsItsClockAndShowsTheTimeAgainWhenShown)
     Form1& w = window();
     w.show();
     w.hide();
-    EXPECT_FALSE(w.schedule().clockActive());
+    EXPECT_FALSE(w.termination().schedule().clockActive());
     EXPECT_EQ(alarm.armedAt, std::nullopt); // deactivated and hidden: nothing to wake for
 
     clock.advanceSecs(3600);
     w.show();
-    EXPECT_TRUE(w.schedule().clockActive());
+    EXPECT_TRUE(w.termination().schedule().clockActive());
     EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
 }
 
@@ -103,13 +103,13 @@ TEST_F(MainWindow, ActivationShowsTheActivatedView)
     ASSERT_EQ(prompts.texts(),
               QStringList{QStringLiteral("Are you sure you wish to activate Automatic Termination?")});
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(w.schedule().terminationActive());
+    EXPECT_TRUE(w.termination().schedule().terminationActive());
     EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Deactivate"));
     EXPECT_EQ(find<QLabel>("lblAT")->text(), QStringLiteral("Automatic Termination is currently activated."));
     EXPECT_EQ(find<QLabel>("lblWho")->text(),
               QStringLiteral("Automatic Termination has been activated by Alice."));
     EXPECT_EQ(find<QLabel>("lblDeac")->text(), QStringLiteral("You can deactivate Automatic Termination."));
-    EXPECT_EQ(find<QLabel>("lblTermination")->text(), terminationText(state.ActiveTermination));
+    EXPECT_EQ(find<QLabel>("lblTermination")->text(), terminationText(termination().ActiveTermination()));
     EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:10:00"));
     EXPECT_TRUE(find<QGroupBox>("frmActivated")->isVisibleTo(&w));
     EXPECT_FALSE(find<QGroupBox>("frmInstructions")->isVisibleTo(&w));
@@ -138,8 +138,8 @@ TEST_F(MainWindow, DeclinedConfirmationCopiesNothing)
     Form1& w = window();
     activate();
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.schedule().terminationActive());
-    EXPECT_FALSE(state.ActiveTermination.DoubleClickTermination);
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
+    EXPECT_FALSE(termination().ActiveTermination().DoubleClickTermination);
     EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Activate"));
 }
 
@@ -174,10 +174,10 @@ TEST_P(ActivationRefused, ShowsTheMessageAndStaysDeactivated)
     EXPECT_EQ(prompts.texts(), QStringList{*c.message});
     EXPECT_EQ(prompts.shown.value(0).kind, QStringLiteral("information"));
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.schedule().terminationActive());
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
     EXPECT_FALSE(find<QGroupBox>("frmActivated")->isVisibleTo(&w));
     // The settings were copied before the test: Double Click Termination is now in force.
-    EXPECT_TRUE(state.ActiveTermination.DoubleClickTermination);
+    EXPECT_TRUE(termination().ActiveTermination().DoubleClickTermination);
     EXPECT_TRUE(sessionExit.requests.isEmpty());
 }
 
@@ -212,18 +212,17 @@ TEST_F(MainWindow, StartupActivationIsTakenUnchangedWithoutQuestion)
     startup.Hour = 8;
     startup.Name = {true, QStringLiteral("Boot")};
     startup.Deactivation = true;
-    state.ActiveTermination = startup;
-    state.bStartupActivation = true;
+    termination().prepareStartupActivation(startup);
 
     Form1& w = window();
     activate();
     EXPECT_TRUE(prompts.shown.isEmpty());
-    EXPECT_FALSE(state.bStartupActivation);
+    EXPECT_FALSE(termination().startupActivationPrepared());
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(w.schedule().terminationActive());
-    EXPECT_EQ(state.ActiveTermination.Name.Text, QStringLiteral("Boot"));
-    EXPECT_EQ(state.ActiveTermination.Day, 16);
-    EXPECT_FALSE(state.ActiveTermination.DoubleClickTermination);
+    EXPECT_TRUE(w.termination().schedule().terminationActive());
+    EXPECT_EQ(termination().ActiveTermination().Name.Text, QStringLiteral("Boot"));
+    EXPECT_EQ(termination().ActiveTermination().Day, 16);
+    EXPECT_FALSE(termination().ActiveTermination().DoubleClickTermination);
     EXPECT_EQ(find<QLabel>("lblWho")->text(),
               QStringLiteral("Automatic Termination has been activated by Boot."));
 }
@@ -281,13 +280,13 @@ TEST_F(MainWindow, DeactivationWithoutPasswordIsImmediate)
     activate();
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.schedule().terminationActive());
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
     EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Activate"));
     EXPECT_TRUE(find<QGroupBox>("frmInstructions")->isVisibleTo(&w));
     EXPECT_TRUE(find<QPushButton>("btnSettings")->isEnabled());
     EXPECT_EQ(tray.tip, QStringLiteral("HaltBox"));
     // The settings in force stay after deactivation.
-    EXPECT_EQ(state.ActiveTermination.Minute, 10);
+    EXPECT_EQ(termination().ActiveTermination().Minute, 10);
 }
 
 TEST_F(MainWindow, DeactivationPasswordIsCaseSensitive)
@@ -302,7 +301,7 @@ TEST_F(MainWindow, DeactivationPasswordIsCaseSensitive)
     EXPECT_EQ(prompts.texts(),
               QStringList{QStringLiteral("The password you have entered is incorrect. Please try again.")});
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(w.schedule().terminationActive());
+    EXPECT_TRUE(w.termination().schedule().terminationActive());
     EXPECT_EQ(box->text(), QStringLiteral("secret"));
     EXPECT_EQ(box->selectedText(), QStringLiteral("secret"));
 
@@ -494,7 +493,7 @@ TEST_F(MainWindow, HiddenItSleepsUntilTheWarningAndThenUntilTheMoment)
     w.show();
     activate();
     w.hideToTray();
-    EXPECT_FALSE(w.schedule().clockActive());
+    EXPECT_FALSE(w.termination().schedule().clockActive());
     EXPECT_EQ(alarm.armedAt, at(12, 5, 0));
 
     clock.set(at(12, 5, 0, 1));
@@ -615,7 +614,7 @@ TEST_P(TerminationSequenceSteps, RunsInOrder)
     bool terminatingAtExit = false;
     bool timerOffInSideWindows = true;
     side.onCall = [&](const QString&) {
-        timerOffInSideWindows = timerOffInSideWindows && !w.schedule().terminationActive();
+        timerOffInSideWindows = timerOffInSideWindows && !w.termination().schedule().terminationActive();
     };
     sessionExit.onExit = [&] { terminatingAtExit = state.bTerminating; };
 
@@ -716,7 +715,7 @@ TEST_F(MainWindow, SideWindowsRunWithoutHoldingTheWindowAndAnEndMeanwhileMeansNo
     state.TerminationSettings.Eject = {true, QStringLiteral("E")};
     Form1& w = window();
     activate();
-    side.holdSteps = true;
+    jobs.holdSteps = true;
     journal.clear();
 
     clock.set(at(12, 10, 0));
@@ -724,13 +723,13 @@ TEST_F(MainWindow, SideWindowsRunWithoutHoldingTheWindowAndAnEndMeanwhileMeansNo
     // The folder clearing runs over the main window; the tick has returned meanwhile.
     EXPECT_EQ(journal, strings({"Form6"}));
     EXPECT_EQ(side.stepParent, &w);
-    EXPECT_FALSE(w.schedule().terminationActive());
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
     EXPECT_FALSE(w.isUnloaded());
 
-    side.finishStep();
+    jobs.finishStep();
     EXPECT_EQ(journal, strings({"Form6", "Form7"}));
     w.endBySignal();
-    side.finishStep();
+    jobs.finishStep();
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     EXPECT_FALSE(state.bTerminating);
     EXPECT_EQ(journal, strings({"Form6", "Form7", "closeAll", "tray remove", "unloaded"}));
@@ -882,7 +881,7 @@ TEST_F(MainWindow, EndedBySignalWithoutQuestions)
     w.endBySignal();
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(w.isUnloaded());
-    EXPECT_FALSE(w.schedule().terminationActive());
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
     EXPECT_EQ(journal, (QStringList{QStringLiteral("closeAll"), QStringLiteral("tray remove"),
                                     QStringLiteral("unloaded")}));
     EXPECT_TRUE(sessionExit.requests.isEmpty());
@@ -903,11 +902,13 @@ QStringList layoutOf(const QMenu* menu)
     return out;
 }
 
+// The names of a menu's items; a tray menu's commands by their tray names.
 QStringList namesOf(const QMenu* menu)
 {
+    const bool tray = menu->objectName().startsWith(QStringLiteral("smnu"));
     QStringList out;
     for (const QAction* a : menu->actions())
-        out << a->objectName();
+        out << (tray ? trayCommandNames().value(a->objectName(), a->objectName()) : a->objectName());
     return out;
 }
 
@@ -937,6 +938,15 @@ TEST_F(MainWindow, MenusHoldEveryItemInOrder)
     EXPECT_EQ(layoutOf(w.findChild<QMenu*>(QStringLiteral("mnuForce"))), force);
     EXPECT_EQ(namesOf(w.findChild<QMenu*>(QStringLiteral("smnuHBNForce"))),
               strings({"smnuHBNFReboot", "smnuHBNFLogOff", "smnuHBNFShutdown"}));
+    // Both menus show the very same commands.
+    EXPECT_EQ(mnuHaltBoxNow->actions().mid(2), smnuHBN->actions().mid(2));
+    EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("mnuForce"))->actions(),
+              w.findChild<QMenu*>(QStringLiteral("smnuHBNForce"))->actions());
+    for (const char* name : {"mnuAdvancedSettings", "mnuAbout", "mnuHelp", "mnuHide", "mnuExit"}) {
+        QAction* command = item(name);
+        EXPECT_TRUE(w.mnuMenu()->actions().contains(command)) << name;
+        EXPECT_TRUE(w.smnuMenu()->actions().contains(command)) << name;
+    }
 }
 
 TEST_F(MainWindow, EnabledItemsInBothViews)

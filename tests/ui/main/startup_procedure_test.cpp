@@ -96,8 +96,8 @@ TEST_F(StartupProcedure, HiddenWithoutSplash)
     EXPECT_TRUE(state.bStartHidden);
     EXPECT_TRUE(tray.added);
     // Hiding at start-up leaves both tray items as they are until the window is shown or hidden again.
-    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuShow"))->isEnabled());
-    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuHide"))->isEnabled());
+    EXPECT_TRUE(commandIn(w, "smnuShow")->isEnabled());
+    EXPECT_TRUE(commandIn(w, "smnuHide")->isEnabled());
 }
 
 TEST_F(StartupProcedure, HiddenWithoutTrayStaysMinimised)
@@ -115,8 +115,8 @@ TEST_F(StartupProcedure, HiddenWithoutTrayMovesToATrayThatAppearsLater)
     ASSERT_TRUE(w.isMinimized());
     tray.appear();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuShow"))->isEnabled());
-    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("smnuHide"))->isEnabled());
+    EXPECT_TRUE(commandIn(w, "smnuShow")->isEnabled());
+    EXPECT_FALSE(commandIn(w, "smnuHide")->isEnabled());
     // Shown again from the tray, it comes back in its normal state.
     w.smnuShow_Click();
     EXPECT_TRUE(w.isVisible());
@@ -143,8 +143,8 @@ TEST_F(StartupProcedure, ALaterStartBringsTheWindowBack)
         showMainWindow(w);
         EXPECT_TRUE(w.isVisible()) << trayAvailable;
         EXPECT_FALSE(w.isMinimized()) << trayAvailable;
-        EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("smnuShow"))->isEnabled()) << trayAvailable;
-        EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("smnuHide"))->isEnabled()) << trayAvailable;
+        EXPECT_FALSE(commandIn(w, "smnuShow")->isEnabled()) << trayAvailable;
+        EXPECT_TRUE(commandIn(w, "smnuHide")->isEnabled()) << trayAvailable;
         EXPECT_TRUE(waitFor([&] { return w.isActiveWindow(); })) << trayAvailable;
         program.form.reset();
     }
@@ -173,12 +173,12 @@ TEST_F(StartupProcedure, ActivatesFromTheStartupSettingsWithoutAsking)
     Form1& w = start("/ata /ns");
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_FALSE(state.bStartupActivation);
-    EXPECT_TRUE(w.schedule().terminationActive());
-    EXPECT_EQ(state.ActiveTermination.Hour, 13);
-    EXPECT_EQ(state.ActiveTermination.Minute, 0);
-    EXPECT_EQ(state.ActiveTermination.Name.Text, QStringLiteral("Boot"));
-    EXPECT_FALSE(state.ActiveTermination.DoubleClickTermination);
+    EXPECT_FALSE(program.termination->startupActivationPrepared());
+    EXPECT_TRUE(w.termination().schedule().terminationActive());
+    EXPECT_EQ(program.termination->ActiveTermination().Hour, 13);
+    EXPECT_EQ(program.termination->ActiveTermination().Minute, 0);
+    EXPECT_EQ(program.termination->ActiveTermination().Name.Text, QStringLiteral("Boot"));
+    EXPECT_FALSE(program.termination->ActiveTermination().DoubleClickTermination);
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -188,8 +188,8 @@ TEST_F(StartupProcedure, APassedMomentStartsDeactivatedWithoutAWord)
     Form1& w = start("/ATA");
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(state.bStartupActivation);
-    EXPECT_FALSE(w.schedule().terminationActive());
+    EXPECT_FALSE(program.termination->startupActivationPrepared());
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
 }
 
 TEST_F(StartupProcedure, TheCurrentSecondActivatesAndTerminatesAtOnce)
@@ -309,8 +309,8 @@ TEST_F(StartupOnTheStore, TheStoredRecordActivates)
     storeStartupRecord();
     Form1& w = startOnStore("/ata /ns");
     EXPECT_TRUE(state.bATActivated);
-    EXPECT_EQ(state.ActiveTermination.Hour, 23);
-    EXPECT_TRUE(w.schedule().terminationActive());
+    EXPECT_EQ(program.termination->ActiveTermination().Hour, 23);
+    EXPECT_TRUE(w.termination().schedule().terminationActive());
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
@@ -336,7 +336,7 @@ TEST_P(StartupOnAnUnreadableStore, StartsDeactivatedAndSaysSo)
     Form1& w = startOnStore("/ata /ns");
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.schedule().terminationActive());
+    EXPECT_FALSE(w.termination().schedule().terminationActive());
     EXPECT_FALSE(w.isUnloaded());
     EXPECT_TRUE(w.isVisible());
 

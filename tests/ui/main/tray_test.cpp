@@ -146,8 +146,11 @@ TEST_F(TrayWindow, DoubleClickTerminationWithoutQuestion)
 
 TEST_F(TrayWindow, DoubleClickTerminationAsksWhenTheSettingsSay)
 {
-    state.ActiveTermination.DoubleClickTermination = true;
-    state.ActiveTermination.TerminationType = {true, kTypeReboot};
+    // The termination in force (here the start-up's, not activated) allows the double click.
+    ActiveTerminationRecord inForce;
+    inForce.DoubleClickTermination = true;
+    inForce.TerminationType = {true, kTypeReboot};
+    termination().prepareStartupActivation(inForce);
     state.ConfirmOptions.DoubleClickTermination = true;
     prompts.questionAnswers = {QStringLiteral("no")};
     Form1& w = window();
@@ -168,8 +171,7 @@ TEST_F(TrayWindow, AfterAStartupActivationADoubleClickOnlyShowsTheWindow)
     startup.Month = 6;
     startup.Day = 20;
     startup.DoubleClickTermination = false;
-    state.ActiveTermination = startup;
-    state.bStartupActivation = true;
+    termination().prepareStartupActivation(startup);
     state.TerminationSettings.DoubleClickTermination = true;
     Form1& w = window();
     activate();

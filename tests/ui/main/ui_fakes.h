@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/termination_jobs.h"
 #include "platform/notifications.h"
 #include "platform/registry_backend.h"
 #include "platform/session_exit.h"
@@ -111,8 +112,7 @@ private:
 };
 
 // Side windows that record each call; a test may hook a call (e.g. to act while a side window runs).
-// Folder clearing and disk ejection finish at once, unless a test holds them: then the step waits
-// until the test calls finishStep().
+// Folder clearing and disk ejection record the job they were asked to show.
 class FakeSideWindows final : public SideWindows
 {
 public:
@@ -120,28 +120,20 @@ public:
     void showAbout(QWidget*) override { record(QStringLiteral("Form2")); }
     void showSettings(QWidget*) override { record(QStringLiteral("Form3")); }
     void showAdvancedSettings(QWidget*) override { record(QStringLiteral("Form4")); }
-    void runFolderClearing(QWidget* parent, std::function<void()> finished) override
+    void showFolderClearing(QWidget* parent, FolderClearingJob& job) override
     {
-        runStep(QStringLiteral("Form6"), parent, std::move(finished));
+        showStep(QStringLiteral("Form6"), parent, &job);
     }
-    void runDiskEjection(QWidget* parent, std::function<void()> finished) override
+    void showDiskEjection(QWidget* parent, DiskEjectionJob& job) override
     {
-        runStep(QStringLiteral("Form7"), parent, std::move(finished));
+        showStep(QStringLiteral("Form7"), parent, &job);
     }
     void showSplash() override { record(QStringLiteral("frmSplash")); }
     void closeAll() override { record(QStringLiteral("closeAll")); }
 
-    // Finishes the step that is held, if any.
-    void finishStep()
-    {
-        if (auto finished = std::exchange(heldStep, {}))
-            finished();
-    }
-
     std::function<void(const QString&)> onCall;
-    bool holdSteps = false;
-    std::function<void()> heldStep; // the held step's "finished"
-    QWidget* stepParent = nullptr;  // the parent the last step was opened over
+    QWidget* stepParent = nullptr; // the parent the last step was opened over
+    QObject* stepJob = nullptr;    // the job it shows
 
 private:
     void record(const QString& call)
@@ -150,14 +142,11 @@ private:
         if (onCall)
             onCall(call);
     }
-    void runStep(const QString& call, QWidget* parent, std::function<void()> finished)
+    void showStep(const QString& call, QWidget* parent, QObject* job)
     {
         stepParent = parent;
+        stepJob = job;
         record(call);
-        if (holdSteps)
-            heldStep = std::move(finished);
-        else
-            finished();
     }
     Journal& m_journal;
 };

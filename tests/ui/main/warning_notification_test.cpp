@@ -51,7 +51,7 @@ TEST_F(WarningNotification, ShownOnceWithTheDialogsTexts)
     const Notice& n = notifications.notices.first();
     EXPECT_EQ(n.summary, QStringLiteral("HaltBox - WARNING"));
     EXPECT_EQ(n.body, QStringLiteral("HaltBox is forcefully rebooting this machine at ") +
-                          warningTerminationText(state.ActiveTermination) +
+                          warningTerminationText(termination().ActiveTermination()) +
                           QStringLiteral("\nIt is strongly recommended that you prepare in advance for "
                                          "Termination to avoid losing unsaved data in any currently running "
                                          "applications.\nSave <everything> & go home."));

@@ -1,8 +1,6 @@
+#include "engine/termination_sequence.h"
+#include "support/fake_jobs.h"
 #include "support/test_support.h"
-#include "ui/main/termination_sequence.h"
-#include "ui_fakes.h"
-
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -15,14 +13,20 @@ using namespace haltbox::test;
 
 namespace {
 
-// A main window stand-in, the side windows and the sequence; the journal records the side windows
-// and the exit request in order.
+using Journal = QStringList;
+
+// The sequence over fake jobs; the journal records the steps as they begin ("Form6", "Form7", the
+// windows that show them) and the exit request, in order.
 class SequenceFixture : public ::testing::Test
 {
 protected:
     SequenceFixture()
     {
-        QObject::connect(sequence, &TerminationSequence::exitRequested, &window, [this](std::int32_t flags) {
+        QObject::connect(sequence, &TerminationSequence::folderClearingStarted, &owner,
+                         [this] { journal.append(QStringLiteral("Form6")); });
+        QObject::connect(sequence, &TerminationSequence::diskEjectionStarted, &owner,
+                         [this] { journal.append(QStringLiteral("Form7")); });
+        QObject::connect(sequence, &TerminationSequence::exitRequested, &owner, [this](std::int32_t flags) {
             journal.append(QStringLiteral("exit %1").arg(flags));
         });
     }
@@ -37,9 +41,9 @@ protected:
     }
 
     Journal journal;
-    FakeSideWindows side{journal};
-    QWidget window;
-    TerminationSequence* sequence = new TerminationSequence(side, &window);
+    FakeJobs jobs;
+    QObject owner;
+    TerminationSequence* sequence = new TerminationSequence(jobs.factory(), &owner);
 };
 
 struct StepsCase
@@ -83,9 +87,13 @@ TEST_P(TerminationSequenceCases, RunsTheStepsItsSettingsAskForInOrder)
     sequence->start(a);
     EXPECT_EQ(journal, strings(c.journal));
     EXPECT_FALSE(sequence->isRunning());
-    if (journal.contains(QStringLiteral("Form6")) || journal.contains(QStringLiteral("Form7"))) {
-        EXPECT_EQ(side.stepParent, &window);
-    }
+    // Each job has its own copy of the record's list.
+    EXPECT_EQ(jobs.folderLists.size(), journal.count(QStringLiteral("Form6")));
+    EXPECT_EQ(jobs.driveLists.size(), journal.count(QStringLiteral("Form7")));
+    for (const QStringList& folders : jobs.folderLists)
+        EXPECT_EQ(folders, QStringList{QStringLiteral("/nowhere")});
+    for (const QString& drives : jobs.driveLists)
+        EXPECT_EQ(drives, QString::fromLatin1(c.drives));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StepsCase{"FoldersThenEject", true, true, "EF", true, 1, {"Form6", "Form7", "exit 5"}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST_F(SequenceFixture, EachStepWaitsForItsWindowToFinish)
+TEST_F(SequenceFixture, EachStepWaitsForItsJobToFinish)
 {
-    side.holdSteps = true;
+    jobs.holdSteps = true;
     sequence->start(clearAndEject());
     EXPECT_EQ(journal, strings({"Form6"}));
     EXPECT_EQ(sequence->step(), TerminationSequence::Step::FolderClearing);
@@ -109,55 +117,59 @@ TEST_F(SequenceFixture, EachStepWaitsForItsWindowToFinish)
     sequence->start(clearAndEject());
     EXPECT_EQ(journal, strings({"Form6"}));
 
-    side.finishStep();
+    jobs.finishStep();
     EXPECT_EQ(journal, strings({"Form6", "Form7"}));
     EXPECT_EQ(sequence->step(), TerminationSequence::Step::DiskEjection);
-    side.finishStep();
+    jobs.finishStep();
     EXPECT_EQ(journal, strings({"Form6", "Form7", "exit 5"}));
     EXPECT_FALSE(sequence->isRunning());
 }
 
-// An abort in either step: the step's window may still finish, but nothing follows it.
+// An abort in either step: the step's job is stopped and may still say it finished, but nothing
+// follows it.
 TEST_F(SequenceFixture, AbortedDuringAStepNothingFollows)
 {
     for (const int stepsBeforeAbort : {0, 1}) {
         SCOPED_TRACE(stepsBeforeAbort);
         journal.clear();
-        side.holdSteps = true;
+        jobs.holdSteps = true;
         sequence->start(clearAndEject());
         for (int i = 0; i < stepsBeforeAbort; ++i)
-            side.finishStep();
+            jobs.finishStep();
         const QStringList before = journal;
+        QPointer<TerminationJob> job = sequence->job();
+        ASSERT_FALSE(job.isNull());
         sequence->abort();
         EXPECT_FALSE(sequence->isRunning());
-        side.finishStep();
+        EXPECT_TRUE(job->isStopped());
+        jobs.finishStep();
         EXPECT_EQ(journal, before);
         EXPECT_FALSE(journal.join(u' ').contains(QStringLiteral("exit")));
     }
 }
 
-TEST_F(SequenceFixture, AWindowThatFinishesAfterTheSequenceIsGoneIsIgnored)
+TEST_F(SequenceFixture, AJobThatFinishesAfterTheSequenceIsGoneIsIgnored)
 {
-    side.holdSteps = true;
+    jobs.holdSteps = true;
     sequence->start(clearAndEject());
     delete sequence;
-    side.finishStep();
+    jobs.finishStep();
     EXPECT_EQ(journal, strings({"Form6"}));
 }
 
 // A step's late answer from an aborted run does not move a new run on.
 TEST_F(SequenceFixture, ALateAnswerDoesNotMoveANewRunOn)
 {
-    side.holdSteps = true;
+    jobs.holdSteps = true;
     sequence->start(clearAndEject());
-    std::function<void()> late = std::exchange(side.heldStep, {});
+    std::function<void()> late = std::exchange(jobs.heldStep, {});
     sequence->abort();
     sequence->start(clearAndEject());
     EXPECT_EQ(journal, strings({"Form6", "Form6"}));
     late();
     EXPECT_EQ(journal, strings({"Form6", "Form6"}));
     EXPECT_EQ(sequence->step(), TerminationSequence::Step::FolderClearing);
-    side.finishStep();
-    side.finishStep();
+    jobs.finishStep();
+    jobs.finishStep();
     EXPECT_EQ(journal, strings({"Form6", "Form6", "Form7", "exit 5"}));
 }
