@@ -232,7 +232,7 @@ TEST_F(StoreTest, TheUsersStoreIsPrivate)
     {
         const auto fresh = SqliteRegistry::forCurrentUser();
         ASSERT_EQ(fresh->setValue(kKey, text(QStringLiteral("v"), "1")), regerr::Success);
-        for (const QString& created : {config, config + QStringLiteral("/Morvane"), folder})
+        for (const QString& created : {config, QString(config + QStringLiteral("/Morvane")), folder})
             EXPECT_EQ(modeOf(created), 0700) << created.toStdString();
         EXPECT_EQ(modeOf(file), 0600);
     }
