@@ -1,6 +1,7 @@
 // HaltBox: ends the desktop session at a moment the user chooses.
 #include "engine/display_texts.h"
 #include "engine/program_state.h"
+#include "platform/desktop_id.h"
 #include "platform/system_services.h"
 #include "startup/program_info.h"
 #include "startup/registry.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(haltbox::versionText());
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     // The desktop entry's name, which Wayland compositors take as the windows' application id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("haltbox"));
+    QGuiApplication::setDesktopFileName(haltbox::desktopEntryId());
 
     const haltbox::SystemServices system = haltbox::makeSystemServices();
     // One program per session: a second start shows the first one's window and ends, before it
