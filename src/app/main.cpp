@@ -8,6 +8,7 @@
 #include "ui/common/desktop_shell.h"
 #include "ui/common/folder_chooser.h"
 #include "ui/common/message_prompts.h"
+#include "ui/common/second_start.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
 #include "ui/main/startup_procedure.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -71,12 +71,9 @@ int main(int argc, char** argv)
     const haltbox::SystemServices system = haltbox::makeSystemServices();
     // One program per session: a second start shows the first one's window and ends, before it
     // has built a window of its own.
-    if (system.instance != nullptr && system.instance->claim() == haltbox::SessionInstance::Claim::Running) {
-        const std::optional<QString> failure = system.instance->showRunning();
-        std::fputs(haltbox::alreadyRunningLine(failure).toLocal8Bit().constData(), stderr);
-        return failure ? 1 : 0;
-    }
     haltbox::MessagePrompts prompts;
+    if (system.instance != nullptr && system.instance->claim() == haltbox::SessionInstance::Claim::Running)
+        return haltbox::answerSecondStart(*system.instance, prompts);
     haltbox::clsReg reg(*system.store, &prompts);
     haltbox::DesktopShell shell;
     haltbox::Services services{*system.clock, prompts, reg, *system.sessionExit, shell};

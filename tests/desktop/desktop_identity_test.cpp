@@ -37,7 +37,8 @@ TEST(DesktopIdentity, TheIdNamesTheInstalledDesktopEntryAndItsIcon)
 
 TEST(DesktopIdentity, TheAutostartEntryShowsTheInstalledIcon)
 {
-    const QString entry = autostartEntryText(QStringLiteral("/usr/lib/haltbox/haltbox"), QStringLiteral(" /ata"));
+    const QString entry =
+        autostartEntryText(QStringLiteral("/usr/lib/haltbox/haltbox"), QStringLiteral(" /ata"));
     EXPECT_EQ(entryValue(entry, QStringLiteral("Icon")), QStringLiteral("example.morvane.HaltBox"));
     // Everything else stays as it was.
     EXPECT_EQ(entryValue(entry, QStringLiteral("Exec")), QStringLiteral("/usr/lib/haltbox/haltbox /ata"));
