@@ -78,7 +78,7 @@ class Checks(unittest.TestCase):
             out = os.path.join(temp, "chm")
             extracted = run(["extract_chmLib", chm, out])
             self.assertEqual(extracted.returncode, 0, extracted.stdout + extracted.stderr)
-            sources = sorted(f for f in os.listdir(os.path.join(SOURCE, "help")) if f.endswith(".htm"))
+            sources = sorted(f for f in os.listdir(os.path.join(SOURCE, "help")) if f.endswith(".html"))
             self.assertGreaterEqual(len(sources), 10)
             for name in sources + ["toc.hhc", "index.hhk"]:
                 self.assertTrue(os.path.isfile(os.path.join(out, name)), name)
@@ -97,7 +97,7 @@ class Checks(unittest.TestCase):
                 "Eject", "Folders", "Name", "Password Protect", "Termination Date", "Termination Time",
                 "Termination Type", "Warning Message", "AT Startup Settings", "Confirmation Dialogs",
                 "HaltBox - WARNING", "HaltBox - Clearing Folders...", "HaltBox - Ejecting Disks...",
-                "About HaltBox", "splash", "/m", "/ns", "/ata", "--version", "haltbox-reg", "xchm",
+                "About HaltBox", "splash", "/m", "/ns", "/ata", "--version", "haltbox-reg", "kchmviewer",
             ]:
                 self.assertTrue(phrase in text, f"the help file does not mention {phrase!r}")
 
