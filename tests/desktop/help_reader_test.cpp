@@ -43,8 +43,8 @@ protected:
                const QByteArray& exec = "/bin/true %f", const QByteArray& extra = {})
     {
         write(folder + QStringLiteral("/applications/") + id,
-              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + exec + "\nMimeType=" + mimeTypes + "\n" +
-                  extra);
+              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + exec + "\nMimeType=" + mimeTypes +
+                  "\n" + extra);
     }
 
     QStringList readers() { return xdgApplicationsFor(QStringLiteral("application/vnd.ms-htmlhelp"), dirs); }
@@ -61,8 +61,8 @@ TEST_F(XdgTree, FindsTheEntriesThatOpenTheHelpFileByTheDesktopRules)
     entry(QStringLiteral("system"), QStringLiteral("viewer.desktop"), "text/html;");
     entry(QStringLiteral("system"), QStringLiteral("gone.desktop"), "application/vnd.ms-htmlhelp;",
           "/nonexistent/reader %f");
-    entry(QStringLiteral("system"), QStringLiteral("tried.desktop"), "application/vnd.ms-htmlhelp;", "/bin/true %f",
-          "TryExec=no-such-program-here\n");
+    entry(QStringLiteral("system"), QStringLiteral("tried.desktop"), "application/vnd.ms-htmlhelp;",
+          "/bin/true %f", "TryExec=no-such-program-here\n");
     EXPECT_EQ(readers(), QStringList());
 
     // An entry under the type's alias, in a subfolder (its id has a "-").
@@ -129,7 +129,8 @@ TEST_P(OpeningTheHelp, NamesThePackageToInstallWhenNothingOpensIt)
     EXPECT_EQ(shell.askedFor, QStringList{QStringLiteral("application/vnd.ms-htmlhelp")});
     const QString message = QString::fromUtf8(GetParam().message);
     if (message.isEmpty()) {
-        EXPECT_EQ(shell.opened, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/usr/lib/haltbox/HaltBox.chm"))});
+        EXPECT_EQ(shell.opened,
+                  QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/usr/lib/haltbox/HaltBox.chm"))});
         EXPECT_TRUE(prompts.shown.isEmpty());
         return;
     }
@@ -143,14 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
     Help, OpeningTheHelp,
     ::testing::Values(
         HelpCase{"AReaderIsThere", Shell::Opener::Found, ""},
-        HelpCase{"NoOpener", Shell::Opener::NoOpener,
-                 "HaltBox cannot open its help file [HaltBox.chm]: this desktop has no program that opens files "
-                 "(xdg-open). Please install the packages xdg-utils and kchmviewer (sudo apt-get install "
-                 "xdg-utils kchmviewer), then choose HaltBox Help again."},
-        HelpCase{"NoReader", Shell::Opener::NoReader,
-                 "HaltBox cannot open its help file [HaltBox.chm]: no program on this computer opens compiled "
-                 "HTML Help files (application/vnd.ms-htmlhelp). Please install the help viewer kchmviewer "
-                 "(sudo apt-get install kchmviewer), then choose HaltBox Help again."}),
+        HelpCase{
+            "NoOpener", Shell::Opener::NoOpener,
+            "HaltBox cannot open its help file [HaltBox.chm]: this desktop has no program that opens files "
+            "(xdg-open). Please install the packages xdg-utils and kchmviewer (sudo apt-get install "
+            "xdg-utils kchmviewer), then choose HaltBox Help again."},
+        HelpCase{
+            "NoReader", Shell::Opener::NoReader,
+            "HaltBox cannot open its help file [HaltBox.chm]: no program on this computer opens compiled "
+            "HTML Help files (application/vnd.ms-htmlhelp). Please install the help viewer kchmviewer "
+            "(sudo apt-get install kchmviewer), then choose HaltBox Help again."}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

@@ -114,7 +114,8 @@ QHash<QString, DesktopEntry> desktopEntries(const QStringList& dataDirs, QString
     QHash<QString, DesktopEntry> entries;
     for (const QString& dir : dataDirs) {
         const QString applications = dir + QStringLiteral("/applications");
-        QDirIterator it(applications, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(applications, {QStringLiteral("*.desktop")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QString id = path.mid(applications.size() + 1);
@@ -143,7 +144,8 @@ XdgMimeDirs xdgMimeDirsFromEnvironment()
     dirs.configDirs << homeFolder("XDG_CONFIG_HOME", QStringLiteral("/.config"))
                     << folderList("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")});
     dirs.dataDirs << homeFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"))
-                  << folderList("XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
+                  << folderList("XDG_DATA_DIRS",
+                                {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
     for (const QString& desktop : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts))
         dirs.desktops << desktop.toLower();
     return dirs;
@@ -177,15 +179,18 @@ QStringList xdgApplicationsFor(const QString& mimeType, const XdgMimeDirs& dirs)
     for (const QString& path : lists) {
         const IniGroups groups = readIni(path);
         for (const QString& name : names) {
-            for (const QString& id : listValue(groups.value(QStringLiteral("Default Applications")).value(name)))
+            for (const QString& id :
+                 listValue(groups.value(QStringLiteral("Default Applications")).value(name)))
                 take(id);
-            for (const QString& id : listValue(groups.value(QStringLiteral("Added Associations")).value(name))) {
+            for (const QString& id :
+                 listValue(groups.value(QStringLiteral("Added Associations")).value(name))) {
                 if (!removed.contains(id))
                     added << id;
             }
         }
         for (const QString& name : names) {
-            for (const QString& id : listValue(groups.value(QStringLiteral("Removed Associations")).value(name)))
+            for (const QString& id :
+                 listValue(groups.value(QStringLiteral("Removed Associations")).value(name)))
                 removed.insert(id);
         }
     }
@@ -217,7 +222,7 @@ Shell::Opener desktopOpenerFor(const QString& mimeType)
     if (xdgFileOpener().isEmpty())
         return Shell::Opener::NoOpener;
     return xdgApplicationsFor(mimeType, xdgMimeDirsFromEnvironment()).isEmpty() ? Shell::Opener::NoReader
-                                                                                 : Shell::Opener::Found;
+                                                                                : Shell::Opener::Found;
 }
 
 } // namespace haltbox

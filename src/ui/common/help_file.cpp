@@ -21,9 +21,10 @@ QString helpReaderMissingText(Shell::Opener opener)
     case Shell::Opener::Found:
         return {};
     case Shell::Opener::NoOpener:
-        return QStringLiteral("HaltBox cannot open its help file [%1]: this desktop has no program that opens "
-                              "files (xdg-open). Please install the packages xdg-utils and %2 "
-                              "(sudo apt-get install xdg-utils %2), then choose HaltBox Help again.")
+        return QStringLiteral(
+                   "HaltBox cannot open its help file [%1]: this desktop has no program that opens "
+                   "files (xdg-open). Please install the packages xdg-utils and %2 "
+                   "(sudo apt-get install xdg-utils %2), then choose HaltBox Help again.")
             .arg(helpFileName(), helpReaderPackage());
     case Shell::Opener::NoReader:
         return QStringLiteral("HaltBox cannot open its help file [%1]: no program on this computer opens "
