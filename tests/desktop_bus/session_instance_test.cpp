@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -212,6 +213,30 @@ TEST_P(UnansweredSecondStart, SaysWhyOnScreenAndOnStandardError)
 
 INSTANTIATE_TEST_SUITE_P(DBus, UnansweredSecondStart, ::testing::Values("hung", "nameOfAnotherProgram"),
                          [](const auto& caseInfo) { return std::string(caseInfo.param); });
+
+TEST_F(SessionInstanceTest, ABurstOfShowCallsIsAnsweredEachAndShowsTheWindowOnce)
+{
+    // Every call is answered; the window is shown once for the calls that came together, not once
+    // per call (each showing queued work for the window system, and the burst's memory stayed).
+    ASSERT_EQ(instance(bus).claim(), Claim::Ours);
+    constexpr int kCalls = 100; // within the bus daemon's limit of calls awaiting an answer
+    std::vector<std::unique_ptr<QDBusPendingCallWatcher>> calls;
+    for (int i = 0; i < kCalls; ++i) {
+        calls.push_back(std::make_unique<QDBusPendingCallWatcher>(bus.control().asyncCall(
+            QDBusMessage::createMethodCall(DbusSessionInstance::kBusName, DbusSessionInstance::kObjectPath,
+                                           DbusSessionInstance::kInterface, u"Show"_s),
+            30000)));
+    }
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::all_of(calls.begin(), calls.end(), [](const auto& c) { return c->isFinished(); });
+        },
+        30s));
+    for (const auto& call : calls)
+        EXPECT_FALSE(call->isError()) << call->error().message().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !shown.isEmpty(); }));
+    EXPECT_LT(shown.size(), kCalls / 10);
+}
 
 TEST_F(SessionInstanceTest, ShowIsAnsweredOnlyForItsOwnUser)
 {
