@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     haltbox::MessagePrompts prompts;
     if (system.instance != nullptr && system.instance->claim() == haltbox::SessionInstance::Claim::Running)
         return haltbox::answerSecondStart(*system.instance, prompts);
-    haltbox::clsReg reg(*system.store, &prompts);
+    haltbox::clsReg reg(*system.store);
     haltbox::DesktopShell shell;
     haltbox::Services services{*system.clock, prompts, reg, *system.sessionExit, shell};
     services.drives = system.drives.get();

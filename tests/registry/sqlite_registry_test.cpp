@@ -1,6 +1,7 @@
 // The SQLite store: its key and value rules, batches, file permissions and damaged files.
 #include "registry_test_support.h"
 #include "startup/registry.h"
+#include "support/registry_reads.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -292,7 +293,7 @@ TEST_P(DamagedStore, ReadsGiveDefaultsAndTheNextWriteStartsAfresh)
     clsReg reg(store);
 
     EXPECT_EQ(
-        reg.getString(RegistryRoot::CurrentUser, kKey, QStringLiteral("atddmo"), QStringLiteral("dflt")),
+        readString(reg, RegistryRoot::CurrentUser, kKey, QStringLiteral("atddmo"), QStringLiteral("dflt")),
         QStringLiteral("dflt"));
     RegResult rc = regerr::Success;
     EXPECT_FALSE(store.queryValue(kKey, QStringLiteral("atddmo"), &rc));
