@@ -1,12 +1,14 @@
 // HaltBox: ends the desktop session at a moment the user chooses.
 #include "engine/display_texts.h"
 #include "engine/program_state.h"
+#include "platform/desktop_id.h"
 #include "platform/system_services.h"
 #include "startup/program_info.h"
 #include "startup/registry.h"
 #include "ui/common/desktop_shell.h"
 #include "ui/common/folder_chooser.h"
 #include "ui/common/message_prompts.h"
+#include "ui/common/second_start.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
 #include "ui/main/startup_procedure.h"
@@ -17,7 +19,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -65,18 +66,15 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(haltbox::versionText());
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     // The desktop entry's name, which Wayland compositors take as the windows' application id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("haltbox"));
+    QGuiApplication::setDesktopFileName(haltbox::desktopEntryId());
 
     const haltbox::SystemServices system = haltbox::makeSystemServices();
     // One program per session: a second start shows the first one's window and ends, before it
     // has built a window of its own.
-    if (system.instance != nullptr && system.instance->claim() == haltbox::SessionInstance::Claim::Running) {
-        const std::optional<QString> failure = system.instance->showRunning();
-        std::fputs(haltbox::alreadyRunningLine(failure).toLocal8Bit().constData(), stderr);
-        return failure ? 1 : 0;
-    }
     haltbox::MessagePrompts prompts;
-    haltbox::clsReg reg(*system.store, &prompts);
+    if (system.instance != nullptr && system.instance->claim() == haltbox::SessionInstance::Claim::Running)
+        return haltbox::answerSecondStart(*system.instance, prompts);
+    haltbox::clsReg reg(*system.store);
     haltbox::DesktopShell shell;
     haltbox::Services services{*system.clock, prompts, reg, *system.sessionExit, shell};
     services.drives = system.drives.get();

@@ -13,7 +13,11 @@ namespace haltbox {
 inline constexpr std::int32_t kTypeLogOff = 0;
 inline constexpr std::int32_t kTypeShutdown = 1;
 inline constexpr std::int32_t kTypeReboot = 2;
-// Added to a type code in the exit flags when the termination is forced.
+// Added to a type code in the exit flags when the termination is forced. The type codes take the
+// two bits below it: there is room for one more type, code 3 (flags 3 and 7), before a type would
+// need the force flag's bit. A fourth type needs a row in terminationTypes(), the highest flags in
+// exitRequestFromFlags(), and its calls in the session-exit layer's table, which refuses a type it
+// has no call for.
 inline constexpr std::int32_t kForceFlag = 4;
 
 // What one kind of termination is called wherever the program speaks of it, and the exit flags that

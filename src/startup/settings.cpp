@@ -328,7 +328,7 @@ std::optional<QString> encode(const QStringList& value, Encoding)
     return writeFolderList(value);
 }
 
-// The text of a value of the snapshot, as clsReg::getString reads it; nothing when the value is
+// The text of a value of the snapshot, by clsReg::textOf; nothing when the value is
 // absent or not a text.
 std::optional<QString> storedText(const std::vector<RegValue>& values, const QString& name)
 {

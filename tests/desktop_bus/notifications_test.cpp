@@ -245,7 +245,7 @@ TEST_P(NotificationBody, EveryArgumentOfNotify)
     EXPECT_EQ(n.timeout, -1);
     const QMap<QString, QString> expectedHints{
         {u"urgency"_s, u"byte 2"_s},
-        {u"desktop-entry"_s, u"haltbox"_s},
+        {u"desktop-entry"_s, u"example.morvane.HaltBox"_s},
         {u"image-data"_s, u"2x3 stride 8 alpha 1 bits 8 channels 4 bytes 24"_s}};
     EXPECT_EQ(n.hints, expectedHints);
 }

@@ -4,6 +4,7 @@
 #include "platform/linux/dbus_session_instance.h"
 #include "private_bus.h"
 #include "support/test_support.h"
+#include "ui/common/second_start.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -14,6 +15,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <future>
 #include <memory>
 #include <vector>
@@ -52,9 +55,10 @@ protected:
     }
 
     // A program's instance on a connection of its own; `shown` counts its show requests.
-    DbusSessionInstance& instance(const PrivateBus& on, uid_t owner = ::getuid())
+    DbusSessionInstance& instance(const PrivateBus& on, uid_t owner = ::getuid(),
+                                  std::chrono::milliseconds timeout = 5s)
     {
-        instances.push_back(std::make_unique<DbusSessionInstance>(connection(on), owner, 5s));
+        instances.push_back(std::make_unique<DbusSessionInstance>(connection(on), owner, timeout));
         DbusSessionInstance* made = instances.back().get();
         QObject::connect(made, &SessionInstance::showRequested, made, [this, made] { shown.append(made); });
         return *made;
@@ -86,6 +90,32 @@ protected:
     std::vector<std::unique_ptr<DbusSessionInstance>> instances;
     QList<SessionInstance*> shown;
 };
+
+// What a second start did: its exit code, its line on standard error and the prompts it showed.
+struct SecondStart
+{
+    int exitCode = -1;
+    QString errorLine;
+    QList<FakePrompts::Shown> shown;
+};
+
+SecondStart runSecondStart(SessionInstance& second)
+{
+    FakePrompts prompts;
+    SecondStart result;
+    std::FILE* errors = std::tmpfile();
+    EXPECT_NE(errors, nullptr);
+    if (errors == nullptr)
+        return result;
+    result.exitCode = answerSecondStart(second, prompts, errors);
+    std::rewind(errors);
+    char buffer[1024] = {};
+    const std::size_t size = std::fread(buffer, 1, sizeof buffer - 1, errors);
+    std::fclose(errors);
+    result.errorLine = QString::fromLocal8Bit(buffer, static_cast<qsizetype>(size));
+    result.shown = prompts.shown;
+    return result;
+}
 
 struct RefusedCall
 {
@@ -134,6 +164,78 @@ TEST_F(SessionInstanceTest, NobodyAnswersWhenTheFirstHasGone)
     const std::optional<QString> failure = showRunningFrom(second);
     ASSERT_TRUE(failure.has_value());
     EXPECT_FALSE(failure->isEmpty());
+}
+
+TEST_F(SessionInstanceTest, ASecondStartThatHadTheWindowShownSaysSoOnStandardErrorAlone)
+{
+    ASSERT_EQ(instance(bus).claim(), Claim::Ours);
+    DbusSessionInstance& second = instance(bus);
+    ASSERT_EQ(second.claim(), Claim::Running);
+    // The first answers on the window thread, so the second start asks from another thread.
+    auto run = std::async(std::launch::async, [&second] { return runSecondStart(second); });
+    ASSERT_TRUE(waitFor([&] { return run.wait_for(0s) == std::future_status::ready; }, 30s));
+    const SecondStart started = run.get();
+    EXPECT_EQ(started.exitCode, 0);
+    EXPECT_EQ(started.errorLine,
+              u"HaltBox is already running in this session; its window has been shown.\n"_s);
+    EXPECT_TRUE(started.shown.isEmpty());
+}
+
+// A second start whose window was not shown says why on screen as well as on standard error: the
+// first program hangs, or the name belongs to a program that is not HaltBox.
+class UnansweredSecondStart : public SessionInstanceTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(UnansweredSecondStart, SaysWhyOnScreenAndOnStandardError)
+{
+    if (qstrcmp(GetParam(), "hung") == 0) {
+        // The first program's window thread is this one, busy in the second start's call: the
+        // first never answers.
+        ASSERT_EQ(instance(bus).claim(), Claim::Ours);
+    } else {
+        QDBusConnection squatter = connection(bus);
+        ASSERT_TRUE(squatter.registerService(DbusSessionInstance::kBusName));
+    }
+    DbusSessionInstance& second = instance(bus, ::getuid(), 300ms);
+    ASSERT_EQ(second.claim(), Claim::Running);
+    const SecondStart started = runSecondStart(second);
+    EXPECT_EQ(started.exitCode, 1);
+    const QString prefix = u"HaltBox is already running in this session, but did not show its window: "_s;
+    EXPECT_TRUE(started.errorLine.startsWith(prefix) && started.errorLine.endsWith(u'\n') &&
+                started.errorLine.size() > prefix.size() + 1)
+        << started.errorLine.toStdString();
+    ASSERT_EQ(started.shown.size(), 1);
+    EXPECT_EQ(started.shown.front().kind, u"exclamation"_s);
+    EXPECT_EQ(started.shown.front().text + u'\n', started.errorLine);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DBus, UnansweredSecondStart, ::testing::Values("hung", "nameOfAnotherProgram"),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param); });
+
+TEST_F(SessionInstanceTest, ABurstOfShowCallsIsAnsweredEachAndShowsTheWindowOnce)
+{
+    // Every call is answered; the window is shown once for the calls that came together, not once
+    // per call (each showing queued work for the window system, and the burst's memory stayed).
+    ASSERT_EQ(instance(bus).claim(), Claim::Ours);
+    constexpr int kCalls = 100; // within the bus daemon's limit of calls awaiting an answer
+    std::vector<std::unique_ptr<QDBusPendingCallWatcher>> calls;
+    for (int i = 0; i < kCalls; ++i) {
+        calls.push_back(std::make_unique<QDBusPendingCallWatcher>(bus.control().asyncCall(
+            QDBusMessage::createMethodCall(DbusSessionInstance::kBusName, DbusSessionInstance::kObjectPath,
+                                           DbusSessionInstance::kInterface, u"Show"_s),
+            30000)));
+    }
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::all_of(calls.begin(), calls.end(), [](const auto& c) { return c->isFinished(); });
+        },
+        30s));
+    for (const auto& call : calls)
+        EXPECT_FALSE(call->isError()) << call->error().message().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !shown.isEmpty(); }));
+    EXPECT_LT(shown.size(), kCalls / 10);
 }
 
 TEST_F(SessionInstanceTest, ShowIsAnsweredOnlyForItsOwnUser)

@@ -95,7 +95,7 @@ public:
     {
         const QDBusMessage reply = bus.control().call(
             QDBusMessage::createMethodCall(kUdisks, kRoot, u"org.freedesktop.DBus.Mock"_s, u"RemoveObject"_s)
-            << u"/org/freedesktop/UDisks2/drives/"_s + QString::fromLatin1(id).replace(u'-', u'_'));
+            << QString(u"/org/freedesktop/UDisks2/drives/"_s + QString::fromLatin1(id).replace(u'-', u'_')));
         ASSERT_NE(reply.type(), QDBusMessage::ErrorMessage) << reply.errorMessage().toStdString();
     }
     // Makes a method of an object raise a D-Bus error, or sleep before answering.

@@ -60,7 +60,7 @@ def startup_activation(build):
         desk.activate_item(item["item"])
         desk.activate_item(item["item"])
         main = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the main window")[0]
-        c.check(main["shell"] == "xdg_shell" and main["app_id"] == "haltbox",
+        c.check(main["shell"] == "xdg_shell" and main["app_id"] == "example.morvane.HaltBox",
                 f"a double click on the item shows the main window, a Wayland window of its own "
                 f"(shell {main['shell']}, app_id {main['app_id']})")
 

@@ -11,6 +11,7 @@
                      --version and finds its help file
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -78,7 +79,7 @@ class Checks(unittest.TestCase):
             out = os.path.join(temp, "chm")
             extracted = run(["extract_chmLib", chm, out])
             self.assertEqual(extracted.returncode, 0, extracted.stdout + extracted.stderr)
-            sources = sorted(f for f in os.listdir(os.path.join(SOURCE, "help")) if f.endswith(".htm"))
+            sources = sorted(f for f in os.listdir(os.path.join(SOURCE, "help")) if f.endswith(".html"))
             self.assertGreaterEqual(len(sources), 10)
             for name in sources + ["toc.hhc", "index.hhk"]:
                 self.assertTrue(os.path.isfile(os.path.join(out, name)), name)
@@ -89,17 +90,29 @@ class Checks(unittest.TestCase):
             text = " ".join(text.split())  # line breaks inside a sentence are blanks
             # Every window, settings page and command of the program.
             for phrase in [
-                "The main window", "Settings...", "&amp;Activate", "&amp;Deactivate", "&amp;Cancel",
-                "Ad&amp;vanced Settings...", "&amp;About HaltBox", "HaltBox &amp;Help", "&amp;HaltBox Now",
-                "H&amp;ide HaltBox", "E&amp;xit HaltBox", "&amp;Show HaltBox", "Double Click Termination",
+                "The main window", "Settings...", "Activate", "Deactivate", "Cancel",
+                "Advanced Settings...", "About HaltBox", "HaltBox Help", "HaltBox Now",
+                "Hide HaltBox", "Exit HaltBox", "Show HaltBox", "Double Click Termination",
                 "Log off, Shut down and Reboot", "password", "reminder question",
                 "HaltBox Automatic Termination Settings", "Welcome", "Countdown", "DCT", "Deactivation",
                 "Eject", "Folders", "Name", "Password Protect", "Termination Date", "Termination Time",
                 "Termination Type", "Warning Message", "AT Startup Settings", "Confirmation Dialogs",
                 "HaltBox - WARNING", "HaltBox - Clearing Folders...", "HaltBox - Ejecting Disks...",
-                "About HaltBox", "splash", "/m", "/ns", "/ata", "--version", "haltbox-reg", "xchm",
+                "About HaltBox", "splash", "/m", "/ns", "/ata", "--version", "haltbox-reg", "kchmviewer",
             ]:
                 self.assertTrue(phrase in text, f"the help file does not mention {phrase!r}")
+            # Menu captions are written as a user sees them, without the "&" of their access keys.
+            self.assertNotIn("&amp;", text)
+            # The pages show the windows: every picture they name is in the file, a PNG.
+            pictures = sorted(set(re.findall(r'<img src="([^"]+)"', text)))
+            self.assertGreaterEqual(len(pictures), 20, pictures)
+            for picture in pictures:
+                with open(os.path.join(out, picture), "rb") as f:
+                    self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n", picture)
+            for page in ["main-window.html", "settings.html", "advanced-settings.html", "about.html",
+                         "folder-clearing.html", "disk-ejection.html", "warning.html", "tray.html"]:
+                with open(os.path.join(out, page), encoding="utf-8") as f:
+                    self.assertIn("<img ", f.read(), page)
 
     def test_tree(self):
         with tempfile.TemporaryDirectory() as temp:

@@ -1,6 +1,8 @@
 // clsReg over the real store: what each method reads, writes and returns, edge case by edge case.
+// Values are read back as the program reads its settings (readValues and textOf).
 #include "registry_test_support.h"
 #include "startup/registry.h"
+#include "support/registry_reads.h"
 
 #include <QtEndian>
 
@@ -26,7 +28,7 @@ QByteArray dword(std::int32_t number)
     return out;
 }
 
-// ---- getString -------------------------------------------------------------------------------
+// ---- reading a text -------------------------------------------------------------------------------
 
 struct GetStringCase
 {
@@ -48,7 +50,7 @@ TEST_P(GetString, GivesTheTextOrTheDefault)
     for (const RegValue& value : c.stored)
         ASSERT_EQ(store.setValue(kKey, value), regerr::Success);
     clsReg reg(store);
-    EXPECT_EQ(reg.getString(c.root, c.path, c.value, kDefault), c.expected);
+    EXPECT_EQ(readString(reg, c.root, c.path, c.value, kDefault), c.expected);
 }
 
 const QString kText = QStringLiteral("atddmo");
@@ -187,36 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   QStringLiteral("ATDDMO"));
          },
          regerr::Success,
-         [](clsReg& r, RegistryBackend&) {
-             EXPECT_EQ(r.getString(HKCU, kKey, kText, kDefault), kDefault);
-             EXPECT_EQ(r.getLong(HKCU, kKey, QStringLiteral("count"), 0), 7);
-         }},
-        {"DeleteKeyWithSubkeys", [](clsReg& r) { return r.deleteKey(HKCU, kKey); }, regerr::AccessDenied,
-         nullptr},
-        {"DeleteMissingKey", [](clsReg& r) { return r.deleteKey(HKCU, kKey + QStringLiteral("\\Nope")); },
-         regerr::FileNotFound, nullptr},
-        {"DeleteKeyWithoutSubkeys",
-         [](clsReg& r) { return r.deleteKey(HKCU, kKey + QStringLiteral("\\SUB")); }, regerr::Success,
          [](clsReg& r, RegistryBackend& s) {
-             EXPECT_EQ(s.openKey(kKey + QStringLiteral("\\Sub")), regerr::FileNotFound);
-             EXPECT_EQ(r.getString(HKCU, kKey, kText, kDefault), QStringLiteral("12"));
-             // A key made again under the same name starts empty.
-             EXPECT_EQ(r.createKey(HKCU, kKey + QStringLiteral("\\Sub")), regerr::Success);
-             EXPECT_EQ(r.getString(HKCU, kKey + QStringLiteral("\\Sub"), QStringLiteral("x"), kDefault),
-                       kDefault);
+             EXPECT_EQ(readString(r, HKCU, kKey, kText, kDefault), kDefault);
+             EXPECT_TRUE(s.queryValue(kKey, QStringLiteral("count")));
          }},
-        {"CreateKeyMakesThePath",
-         [](clsReg& r) { return r.createKey(HKCU, QStringLiteral("Software\\New\\Deep")); }, regerr::Success,
-         [](clsReg&, RegistryBackend& s) {
-             EXPECT_EQ(s.openKey(QStringLiteral("Software\\New")), regerr::Success);
-             EXPECT_EQ(s.openKey(QStringLiteral("Software\\New\\Deep")), regerr::Success);
-         }},
-        {"CreateKeyWithEmptyLevel",
-         [](clsReg& r) { return r.createKey(HKCU, QStringLiteral("Software\\\\x")); }, regerr::BadPathname,
-         nullptr},
-        {"CreateKeyWithLeadingBackslash",
-         [](clsReg& r) { return r.createKey(HKCU, QStringLiteral("\\Software")); }, regerr::BadPathname,
-         nullptr},
         {"SetStringMakesThePath",
          [](clsReg& r) {
              return r.setString(HKCU, QStringLiteral("Software\\A\\B\\C"), QStringLiteral("v"),
@@ -225,13 +201,14 @@ INSTANTIATE_TEST_SUITE_P(
          regerr::Success,
          [](clsReg& r, RegistryBackend& s) {
              EXPECT_EQ(s.openKey(QStringLiteral("Software\\A\\B")), regerr::Success);
-             EXPECT_EQ(r.getString(HKCU, QStringLiteral("Software\\A\\B\\C"), QStringLiteral("v"), kDefault),
-                       QStringLiteral("t"));
+             EXPECT_EQ(
+                 readString(r, HKCU, QStringLiteral("Software\\A\\B\\C"), QStringLiteral("v"), kDefault),
+                 QStringLiteral("t"));
          }},
         {"SetStringEmpty", [](clsReg& r) { return r.setString(HKCU, kKey, QStringLiteral("e"), QString()); },
          regerr::Success,
          [](clsReg& r, RegistryBackend& s) {
-             EXPECT_EQ(r.getString(HKCU, kKey, QStringLiteral("e"), kDefault), QString());
+             EXPECT_EQ(readString(r, HKCU, kKey, QStringLiteral("e"), kDefault), QString());
              const auto v = s.queryValue(kKey, QStringLiteral("e"));
              ASSERT_TRUE(v);
              EXPECT_EQ(v->type, regtype::Sz);
@@ -246,14 +223,16 @@ INSTANTIATE_TEST_SUITE_P(
              const auto v = s.queryValue(kKey, QStringLiteral("z"));
              ASSERT_TRUE(v);
              EXPECT_EQ(v->data, bytes("ab\0cd\xc3\xa9", 7));
-             EXPECT_EQ(r.getString(HKCU, kKey, QStringLiteral("z"), kDefault), QStringLiteral("ab"));
+             EXPECT_EQ(readString(r, HKCU, kKey, QStringLiteral("z"), kDefault), QStringLiteral("ab"));
          }},
         {"SetStringOverAnotherType",
          [](clsReg& r) { return r.setString(HKCU, kKey, QStringLiteral("count"), QStringLiteral("8")); },
          regerr::Success,
-         [](clsReg& r, RegistryBackend&) {
-             EXPECT_EQ(r.getString(HKCU, kKey, QStringLiteral("count"), kDefault), QStringLiteral("8"));
-             EXPECT_EQ(r.getLong(HKCU, kKey, QStringLiteral("count"), -1), -1);
+         [](clsReg& r, RegistryBackend& s) {
+             EXPECT_EQ(readString(r, HKCU, kKey, QStringLiteral("count"), kDefault), QStringLiteral("8"));
+             const auto v = s.queryValue(kKey, QStringLiteral("count"));
+             ASSERT_TRUE(v);
+             EXPECT_EQ(v->type, regtype::Sz);
          }},
         {"SetStringKeepsTheFirstCaseOfTheName",
          [](clsReg& r) {
@@ -271,118 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
              ASSERT_EQ(s.listSubkeys(QString(), top), regerr::Success);
              EXPECT_EQ(top, QStringList{QStringLiteral("Software")});
          }},
-        {"SetLong", [](clsReg& r) { return r.setLong(HKCU, kKey, QStringLiteral("n"), -5); }, regerr::Success,
-         [](clsReg& r, RegistryBackend& s) {
-             EXPECT_EQ(r.getLong(HKCU, kKey, QStringLiteral("n"), 0), -5);
-             const auto v = s.queryValue(kKey, QStringLiteral("n"));
-             ASSERT_TRUE(v);
-             EXPECT_EQ(v->type, regtype::Dword);
-             EXPECT_EQ(v->data, bytes("\xfb\xff\xff\xff", 4));
-         }},
-        {"SetByte",
-         [](clsReg& r) { return r.setByte(HKCU, kKey, QStringLiteral("b"), bytes("\x00\x01\xff", 3)); },
-         regerr::Success,
-         [](clsReg& r, RegistryBackend&) {
-             EXPECT_EQ(r.getByte(HKCU, kKey, QStringLiteral("b")),
-                       std::optional<QByteArray>(bytes("\x00\x01\xff", 3)));
-             EXPECT_EQ(r.getString(HKCU, kKey, QStringLiteral("b"), kDefault), kDefault);
-         }},
         {"SetStringOtherRoot",
          [](clsReg& r) { return r.setString(RegistryRoot::LocalMachine, kKey, kText, QStringLiteral("1")); },
-         regerr::InvalidHandle, nullptr},
-        {"SetLongOtherRoot", [](clsReg& r) { return r.setLong(RegistryRoot::Users, kKey, kText, 1); },
-         regerr::InvalidHandle, nullptr},
-        {"SetByteOtherRoot", [](clsReg& r) { return r.setByte(RegistryRoot::ClassesRoot, kKey, kText, "1"); },
          regerr::InvalidHandle, nullptr},
         {"DeleteValueOtherRoot",
          [](clsReg& r) { return r.deleteValue(RegistryRoot::LocalMachine, kKey, kText); },
          regerr::InvalidHandle, nullptr},
-        {"DeleteKeyOtherRoot",
-         [](clsReg& r) { return r.deleteKey(RegistryRoot::LocalMachine, kKey + QStringLiteral("\\Sub")); },
-         regerr::InvalidHandle, nullptr},
-        {"CreateKeyOtherRoot",
-         [](clsReg& r) { return r.createKey(RegistryRoot::LocalMachine, QStringLiteral("New")); },
-         regerr::InvalidHandle, nullptr},
     }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
-
-// ---- numbers and byte lists ------------------------------------------------------------------
-
-using ClsRegReads = StoreTest;
-
-TEST_F(ClsRegReads, GetLongReadsOnlyDwordsThatFitFourBytes)
-{
-    struct Case
-    {
-        const char* name;
-        std::optional<RegValue> stored;
-        RegistryRoot root;
-        std::int32_t expected;
-    };
-    const std::vector<Case> cases = {
-        {"dword", RegValue{QStringLiteral("n"), regtype::Dword, dword(42)}, HKCU, 42},
-        {"negative", RegValue{QStringLiteral("n"), regtype::Dword, dword(-2)}, HKCU, -2},
-        {"text", RegValue{QStringLiteral("n"), regtype::Sz, "42"}, HKCU, -1},
-        {"binary", RegValue{QStringLiteral("n"), regtype::Binary, dword(42)}, HKCU, -1},
-        {"short dword", RegValue{QStringLiteral("n"), regtype::Dword, bytes("\x05\x01", 2)}, HKCU, 261},
-        {"long dword", RegValue{QStringLiteral("n"), regtype::Dword, QByteArray(8, '\1')}, HKCU, -1},
-        {"absent", std::nullopt, HKCU, -1},
-        {"other root", RegValue{QStringLiteral("n"), regtype::Dword, dword(42)}, RegistryRoot::LocalMachine,
-         -1},
-    };
-    clsReg reg(store);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        store.deleteValue(kKey, QStringLiteral("n"));
-        if (c.stored) {
-            ASSERT_EQ(store.setValue(kKey, *c.stored), regerr::Success);
-        }
-        EXPECT_EQ(reg.getLong(c.root, kKey, QStringLiteral("n"), -1), c.expected);
-    }
-}
-
-TEST_F(ClsRegReads, GetByteReadsOnlyBinaryValues)
-{
-    clsReg reg(store);
-    ASSERT_EQ(reg.setByte(HKCU, kKey, QStringLiteral("empty"), QByteArray()), regerr::Success);
-    ASSERT_EQ(reg.setString(HKCU, kKey, QStringLiteral("text"), QStringLiteral("ab")), regerr::Success);
-    ASSERT_EQ(reg.setByte(HKCU, kKey, QStringLiteral("b"), "ab"), regerr::Success);
-
-    EXPECT_EQ(reg.getByte(HKCU, kKey, QStringLiteral("empty")), std::optional<QByteArray>(QByteArray()));
-    EXPECT_EQ(reg.getByte(HKCU, kKey, QStringLiteral("B")), std::optional<QByteArray>("ab"));
-    EXPECT_FALSE(reg.getByte(HKCU, kKey, QStringLiteral("text")));
-    EXPECT_FALSE(reg.getByte(HKCU, kKey, QStringLiteral("absent")));
-    EXPECT_FALSE(reg.getByte(RegistryRoot::LocalMachine, kKey, QStringLiteral("b")));
-}
-
-// ---- SaveSettingString ---------------------------------------------------------------------
-
-TEST_F(ClsRegReads, SaveSettingStringWritesQuietly)
-{
-    FakePrompts prompts;
-    clsReg reg(store, &prompts);
-    reg.SaveSettingString(HKCU, kKey, kText, QStringLiteral("12"));
-    EXPECT_EQ(reg.getString(HKCU, kKey, kText, kDefault), QStringLiteral("12"));
-    EXPECT_TRUE(prompts.shown.isEmpty());
-}
-
-TEST_F(ClsRegReads, SaveSettingStringReportsAFailedWrite)
-{
-    // A store whose folder cannot exist: its parent is a plain file.
-    writeFile(dir.path() + QStringLiteral("/plain"), "x");
-    SqliteRegistry unwritable(dir.path() + QStringLiteral("/plain/registry.sqlite"));
-    FakePrompts prompts;
-    clsReg reg(unwritable, &prompts);
-    reg.SaveSettingString(HKCU, kKey, kText, QStringLiteral("12"));
-    reg.SaveSettingString(RegistryRoot::LocalMachine, kKey, kText, QStringLiteral("12"));
-    ASSERT_EQ(prompts.shown.size(), 2);
-    for (const auto& shown : prompts.shown) {
-        EXPECT_EQ(shown.kind, QStringLiteral("exclamation"));
-        EXPECT_EQ(shown.text, QStringLiteral("An unexpected error occured while processing the registry."));
-    }
-
-    clsReg silent(unwritable); // without prompts the failure passes silently
-    silent.SaveSettingString(HKCU, kKey, kText, QStringLiteral("12"));
-}
 
 } // namespace

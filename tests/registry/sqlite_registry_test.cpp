@@ -1,6 +1,7 @@
 // The SQLite store: its key and value rules, batches, file permissions and damaged files.
 #include "registry_test_support.h"
 #include "startup/registry.h"
+#include "support/registry_reads.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -233,7 +234,7 @@ TEST_F(StoreTest, TheUsersStoreIsPrivate)
     {
         const auto fresh = SqliteRegistry::forCurrentUser();
         ASSERT_EQ(fresh->setValue(kKey, text(QStringLiteral("v"), "1")), regerr::Success);
-        for (const QString& created : {config, config + QStringLiteral("/Morvane"), folder})
+        for (const QString& created : {config, QString(config + QStringLiteral("/Morvane")), folder})
             EXPECT_EQ(modeOf(created), 0700) << created.toStdString();
         EXPECT_EQ(modeOf(file), 0600);
     }
@@ -346,7 +347,7 @@ TEST_P(DamagedStore, ReadsGiveDefaultsAndTheNextWriteStartsAfresh)
     clsReg reg(store);
 
     EXPECT_EQ(
-        reg.getString(RegistryRoot::CurrentUser, kKey, QStringLiteral("atddmo"), QStringLiteral("dflt")),
+        readString(reg, RegistryRoot::CurrentUser, kKey, QStringLiteral("atddmo"), QStringLiteral("dflt")),
         QStringLiteral("dflt"));
     RegResult rc = regerr::Success;
     EXPECT_FALSE(store.queryValue(kKey, QStringLiteral("atddmo"), &rc));

@@ -2,6 +2,7 @@
 // processes that find the same damaged store.
 #include "registry_test_support.h"
 #include "startup/registry.h"
+#include "support/registry_reads.h"
 #include "writer_values.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ protected:
         for (const QString& prefix : prefixes) {
             for (int i = 0; i < count; ++i) {
                 const QString name = prefix + u'-' + QString::number(i);
-                if (reg.getString(RegistryRoot::CurrentUser, writerKey(), name, QString()) !=
+                if (readString(reg, RegistryRoot::CurrentUser, writerKey(), name, QString()) !=
                     writerText(name))
                     ++missing;
             }
@@ -95,11 +96,11 @@ TEST_F(StoreProcesses, AWriterKilledMidWriteLeavesEveryCommittedValue)
     clsReg reg(store);
     for (const QByteArray& raw : names) {
         const QString name = QString::fromUtf8(raw);
-        ASSERT_EQ(reg.getString(RegistryRoot::CurrentUser, writerKey(), name, QString()), writerText(name))
+        ASSERT_EQ(readString(reg, RegistryRoot::CurrentUser, writerKey(), name, QString()), writerText(name))
             << raw.toStdString();
     }
-    EXPECT_EQ(reg.getString(RegistryRoot::CurrentUser, QStringLiteral("Software\\Before"),
-                            QStringLiteral("v"), QString()),
+    EXPECT_EQ(readString(reg, RegistryRoot::CurrentUser, QStringLiteral("Software\\Before"),
+                         QStringLiteral("v"), QString()),
               QStringLiteral("kept"));
     EXPECT_EQ(integrityCheck(storePath()), QStringLiteral("ok"));
     EXPECT_EQ(

@@ -12,7 +12,7 @@ inline QString writerKey()
 
 inline QString writerText(const QString& name)
 {
-    return (name + QStringLiteral(" \u00e9\u4e2d;")).repeated(12);
+    return QString(name + QStringLiteral(" \u00e9\u4e2d;")).repeated(12);
 }
 
 } // namespace haltbox::test

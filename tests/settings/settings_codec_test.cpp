@@ -159,10 +159,10 @@ TEST(SettingsCodecTest, FolderListSplitsAtEverySeparatorAndJoinsBack)
     const QString b = QStringLiteral("/var/tmp/x y");
     EXPECT_EQ(readFolderList(QString()), QStringList());
     EXPECT_EQ(readFolderList(a), QStringList({a}));
-    EXPECT_EQ(readFolderList(a + sep + b), QStringList({a, b}));
-    EXPECT_EQ(readFolderList(a + sep), QStringList({a, QString()}));
+    EXPECT_EQ(readFolderList(QString(a + sep + b)), QStringList({a, b}));
+    EXPECT_EQ(readFolderList(QString(a + sep)), QStringList({a, QString()}));
     EXPECT_EQ(readFolderList(QString(sep)), QStringList({QString(), QString()}));
-    EXPECT_EQ(readFolderList(a + sep + sep + b), QStringList({a, QString(), b}));
+    EXPECT_EQ(readFolderList(QString(a + sep + sep + b)), QStringList({a, QString(), b}));
     EXPECT_EQ(writeFolderList({a, b}), a + sep + b);
     EXPECT_EQ(writeFolderList({a}), a);
     EXPECT_EQ(readFolderList(writeFolderList({a, QString(), b})), QStringList({a, QString(), b}));

@@ -139,6 +139,25 @@ TEST(AboutBox, ShowsItsControls)
     EXPECT_TRUE(waitFor([&] { return box.isNull(); }));
 }
 
+// The row of links: both captions in one size, each whole in its place, none over a link.
+TEST(AboutBox, TheCaptionsOfTheLinksShareOneSize)
+{
+    FakeShell shell;
+    QPointer<Form2> box = new Form2(shell, [] { return 0.0; });
+    auto* website = child<QLabel>(box, "Label6");
+    auto* mail = child<QLabel>(box, "Label7");
+    EXPECT_EQ(mail->font().pointSizeF(), website->font().pointSizeF());
+    EXPECT_EQ(website->font().pointSizeF(), box->font().pointSizeF()) << "drawn in the form's size";
+    for (QLabel* label : {website, mail}) {
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()),
+                  label->contentsRect().width())
+            << label->text().toStdString();
+    }
+    EXPECT_FALSE(mail->geometry().intersects(child<QLabel>(box, "lblWEBSITE")->geometry()));
+    EXPECT_FALSE(mail->geometry().intersects(child<QLabel>(box, "lblEMAIL")->geometry()));
+    delete box;
+}
+
 // The random number picks one of six logos; each number shows its own picture.
 TEST(AboutBox, PicksTheLogoAtRandom)
 {

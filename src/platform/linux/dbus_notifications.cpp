@@ -1,5 +1,7 @@
 #include "platform/linux/dbus_notifications.h"
 
+#include "platform/desktop_id.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -46,7 +48,7 @@ QVariantMap hints(const Notice& notice)
 {
     QVariantMap map;
     map.insert(u"urgency"_s, QVariant::fromValue(static_cast<uchar>(notice.urgency)));
-    map.insert(u"desktop-entry"_s, u"haltbox"_s);
+    map.insert(u"desktop-entry"_s, desktopEntryId());
     if (!notice.image.isNull())
         map.insert(u"image-data"_s, imageHint(notice.image));
     return map;

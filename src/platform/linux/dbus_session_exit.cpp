@@ -129,22 +129,23 @@ QString busUnavailableText(const QString& bus, const QDBusConnection& connection
     return text;
 }
 
-// The first desktop session manager, in table order, whose bus name is on the session bus.
-std::optional<Route> presentDesktop(const QDBusConnection& sessionBus, std::int32_t type, int timeout)
+// The call of the first desktop session manager, in table order, whose bus name is on the session
+// bus; nothing when none is there.
+const ExitCall* presentDesktop(const QDBusConnection& sessionBus, std::int32_t type, int timeout)
 {
     if (!sessionBus.isConnected())
-        return std::nullopt;
+        return nullptr;
     const QDBusMessage listNames = QDBusMessage::createMethodCall(
         u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"ListNames"_s);
     const QDBusMessage reply = sessionBus.call(listNames, QDBus::Block, timeout);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return std::nullopt;
+        return nullptr;
     const QStringList names = reply.arguments().constFirst().toStringList();
     for (const ExitCall& call : exitCalls()) {
         if (call.route != Route::Logind && call.type == type && names.contains(call.service))
-            return call.route;
+            return &call;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // Sends one call and waits for its answer, at most `timeout` ms. Returns the error, or an invalid
@@ -181,18 +182,22 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
     QStringList failures;
 
     if (!request->forced) {
-        if (const std::optional<Route> desktop = presentDesktop(m_sessionBus, request->type->code, timeout)) {
-            const QDBusError error = send(m_sessionBus, *findCall(*desktop, request->type->code), timeout);
+        if (const ExitCall* desktop = presentDesktop(m_sessionBus, request->type->code, timeout)) {
+            const QDBusError error = send(m_sessionBus, *desktop, timeout);
             if (!error.isValid())
                 return {true, {}};
-            failures << failureText(*desktop, error, m_callTimeout);
+            failures << failureText(desktop->route, error, m_callTimeout);
         }
     }
 
-    if (!m_systemBus.isConnected()) {
+    const ExitCall* logind = findCall(Route::Logind, request->type->code);
+    if (logind == nullptr) {
+        // The table holds a logind call for every type; a type added without one is refused here.
+        failures << routeName(Route::Logind) + u" has no call for this request"_s;
+    } else if (!m_systemBus.isConnected()) {
         failures << busUnavailableText(u"system"_s, m_systemBus);
     } else {
-        const QDBusError error = send(m_systemBus, *findCall(Route::Logind, request->type->code), timeout);
+        const QDBusError error = send(m_systemBus, *logind, timeout);
         if (!error.isValid())
             return {true, {}};
         failures << failureText(Route::Logind, error, m_callTimeout);

@@ -137,20 +137,59 @@ void DbusSessionInstance::answer(const QDBusMessage& call)
 
 void DbusSessionInstance::answerShow(const QDBusMessage& call)
 {
-    // Who calls, as the bus daemon knows it: a caller cannot claim another user.
+    const QString caller = call.service();
+    if (m_ownUserCallers.contains(caller)) {
+        m_bus.send(call.createReply());
+        requestShow();
+        return;
+    }
+    const auto waiting = m_waiting.find(caller);
+    if (waiting != m_waiting.end()) {
+        waiting->append(call);
+        return;
+    }
+    m_waiting.insert(caller, {call});
+    // Who calls, as the bus daemon knows it: a caller cannot claim another user. A unique name is
+    // never given to another connection, so the answer holds for the caller's later calls.
     auto* watcher = new QDBusPendingCallWatcher(
-        m_bus.asyncCall(daemonCall(u"GetConnectionUnixUser"_s, {call.service()}), m_timeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, call](QDBusPendingCallWatcher* w) {
+        m_bus.asyncCall(daemonCall(u"GetConnectionUnixUser"_s, {caller}), m_timeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, caller](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<uint> uid = *w;
-        if (uid.isError() || uid.value() != m_ownerUid) {
-            m_bus.send(call.createErrorReply(QDBusError::AccessDenied,
-                                             u"HaltBox shows its window only to its own user"_s));
-            return;
-        }
-        m_bus.send(call.createReply());
-        Q_EMIT showRequested();
+        callerKnown(caller, !uid.isError() && uid.value() == m_ownerUid);
     });
+}
+
+void DbusSessionInstance::callerKnown(const QString& caller, bool ownUser)
+{
+    constexpr qsizetype kRememberedCallers = 16;
+    const QList<QDBusMessage> calls = m_waiting.take(caller);
+    if (ownUser) {
+        m_ownUserCallers.append(caller);
+        if (m_ownUserCallers.size() > kRememberedCallers)
+            m_ownUserCallers.removeFirst();
+    }
+    for (const QDBusMessage& call : calls) {
+        m_bus.send(ownUser ? call.createReply()
+                           : call.createErrorReply(QDBusError::AccessDenied,
+                                                   u"HaltBox shows its window only to its own user"_s));
+    }
+    if (ownUser && !calls.isEmpty())
+        requestShow();
+}
+
+void DbusSessionInstance::requestShow()
+{
+    if (m_showQueued)
+        return;
+    m_showQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_showQueued = false;
+            Q_EMIT showRequested();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace haltbox

@@ -4,6 +4,9 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QHash>
+#include <QList>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -39,6 +42,8 @@ private:
     class Endpoint;
     void answer(const QDBusMessage& call);
     void answerShow(const QDBusMessage& call);
+    void callerKnown(const QString& caller, bool ownUser);
+    void requestShow();
 
     QDBusConnection m_bus;
     uid_t m_ownerUid;
@@ -46,6 +51,12 @@ private:
     std::unique_ptr<Endpoint> m_endpoint;
     bool m_registered = false;
     bool m_owner = false;
+    // Show costs the same whatever the number of calls: the bus daemon is asked once per caller,
+    // the calls of a caller whose user is being asked wait together, and the window is shown once
+    // for all the calls answered before the program next looks at its events.
+    QStringList m_ownUserCallers; // the latest callers of the own user, by unique name (never reused)
+    QHash<QString, QList<QDBusMessage>> m_waiting;
+    bool m_showQueued = false;
 };
 
 } // namespace haltbox

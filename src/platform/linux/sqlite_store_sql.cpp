@@ -224,8 +224,8 @@ RegResult Session::hasSubkeys(std::int64_t id, bool& result)
 RegResult Session::deleteSubtree(std::int64_t id)
 {
     const QByteArray subtree(kSubtree);
-    for (const QByteArray& sql : {"DELETE FROM vals WHERE key IN (" + subtree + ")",
-                                  "DELETE FROM keys WHERE id IN (" + subtree + ")"}) {
+    for (const QByteArray& sql : {QByteArray("DELETE FROM vals WHERE key IN (" + subtree + ")"),
+                                  QByteArray("DELETE FROM keys WHERE id IN (" + subtree + ")")}) {
         Statement st(db, sql.constData());
         if (st.prepared() != SQLITE_OK)
             return fail(st.prepared());

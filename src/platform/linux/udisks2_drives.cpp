@@ -104,7 +104,8 @@ UdisksState readState(const ManagedObjects& objects, RegistryBackend& store)
         d.id = p.value(u"Id"_s).toString();
         if (d.id.isEmpty())
             d.id = d.path.section(u'/', -1);
-        d.name = (p.value(u"Vendor"_s).toString() + u' ' + p.value(u"Model"_s).toString()).simplified();
+        d.name =
+            QString(p.value(u"Vendor"_s).toString() + u' ' + p.value(u"Model"_s).toString()).simplified();
         d.sortKey = p.value(u"SortKey"_s).toString();
         d.ejectable = p.value(u"Ejectable"_s).toBool() || p.value(u"MediaRemovable"_s).toBool();
         d.canPowerOff = p.value(u"CanPowerOff"_s).toBool();

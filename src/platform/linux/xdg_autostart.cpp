@@ -1,5 +1,7 @@
 #include "platform/linux/xdg_autostart.h"
 
+#include "platform/desktop_id.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,10 +68,10 @@ QString autostartEntryText(const QString& programPath, const QString& switches)
                           "Name=HaltBox\n"
                           "Comment=Ends the desktop session at a chosen moment\n"
                           "Exec=%1%2\n"
-                          "Icon=haltbox\n"
+                          "Icon=%3\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(desktopExecArgument(programPath), switches);
+        .arg(desktopExecArgument(programPath), switches, desktopEntryId());
 }
 
 XdgAutostart::XdgAutostart(QString programPath, QString entryPath)

@@ -9,6 +9,7 @@
 #include "ui/common/window_helpers.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -16,6 +17,9 @@
 #include <QScreen>
 #include <QTextOption>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
 
 namespace haltbox {
 
@@ -155,13 +159,6 @@ void Form2::buildControls()
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     notice->setPalette(palette);
 
-    // One-line captions keep to one line, in a smaller size where the desktop's font is wide.
-    for (const char* name : {"Label4", "Label6", "Label7"}) {
-        auto* label = c.get<QLabel>(name);
-        label->setWordWrap(false);
-        setFittedText(label, label->text());
-    }
-
     auto* title = c.get<QLabel>("Label1");
     QFont bold = title->font();
     bold.setBold(true);
@@ -180,6 +177,37 @@ void Form2::buildControls()
         link->installEventFilter(this);
         setLinkLook(link, false);
     }
+
+    // One-line captions keep to one line, in a smaller size where the desktop's font is wide. The
+    // e-mail caption first takes the room between the website link and its own link, and the row's
+    // two captions share one size.
+    auto* websiteCaption = c.get<QLabel>("Label6");
+    auto* mailCaption = c.get<QLabel>("Label7");
+    const int needed = static_cast<int>(std::ceil(
+        QFontMetricsF(mailCaption->font()).horizontalAdvance(mailCaption->text()) +
+        2.0 * mailCaption->margin() + 2.0 + mailCaption->width() - mailCaption->contentsRect().width()));
+    if (mailCaption->width() < needed) {
+        // The e-mail link, sized to its text, moves to the end of its place, and its caption follows.
+        const auto row = std::find_if(std::begin(kForm2Controls), std::end(kForm2Controls),
+                                      [](const ControlRow& r) { return qstrcmp(r.name, "lblEMAIL") == 0; });
+        const int placeEnd = twipsToPixels(this, row->place.left + row->place.width);
+        const int gap = m_lblEMAIL->x() - (mailCaption->geometry().right() + 1);
+        m_lblEMAIL->move(std::max(m_lblEMAIL->x(), placeEnd - m_lblEMAIL->width()), m_lblEMAIL->y());
+        const int right = m_lblEMAIL->x() - gap - 1;
+        const int left =
+            std::max(m_lblWEBSITE->geometry().right() + 1 + twipsToPixels(this, 60), right + 1 - needed);
+        mailCaption->setGeometry(left, mailCaption->y(), right + 1 - left, mailCaption->height());
+    }
+    for (const char* name : {"Label4", "Label6", "Label7"}) {
+        auto* label = c.get<QLabel>(name);
+        label->setWordWrap(false);
+        setFittedText(label, label->text());
+    }
+    QFont captionFont = websiteCaption->font();
+    captionFont.setPointSizeF(
+        std::min(websiteCaption->font().pointSizeF(), mailCaption->font().pointSizeF()));
+    websiteCaption->setFont(captionFont);
+    mailCaption->setFont(captionFont);
 
     m_btnOK = c.get<QPushButton>("btnOK");
     m_btnOK->setDefault(true);

@@ -1,6 +1,7 @@
 #include "ui/actions/warning_notification.h"
 
 #include "engine/display_texts.h"
+#include "platform/desktop_id.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/program_icon.h"
 
@@ -16,7 +17,7 @@ Notice warningNotice(const ActiveTerminationRecord& active, const QLocale& local
     notice.summary = warningNotificationSummary();
     notice.body = warningNotificationBody(active, locale);
     notice.urgency = Notice::Urgency::Critical;
-    notice.iconName = QStringLiteral("haltbox");
+    notice.iconName = desktopEntryId();
     notice.image = programIconImage(kImageSize);
     return notice;
 }

@@ -9,6 +9,7 @@ class DesktopShell final : public Shell
 {
 public:
     bool open(const QUrl& url) override;
+    Opener openerFor(const QString& mimeType) override;
 };
 
 } // namespace haltbox

@@ -11,6 +11,7 @@
 #include "ui/actions/warning_dialog.h"
 #include "ui/actions/warning_notification.h"
 #include "ui/common/controls.h"
+#include "ui/common/help_file.h"
 #include "ui/common/menus.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
@@ -515,8 +516,7 @@ void Form1::mnuHelp_Click()
         m_services.prompts.information(helpMissingText(directory), this);
         return;
     }
-    if (!m_services.shell.open(QUrl::fromLocalFile(path)))
-        m_services.prompts.information(helpOpenFailedText(), this);
+    openHelpFile(path, m_services.shell, m_services.prompts, this);
 }
 
 void Form1::mnuHide_Click()

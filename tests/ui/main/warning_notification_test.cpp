@@ -56,7 +56,7 @@ TEST_F(WarningNotification, ShownOnceWithTheDialogsTexts)
                                          "Termination to avoid losing unsaved data in any currently running "
                                          "applications.\nSave <everything> & go home."));
     EXPECT_EQ(n.urgency, Notice::Urgency::Critical);
-    EXPECT_EQ(n.iconName, QStringLiteral("haltbox"));
+    EXPECT_EQ(n.iconName, QStringLiteral("example.morvane.HaltBox"));
     EXPECT_EQ(n.image.width, 64);
     EXPECT_EQ(n.image.height, 64);
     EXPECT_EQ(n.image.pixels.size(), 64 * n.image.rowStride);

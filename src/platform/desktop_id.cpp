@@ -1,0 +1,12 @@
+#include "platform/desktop_id.h"
+
+#include "haltbox_version.h"
+
+namespace haltbox {
+
+QString desktopEntryId()
+{
+    return QStringLiteral(HALTBOX_APP_ID);
+}
+
+} // namespace haltbox
