@@ -474,7 +474,7 @@ TEST_F(SettingsDialogs, FolderEditorAddsTheFolderALinkLeadsTo)
     const QString rootRefusal = QStringLiteral(
         "The selected folder is the root of the file system, which HaltBox never clears. Please choose "
         "another folder.");
-    const auto notice = [](const QString& folder) {
+    const auto notice = [](const QString& folder) -> QString {
         return QStringLiteral(
                    "The selected folder is reached through a symbolic link, and HaltBox never clears "
                    "a folder through a link. The folder that the link leads to has been added in its "
