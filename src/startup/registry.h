@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace haltbox {
 
@@ -53,6 +54,12 @@ public:
     RegSnapshot readValues(RegistryRoot hKey, const QString& sPath, RegDeadline deadline);
     // The text of a value as getString reads it; nothing for a value that is not REG_SZ.
     static std::optional<QString> textOf(const RegValue& value);
+
+    // The stored form of a text value, as setString writes it.
+    static RegValue textValue(const QString& name, const QString& text);
+    // Applies every change (key paths below hKey) or none of them, in one transaction; a busy store
+    // is waited for until the deadline at most (then LockViolation, and nothing is changed).
+    RegResult applyChanges(RegistryRoot hKey, const std::vector<RegChange>& changes, RegDeadline deadline);
 
     // Writes a text value; a failure shows "An unexpected error occured while processing the
     // registry." with the exclamation icon.

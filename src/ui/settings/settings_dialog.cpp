@@ -304,10 +304,18 @@ void SettingsDialog::reportWriteFailure(const QString& what, const QString& reas
         this);
 }
 
-void SettingsDialog::reportStoreFailure(const WriteFailure& failure)
+void SettingsDialog::reportSaveFailure(const SaveFailure& failure)
 {
-    reportWriteFailure(QStringLiteral("writing %1 to %2 failed").arg(failure.value, settingsStoreLocation()),
-                       regResultText(failure.code));
+    if (failure.entry)
+        reportWriteFailure(QStringLiteral("the start-up entry could not be changed"), failure.reason);
+    else
+        reportWriteFailure(QStringLiteral("writing the settings to %1 failed").arg(settingsStoreLocation()),
+                           regResultText(failure.code));
+}
+
+RegDeadline SettingsDialog::saveDeadline()
+{
+    return std::chrono::steady_clock::now() + kSettingsSaveWait;
 }
 
 bool SettingsDialog::saveConfirmed(bool ask)
@@ -353,8 +361,8 @@ void Form3::ok()
             return;
         }
         const TerminationSettingsRecord record = settingsRecordFrom(in, m_state.TerminationSettings, now);
-        if (const auto failure = writeSettings(m_services.reg, record)) {
-            reportStoreFailure(*failure);
+        if (const auto failure = saveSettings(m_services.reg, record, saveDeadline())) {
+            reportSaveFailure(*failure);
             return;
         }
         m_state.TerminationSettings = record;
@@ -398,35 +406,18 @@ void Form4::ok()
             refuse(*refusal);
             return;
         }
-        if (const auto failure = writeStartupOptions(m_services.reg, in.startup)) {
-            reportStoreFailure(*failure);
+        AdvancedSettings settings{in.startup, std::nullopt, in.confirm};
+        if (in.startup.ActivateAtStartup)
+            settings.StartupTerminationSettings = startupRecordFrom(in, m_state.StartupTerminationSettings);
+        if (const auto failure = saveAdvancedSettings(m_services.reg, m_services.autostart,
+                                                      m_state.StartupOptions, settings, saveDeadline())) {
+            reportSaveFailure(*failure);
             return;
         }
-        m_state.StartupOptions = in.startup;
-        if (m_services.autostart != nullptr) {
-            QString error;
-            const bool done = in.startup.StartWithWindows
-                                  ? m_services.autostart->enable(autostartSwitches(in.startup), &error)
-                                  : m_services.autostart->disable(&error);
-            if (!done) {
-                reportWriteFailure(QStringLiteral("the start-up entry could not be changed"), error);
-                return;
-            }
-        }
-        if (in.startup.ActivateAtStartup) {
-            const StartupTerminationSettingsRecord record =
-                startupRecordFrom(in, m_state.StartupTerminationSettings);
-            if (const auto failure = writeStartupSettings(m_services.reg, record)) {
-                reportStoreFailure(*failure);
-                return;
-            }
-            m_state.StartupTerminationSettings = record;
-        }
-        if (const auto failure = writeConfirmOptions(m_services.reg, in.confirm)) {
-            reportStoreFailure(*failure);
-            return;
-        }
-        m_state.ConfirmOptions = in.confirm;
+        m_state.StartupOptions = settings.StartupOptions;
+        if (settings.StartupTerminationSettings)
+            m_state.StartupTerminationSettings = *settings.StartupTerminationSettings;
+        m_state.ConfirmOptions = settings.ConfirmOptions;
         accept();
     });
 }

@@ -86,8 +86,10 @@ protected:
     void refuse(const Refusal& refusal);
     // Reports a write that failed.
     void reportWriteFailure(const QString& what, const QString& reason);
-    // Reports a value that could not be written to the settings store.
-    void reportStoreFailure(const WriteFailure& failure);
+    // Reports a save that failed (the store, or the start-up entry).
+    void reportSaveFailure(const SaveFailure& failure);
+    // Until when OK waits for a busy store: kSettingsSaveWait from now.
+    static RegDeadline saveDeadline();
     // The question before saving, when the settings ask for it; true to go on.
     bool saveConfirmed(bool ask);
 

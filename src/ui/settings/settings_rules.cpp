@@ -2,7 +2,6 @@
 
 #include "startup/dates.h"
 #include "startup/settings_codec.h"
-#include "startup/settings_table.h"
 #include "startup/weekdays.h"
 
 #include <algorithm>
@@ -116,28 +115,6 @@ std::optional<Refusal> warningRefusal(const DialogInput& in)
 std::int16_t toInt16(QStringView text)
 {
     return readInt16(text, 0);
-}
-
-std::optional<WriteFailure> writeValues(clsReg& reg, const auto& record,
-                                        std::initializer_list<const char16_t*> names)
-{
-    for (const char16_t* name : names) {
-        // An empty folder list is stored by deleting its value, which may not be there.
-        const RegResult r = storeSettingValue(reg, record, QStringView(name));
-        if (r != regerr::Success && r != regerr::FileNotFound)
-            return WriteFailure{QString::fromUtf16(name), r};
-    }
-    return std::nullopt;
-}
-
-std::optional<WriteFailure> deleteValues(clsReg& reg, std::initializer_list<const char16_t*> names)
-{
-    for (const char16_t* name : names) {
-        const RegResult r = deleteSettingValue(reg, QString::fromUtf16(name));
-        if (r != regerr::Success && r != regerr::FileNotFound)
-            return WriteFailure{QString::fromUtf16(name), r};
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -380,82 +357,6 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);
     r.WarningMessage.Message = in.message;
     return r;
-}
-
-QString autostartSwitches(const StartupOptionsRecord& options)
-{
-    QString switches;
-    if (options.ActivateAtStartup)
-        switches += QStringLiteral(" /ata");
-    if (!options.StartInterface)
-        switches += QStringLiteral(" /m");
-    return switches;
-}
-
-std::optional<WriteFailure> writeSettings(clsReg& reg, const TerminationSettingsRecord& r)
-{
-    if (auto f = writeValues(reg, r,
-                             {u"actdwn", u"adcten", u"adeaca", u"aejcte", u"aejctd", u"afoldl", u"afolde",
-                              u"anamee", u"anamen", u"approe", u"approm", u"approa", u"approq", u"approp",
-                              u"atdusd"}))
-        return f;
-    if (r.UseDate) {
-        if (auto f = writeValues(reg, r, {u"atddda", u"atddmo", u"atddyr"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"atdwkd", u"atdwda", u"atdwmo", u"atdwyr"}))
-            return f;
-    } else {
-        if (auto f = writeValues(reg, r, {u"atdwkd", u"atdwda", u"atdwmo", u"atdwyr"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"atddda", u"atddmo", u"atddyr"}))
-            return f;
-    }
-    return writeValues(
-        reg, r,
-        {u"atthou", u"attmin", u"attsec", u"attypf", u"attype", u"awmsen", u"awmsmi", u"awmscu", u"awmscm"});
-}
-
-std::optional<WriteFailure> writeStartupOptions(clsReg& reg, const StartupOptionsRecord& r)
-{
-    return writeValues(reg, r, {u"susuact", u"suinter", u"sustart"});
-}
-
-std::optional<WriteFailure> writeStartupSettings(clsReg& reg, const StartupTerminationSettingsRecord& r)
-{
-    if (auto f = writeValues(reg, r,
-                             {u"sctdwn", u"sdeaca", u"sejcte", u"sejctd", u"sfoldl", u"sfolde", u"snamee",
-                              u"snamen", u"spproe", u"spprom", u"spproa", u"spproq", u"spprop", u"stdusd"}))
-        return f;
-    if (r.UseDate) {
-        if (auto f = writeValues(reg, r, {u"stddda", u"stddmo", u"stddyr"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"stdwkd"}))
-            return f;
-    } else {
-        if (auto f = writeValues(reg, r, {u"stdwkd"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"stddda", u"stddmo", u"stddyr"}))
-            return f;
-    }
-    if (auto f = writeValues(reg, r, {u"sttexa"}))
-        return f;
-    if (r.ExactTime) {
-        if (auto f = writeValues(reg, r, {u"stthou", u"sttmin", u"sttsec"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"sttaft"}))
-            return f;
-    } else {
-        if (auto f = writeValues(reg, r, {u"sttaft"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"stthou", u"sttmin", u"sttsec"}))
-            return f;
-    }
-    return writeValues(reg, r, {u"sttypf", u"sttype", u"swmsen", u"swmsmi", u"swmscu", u"swmscm"});
-}
-
-std::optional<WriteFailure> writeConfirmOptions(clsReg& reg, const ConfirmOptionsRecord& r)
-{
-    return writeValues(reg, r, {u"conASC", u"conATSC", u"conATA", u"conHN", u"conFHN", u"conQ", u"conDCT"});
 }
 
 QString regResultText(RegResult code)

@@ -2,6 +2,7 @@
 
 #include "startup/registry.h"
 #include "startup/settings.h"
+#include "startup/settings_save.h"
 
 #include <QChar>
 #include <QDate>
@@ -109,25 +110,9 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
 StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in,
                                                    StartupTerminationSettingsRecord record);
 
-// The switches of the start-with-session entry: " /ata" when activating at start-up, then " /m" for
-// the start with the tray icon only.
-QString autostartSwitches(const StartupOptionsRecord& options);
-
 // ---- Writing -------------------------------------------------------------------------------------
 
-// A write to the settings store that failed: the value and the store's result.
-struct WriteFailure
-{
-    QString value;
-    RegResult code = regerr::Success;
-};
-
-// Each writes its record's values in the dialog's order, the values of the date or time form not in
-// force deleted, and stops at the first write that fails.
-std::optional<WriteFailure> writeSettings(clsReg& reg, const TerminationSettingsRecord& record);
-std::optional<WriteFailure> writeStartupOptions(clsReg& reg, const StartupOptionsRecord& record);
-std::optional<WriteFailure> writeStartupSettings(clsReg& reg, const StartupTerminationSettingsRecord& record);
-std::optional<WriteFailure> writeConfirmOptions(clsReg& reg, const ConfirmOptionsRecord& record);
+// What OK writes, and in which order, is in startup/settings_save.h: one store transaction a dialog.
 
 // A store's result in words, for a person.
 QString regResultText(RegResult code);

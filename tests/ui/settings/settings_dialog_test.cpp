@@ -50,6 +50,8 @@ public:
         calls << QStringLiteral("enable") + switches;
         if (fail && error != nullptr)
             *error = QStringLiteral("/cfg/autostart/haltbox.desktop: No space left on device");
+        if (!fail)
+            entry = switches;
         return !fail;
     }
     bool disable(QString* error) override
@@ -57,9 +59,13 @@ public:
         calls << QStringLiteral("disable");
         if (fail && error != nullptr)
             *error = QStringLiteral("read-only");
+        if (!fail)
+            entry.reset();
         return !fail;
     }
+    std::optional<QString> current() const override { return entry; }
     QStringList calls;
+    std::optional<QString> entry;
     bool fail = false;
 };
 
