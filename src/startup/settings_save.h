@@ -27,9 +27,9 @@ QString autostartSwitches(const StartupOptionsRecord& options);
 // start-up entry agrees with them.
 struct SaveFailure
 {
-    bool entry = false;                 // the start-up entry could not be changed (else the store failed)
-    RegResult code = regerr::Success;   // the store's result
-    QString reason;                     // the entry's reason, for a person
+    bool entry = false;               // the start-up entry could not be changed (else the store failed)
+    RegResult code = regerr::Success; // the store's result
+    QString reason;                   // the entry's reason, for a person
 };
 
 // What the Advanced Settings store: the start-up options, the start-up termination settings when
