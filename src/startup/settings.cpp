@@ -367,9 +367,26 @@ std::optional<QString> storedText(const std::vector<RegValue>& values, const QSt
     return std::nullopt;
 }
 
+// Whether a number field holds exactly the whole number that its stored text spells.
+template <typename R> bool holdsWholeNumber(const QString& text, const R& record, const AnyField<R>& field)
+{
+    if (!isPlainWholeNumber(text))
+        return false;
+    const NumberReading reading = readNumber(text);
+    return std::visit(
+        [&](const auto& f) {
+            using T = std::remove_cvref_t<decltype(f.cref(record))>;
+            if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t>)
+                return !reading.overflow && reading.value == static_cast<std::int64_t>(f.cref(record));
+            else
+                return false;
+        },
+        field);
+}
+
 template <typename R>
 void loadRecord(const std::vector<RegValue>& values, const Clock& clock, const std::vector<Entry<R>>& table,
-                R& record, QStringList& storedNames)
+                R& record, QStringList& storedNames, QStringList& notWhole)
 {
     for (const Entry<R>& e : table) {
         const QString name = e.name.toString();
@@ -381,6 +398,8 @@ void loadRecord(const std::vector<RegValue>& values, const Clock& clock, const s
         std::visit([&](const auto& f) { decode(f.ref(record), e.encoding, stored, byDefault); }, e.field);
         if (e.rule)
             e.rule(record, stored);
+        if (text && e.encoding == Encoding::Number && !holdsWholeNumber(*text, record, e.field))
+            notWhole.append(name);
     }
 }
 
@@ -452,10 +471,11 @@ StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport*
     const std::vector<RegValue>& values = snapshot.result == regerr::Success ? snapshot.values : none;
 
     StoredSettings s;
-    loadRecord(values, clock, terminationTable(), s.TerminationSettings, found.stored);
-    loadRecord(values, clock, startupOptionsTable(), s.StartupOptions, found.stored);
-    loadRecord(values, clock, startupTerminationTable(), s.StartupTerminationSettings, found.stored);
-    loadRecord(values, clock, confirmOptionsTable(), s.ConfirmOptions, found.stored);
+    loadRecord(values, clock, terminationTable(), s.TerminationSettings, found.stored, found.notWhole);
+    loadRecord(values, clock, startupOptionsTable(), s.StartupOptions, found.stored, found.notWhole);
+    loadRecord(values, clock, startupTerminationTable(), s.StartupTerminationSettings, found.stored,
+               found.notWhole);
+    loadRecord(values, clock, confirmOptionsTable(), s.ConfirmOptions, found.stored, found.notWhole);
     if (report)
         *report = std::move(found);
     return s;

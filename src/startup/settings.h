@@ -192,8 +192,17 @@ struct SettingsLoadReport
     QString reason;
     QString keptAs;
 
+    // The number values whose stored text is not a plain whole number that fits the field: the
+    // reader rounded it, took 0 for it, or took the default in its place.
+    QStringList notWhole;
+
     bool unreadable() const { return result != regerr::Success && result != regerr::FileNotFound; }
     bool isStored(QStringView name) const { return stored.contains(name, Qt::CaseInsensitive); }
+    // Stored as the number that the field holds now: stored, and a whole number that fits.
+    bool isStoredWhole(QStringView name) const
+    {
+        return isStored(name) && !notWhole.contains(name, Qt::CaseInsensitive);
+    }
 };
 
 // How long a load waits, in all, for a store that another process keeps busy.
