@@ -134,6 +134,13 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     m_list->setMouseTracking(true);
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::currentRowChanged, this, &SettingsDialog::listRowChanged);
+    // The list's selection follows the page shown. A click or an arrow key selects its row after the
+    // current row has changed, so a row that the start-up gate refused would stay highlighted beside
+    // the page shown in its place: once the event is done, the selection is put back on the page.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_selectingByCode)
+            QMetaObject::invokeMethod(this, &SettingsDialog::followShownPage, Qt::QueuedConnection);
+    });
     connect(m_ok, &QPushButton::clicked, this, [this] { ok(); });
     connect(m_cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
 
@@ -192,7 +199,23 @@ void SettingsDialog::listRowChanged(int row)
 {
     if (m_selectingByCode || row < 0)
         return;
-    showPage(m_list->item(row)->text());
+    // The row's own key, never its visible text: the gate's key for a gated row, else its first key.
+    const PageRow& r = pageRows(m_kind)[static_cast<size_t>(row)];
+    showPage(QString::fromUtf8(r.gate != nullptr ? r.gate : r.keys[0]));
+}
+
+void SettingsDialog::followShownPage()
+{
+    const auto shown = std::find(m_frames.begin(), m_frames.end(), m_curFrame);
+    if (shown == m_frames.end())
+        return;
+    const int row = static_cast<int>(shown - m_frames.begin());
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    if (m_list->currentRow() == row && selected.size() == 1 && selected.first() == m_list->item(row))
+        return;
+    m_selectingByCode = true;
+    m_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_selectingByCode = false;
 }
 
 void SettingsDialog::refreshClock()

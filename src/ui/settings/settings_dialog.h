@@ -111,6 +111,8 @@ protected:
 private:
     void fieldLeft(FieldEditor* field, NumberField which);
     void listRowChanged(int row);
+    // Selects the row of the page shown, and only it.
+    void followShownPage();
 
     DialogKind m_kind;
     QListWidget* m_list = nullptr;

@@ -42,13 +42,14 @@ protected:
     void holdTheLock()
     {
         locker.setProgram(QStringLiteral("/usr/bin/python3"));
-        locker.setArguments({QStringLiteral("-c"), QStringLiteral("import sqlite3, sys, time\n"
-                                                                  "c = sqlite3.connect(sys.argv[1], "
-                                                                  "isolation_level=None)\n"
-                                                                  "c.execute('BEGIN EXCLUSIVE')\n"
-                                                                  "print('locked', flush=True)\n"
-                                                                  "time.sleep(3)\n"
-                                                                  "c.execute('ROLLBACK')\n"),
+        locker.setArguments({QStringLiteral("-c"),
+                             QStringLiteral("import sqlite3, sys, time\n"
+                                            "c = sqlite3.connect(sys.argv[1], "
+                                            "isolation_level=None)\n"
+                                            "c.execute('BEGIN EXCLUSIVE')\n"
+                                            "print('locked', flush=True)\n"
+                                            "time.sleep(3)\n"
+                                            "c.execute('ROLLBACK')\n"),
                              path()});
         locker.start();
         ASSERT_TRUE(locker.waitForStarted());
@@ -56,7 +57,10 @@ protected:
         ASSERT_EQ(locker.readLine(), "locked\n");
     }
 
-    QString storedName() { return reg.getString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("anamen"), {}); }
+    QString storedName()
+    {
+        return reg.getString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("anamen"), {});
+    }
 
     ~BusyStore() override { locker.waitForFinished(10000); }
 
@@ -87,7 +91,8 @@ TEST_F(BusyStore, OkGivesUpSoonWritesNothingAndSaysSo)
     EXPECT_NE(f3.result(), QDialog::Accepted);
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].kind, QStringLiteral("exclamation"));
-    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("busy"))) << prompts.shown[0].text.toStdString();
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("busy")))
+        << prompts.shown[0].text.toStdString();
     EXPECT_EQ(state.TerminationSettings.Name.Text, QStringLiteral("Before"));
     ASSERT_TRUE(locker.waitForFinished(10000));
     EXPECT_EQ(storedName(), QStringLiteral("Before"));

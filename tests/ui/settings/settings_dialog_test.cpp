@@ -1190,3 +1190,40 @@ TEST_P(WeekdayDates, Form3WritesTheNextOccurrence)
     EXPECT_EQ(state.TerminationSettings.Weekday, c.listRow + 1);
 }
 INSTANTIATE_TEST_SUITE_P(Ok, WeekdayDates, ::testing::ValuesIn(kWeekdays));
+
+// A row that the start-up gate refuses, chosen by a real click or arrow key, does not stay
+// highlighted: the list's selection follows the page shown ("AT Startup Settings").
+TEST_F(SettingsDialogs, TheSelectionFollowsThePageTheGateShows)
+{
+    auto f4 = open<Form4>();
+    f4->show();
+    QListWidget* list = f4->pageList();
+    const auto onlyRowSelected = [list](int row) {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        return list->currentRow() == row && selected.size() == 1 && selected.first() == list->item(row);
+    };
+
+    // A click on "   Name".
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(6)).center());
+    EXPECT_EQ(prompts.texts(), QStringList{startupGateMessage()});
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmATSS"));
+    EXPECT_TRUE(waitFor([&] { return onlyRowSelected(1); }))
+        << "selected rows: " << list->selectedItems().size();
+    EXPECT_FALSE(list->item(6)->isSelected());
+
+    // The down arrow from "AT Startup Settings" to "   Countdown".
+    prompts.shown.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(prompts.texts(), QStringList{startupGateMessage()});
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmATSS"));
+    EXPECT_TRUE(waitFor([&] { return onlyRowSelected(1); }));
+    EXPECT_FALSE(list->item(2)->isSelected());
+
+    // A row that is not held back is shown and selected as clicked.
+    prompts.shown.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(12)).center());
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmCD"));
+    EXPECT_TRUE(waitFor([&] { return onlyRowSelected(12); }));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
