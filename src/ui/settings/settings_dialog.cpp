@@ -309,6 +309,8 @@ void SettingsDialog::requestDrives()
     m_services.drives->listDrives(this, [this](const std::optional<QList<DriveEntry>>& drives) {
         if (drives)
             eject->setDrives(*drives);
+        else
+            eject->setDrivesUnavailable();
     });
 }
 

@@ -410,6 +410,24 @@ void EjectPage::setDrives(const QList<DriveEntry>& drives)
     }
 }
 
+void EjectPage::setDrivesUnavailable()
+{
+    auto* list = get<QListWidget>("lstEject");
+    // A line of its own below the kept letters, which stay as they are: it names no drive, cannot be
+    // checked or selected, and sorts after every letter.
+    auto* item =
+        new QListWidgetItem(QStringLiteral("The drives cannot be listed now: the drive service did not "
+                                           "answer. Letters kept above stay chosen."));
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setData(kLetterRole, QChar(0xFFFF));
+    item->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
+    QFont font = item->font();
+    font.setItalic(true);
+    item->setFont(font);
+    item->setToolTip(item->text());
+    list->addItem(item);
+}
+
 EjectRecord EjectPage::value() const
 {
     EjectRecord r;

@@ -115,6 +115,8 @@ public:
     explicit EjectPage(QGroupBox* frame);
     void load(const EjectRecord& record);
     void setDrives(const QList<DriveEntry>& drives);
+    // The drive service did not answer: a line says so, and the kept letters stay.
+    void setDrivesUnavailable();
     EjectRecord value() const;
     void clicked();
 

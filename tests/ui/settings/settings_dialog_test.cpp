@@ -88,6 +88,12 @@ public:
         if (m_context && m_done)
             m_done(drives);
     }
+    // The drive service is missing or did not answer.
+    void fail()
+    {
+        if (m_context && m_done)
+            m_done(std::nullopt);
+    }
 
 private:
     QPointer<QObject> m_context;
@@ -1226,4 +1232,70 @@ TEST_F(SettingsDialogs, TheSelectionFollowsThePageTheGateShows)
     EXPECT_EQ(frameName(*f4), QStringLiteral("frmCD"));
     EXPECT_TRUE(waitFor([&] { return onlyRowSelected(12); }));
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+namespace {
+
+// Where a click lands on the check box of a row of a list.
+QPoint checkBoxOf(QListWidget* list, int row)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(list->item(row));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.state |= QStyle::State_Enabled;
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+}
+
+} // namespace
+
+// The kept letter of a drive that is not attached (greyed, checked) can be unchecked, by a click on
+// its check box or by the space bar, and is then dropped from the stored letters; it stays greyed.
+TEST_F(SettingsDialogs, AKeptLetterOfAnAbsentDriveCanBeUnchecked)
+{
+    state.TerminationSettings.Day = 20;
+    state.TerminationSettings.Eject = {true, QStringLiteral("EKM")};
+    auto f3 = open<Form3>();
+    f3->show();
+    f3->showPage(QStringLiteral("eject"));
+    drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
+    QListWidget* list = f3->eject->get<QListWidget>("lstEject");
+    ASSERT_EQ(list->count(), 3);
+    ASSERT_EQ(list->item(0)->text(), QStringLiteral("E:"));
+    ASSERT_EQ(list->item(2)->text(), QStringLiteral("M:"));
+    const QBrush greyed = list->item(0)->foreground();
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxOf(list, 0));
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+    list->setFocus();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->item(0)->foreground(), greyed);
+    EXPECT_EQ(list->item(2)->foreground(), greyed);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+
+    f3->ok();
+    ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("K"));
+}
+
+// Without an answer from the drive service the list says so on a line of its own, which names no
+// drive and cannot be checked; the kept letters stay, and stay stored.
+TEST_F(SettingsDialogs, TheDriveListSaysWhenTheDriveServiceDoesNotAnswer)
+{
+    state.TerminationSettings.Day = 20;
+    state.TerminationSettings.Eject = {true, QStringLiteral("EK")};
+    auto f3 = open<Form3>();
+    drives.fail();
+    QListWidget* list = f3->eject->get<QListWidget>("lstEject");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("E:"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("K:"));
+    EXPECT_TRUE(list->item(2)->text().contains(QStringLiteral("drive service did not answer")));
+    EXPECT_FALSE(list->item(2)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(list->item(2)->flags() & Qt::ItemIsSelectable);
+    f3->ok();
+    ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("EK"));
 }
