@@ -106,7 +106,7 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
         A.Second = S.Second;
     }
 
-    copySharedFields(A, S);
+    static_cast<TerminationOptions&>(A) = S;
     A.DoubleClickTermination = false;
     return A;
 }
