@@ -131,6 +131,29 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
         confirmation = std::make_unique<ConfirmationPage>(pageFrame("frmCD"));
     }
 
+    // The pages in the order of the page list, each found by its frame.
+    SettingsPage* const named[] = {welcome.get(),
+                                   countdown.get(),
+                                   dct.get(),
+                                   passwordProtect.get(),
+                                   deactivation.get(),
+                                   eject.get(),
+                                   folders.get(),
+                                   name.get(),
+                                   date.get(),
+                                   time.get(),
+                                   terminationType.get(),
+                                   warningMessage.get(),
+                                   startup.get(),
+                                   confirmation.get()};
+    for (QGroupBox* pageBox : m_frames) {
+        for (SettingsPage* page : named) {
+            if (page != nullptr && page->frame() == pageBox)
+                m_pages.push_back(page);
+        }
+    }
+    Q_ASSERT(m_pages.size() == m_frames.size());
+
     m_list->setMouseTracking(true);
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::currentRowChanged, this, &SettingsDialog::listRowChanged);
@@ -282,24 +305,15 @@ void SettingsDialog::fieldLeft(FieldEditor* field, NumberField which)
 DialogInput SettingsDialog::readInput() const
 {
     DialogInput in;
-    in.countdown = countdown->value();
-    in.doubleClickTermination = dct ? dct->value() : false;
-    in.deactivation = deactivation->value();
-    in.eject = eject->value();
-    in.folders = folders->value();
-    in.name = name->value();
-    in.passwordProtect = passwordProtect->value();
-    date->read(in);
-    time->read(in);
-    terminationType->read(in);
-    warningMessage->read(in);
-    if (startup) {
-        in.startup = startup->value();
-        in.bSUActivate = startup->bSUActivate;
-    }
-    if (confirmation)
-        in.confirm = confirmation->value();
+    for (const SettingsPage* page : m_pages)
+        page->read(in);
     return in;
+}
+
+void SettingsDialog::loadPages(const PageRecords& records)
+{
+    for (SettingsPage* page : m_pages)
+        page->loadFrom(records);
 }
 
 void SettingsDialog::requestDrives()
@@ -360,17 +374,7 @@ void Form3::load()
 {
     requestDrives();
     const TerminationSettingsRecord& r = m_state.TerminationSettings;
-    countdown->load(r.Countdown);
-    dct->load(r.DoubleClickTermination);
-    deactivation->load(r.Deactivation);
-    eject->load(r.Eject);
-    folders->load(r.Folders);
-    name->load(r.Name);
-    passwordProtect->load(r.PasswordProtect);
-    date->load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
-    time->load(true, r.Hour, r.Minute, r.Second, 0);
-    terminationType->load(r.TerminationType);
-    warningMessage->load(r.WarningMessage);
+    loadPages({r, &r});
     bLoading = false;
 }
 
@@ -406,18 +410,7 @@ void Form4::load()
 {
     requestDrives();
     const StartupTerminationSettingsRecord& r = m_state.StartupTerminationSettings;
-    startup->load(m_state.StartupOptions);
-    countdown->load(r.Countdown);
-    deactivation->load(r.Deactivation);
-    eject->load(r.Eject);
-    folders->load(r.Folders);
-    name->load(r.Name);
-    passwordProtect->load(r.PasswordProtect);
-    date->load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
-    time->load(r.ExactTime, r.Hour, r.Minute, r.Second, r.MinutesAfter);
-    terminationType->load(r.TerminationType);
-    warningMessage->load(r.WarningMessage);
-    confirmation->load(m_state.ConfirmOptions);
+    loadPages({r, nullptr, &r, &m_state.StartupOptions, &m_state.ConfirmOptions});
     bLoading = false;
 }
 

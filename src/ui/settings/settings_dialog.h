@@ -58,7 +58,8 @@ public:
 
     bool bLoading = true;
 
-    // The pages; null where the dialog has none.
+    // The pages, each with its own typed controls; null where the dialog has none. The dialog itself
+    // reaches them through the one page interface, in the order of the list.
     std::unique_ptr<WelcomePage> welcome;
     std::unique_ptr<SwitchPage> countdown;
     std::unique_ptr<SwitchPage> dct;
@@ -78,8 +79,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    // What the pages hold, as OK reads it.
+    // What the pages hold, as OK reads it: every page in the order of the list.
     DialogInput readInput() const;
+    // Fills every page from the records, in the order of the list.
+    void loadPages(const PageRecords& records);
     // Asks for the drives, and fills the Eject page when they come.
     void requestDrives();
     // Shows a refusal of OK: its page, then its message.
@@ -120,7 +123,8 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QTimer* m_timer = nullptr;
-    std::vector<QGroupBox*> m_frames; // by row
+    std::vector<QGroupBox*> m_frames;   // by row
+    std::vector<SettingsPage*> m_pages; // by row
     QGroupBox* m_curFrame = nullptr;
     bool m_selectingByCode = false;
     bool m_checking = false;

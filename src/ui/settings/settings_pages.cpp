@@ -158,8 +158,21 @@ const ControlRow kDctRows[] = {
 SwitchPage::SwitchPage(QGroupBox* frame, Which which)
     : SettingsPage(frame, which == Which::Countdown ? std::span<const ControlRow>(kCountdownRows)
                                                     : std::span<const ControlRow>(kDctRows)),
-      m_switch(get<QCheckBox>(which == Which::Countdown ? "chkCountdown" : "chkDCT"))
+      m_which(which), m_switch(get<QCheckBox>(which == Which::Countdown ? "chkCountdown" : "chkDCT"))
 {
+}
+
+void SwitchPage::loadFrom(const PageRecords& records)
+{
+    if (m_which == Which::Countdown)
+        load(records.options.Countdown);
+    else
+        load(records.settings != nullptr && records.settings->DoubleClickTermination);
+}
+
+void SwitchPage::read(DialogInput& in) const
+{
+    (m_which == Which::Countdown ? in.countdown : in.doubleClickTermination) = value();
 }
 
 void SwitchPage::load(bool on)
@@ -247,6 +260,16 @@ void PasswordProtectPage::load(const PasswordProtectRecord& r)
     m_answer->setValue(r.Answer);
 }
 
+void PasswordProtectPage::loadFrom(const PageRecords& records)
+{
+    load(records.options.PasswordProtect);
+}
+
+void PasswordProtectPage::read(DialogInput& in) const
+{
+    in.passwordProtect = value();
+}
+
 PasswordProtectRecord PasswordProtectPage::value() const
 {
     PasswordProtectRecord r;
@@ -322,6 +345,16 @@ void DeactivationPage::load(bool on)
     clicked();
 }
 
+void DeactivationPage::loadFrom(const PageRecords& records)
+{
+    load(records.options.Deactivation);
+}
+
+void DeactivationPage::read(DialogInput& in) const
+{
+    in.deactivation = value();
+}
+
 bool DeactivationPage::value() const
 {
     return isChecked(*this, "chkDeactivation");
@@ -389,6 +422,16 @@ void EjectPage::load(const EjectRecord& r)
         if (!seen)
             addRow(letter, QString(letter) + QLatin1Char(':'), true, false);
     }
+}
+
+void EjectPage::loadFrom(const PageRecords& records)
+{
+    load(records.options.Eject);
+}
+
+void EjectPage::read(DialogInput& in) const
+{
+    in.eject = value();
 }
 
 void EjectPage::setDrives(const QList<DriveEntry>& drives)
@@ -490,6 +533,16 @@ void FoldersPage::load(const FoldersRecord& r)
     clicked();
 }
 
+void FoldersPage::loadFrom(const PageRecords& records)
+{
+    load(records.options.Folders);
+}
+
+void FoldersPage::read(DialogInput& in) const
+{
+    in.folders = value();
+}
+
 FoldersRecord FoldersPage::value() const
 {
     return {isChecked(*this, "chkFolders"), m_editor->folders()};
@@ -534,6 +587,16 @@ void NamePage::load(const NameRecord& r)
     get<QCheckBox>("chkName")->setChecked(r.Enabled);
     clicked();
     m_name->setValue(r.Text);
+}
+
+void NamePage::loadFrom(const PageRecords& records)
+{
+    load(records.options.Name);
+}
+
+void NamePage::read(DialogInput& in) const
+{
+    in.name = value();
 }
 
 NameRecord NamePage::value() const
@@ -583,11 +646,16 @@ DatePage::DatePage(QGroupBox* frame, const PageContext& context)
       m_year(new FieldEditor(get<QLineEdit>("txtTDYear"), KeyFilter::Digits, 4, true))
 {
     auto* weekday = get<QComboBox>("cmbTDWeekday");
-    weekday->addItems({QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-                       QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-                       QStringLiteral("Saturday")});
+    // Each row holds its weekday's number (1 Sunday ... 7 Saturday, 8 "On the same day"): the number,
+    // never the text shown, is what OK stores.
+    const QString names[] = {QStringLiteral("Sunday"),   QStringLiteral("Monday"),
+                             QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
+                             QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                             QStringLiteral("Saturday")};
+    for (int n = 1; n <= 7; ++n)
+        weekday->addItem(names[n - 1], n);
     if (context.kind == DialogKind::Advanced)
-        weekday->addItem(QStringLiteral("On the same day"));
+        weekday->addItem(QStringLiteral("On the same day"), kWeekdaySameDay);
     weekday->setCurrentIndex(-1);
     get<QRadioButton>("optTDDate")->setChecked(true);
     context.addNumberField(m_month, NumberField::Month);
@@ -606,8 +674,19 @@ void DatePage::load(bool useDate, int day, int month, int year, int weekday)
     m_month->setValue(numberText(month, true));
     m_year->setValue(numberText(year, false));
     auto* list = get<QComboBox>("cmbTDWeekday");
-    list->setCurrentIndex(weekday >= 1 && weekday <= list->count() ? weekday - 1 : -1);
+    list->setCurrentIndex(list->findData(weekday));
     optionClicked();
+}
+
+void DatePage::loadFrom(const PageRecords& records)
+{
+    if (records.startup != nullptr) {
+        const StartupTerminationSettingsRecord& r = *records.startup;
+        load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
+    } else if (records.settings != nullptr) {
+        const TerminationSettingsRecord& r = *records.settings;
+        load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
+    }
 }
 
 void DatePage::read(DialogInput& in) const
@@ -616,8 +695,8 @@ void DatePage::read(DialogInput& in) const
     in.month = m_month->value();
     in.day = m_day->value();
     in.year = m_year->value();
-    in.weekdayIndex = get<QComboBox>("cmbTDWeekday")->currentIndex();
-    in.weekdayText = get<QComboBox>("cmbTDWeekday")->currentText();
+    const QVariant weekday = get<QComboBox>("cmbTDWeekday")->currentData();
+    in.weekday = weekday.isValid() ? weekday.toInt() : 0;
 }
 
 void DatePage::optionClicked()
@@ -724,6 +803,17 @@ void TimePage::load(bool exact, int hour, int minute, int second, int minutesAft
     m_second->setValue(numberText(second, true));
 }
 
+void TimePage::loadFrom(const PageRecords& records)
+{
+    if (records.startup != nullptr) {
+        const StartupTerminationSettingsRecord& r = *records.startup;
+        load(r.ExactTime, r.Hour, r.Minute, r.Second, r.MinutesAfter);
+    } else if (records.settings != nullptr) {
+        const TerminationSettingsRecord& r = *records.settings;
+        load(true, r.Hour, r.Minute, r.Second, 0);
+    }
+}
+
 void TimePage::read(DialogInput& in) const
 {
     in.exactTime = m_kind == DialogKind::Settings || get<QRadioButton>("optTTExact")->isChecked();
@@ -805,6 +895,11 @@ void TerminationTypePage::load(const TerminationTypeRecord& r)
     }
 }
 
+void TerminationTypePage::loadFrom(const PageRecords& records)
+{
+    load(records.options.TerminationType);
+}
+
 void TerminationTypePage::read(DialogInput& in) const
 {
     in.force = isChecked(*this, "chkTTypeForce");
@@ -868,6 +963,11 @@ void WarningMessagePage::load(const WarningMessageRecord& r)
     m_message->setValue(r.Message);
 }
 
+void WarningMessagePage::loadFrom(const PageRecords& records)
+{
+    load(records.options.WarningMessage);
+}
+
 void WarningMessagePage::read(DialogInput& in) const
 {
     in.warningEnabled = isChecked(*this, "chkWM");
@@ -925,6 +1025,18 @@ void StartupPage::load(const StartupOptionsRecord& r)
     activateClicked();
     if (!r.StartWithWindows)
         bSUActivate = false;
+}
+
+void StartupPage::loadFrom(const PageRecords& records)
+{
+    if (records.startupOptions != nullptr)
+        load(*records.startupOptions);
+}
+
+void StartupPage::read(DialogInput& in) const
+{
+    in.startup = value();
+    in.bSUActivate = bSUActivate;
 }
 
 StartupOptionsRecord StartupPage::value() const
@@ -986,6 +1098,17 @@ void ConfirmationPage::load(const ConfirmOptionsRecord& r)
     get<QCheckBox>("chkCDATS")->setChecked(r.SettingsChanges);
     get<QCheckBox>("chkCDAdvancedS")->setChecked(r.AdvancedSettingsChanges);
     get<QCheckBox>("chkCDDCT")->setChecked(r.DoubleClickTermination);
+}
+
+void ConfirmationPage::loadFrom(const PageRecords& records)
+{
+    if (records.confirm != nullptr)
+        load(*records.confirm);
+}
+
+void ConfirmationPage::read(DialogInput& in) const
+{
+    in.confirm = value();
 }
 
 ConfirmOptionsRecord ConfirmationPage::value() const

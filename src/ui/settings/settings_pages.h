@@ -36,7 +36,20 @@ struct PageContext
     std::function<void(FieldEditor*, NumberField)> addNumberField;
 };
 
-// The base of every page: its frame and its controls, laid out by the control builder.
+// The records that a dialog's pages load from: the termination options of the dialog's own record
+// (the Automatic Termination Settings, or the start-up settings), that record itself, and the other
+// records of the Advanced Settings. What a dialog does not edit is null.
+struct PageRecords
+{
+    const TerminationOptions& options;
+    const TerminationSettingsRecord* settings = nullptr;       // Automatic Termination Settings
+    const StartupTerminationSettingsRecord* startup = nullptr; // Advanced Settings
+    const StartupOptionsRecord* startupOptions = nullptr;      // Advanced Settings
+    const ConfirmOptionsRecord* confirm = nullptr;             // Advanced Settings
+};
+
+// The base of every page: its frame and its controls, laid out by the control builder, and the one
+// interface through which the dialog fills every page and reads it back.
 class SettingsPage
 {
 public:
@@ -44,6 +57,11 @@ public:
     virtual ~SettingsPage() = default;
     SettingsPage(const SettingsPage&) = delete;
     SettingsPage& operator=(const SettingsPage&) = delete;
+
+    // Shows what the records hold. A page with nothing to show (Welcome) does nothing.
+    virtual void loadFrom(const PageRecords& records) { static_cast<void>(records); }
+    // Puts what the page shows into what OK checks and stores.
+    virtual void read(DialogInput& in) const { static_cast<void>(in); }
 
     QGroupBox* frame() const { return m_frame; }
     const Controls& controls() const { return m_controls; }
@@ -67,10 +85,13 @@ class SwitchPage final : public SettingsPage
 public:
     enum class Which { Countdown, DoubleClickTermination };
     SwitchPage(QGroupBox* frame, Which which);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(bool on);
     bool value() const;
 
 private:
+    Which m_which;
     QCheckBox* m_switch;
 };
 
@@ -78,6 +99,8 @@ class PasswordProtectPage final : public SettingsPage
 {
 public:
     PasswordProtectPage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const PasswordProtectRecord& record);
     PasswordProtectRecord value() const;
     // The rules of the switches: enableDeactivation is run by the Deactivation page.
@@ -98,6 +121,8 @@ class DeactivationPage final : public SettingsPage
 {
 public:
     DeactivationPage(QGroupBox* frame, PasswordProtectPage& pp);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(bool on);
     bool value() const;
     void clicked();
@@ -113,6 +138,8 @@ class EjectPage final : public SettingsPage
 {
 public:
     explicit EjectPage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const EjectRecord& record);
     void setDrives(const QList<DriveEntry>& drives);
     // The drive service did not answer: a line says so, and the kept letters stay.
@@ -128,6 +155,8 @@ class FoldersPage final : public SettingsPage
 {
 public:
     FoldersPage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const FoldersRecord& record);
     FoldersRecord value() const;
     void clicked();
@@ -141,6 +170,8 @@ class NamePage final : public SettingsPage
 {
 public:
     explicit NamePage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const NameRecord& record);
     NameRecord value() const;
     void clicked();
@@ -153,9 +184,10 @@ class DatePage final : public SettingsPage
 {
 public:
     DatePage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
     // weekday: 1-7 (8 "On the same day" in the Advanced Settings); other numbers select nothing.
     void load(bool useDate, int day, int month, int year, int weekday);
-    void read(DialogInput& in) const;
+    void read(DialogInput& in) const override;
     void optionClicked();
 
 private:
@@ -168,8 +200,9 @@ class TimePage final : public SettingsPage
 {
 public:
     TimePage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
     void load(bool exact, int hour, int minute, int second, int minutesAfter);
-    void read(DialogInput& in) const;
+    void read(DialogInput& in) const override;
     void optionClicked();
 
 private:
@@ -184,16 +217,18 @@ class TerminationTypePage final : public SettingsPage
 {
 public:
     explicit TerminationTypePage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
     void load(const TerminationTypeRecord& record);
-    void read(DialogInput& in) const;
+    void read(DialogInput& in) const override;
 };
 
 class WarningMessagePage final : public SettingsPage
 {
 public:
     WarningMessagePage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
     void load(const WarningMessageRecord& record);
-    void read(DialogInput& in) const;
+    void read(DialogInput& in) const override;
     void warningClicked();
     void customClicked();
 
@@ -207,6 +242,8 @@ class StartupPage final : public SettingsPage
 {
 public:
     explicit StartupPage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const StartupOptionsRecord& record);
     StartupOptionsRecord value() const;
     void startupClicked();
@@ -218,6 +255,8 @@ class ConfirmationPage final : public SettingsPage
 {
 public:
     explicit ConfirmationPage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const ConfirmOptionsRecord& record);
     ConfirmOptionsRecord value() const;
 };

@@ -216,13 +216,13 @@ std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime
         date = enteredDate(in);
         if (date < today)
             return Refusal{kPageTD, kDatePassed};
-    } else if (in.weekdayIndex < 0) {
+    } else if (in.weekday == 0) {
         return Refusal{kPageTD, kNoWeekday};
     }
     if (auto r =
             fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second}, today))
         return r;
-    const bool sameDay = in.useDate ? date == today : weekdayOfEntry(in.weekdayText) == weekdayNumber(today);
+    const bool sameDay = in.useDate ? date == today : in.weekday == weekdayNumber(today);
     if (sameDay && enteredTimePassed(in, now))
         return Refusal{kPageTT, kTimePassed};
     return warningRefusal(in);
@@ -252,7 +252,7 @@ std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime
         } else if (auto r = fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day}, today)) {
             return r;
         }
-    } else if (in.weekdayIndex < 0) {
+    } else if (in.weekday == 0) {
         return Refusal{kPageTD, kNoWeekday};
     }
     if (in.exactTime) {
@@ -303,7 +303,7 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
         r.Month = static_cast<std::int16_t>(date.month());
         r.Year = static_cast<std::int16_t>(date.year());
     } else {
-        r.Weekday = string2weekday(in.weekdayText);
+        r.Weekday = in.weekday;
         const QDate date = nextWeekdayDate(r.Weekday, now.date());
         r.WeekdayDay = static_cast<std::int16_t>(date.day());
         r.WeekdayMonth = static_cast<std::int16_t>(date.month());
@@ -339,7 +339,7 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
             r.Year = static_cast<std::int16_t>(date.year());
         }
     } else {
-        r.Weekday = weekdayOfEntry(in.weekdayText);
+        r.Weekday = in.weekday;
     }
     r.ExactTime = in.exactTime;
     if (in.exactTime) {

@@ -69,8 +69,7 @@ struct DialogInput
     PasswordProtectRecord passwordProtect; // Enabled is chkPP checked, texts as typed
     bool useDate = true;
     QString month, day, year;
-    int weekdayIndex = -1; // the selected row of cmbTDWeekday, -1 for none
-    QString weekdayText;
+    int weekday = 0; // the number of the selected weekday (1 Sunday ... 8 "On the same day"), 0 for none
     bool exactTime = true; // Form4: optTTExact selected; Form3 always
     QString hour, minute, second, minutesAfter;
     bool force = false;

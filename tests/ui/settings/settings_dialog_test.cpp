@@ -1299,3 +1299,31 @@ TEST_F(SettingsDialogs, TheDriveListSaysWhenTheDriveServiceDoesNotAnswer)
     ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
     EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("EK"));
 }
+
+// A weekday is stored by its number, whatever its row shows (a translated name, say): in both
+// dialogs, "On the same day" included.
+TEST_F(SettingsDialogs, AWeekdayIsStoredByItsNumberNotByItsName)
+{
+    state.TerminationSettings.Day = 20;
+    auto f3 = open<Form3>();
+    reachEveryPage(*f3);
+    f3->date->get<QRadioButton>("optTDWeekday")->click();
+    QComboBox* weekdays = f3->date->get<QComboBox>("cmbTDWeekday");
+    weekdays->setItemText(5, QStringLiteral("Freitag"));
+    weekdays->setCurrentIndex(5);
+    f3->ok();
+    ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("atdwkd")), QStringLiteral("6"));
+
+    state.StartupTerminationSettings.Weekday = kWeekdaySameDay;
+    state.StartupTerminationSettings.UseDate = false;
+    auto f4 = open<Form4>();
+    reachEveryPage(*f4);
+    startupOn(*f4);
+    QComboBox* startupWeekdays = f4->date->get<QComboBox>("cmbTDWeekday");
+    EXPECT_EQ(startupWeekdays->currentIndex(), 7);
+    startupWeekdays->setItemText(7, QStringLiteral("Am selben Tag"));
+    f4->ok();
+    ASSERT_EQ(f4->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("stdwkd")), QStringLiteral("8"));
+}
