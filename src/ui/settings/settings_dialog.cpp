@@ -286,8 +286,7 @@ void SettingsDialog::fieldLeft(FieldEditor* field, NumberField which)
         return;
     const QString text = field->edit()->text();
     const QString refusal =
-        fieldRefusal(which, text, date->get<QLineEdit>("txtTDMonth")->text(),
-                     date->get<QLineEdit>("txtTDYear")->text(), m_services.clock.now().date());
+        fieldRefusal(which, text, date->monthText(), date->yearText(), m_services.clock.now().date());
     if (refusal.isEmpty()) {
         const QString padded = paddedField(which, text);
         if (padded != text)

@@ -699,6 +699,16 @@ void DatePage::read(DialogInput& in) const
     in.weekday = weekday.isValid() ? weekday.toInt() : 0;
 }
 
+QString DatePage::monthText() const
+{
+    return m_month->edit()->text();
+}
+
+QString DatePage::yearText() const
+{
+    return m_year->edit()->text();
+}
+
 void DatePage::optionClicked()
 {
     const bool bDate = get<QRadioButton>("optTDDate")->isChecked();

@@ -189,6 +189,9 @@ public:
     void load(bool useDate, int day, int month, int year, int weekday);
     void read(DialogInput& in) const override;
     void optionClicked();
+    // The texts of the month and year boxes, which the check of the day reads.
+    QString monthText() const;
+    QString yearText() const;
 
 private:
     FieldEditor* m_month;
