@@ -1018,19 +1018,21 @@ const ControlRow kStartupRows[] = {
 };
 } // namespace
 
-StartupPage::StartupPage(QGroupBox* frame) : SettingsPage(frame, kStartupRows)
+StartupPage::StartupPage(QGroupBox* frame)
+    : SettingsPage(frame, kStartupRows), m_startup(get<QCheckBox>("chkStartup")),
+      m_interface(get<QRadioButton>("optSUInterface")), m_icon(get<QRadioButton>("optSUIcon")),
+      m_activate(get<QCheckBox>("chkSUActivate"))
 {
-    get<QRadioButton>("optSUIcon")->setChecked(true);
-    QObject::connect(get<QCheckBox>("chkStartup"), &QCheckBox::clicked, frame, [this] { startupClicked(); });
-    QObject::connect(get<QCheckBox>("chkSUActivate"), &QCheckBox::clicked, frame,
-                     [this] { activateClicked(); });
+    m_icon->setChecked(true);
+    QObject::connect(m_startup, &QCheckBox::clicked, frame, [this] { startupClicked(); });
+    QObject::connect(m_activate, &QCheckBox::clicked, frame, [this] { activateClicked(); });
 }
 
 void StartupPage::load(const StartupOptionsRecord& r)
 {
-    get<QCheckBox>("chkSUActivate")->setChecked(r.ActivateAtStartup);
-    get<QRadioButton>(r.StartInterface ? "optSUInterface" : "optSUIcon")->setChecked(true);
-    get<QCheckBox>("chkStartup")->setChecked(r.StartWithWindows);
+    m_activate->setChecked(r.ActivateAtStartup);
+    (r.StartInterface ? m_interface : m_icon)->setChecked(true);
+    m_startup->setChecked(r.StartWithWindows);
     startupClicked();
     activateClicked();
     if (!r.StartWithWindows)
@@ -1051,16 +1053,15 @@ void StartupPage::read(DialogInput& in) const
 
 StartupOptionsRecord StartupPage::value() const
 {
-    return {isChecked(*this, "chkStartup"), get<QRadioButton>("optSUInterface")->isChecked(),
-            isChecked(*this, "chkSUActivate")};
+    return {m_startup->isChecked(), m_interface->isChecked(), m_activate->isChecked()};
 }
 
 void StartupPage::startupClicked()
 {
-    const bool on = isChecked(*this, "chkStartup");
-    get<QRadioButton>("optSUInterface")->setEnabled(on);
-    get<QRadioButton>("optSUIcon")->setEnabled(on);
-    get<QCheckBox>("chkSUActivate")->setEnabled(on);
+    const bool on = m_startup->isChecked();
+    m_interface->setEnabled(on);
+    m_icon->setEnabled(on);
+    m_activate->setEnabled(on);
     if (on)
         activateClicked();
     else
@@ -1069,7 +1070,7 @@ void StartupPage::startupClicked()
 
 void StartupPage::activateClicked()
 {
-    bSUActivate = isChecked(*this, "chkSUActivate") && isChecked(*this, "chkStartup");
+    bSUActivate = m_activate->isChecked() && m_startup->isChecked();
 }
 
 // ---- Confirmation Dialogs -------------------------------------------------------------------------

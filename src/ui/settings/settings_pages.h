@@ -12,6 +12,7 @@
 #include <optional>
 
 class QCheckBox;
+class QRadioButton;
 class QGroupBox;
 class QWidget;
 
@@ -252,6 +253,12 @@ public:
     void startupClicked();
     void activateClicked();
     bool bSUActivate = false;
+
+private:
+    QCheckBox* m_startup;
+    QRadioButton* m_interface;
+    QRadioButton* m_icon;
+    QCheckBox* m_activate;
 };
 
 class ConfirmationPage final : public SettingsPage
