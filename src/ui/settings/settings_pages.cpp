@@ -240,20 +240,24 @@ PasswordProtectPage::PasswordProtectPage(QGroupBox* frame, const PageContext&)
     : SettingsPage(frame, kPasswordRows),
       m_password(new FieldEditor(get<QLineEdit>("txtPPPassword"), KeyFilter::Password, 255, false)),
       m_question(new FieldEditor(get<QLineEdit>("txtPPQuestion"), KeyFilter::None, 255, false)),
-      m_answer(new FieldEditor(get<QLineEdit>("txtPPAnswer"), KeyFilter::None, 255, false))
+      m_answer(new FieldEditor(get<QLineEdit>("txtPPAnswer"), KeyFilter::None, 255, false)),
+      m_enabled(get<QCheckBox>("chkPP")),
+      m_mask(get<QCheckBox>("chkPPMask")), m_labels{get<QLabel>("lblPPPasswordText"),
+                                                    get<QLabel>("lblPPQuestionText"),
+                                                    get<QLabel>("lblPPAnswerText")}
 {
-    get<QCheckBox>("chkPPMask")->setChecked(true);
-    maskWithAsterisks(get<QLineEdit>("txtPPPassword"));
-    get<QLineEdit>("txtPPPassword")->setEchoMode(QLineEdit::Password);
-    QObject::connect(get<QCheckBox>("chkPP"), &QCheckBox::clicked, frame, [this] { ppClicked(); });
-    QObject::connect(get<QCheckBox>("chkPPMask"), &QCheckBox::clicked, frame, [this] { maskClicked(); });
+    m_mask->setChecked(true);
+    maskWithAsterisks(m_password->edit());
+    m_password->edit()->setEchoMode(QLineEdit::Password);
+    QObject::connect(m_enabled, &QCheckBox::clicked, frame, [this] { ppClicked(); });
+    QObject::connect(m_mask, &QCheckBox::clicked, frame, [this] { maskClicked(); });
 }
 
 void PasswordProtectPage::load(const PasswordProtectRecord& r)
 {
-    get<QCheckBox>("chkPP")->setChecked(r.Enabled);
+    m_enabled->setChecked(r.Enabled);
     ppClicked();
-    get<QCheckBox>("chkPPMask")->setChecked(r.Mask);
+    m_mask->setChecked(r.Mask);
     maskClicked();
     m_password->setValue(r.Password);
     m_question->setValue(r.Question);
@@ -273,8 +277,8 @@ void PasswordProtectPage::read(DialogInput& in) const
 PasswordProtectRecord PasswordProtectPage::value() const
 {
     PasswordProtectRecord r;
-    r.Enabled = isChecked(*this, "chkPP");
-    r.Mask = isChecked(*this, "chkPPMask");
+    r.Enabled = m_enabled->isChecked();
+    r.Mask = m_mask->isChecked();
     r.Password = m_password->value();
     r.Question = m_question->value();
     r.Answer = m_answer->value();
@@ -283,33 +287,31 @@ PasswordProtectRecord PasswordProtectPage::value() const
 
 void PasswordProtectPage::enablePP(bool bEnabled)
 {
-    setEnabledLook(get<QLineEdit>("txtPPPassword"), bEnabled);
-    get<QLabel>("lblPPPasswordText")->setEnabled(bEnabled);
-    get<QCheckBox>("chkPPMask")->setEnabled(bEnabled);
-    setEnabledLook(get<QLineEdit>("txtPPQuestion"), bEnabled);
-    setEnabledLook(get<QLineEdit>("txtPPAnswer"), bEnabled);
-    get<QLabel>("lblPPQuestionText")->setEnabled(bEnabled);
-    get<QLabel>("lblPPAnswerText")->setEnabled(bEnabled);
+    setEnabledLook(m_password->edit(), bEnabled);
+    m_mask->setEnabled(bEnabled);
+    setEnabledLook(m_question->edit(), bEnabled);
+    setEnabledLook(m_answer->edit(), bEnabled);
+    for (QLabel* label : m_labels)
+        label->setEnabled(bEnabled);
 }
 
 void PasswordProtectPage::enableDeactivation(bool bEnabled)
 {
-    get<QCheckBox>("chkPP")->setEnabled(bEnabled);
+    m_enabled->setEnabled(bEnabled);
     enablePP(bEnabled);
-    if (!isChecked(*this, "chkPP") || bEnabled)
+    if (!m_enabled->isChecked() || bEnabled)
         ppClicked();
 }
 
 void PasswordProtectPage::ppClicked()
 {
     const bool deactivation = m_deactivation == nullptr || m_deactivation->isChecked();
-    enablePP(isChecked(*this, "chkPP") && deactivation);
+    enablePP(m_enabled->isChecked() && deactivation);
 }
 
 void PasswordProtectPage::maskClicked()
 {
-    get<QLineEdit>("txtPPPassword")
-        ->setEchoMode(isChecked(*this, "chkPPMask") ? QLineEdit::Password : QLineEdit::Normal);
+    m_password->edit()->setEchoMode(m_mask->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 // ---- Deactivation ---------------------------------------------------------------------------------
@@ -332,16 +334,16 @@ const ControlRow kDeactivationRows[] = {
 } // namespace
 
 DeactivationPage::DeactivationPage(QGroupBox* frame, PasswordProtectPage& pp)
-    : SettingsPage(frame, kDeactivationRows), m_pp(pp)
+    : SettingsPage(frame, kDeactivationRows), m_pp(pp), m_switch(get<QCheckBox>("chkDeactivation"))
 {
-    get<QCheckBox>("chkDeactivation")->setChecked(true);
-    pp.m_deactivation = get<QCheckBox>("chkDeactivation");
-    QObject::connect(get<QCheckBox>("chkDeactivation"), &QCheckBox::clicked, frame, [this] { clicked(); });
+    m_switch->setChecked(true);
+    pp.m_deactivation = m_switch;
+    QObject::connect(m_switch, &QCheckBox::clicked, frame, [this] { clicked(); });
 }
 
 void DeactivationPage::load(bool on)
 {
-    get<QCheckBox>("chkDeactivation")->setChecked(on);
+    m_switch->setChecked(on);
     clicked();
 }
 
@@ -357,7 +359,7 @@ void DeactivationPage::read(DialogInput& in) const
 
 bool DeactivationPage::value() const
 {
-    return isChecked(*this, "chkDeactivation");
+    return m_switch->isChecked();
 }
 
 void DeactivationPage::clicked()

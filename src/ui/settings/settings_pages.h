@@ -8,10 +8,12 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 class QGroupBox;
 class QWidget;
@@ -114,6 +116,9 @@ private:
     FieldEditor* m_password;
     FieldEditor* m_question;
     FieldEditor* m_answer;
+    QCheckBox* m_enabled;
+    QCheckBox* m_mask;
+    std::array<QLabel*, 3> m_labels;
     QCheckBox* m_deactivation = nullptr;
     friend class DeactivationPage;
 };
@@ -130,6 +135,7 @@ public:
 
 private:
     PasswordProtectPage& m_pp;
+    QCheckBox* m_switch;
 };
 
 // The drives to eject. The list shows every drive the drive service names, and every stored letter
