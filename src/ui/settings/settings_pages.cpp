@@ -645,9 +645,11 @@ DatePage::DatePage(QGroupBox* frame, const PageContext& context)
     : SettingsPage(frame, dateRows(context.kind)),
       m_month(new FieldEditor(get<QLineEdit>("txtTDMonth"), KeyFilter::Digits, 2, true)),
       m_day(new FieldEditor(get<QLineEdit>("txtTDDay"), KeyFilter::Digits, 2, true)),
-      m_year(new FieldEditor(get<QLineEdit>("txtTDYear"), KeyFilter::Digits, 4, true))
+      m_year(new FieldEditor(get<QLineEdit>("txtTDYear"), KeyFilter::Digits, 4, true)),
+      m_byDate(get<QRadioButton>("optTDDate")), m_byWeekday(get<QRadioButton>("optTDWeekday")),
+      m_weekday(get<QComboBox>("cmbTDWeekday"))
 {
-    auto* weekday = get<QComboBox>("cmbTDWeekday");
+    QComboBox* weekday = m_weekday;
     // Each row holds its weekday's number (1 Sunday ... 7 Saturday, 8 "On the same day"): the number,
     // never the text shown, is what OK stores.
     const QString names[] = {QStringLiteral("Sunday"),   QStringLiteral("Monday"),
@@ -659,24 +661,21 @@ DatePage::DatePage(QGroupBox* frame, const PageContext& context)
     if (context.kind == DialogKind::Advanced)
         weekday->addItem(QStringLiteral("On the same day"), kWeekdaySameDay);
     weekday->setCurrentIndex(-1);
-    get<QRadioButton>("optTDDate")->setChecked(true);
+    m_byDate->setChecked(true);
     context.addNumberField(m_month, NumberField::Month);
     context.addNumberField(m_day, NumberField::Day);
     context.addNumberField(m_year, NumberField::Year);
-    QObject::connect(get<QRadioButton>("optTDDate"), &QRadioButton::clicked, frame,
-                     [this] { optionClicked(); });
-    QObject::connect(get<QRadioButton>("optTDWeekday"), &QRadioButton::clicked, frame,
-                     [this] { optionClicked(); });
+    QObject::connect(m_byDate, &QRadioButton::clicked, frame, [this] { optionClicked(); });
+    QObject::connect(m_byWeekday, &QRadioButton::clicked, frame, [this] { optionClicked(); });
 }
 
 void DatePage::load(bool useDate, int day, int month, int year, int weekday)
 {
-    get<QRadioButton>(useDate ? "optTDDate" : "optTDWeekday")->setChecked(true);
+    (useDate ? m_byDate : m_byWeekday)->setChecked(true);
     m_day->setValue(numberText(day, true));
     m_month->setValue(numberText(month, true));
     m_year->setValue(numberText(year, false));
-    auto* list = get<QComboBox>("cmbTDWeekday");
-    list->setCurrentIndex(list->findData(weekday));
+    m_weekday->setCurrentIndex(m_weekday->findData(weekday));
     optionClicked();
 }
 
@@ -693,11 +692,11 @@ void DatePage::loadFrom(const PageRecords& records)
 
 void DatePage::read(DialogInput& in) const
 {
-    in.useDate = get<QRadioButton>("optTDDate")->isChecked();
+    in.useDate = m_byDate->isChecked();
     in.month = m_month->value();
     in.day = m_day->value();
     in.year = m_year->value();
-    const QVariant weekday = get<QComboBox>("cmbTDWeekday")->currentData();
+    const QVariant weekday = m_weekday->currentData();
     in.weekday = weekday.isValid() ? weekday.toInt() : 0;
 }
 
@@ -713,13 +712,13 @@ QString DatePage::yearText() const
 
 void DatePage::optionClicked()
 {
-    const bool bDate = get<QRadioButton>("optTDDate")->isChecked();
+    const bool bDate = m_byDate->isChecked();
     setEnabledLook(m_month->edit(), bDate);
     setEnabledLook(m_day->edit(), bDate);
     setEnabledLook(m_year->edit(), bDate);
     get<QLabel>("lblTDS1")->setEnabled(bDate);
     get<QLabel>("lblTDS2")->setEnabled(bDate);
-    setEnabledLook(get<QComboBox>("cmbTDWeekday"), !bDate);
+    setEnabledLook(m_weekday, !bDate);
 }
 
 // ---- Termination Time -----------------------------------------------------------------------------
@@ -955,22 +954,23 @@ const ControlRow kWarningRows[] = {
 WarningMessagePage::WarningMessagePage(QGroupBox* frame, const PageContext& context)
     : SettingsPage(frame, kWarningRows),
       m_minutes(new FieldEditor(get<QLineEdit>("txtWM"), KeyFilter::Printable, 1, true)),
-      m_message(new MultiLineField(get<QPlainTextEdit>("txtWMCustom")))
+      m_message(new MultiLineField(get<QPlainTextEdit>("txtWMCustom"))), m_warning(get<QCheckBox>("chkWM")),
+      m_custom(get<QCheckBox>("chkWMCustom"))
 {
     get<QPlainTextEdit>("txtWMCustom")->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     get<QPlainTextEdit>("txtWMCustom")->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     get<QPlainTextEdit>("txtWMCustom")->setTabChangesFocus(true);
     context.addNumberField(m_minutes, NumberField::WarningMinutes);
-    QObject::connect(get<QCheckBox>("chkWM"), &QCheckBox::clicked, frame, [this] { warningClicked(); });
-    QObject::connect(get<QCheckBox>("chkWMCustom"), &QCheckBox::clicked, frame, [this] { customClicked(); });
+    QObject::connect(m_warning, &QCheckBox::clicked, frame, [this] { warningClicked(); });
+    QObject::connect(m_custom, &QCheckBox::clicked, frame, [this] { customClicked(); });
 }
 
 void WarningMessagePage::load(const WarningMessageRecord& r)
 {
-    get<QCheckBox>("chkWM")->setChecked(r.Enabled);
+    m_warning->setChecked(r.Enabled);
     warningClicked();
     m_minutes->setValue(QString::number(r.Minutes));
-    get<QCheckBox>("chkWMCustom")->setChecked(r.Custom);
+    m_custom->setChecked(r.Custom);
     customClicked();
     m_message->setValue(r.Message);
 }
@@ -982,25 +982,25 @@ void WarningMessagePage::loadFrom(const PageRecords& records)
 
 void WarningMessagePage::read(DialogInput& in) const
 {
-    in.warningEnabled = isChecked(*this, "chkWM");
+    in.warningEnabled = m_warning->isChecked();
     in.warningMinutes = m_minutes->value();
-    in.customMessage = isChecked(*this, "chkWMCustom");
+    in.customMessage = m_custom->isChecked();
     in.message = m_message->value();
 }
 
 void WarningMessagePage::warningClicked()
 {
-    const bool on = isChecked(*this, "chkWM");
+    const bool on = m_warning->isChecked();
     setEnabledLook(m_minutes->edit(), on);
     get<QLabel>("lblWMText")->setEnabled(on);
     get<QLabel>("lblWMText2")->setEnabled(on);
-    get<QCheckBox>("chkWMCustom")->setEnabled(on);
+    m_custom->setEnabled(on);
     customClicked();
 }
 
 void WarningMessagePage::customClicked()
 {
-    setEnabledLook(get<QPlainTextEdit>("txtWMCustom"), isChecked(*this, "chkWMCustom"));
+    setEnabledLook(get<QPlainTextEdit>("txtWMCustom"), m_custom->isChecked());
 }
 
 // ---- Automatic Termination Startup Settings ---------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class QGroupBox;
@@ -204,6 +205,9 @@ private:
     FieldEditor* m_month;
     FieldEditor* m_day;
     FieldEditor* m_year;
+    QRadioButton* m_byDate;
+    QRadioButton* m_byWeekday;
+    QComboBox* m_weekday; // each row holds its weekday's number
 };
 
 class TimePage final : public SettingsPage
@@ -245,6 +249,8 @@ public:
 private:
     FieldEditor* m_minutes;
     MultiLineField* m_message;
+    QCheckBox* m_warning;
+    QCheckBox* m_custom;
 };
 
 // The Advanced Settings' start-up page. bSUActivate follows its two switches.
