@@ -309,6 +309,15 @@ DialogInput SettingsDialog::readInput() const
     return in;
 }
 
+std::optional<Refusal> SettingsDialog::checkPages(const DialogInput& in, const QDateTime& now) const
+{
+    for (const SettingsPage* page : m_pages) {
+        if (auto refusal = page->check(in, now))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
 void SettingsDialog::loadPages(const PageRecords& records)
 {
     for (SettingsPage* page : m_pages)
@@ -384,7 +393,7 @@ void Form3::ok()
             return;
         const DialogInput in = readInput();
         const QDateTime now = m_services.clock.now();
-        if (const auto refusal = checkSettingsInput(in, now)) {
+        if (const auto refusal = checkPages(in, now)) {
             refuse(*refusal);
             return;
         }
@@ -419,7 +428,7 @@ void Form4::ok()
         if (!saveConfirmed(m_state.ConfirmOptions.AdvancedSettingsChanges))
             return;
         const DialogInput in = readInput();
-        if (const auto refusal = checkAdvancedInput(in, m_services.clock.now())) {
+        if (const auto refusal = checkPages(in, m_services.clock.now())) {
             refuse(*refusal);
             return;
         }

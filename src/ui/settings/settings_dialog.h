@@ -81,6 +81,8 @@ protected:
 
     // What the pages hold, as OK reads it: every page in the order of the list.
     DialogInput readInput() const;
+    // Every page's check, in the order of the list; the first refusal.
+    std::optional<Refusal> checkPages(const DialogInput& in, const QDateTime& now) const;
     // Fills every page from the records, in the order of the list.
     void loadPages(const PageRecords& records);
     // Asks for the drives, and fills the Eject page when they come.

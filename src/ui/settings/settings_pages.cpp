@@ -236,8 +236,8 @@ const ControlRow kPasswordRows[] = {
 };
 } // namespace
 
-PasswordProtectPage::PasswordProtectPage(QGroupBox* frame, const PageContext&)
-    : SettingsPage(frame, kPasswordRows),
+PasswordProtectPage::PasswordProtectPage(QGroupBox* frame, const PageContext& context)
+    : SettingsPage(frame, kPasswordRows), m_kind(context.kind),
       m_password(new FieldEditor(get<QLineEdit>("txtPPPassword"), KeyFilter::Password, 255, false)),
       m_question(new FieldEditor(get<QLineEdit>("txtPPQuestion"), KeyFilter::None, 255, false)),
       m_answer(new FieldEditor(get<QLineEdit>("txtPPAnswer"), KeyFilter::None, 255, false)),
@@ -272,6 +272,11 @@ void PasswordProtectPage::loadFrom(const PageRecords& records)
 void PasswordProtectPage::read(DialogInput& in) const
 {
     in.passwordProtect = value();
+}
+
+std::optional<Refusal> PasswordProtectPage::check(const DialogInput& in, const QDateTime& now) const
+{
+    return pageRefusal(m_kind, CheckedPage::PasswordProtect, in, now);
 }
 
 PasswordProtectRecord PasswordProtectPage::value() const
@@ -642,7 +647,7 @@ std::vector<ControlRow> dateRows(DialogKind kind)
 } // namespace
 
 DatePage::DatePage(QGroupBox* frame, const PageContext& context)
-    : SettingsPage(frame, dateRows(context.kind)),
+    : SettingsPage(frame, dateRows(context.kind)), m_kind(context.kind),
       m_month(new FieldEditor(get<QLineEdit>("txtTDMonth"), KeyFilter::Digits, 2, true)),
       m_day(new FieldEditor(get<QLineEdit>("txtTDDay"), KeyFilter::Digits, 2, true)),
       m_year(new FieldEditor(get<QLineEdit>("txtTDYear"), KeyFilter::Digits, 4, true)),
@@ -698,6 +703,11 @@ void DatePage::read(DialogInput& in) const
     in.year = m_year->value();
     const QVariant weekday = m_weekday->currentData();
     in.weekday = weekday.isValid() ? weekday.toInt() : 0;
+}
+
+std::optional<Refusal> DatePage::check(const DialogInput& in, const QDateTime& now) const
+{
+    return pageRefusal(m_kind, CheckedPage::Date, in, now);
 }
 
 QString DatePage::monthText() const
@@ -834,6 +844,11 @@ void TimePage::read(DialogInput& in) const
     in.minutesAfter = m_after != nullptr ? m_after->value() : QString();
 }
 
+std::optional<Refusal> TimePage::check(const DialogInput& in, const QDateTime& now) const
+{
+    return pageRefusal(m_kind, CheckedPage::Time, in, now);
+}
+
 void TimePage::optionClicked()
 {
     if (m_kind != DialogKind::Advanced)
@@ -952,7 +967,7 @@ const ControlRow kWarningRows[] = {
 } // namespace
 
 WarningMessagePage::WarningMessagePage(QGroupBox* frame, const PageContext& context)
-    : SettingsPage(frame, kWarningRows),
+    : SettingsPage(frame, kWarningRows), m_kind(context.kind),
       m_minutes(new FieldEditor(get<QLineEdit>("txtWM"), KeyFilter::Printable, 1, true)),
       m_message(new MultiLineField(get<QPlainTextEdit>("txtWMCustom"))), m_warning(get<QCheckBox>("chkWM")),
       m_custom(get<QCheckBox>("chkWMCustom"))
@@ -986,6 +1001,11 @@ void WarningMessagePage::read(DialogInput& in) const
     in.warningMinutes = m_minutes->value();
     in.customMessage = m_custom->isChecked();
     in.message = m_message->value();
+}
+
+std::optional<Refusal> WarningMessagePage::check(const DialogInput& in, const QDateTime& now) const
+{
+    return pageRefusal(m_kind, CheckedPage::WarningMessage, in, now);
 }
 
 void WarningMessagePage::warningClicked()

@@ -6,6 +6,7 @@
 #include "ui/settings/folder_list_editor.h"
 #include "ui/settings/settings_rules.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -66,6 +67,14 @@ public:
     virtual void loadFrom(const PageRecords& records) { static_cast<void>(records); }
     // Puts what the page shows into what OK checks and stores.
     virtual void read(DialogInput& in) const { static_cast<void>(in); }
+    // The refusal of OK that this page's fields call for, judged on everything the dialog holds;
+    // nothing when the page accepts them (most pages have nothing to check).
+    virtual std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const
+    {
+        static_cast<void>(in);
+        static_cast<void>(now);
+        return std::nullopt;
+    }
 
     QGroupBox* frame() const { return m_frame; }
     const Controls& controls() const { return m_controls; }
@@ -112,7 +121,10 @@ public:
     void ppClicked();
     void maskClicked();
 
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
+
 private:
+    DialogKind m_kind;
     void enablePP(bool bEnabled);
     FieldEditor* m_password;
     FieldEditor* m_question;
@@ -201,7 +213,10 @@ public:
     QString monthText() const;
     QString yearText() const;
 
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
+
 private:
+    DialogKind m_kind;
     FieldEditor* m_month;
     FieldEditor* m_day;
     FieldEditor* m_year;
@@ -218,6 +233,8 @@ public:
     void load(bool exact, int hour, int minute, int second, int minutesAfter);
     void read(DialogInput& in) const override;
     void optionClicked();
+
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
 
 private:
     DialogKind m_kind;
@@ -246,7 +263,10 @@ public:
     void warningClicked();
     void customClicked();
 
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
+
 private:
+    DialogKind m_kind;
     FieldEditor* m_minutes;
     MultiLineField* m_message;
     QCheckBox* m_warning;

@@ -201,72 +201,75 @@ QString numberText(int value, bool pad)
     return QString::number(value);
 }
 
-std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now)
+std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const DialogInput& in,
+                                   const QDateTime& now)
 {
+    const bool advanced = kind == DialogKind::Advanced;
+    // The Advanced Settings check nothing while activation at start-up is off.
+    if (advanced && !in.startup.ActivateAtStartup)
+        return std::nullopt;
     const QDate today = now.date();
-    if (in.passwordProtect.Enabled) {
-        if (auto r = passwordRefusal(in.passwordProtect))
-            return r;
-    }
-    QDate date;
-    if (in.useDate) {
+    switch (page) {
+    case CheckedPage::PasswordProtect:
+        if (in.passwordProtect.Enabled && (!advanced || in.bSUActivate))
+            return passwordRefusal(in.passwordProtect);
+        return std::nullopt;
+    case CheckedPage::Date:
+        if (!in.useDate)
+            return in.weekday == 0 ? std::optional<Refusal>(Refusal{kPageTD, kNoWeekday}) : std::nullopt;
+        // In the Advanced Settings the date is judged against today only when the exact time is
+        // used: the time-after start never looks at it.
+        if (advanced && !in.exactTime)
+            return fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day}, today);
         if (auto r =
                 fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day, NumberField::Year}, today))
             return r;
-        date = enteredDate(in);
-        if (date < today)
+        if (enteredDate(in) < today)
             return Refusal{kPageTD, kDatePassed};
-    } else if (in.weekday == 0) {
-        return Refusal{kPageTD, kNoWeekday};
+        return std::nullopt;
+    case CheckedPage::Time: {
+        if (advanced && !in.exactTime)
+            return fieldsRefusal(in, kPageTT, {NumberField::MinutesAfter}, today);
+        if (auto r = fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second},
+                                   today))
+            return r;
+        // Reached only when the date page accepted its fields.
+        const bool sameDay =
+            in.useDate ? enteredDate(in) == today : !advanced && in.weekday == weekdayNumber(today);
+        if (sameDay && enteredTimePassed(in, now))
+            return Refusal{kPageTT, kTimePassed};
+        return std::nullopt;
     }
-    if (auto r =
-            fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second}, today))
-        return r;
-    const bool sameDay = in.useDate ? date == today : in.weekday == weekdayNumber(today);
-    if (sameDay && enteredTimePassed(in, now))
-        return Refusal{kPageTT, kTimePassed};
-    return warningRefusal(in);
+    case CheckedPage::WarningMessage:
+        if (!advanced || in.bSUActivate)
+            return warningRefusal(in);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<Refusal> checkInput(DialogKind kind, const DialogInput& in, const QDateTime& now)
+{
+    for (CheckedPage page :
+         {CheckedPage::PasswordProtect, CheckedPage::Date, CheckedPage::Time, CheckedPage::WarningMessage}) {
+        if (auto r = pageRefusal(kind, page, in, now))
+            return r;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now)
+{
+    return checkInput(DialogKind::Settings, in, now);
 }
 
 std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now)
 {
-    if (!in.startup.ActivateAtStartup)
-        return std::nullopt;
-    const QDate today = now.date();
-    if (in.passwordProtect.Enabled && in.bSUActivate) {
-        if (auto r = passwordRefusal(in.passwordProtect))
-            return r;
-    }
-    bool today_ = false;
-    if (in.useDate) {
-        // The date is judged against today only when the exact time is used: the time-after start
-        // never looks at it.
-        if (in.exactTime) {
-            if (auto r = fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day, NumberField::Year},
-                                       today))
-                return r;
-            const QDate date = enteredDate(in);
-            if (date < today)
-                return Refusal{kPageTD, kDatePassed};
-            today_ = date == today;
-        } else if (auto r = fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day}, today)) {
-            return r;
-        }
-    } else if (in.weekday == 0) {
-        return Refusal{kPageTD, kNoWeekday};
-    }
-    if (in.exactTime) {
-        if (auto r = fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second},
-                                   today))
-            return r;
-        if (today_ && enteredTimePassed(in, now))
-            return Refusal{kPageTT, kTimePassed};
-    } else if (auto r = fieldsRefusal(in, kPageTT, {NumberField::MinutesAfter}, today)) {
-        return r;
-    }
-    if (in.bSUActivate)
-        return warningRefusal(in);
-    return std::nullopt;
+    return checkInput(DialogKind::Advanced, in, now);
 }
 
 int weekdayOfEntry(const QString& text)

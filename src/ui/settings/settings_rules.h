@@ -92,6 +92,13 @@ struct Refusal
     bool operator==(const Refusal&) const = default;
 };
 
+// The pages whose fields OK checks, and the check of each: the first refusal of that page, judged on
+// everything the dialog holds (the time page reads the date; the Advanced Settings check nothing
+// while activation at start-up is off, and the password and warning only with bSUActivate).
+enum class CheckedPage { PasswordProtect, Date, Time, WarningMessage };
+std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const DialogInput& in,
+                                   const QDateTime& now);
+
 // Every check of OK, in the order of the pages, before anything is written; the first refusal.
 std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now);
 std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now);
