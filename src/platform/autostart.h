@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace haltbox {
 
 // Starting the program with the user's desktop session.
@@ -16,6 +18,9 @@ public:
     // Stops starting it with the session. False with a reason when the entry could not be removed;
     // an entry that is not there is no failure.
     virtual bool disable(QString* error) = 0;
+    // What the entry holds now: nothing when there is none, else the switches after the program's
+    // path (" /ata /m", or empty).
+    virtual std::optional<QString> current() const = 0;
 };
 
 } // namespace haltbox

@@ -120,6 +120,13 @@ public:
     // Applies every change or none of them. Deleting a key or value that is not there is no change
     // (and no failure), as in the import of a registry file.
     virtual RegResult applyBatch(const std::vector<RegChange>& changes) = 0;
+    // The same, but a busy store is waited for until the deadline at most (then LockViolation, and
+    // nothing is changed). A store that never waits has nothing to bound.
+    virtual RegResult applyBatchUntil(const std::vector<RegChange>& changes, RegDeadline deadline)
+    {
+        static_cast<void>(deadline);
+        return applyBatch(changes);
+    }
 };
 
 } // namespace haltbox

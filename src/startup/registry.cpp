@@ -4,14 +4,17 @@
 
 namespace haltbox {
 
-namespace {
-
-RegValue textValue(const QString& name, const QString& text)
+RegValue clsReg::textValue(const QString& name, const QString& text)
 {
     return {name, regtype::Sz, text.toUtf8()};
 }
 
-} // namespace
+RegResult clsReg::applyChanges(RegistryRoot hKey, const std::vector<RegChange>& changes, RegDeadline deadline)
+{
+    if (hKey != RegistryRoot::CurrentUser)
+        return regerr::InvalidHandle;
+    return m_backend.applyBatchUntil(changes, deadline);
+}
 
 clsReg::clsReg(RegistryBackend& backend) : m_backend(backend) {}
 

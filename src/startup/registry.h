@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace haltbox {
 
@@ -36,6 +37,12 @@ public:
     // The text of a REG_SZ value, cut before its first character of code 0; nothing for a value of
     // another type.
     static std::optional<QString> textOf(const RegValue& value);
+
+    // The stored form of a text value, as setString writes it.
+    static RegValue textValue(const QString& name, const QString& text);
+    // Applies every change (key paths below hKey) or none of them, in one transaction; a busy store
+    // is waited for until the deadline at most (then LockViolation, and nothing is changed).
+    RegResult applyChanges(RegistryRoot hKey, const std::vector<RegChange>& changes, RegDeadline deadline);
 
 private:
     RegistryBackend& m_backend;

@@ -89,6 +89,10 @@ using AnyField = std::variant<FieldRef<R, bool>, FieldRef<R, std::int16_t>, Fiel
 // A load rule, run right after its value has been read into the record, with the text as stored.
 template <typename R> using Rule = void (*)(R&, const QString& stored);
 
+// Whether a value is in force in a record; a value that is not is deleted when the record is stored,
+// so that the next load gives it its default.
+template <typename R> using InForce = bool (*)(const R&);
+
 template <typename R> struct Entry
 {
     QStringView name;
@@ -96,7 +100,30 @@ template <typename R> struct Entry
     Default byDefault;
     AnyField<R> field;
     Rule<R> rule = nullptr;
+    InForce<R> inForce = nullptr; // nothing: always in force
 };
+
+// The date values and the weekday values are in force by the date switch; the time of day and the
+// minutes after start-up by the exact-time switch.
+template <typename R> bool dateInForce(const R& r)
+{
+    return r.UseDate;
+}
+
+template <typename R> bool weekdayInForce(const R& r)
+{
+    return !r.UseDate;
+}
+
+bool exactTimeInForce(const StartupTerminationSettingsRecord& r)
+{
+    return r.ExactTime;
+}
+
+bool timeAfterInForce(const StartupTerminationSettingsRecord& r)
+{
+    return !r.ExactTime;
+}
 
 // The load rules shared by both termination records: a switch that its text makes meaningless is
 // turned off as the text is read.
@@ -158,13 +185,13 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
         {u"approp", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
          &secretRule<R, &PP::Password>},
         {u"atdusd", E::OnIf1, u"1", field<R, &R::UseDate>()},
-        {u"atddda", E::Number, M::Day, field<R, &R::Day>()},
-        {u"atddmo", E::Number, M::Month, field<R, &R::Month>()},
-        {u"atddyr", E::Number, M::Year, field<R, &R::Year>()},
-        {u"atdwkd", E::Number, M::Weekday, field<R, &R::Weekday>()},
-        {u"atdwda", E::Number, M::Day, field<R, &R::WeekdayDay>()},
-        {u"atdwmo", E::Number, M::Month, field<R, &R::WeekdayMonth>()},
-        {u"atdwyr", E::Number, M::Year, field<R, &R::WeekdayYear>()},
+        {u"atddda", E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
+        {u"atddmo", E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
+        {u"atddyr", E::Number, M::Year, field<R, &R::Year>(), nullptr, &dateInForce<R>},
+        {u"atdwkd", E::Number, M::Weekday, field<R, &R::Weekday>(), nullptr, &weekdayInForce<R>},
+        {u"atdwda", E::Number, M::Day, field<R, &R::WeekdayDay>(), nullptr, &weekdayInForce<R>},
+        {u"atdwmo", E::Number, M::Month, field<R, &R::WeekdayMonth>(), nullptr, &weekdayInForce<R>},
+        {u"atdwyr", E::Number, M::Year, field<R, &R::WeekdayYear>(), nullptr, &weekdayInForce<R>},
         {u"atthou", E::Number, u"23", field<R, &R::Hour>()},
         {u"attmin", E::Number, u"59", field<R, &R::Minute>()},
         {u"attsec", E::Number, u"59", field<R, &R::Second>()},
@@ -215,15 +242,15 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
         {u"spprop", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
          &secretRule<R, &PP::Password>},
         {u"stdusd", E::OnIf1, u"1", field<R, &R::UseDate>()},
-        {u"stddmo", E::Number, M::Month, field<R, &R::Month>()},
-        {u"stddda", E::Number, M::Day, field<R, &R::Day>()},
-        {u"stddyr", E::Number, M::Year, field<R, &R::Year>()},
-        {u"stdwkd", E::Number, u"0", field<R, &R::Weekday>()},
+        {u"stddmo", E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
+        {u"stddda", E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
+        {u"stddyr", E::Number, M::Year, field<R, &R::Year>(), nullptr, &dateInForce<R>},
+        {u"stdwkd", E::Number, u"0", field<R, &R::Weekday>(), nullptr, &weekdayInForce<R>},
         {u"sttexa", E::OnIf1, u"1", field<R, &R::ExactTime>()},
-        {u"sttaft", E::Number, u"60", field<R, &R::MinutesAfter>()},
-        {u"stthou", E::Number, M::Hour, field<R, &R::Hour>()},
-        {u"sttmin", E::Number, M::Minute, field<R, &R::Minute>()},
-        {u"sttsec", E::Number, M::Second, field<R, &R::Second>()},
+        {u"sttaft", E::Number, u"60", field<R, &R::MinutesAfter>(), nullptr, &timeAfterInForce},
+        {u"stthou", E::Number, M::Hour, field<R, &R::Hour>(), nullptr, &exactTimeInForce},
+        {u"sttmin", E::Number, M::Minute, field<R, &R::Minute>(), nullptr, &exactTimeInForce},
+        {u"sttsec", E::Number, M::Second, field<R, &R::Second>(), nullptr, &exactTimeInForce},
         {u"sttypf", E::OnIf1, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
         {u"sttype", E::Number, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Type>()},
         {u"swmsen", E::OffIf0, u"1", field<R, &R::WarningMessage, &WM::Enabled>()},
@@ -340,9 +367,26 @@ std::optional<QString> storedText(const std::vector<RegValue>& values, const QSt
     return std::nullopt;
 }
 
+// Whether a number field holds exactly the whole number that its stored text spells.
+template <typename R> bool holdsWholeNumber(const QString& text, const R& record, const AnyField<R>& field)
+{
+    if (!isPlainWholeNumber(text))
+        return false;
+    const NumberReading reading = readNumber(text);
+    return std::visit(
+        [&](const auto& f) {
+            using T = std::remove_cvref_t<decltype(f.cref(record))>;
+            if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t>)
+                return !reading.overflow && reading.value == static_cast<std::int64_t>(f.cref(record));
+            else
+                return false;
+        },
+        field);
+}
+
 template <typename R>
 void loadRecord(const std::vector<RegValue>& values, const Clock& clock, const std::vector<Entry<R>>& table,
-                R& record, QStringList& storedNames)
+                R& record, QStringList& storedNames, QStringList& notWhole)
 {
     for (const Entry<R>& e : table) {
         const QString name = e.name.toString();
@@ -354,6 +398,8 @@ void loadRecord(const std::vector<RegValue>& values, const Clock& clock, const s
         std::visit([&](const auto& f) { decode(f.ref(record), e.encoding, stored, byDefault); }, e.field);
         if (e.rule)
             e.rule(record, stored);
+        if (text && e.encoding == Encoding::Number && !holdsWholeNumber(*text, record, e.field))
+            notWhole.append(name);
     }
 }
 
@@ -371,6 +417,33 @@ RegResult storeValue(clsReg& reg, const std::vector<Entry<R>>& table, const R& r
         return reg.setString(RegistryRoot::CurrentUser, kSettingsPath, entryName, *text);
     }
     return regerr::InvalidParameter;
+}
+
+// The change that stores one value of a record: its text, or its deletion when the value is not in
+// force or has no stored form (an empty folder list).
+template <typename R> RegChange changeOf(const Entry<R>& e, const R& record)
+{
+    RegChange change;
+    change.keyPath = kSettingsPath;
+    const std::optional<QString> text =
+        e.inForce != nullptr && !e.inForce(record)
+            ? std::nullopt
+            : std::visit([&](const auto& f) { return encode(f.cref(record), e.encoding); }, e.field);
+    if (text) {
+        change.kind = RegChange::Kind::SetValue;
+        change.value = clsReg::textValue(e.name.toString(), *text);
+    } else {
+        change.kind = RegChange::Kind::DeleteValue;
+        change.value.name = e.name.toString();
+    }
+    return change;
+}
+
+template <typename R>
+void appendChanges(std::vector<RegChange>& changes, const std::vector<Entry<R>>& table, const R& record)
+{
+    for (const Entry<R>& e : table)
+        changes.push_back(changeOf(e, record));
 }
 
 template <typename R> QStringList namesOf(const std::vector<Entry<R>>& table)
@@ -398,10 +471,11 @@ StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport*
     const std::vector<RegValue>& values = snapshot.result == regerr::Success ? snapshot.values : none;
 
     StoredSettings s;
-    loadRecord(values, clock, terminationTable(), s.TerminationSettings, found.stored);
-    loadRecord(values, clock, startupOptionsTable(), s.StartupOptions, found.stored);
-    loadRecord(values, clock, startupTerminationTable(), s.StartupTerminationSettings, found.stored);
-    loadRecord(values, clock, confirmOptionsTable(), s.ConfirmOptions, found.stored);
+    loadRecord(values, clock, terminationTable(), s.TerminationSettings, found.stored, found.notWhole);
+    loadRecord(values, clock, startupOptionsTable(), s.StartupOptions, found.stored, found.notWhole);
+    loadRecord(values, clock, startupTerminationTable(), s.StartupTerminationSettings, found.stored,
+               found.notWhole);
+    loadRecord(values, clock, confirmOptionsTable(), s.ConfirmOptions, found.stored, found.notWhole);
     if (report)
         *report = std::move(found);
     return s;
@@ -452,6 +526,26 @@ RegResult storeSettingValue(clsReg& reg, const ConfirmOptionsRecord& record, QSt
 RegResult deleteSettingValue(clsReg& reg, const QString& name)
 {
     return reg.deleteValue(RegistryRoot::CurrentUser, kSettingsPath, name);
+}
+
+void appendSettingChanges(std::vector<RegChange>& changes, const TerminationSettingsRecord& record)
+{
+    appendChanges(changes, terminationTable(), record);
+}
+
+void appendSettingChanges(std::vector<RegChange>& changes, const StartupTerminationSettingsRecord& record)
+{
+    appendChanges(changes, startupTerminationTable(), record);
+}
+
+void appendSettingChanges(std::vector<RegChange>& changes, const StartupOptionsRecord& record)
+{
+    appendChanges(changes, startupOptionsTable(), record);
+}
+
+void appendSettingChanges(std::vector<RegChange>& changes, const ConfirmOptionsRecord& record)
+{
+    appendChanges(changes, confirmOptionsTable(), record);
 }
 
 QStringList terminationSettingsValueNames()

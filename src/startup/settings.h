@@ -62,16 +62,25 @@ struct WarningMessageRecord
     QString Message;
 };
 
-// The Automatic Termination Settings.
-struct TerminationSettingsRecord
+// The termination options that the three termination records share: what happens on the way to the
+// moment and at it. An activation takes them over as a whole (assigning this base); each record adds
+// its own way of naming the moment.
+struct TerminationOptions
 {
     bool Countdown = false;
-    bool DoubleClickTermination = false;
     bool Deactivation = false;
     EjectRecord Eject;
     FoldersRecord Folders;
     NameRecord Name;
     PasswordProtectRecord PasswordProtect;
+    TerminationTypeRecord TerminationType;
+    WarningMessageRecord WarningMessage;
+};
+
+// The Automatic Termination Settings.
+struct TerminationSettingsRecord : TerminationOptions
+{
+    bool DoubleClickTermination = false;
     bool UseDate = false;
     std::int16_t Day = 0;
     std::int16_t Month = 0;
@@ -83,19 +92,11 @@ struct TerminationSettingsRecord
     std::int16_t Hour = 0;
     std::int16_t Minute = 0;
     std::int16_t Second = 0;
-    TerminationTypeRecord TerminationType;
-    WarningMessageRecord WarningMessage;
 };
 
 // The settings used when Automatic Termination is activated at start-up.
-struct StartupTerminationSettingsRecord
+struct StartupTerminationSettingsRecord : TerminationOptions
 {
-    bool Countdown = false;
-    bool Deactivation = false;
-    EjectRecord Eject;
-    FoldersRecord Folders;
-    NameRecord Name;
-    PasswordProtectRecord PasswordProtect;
     bool ExactTime = false;
     std::int16_t Minute = 0;
     std::int16_t Second = 0;
@@ -106,8 +107,6 @@ struct StartupTerminationSettingsRecord
     std::int16_t Month = 0;
     std::int16_t Year = 0;
     std::int32_t Weekday = 0;
-    TerminationTypeRecord TerminationType;
-    WarningMessageRecord WarningMessage;
 };
 
 struct StartupOptionsRecord
@@ -129,23 +128,15 @@ struct ConfirmOptionsRecord
 };
 
 // The record in force while Automatic Termination is activated. Never stored.
-struct ActiveTerminationRecord
+struct ActiveTerminationRecord : TerminationOptions
 {
-    bool Countdown = false;
     bool DoubleClickTermination = false;
-    bool Deactivation = false;
-    EjectRecord Eject;
-    FoldersRecord Folders;
-    NameRecord Name;
-    PasswordProtectRecord PasswordProtect;
     std::int16_t Day = 0;
     std::int16_t Month = 0;
     std::int16_t Year = 0;
     std::int16_t Hour = 0;
     std::int16_t Minute = 0;
     std::int16_t Second = 0;
-    TerminationTypeRecord TerminationType;
-    WarningMessageRecord WarningMessage;
     // The exact moment, when the activation worked one out on the time line (some minutes after
     // start-up) rather than from a date and a time of day. The fields above then show it as the clock
     // reads at that moment; inside the hour that repeats in autumn that reading names two moments,
@@ -153,19 +144,12 @@ struct ActiveTerminationRecord
     std::optional<QDateTime> Moment;
 };
 
-// Copies into an Automatic Termination the fields that it shares by name with the settings it is
-// activated from (either termination settings record): everything but the moment and Double Click
-// Termination, which each activation sets its own way.
-template <typename Settings> void copySharedFields(ActiveTerminationRecord& active, const Settings& settings)
+// Takes the termination options over from the settings an Automatic Termination is activated from:
+// everything but the moment and Double Click Termination, which each activation sets its own way.
+// The same as assigning the shared base; kept as a name for the activations that read better with it.
+inline void copySharedFields(ActiveTerminationRecord& active, const TerminationOptions& settings)
 {
-    active.Countdown = settings.Countdown;
-    active.Deactivation = settings.Deactivation;
-    active.Eject = settings.Eject;
-    active.Folders = settings.Folders;
-    active.Name = settings.Name;
-    active.PasswordProtect = settings.PasswordProtect;
-    active.TerminationType = settings.TerminationType;
-    active.WarningMessage = settings.WarningMessage;
+    static_cast<TerminationOptions&>(active) = settings;
 }
 
 // The four stored records, as the load gives them.
@@ -192,8 +176,17 @@ struct SettingsLoadReport
     QString reason;
     QString keptAs;
 
+    // The number values whose stored text is not a plain whole number that fits the field: the
+    // reader rounded it, took 0 for it, or took the default in its place.
+    QStringList notWhole;
+
     bool unreadable() const { return result != regerr::Success && result != regerr::FileNotFound; }
     bool isStored(QStringView name) const { return stored.contains(name, Qt::CaseInsensitive); }
+    // Stored as the number that the field holds now: stored, and a whole number that fits.
+    bool isStoredWhole(QStringView name) const
+    {
+        return isStored(name) && !notWhole.contains(name, Qt::CaseInsensitive);
+    }
 };
 
 // How long a load waits, in all, for a store that another process keeps busy.

@@ -106,6 +106,21 @@ NumberReading readNumber(QStringView text)
     return out;
 }
 
+bool isPlainWholeNumber(QStringView text)
+{
+    const QStringView t = QStringView(trimBlanks(text));
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    if (i == t.size())
+        return false;
+    for (; i < t.size(); ++i) {
+        if (!isDigit(t[i]))
+            return false;
+    }
+    return true;
+}
+
 std::int16_t readInt16(QStringView text, std::int16_t fallback)
 {
     const NumberReading r = readNumber(text);

@@ -26,6 +26,10 @@ struct NumberReading
 };
 NumberReading readNumber(QStringView text);
 
+// Whether a text is a plain whole number: spaces, an optional sign, decimal digits, spaces; nothing
+// else (no fraction, no exponent, no other character).
+bool isPlainWholeNumber(QStringView text);
+
 // A number field. A text without a number gives 0; a number outside the field's width gives fallback.
 std::int16_t readInt16(QStringView text, std::int16_t fallback);
 std::int32_t readInt32(QStringView text, std::int32_t fallback);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <vector>
+
 namespace haltbox {
 
 // The writers of the stored settings. They share one table per record with loadSettings: the value
@@ -22,6 +24,16 @@ RegResult storeSettingValue(clsReg& reg, const TerminationSettingsRecord& record
 RegResult storeSettingValue(clsReg& reg, const StartupTerminationSettingsRecord& record, QStringView name);
 RegResult storeSettingValue(clsReg& reg, const StartupOptionsRecord& record, QStringView name);
 RegResult storeSettingValue(clsReg& reg, const ConfirmOptionsRecord& record, QStringView name);
+
+// The changes that store every value of a record, in the order of its table: each value's text as
+// storeSettingValue writes it, or its deletion when the value is not in force (the date values or the
+// weekday values that the date switch leaves out, the time of day or the minutes after start-up that
+// the exact-time switch leaves out) or has no stored form (an empty folder list). Applied together as
+// one batch, a record is stored all or nothing.
+void appendSettingChanges(std::vector<RegChange>& changes, const TerminationSettingsRecord& record);
+void appendSettingChanges(std::vector<RegChange>& changes, const StartupTerminationSettingsRecord& record);
+void appendSettingChanges(std::vector<RegChange>& changes, const StartupOptionsRecord& record);
+void appendSettingChanges(std::vector<RegChange>& changes, const ConfirmOptionsRecord& record);
 
 // Deletes one value of the settings key, so that the next load gives it its default (the date or
 // weekday values, or the time values, that are not in force).

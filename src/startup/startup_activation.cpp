@@ -14,6 +14,17 @@ bool timePassedToday(const StartupTerminationSettingsRecord& S, const QDateTime&
     return timeOfDayPassed(now.date(), S.Hour, S.Minute, S.Second, now);
 }
 
+// The ranges of the fields that the Advanced Settings take.
+bool timeOfDayInRange(const StartupTerminationSettingsRecord& S)
+{
+    return S.Hour >= 0 && S.Hour <= 23 && S.Minute >= 0 && S.Minute <= 59 && S.Second >= 0 && S.Second <= 59;
+}
+
+bool minutesAfterInRange(const StartupTerminationSettingsRecord& S)
+{
+    return S.MinutesAfter >= 1 && S.MinutesAfter <= 999;
+}
+
 } // namespace
 
 bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminationSettingsRecord& S)
@@ -21,15 +32,15 @@ bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminatio
     if (load.result != regerr::Success)
         return false;
     const auto all = [&](std::initializer_list<QStringView> names) {
-        return std::all_of(names.begin(), names.end(), [&](QStringView n) { return load.isStored(n); });
+        return std::all_of(names.begin(), names.end(), [&](QStringView n) { return load.isStoredWhole(n); });
     };
     if (!load.isStored(u"sttexa"))
         return false;
     if (!S.ExactTime)
-        return load.isStored(u"sttaft") && S.MinutesAfter >= 1;
-    if (!all({u"stthou", u"sttmin", u"sttsec", u"stdusd"}))
+        return load.isStoredWhole(u"sttaft") && minutesAfterInRange(S);
+    if (!all({u"stthou", u"sttmin", u"sttsec"}) || !load.isStored(u"stdusd") || !timeOfDayInRange(S))
         return false;
-    return S.UseDate ? all({u"stddda", u"stddmo", u"stddyr"}) : load.isStored(u"stdwkd");
+    return S.UseDate ? all({u"stddda", u"stddmo", u"stddyr"}) : load.isStoredWhole(u"stdwkd");
 }
 
 std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminationSettingsRecord& S,
@@ -41,8 +52,8 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
 
     if (!S.ExactTime) {
         // Some minutes after start-up: no test of the moment, but never less than a minute, which
-        // would end the session at once.
-        if (S.MinutesAfter < 1)
+        // would end the session at once, nor more than the field takes.
+        if (!minutesAfterInRange(S))
             return std::nullopt;
         const QDateTime moment = now.addSecs(static_cast<qint64>(S.MinutesAfter) * 60);
         A.Day = static_cast<std::int16_t>(moment.date().day());
@@ -53,6 +64,9 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
         A.Second = static_cast<std::int16_t>(moment.time().second());
         A.Moment = moment;
     } else {
+        // A time of day that no clock shows names no moment: never carried into another day.
+        if (!timeOfDayInRange(S))
+            return std::nullopt;
         if (!S.UseDate) {
             // The next occurrence of a weekday, or today for "On the same day". A weekday number the
             // dialogs never write names no day: nothing is activated rather than guessing one.
@@ -92,7 +106,7 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
         A.Second = S.Second;
     }
 
-    copySharedFields(A, S);
+    static_cast<TerminationOptions&>(A) = S;
     A.DoubleClickTermination = false;
     return A;
 }

@@ -10,16 +10,17 @@ namespace haltbox {
 
 // Whether a load found the start-up record that an activation at start-up needs, so that no part
 // of the moment that would end the session comes from a default. The store must have been read and
-// hold, as texts:
+// hold, as texts, each a plain whole number that fits its field where the value is a number (a text
+// that the reader rounded, read as 0 or replaced by the default counts as not stored):
 // - the mode switch sttexa;
-// - for an exact time: stthou, sttmin and sttsec, the switch stdusd, and then the date (stddda,
-//   stddmo, stddyr) or the weekday (stdwkd) that the switch chooses;
-// - for a time after start-up: sttaft, whose number is at least 1.
+// - for an exact time: stthou (0-23), sttmin and sttsec (0-59), the switch stdusd, and then the date
+//   (stddda, stddmo, stddyr) or the weekday (stdwkd) that the switch chooses;
+// - for a time after start-up: sttaft, from 1 to 999 (the three digits its field takes).
 bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminationSettingsRecord& S);
 
 // The Automatic Termination that start-up activates from the start-up settings at `now`, or nothing
-// when its moment has passed (or its settings name no moment, or a time after start-up of less than
-// one minute).
+// when its moment has passed, or its settings name no moment: a time of day outside 00:00:00-23:59:59
+// (never carried into another day), or a time after start-up outside 1-999 minutes.
 std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminationSettingsRecord& S,
                                                          const QDateTime& now);
 

@@ -617,3 +617,72 @@ TEST_F(SettingsLoadTest, WritersKnowOnlyTheirRecordsNames)
     EXPECT_EQ(deleteSettingValue(reg, qs("atddda")), regerr::Success);
     EXPECT_TRUE(store.valueNames().isEmpty());
 }
+
+// One batch stores a record exactly as its values one by one would: the same bytes for every value in
+// force, and the values that the date or exact-time switch leaves out deleted (even when stored
+// before), in every combination of the two switches.
+TEST_F(SettingsLoadTest, OneBatchStoresWhatTheValuesOneByOneStoreAndDeletesWhatIsNotInForce)
+{
+    const QStringList dateNames = {qs("atddda"), qs("atddmo"), qs("atddyr"),
+                                   qs("stddda"), qs("stddmo"), qs("stddyr")};
+    const QStringList weekdayNames = {qs("atdwkd"), qs("atdwda"), qs("atdwmo"), qs("atdwyr"), qs("stdwkd")};
+    const QStringList exactNames = {qs("stthou"), qs("sttmin"), qs("sttsec")};
+    const QStringList afterNames = {qs("sttaft")};
+    for (const bool useDate : {true, false}) {
+        for (const bool exact : {true, false}) {
+            SCOPED_TRACE(std::to_string(useDate) + "/" + std::to_string(exact));
+            TerminationSettingsRecord t;
+            fillCommon(t);
+            t.UseDate = useDate;
+            t.WeekdayDay = 21;
+            StartupTerminationSettingsRecord u;
+            fillCommon(u);
+            u.UseDate = useDate;
+            u.ExactTime = exact;
+            u.MinutesAfter = 125;
+            const StartupOptionsRecord o{true, false, true};
+            const ConfirmOptionsRecord c{false, true, false, true, false, true, false};
+
+            // Every value stored one by one, the ones not in force too.
+            test::MemoryRegistry single;
+            clsReg singleReg(single);
+            for (const QString& name : terminationSettingsValueNames())
+                ASSERT_EQ(storeSettingValue(singleReg, t, name), regerr::Success);
+            for (const QString& name : startupTerminationSettingsValueNames())
+                ASSERT_EQ(storeSettingValue(singleReg, u, name), regerr::Success);
+            for (const QString& name : startupOptionsValueNames())
+                ASSERT_EQ(storeSettingValue(singleReg, o, name), regerr::Success);
+            for (const QString& name : confirmOptionsValueNames())
+                ASSERT_EQ(storeSettingValue(singleReg, c, name), regerr::Success);
+
+            // The batch, over a store that holds every value already.
+            test::MemoryRegistry batched;
+            clsReg batchedReg(batched);
+            for (const QString& name : single.valueNames())
+                batched.setValue(kSettingsPath, *single.queryValue(kSettingsPath, name));
+            std::vector<RegChange> changes;
+            appendSettingChanges(changes, t);
+            appendSettingChanges(changes, u);
+            appendSettingChanges(changes, o);
+            appendSettingChanges(changes, c);
+            ASSERT_EQ(
+                batchedReg.applyChanges(RegistryRoot::CurrentUser, changes, std::chrono::steady_clock::now()),
+                regerr::Success);
+
+            QStringList gone = useDate ? weekdayNames : dateNames;
+            gone += exact ? afterNames : exactNames;
+            for (const QString& name : single.valueNames()) {
+                const auto value = batched.queryValue(kSettingsPath, name);
+                if (gone.contains(name, Qt::CaseInsensitive)) {
+                    EXPECT_FALSE(value) << name.toStdString();
+                    continue;
+                }
+                ASSERT_TRUE(value) << name.toStdString();
+                const auto expected = single.queryValue(kSettingsPath, name);
+                EXPECT_EQ(value->type, expected->type) << name.toStdString();
+                EXPECT_EQ(value->data, expected->data) << name.toStdString();
+            }
+            EXPECT_EQ(batched.valueNames().size(), single.valueNames().size() - gone.size());
+        }
+    }
+}

@@ -3,11 +3,17 @@
 #include "engine/activation.h"
 #include "engine/countdown.h"
 #include "startup/dates.h"
+#include "startup/registry.h"
+#include "support/memory_registry.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 using namespace haltbox;
 
@@ -247,3 +253,90 @@ TEST(StartupActivationZones, EveryModeMeetsTheSummerTimeChanges)
         EXPECT_NE(checkActivationMoment(*A, T.addSecs(1)), ActivationCheck::Accepted);
     }
 }
+
+// ---- Start-up records from the store, with values out of range ----------------------------------
+
+namespace {
+
+struct StoredCase
+{
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> texts; // over the base record
+    bool activates;
+};
+
+void PrintTo(const StoredCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class StartupFromTheStore : public ::testing::TestWithParam<StoredCase>
+{
+};
+
+// The base record: exact time, tomorrow (Tuesday 16 June 2026) at 22:00:00; a time after start-up of
+// 45 minutes stands beside it for the cases that switch sttexa off.
+TEST_P(StartupFromTheStore, ActivatesOnlyFromValuesInRangeAsStored)
+{
+    const StoredCase& c = GetParam();
+    test::MemoryRegistry store;
+    clsReg reg(store);
+    std::map<QString, QString> texts = {
+        {QStringLiteral("sttexa"), QStringLiteral("1")},    {QStringLiteral("stdusd"), QStringLiteral("1")},
+        {QStringLiteral("stddda"), QStringLiteral("16")},   {QStringLiteral("stddmo"), QStringLiteral("6")},
+        {QStringLiteral("stddyr"), QStringLiteral("2026")}, {QStringLiteral("stdwkd"), QStringLiteral("3")},
+        {QStringLiteral("stthou"), QStringLiteral("22")},   {QStringLiteral("sttmin"), QStringLiteral("0")},
+        {QStringLiteral("sttsec"), QStringLiteral("0")},    {QStringLiteral("sttaft"), QStringLiteral("45")},
+    };
+    for (const auto& [name, text] : c.texts)
+        texts[QString::fromLatin1(name)] = QString::fromLatin1(text);
+    for (const auto& [name, text] : texts)
+        ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, name, text), regerr::Success);
+
+    const test::FakeClock clock(kNow);
+    SettingsLoadReport load;
+    const StoredSettings s = loadSettings(reg, clock, &load);
+    const StartupTerminationSettingsRecord& S = s.StartupTerminationSettings;
+    const bool activates = startupRecordStored(load, S) && startupActivation(S, kNow).has_value();
+    EXPECT_EQ(activates, c.activates);
+    // Whatever the load says, a time of day or a time after start-up out of range never makes a
+    // moment of its own.
+    const bool timeOutOfRange =
+        S.Hour < 0 || S.Hour > 23 || S.Minute < 0 || S.Minute > 59 || S.Second < 0 || S.Second > 59;
+    const bool afterOutOfRange = S.MinutesAfter < 1 || S.MinutesAfter > 999;
+    if (S.ExactTime ? timeOutOfRange : afterOutOfRange) {
+        EXPECT_FALSE(startupActivation(S, kNow).has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupFromTheStore,
+    ::testing::Values(
+        StoredCase{"the base record", {}, true},
+        StoredCase{"the last second of a day", {{"stthou", "23"}, {"sttmin", "59"}, {"sttsec", "59"}}, true},
+        StoredCase{"spaces around a number", {{"stthou", " 7 "}}, true},
+        StoredCase{"hour -30 would land yesterday", {{"stthou", "-30"}}, false},
+        StoredCase{"hour 24", {{"stthou", "24"}}, false},
+        StoredCase{"hour 70000, beyond the field", {{"stthou", "70000"}}, false},
+        StoredCase{"minute -5000", {{"sttmin", "-5000"}}, false},
+        StoredCase{"minute 60", {{"sttmin", "60"}}, false},
+        StoredCase{"second -1", {{"sttsec", "-1"}}, false},
+        StoredCase{"second 60", {{"sttsec", "60"}}, false},
+        StoredCase{"hour 7.5", {{"stthou", "7.5"}}, false},
+        StoredCase{"hour 1e1", {{"stthou", "1e1"}}, false},
+        StoredCase{"hour without a number", {{"stthou", "ten"}}, false},
+        StoredCase{"minute empty", {{"sttmin", ""}}, false},
+        StoredCase{"day 16.0", {{"stddda", "16.0"}}, false},
+        StoredCase{"weekday 3.0", {{"stdusd", "0"}, {"stdwkd", "3.0"}}, false},
+        StoredCase{"weekday 3", {{"stdusd", "0"}}, true},
+        StoredCase{"45 minutes after start-up", {{"sttexa", "0"}}, true},
+        StoredCase{"1 minute after start-up", {{"sttexa", "0"}, {"sttaft", "1"}}, true},
+        StoredCase{"999 minutes after start-up", {{"sttexa", "0"}, {"sttaft", "999"}}, true},
+        StoredCase{"0 minutes after start-up", {{"sttexa", "0"}, {"sttaft", "0"}}, false},
+        StoredCase{"1000 minutes after start-up", {{"sttexa", "0"}, {"sttaft", "1000"}}, false},
+        StoredCase{"65537 minutes, read as the default 60", {{"sttexa", "0"}, {"sttaft", "65537"}}, false},
+        StoredCase{"-60 minutes after start-up", {{"sttexa", "0"}, {"sttaft", "-60"}}, false},
+        StoredCase{"45.5 minutes after start-up", {{"sttexa", "0"}, {"sttaft", "45.5"}}, false},
+        StoredCase{"minutes after start-up in words", {{"sttexa", "0"}, {"sttaft", "many"}}, false}));
+
+} // namespace

@@ -100,6 +100,7 @@ class NoAutostart final : public Autostart
 public:
     bool enable(const QString&, QString*) override { return true; }
     bool disable(QString*) override { return true; }
+    std::optional<QString> current() const override { return std::nullopt; }
 };
 
 class NoBrowser final : public FolderBrowser

@@ -106,7 +106,12 @@ RegResult SqliteRegistry::read(const Work& work, RegDeadline deadline)
 RegResult SqliteRegistry::writeOnce(const Work& work)
 {
     sqlite::Database db;
-    const int opened = db.open(m_file.path(), SQLITE_OPEN_READWRITE, sqlitestore::kBusyTimeoutMs);
+    // Every wait for another process's lock, together, ends at the deadline, or as soon as the
+    // program is asked to end.
+    const int opened =
+        db.open(m_file.path(), SQLITE_OPEN_READWRITE,
+                m_writeDeadline.value_or(std::chrono::steady_clock::now() +
+                                         std::chrono::milliseconds(sqlitestore::kBusyTimeoutMs)));
     if (opened != SQLITE_OK)
         return sqlitestore::fromSqlite(opened, Access::Write);
     if (sqlite3_db_readonly(db.handle(), "main") == 1)
@@ -291,6 +296,12 @@ RegResult SqliteRegistry::listSubkeys(const QString& keyPath, QStringList& names
 
 RegResult SqliteRegistry::applyBatch(const std::vector<RegChange>& changes)
 {
+    return applyBatchUntil(changes, std::chrono::steady_clock::now() +
+                                        std::chrono::milliseconds(sqlitestore::kBusyTimeoutMs));
+}
+
+RegResult SqliteRegistry::applyBatchUntil(const std::vector<RegChange>& changes, RegDeadline deadline)
+{
     std::vector<QStringList> paths;
     paths.reserve(changes.size());
     for (const RegChange& change : changes) {
@@ -303,7 +314,8 @@ RegResult SqliteRegistry::applyBatch(const std::vector<RegChange>& changes)
     }
     if (changes.empty())
         return regerr::Success;
-    return write(Create::IfMissing, [&](Session& s) {
+    m_writeDeadline = deadline;
+    const RegResult written = write(Create::IfMissing, [&](Session& s) {
         for (std::size_t i = 0; i < changes.size(); ++i) {
             const RegChange& change = changes[i];
             std::int64_t id = 0;
@@ -336,6 +348,8 @@ RegResult SqliteRegistry::applyBatch(const std::vector<RegChange>& changes)
         }
         return regerr::Success;
     });
+    m_writeDeadline.reset();
+    return written;
 }
 
 RegSnapshot SqliteRegistry::readSnapshot(const QString& keyPath, RegDeadline deadline)

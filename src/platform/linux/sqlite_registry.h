@@ -57,6 +57,7 @@ public:
     RegResult listValues(const QString& keyPath, std::vector<RegValue>& values) override;
     RegResult listSubkeys(const QString& keyPath, QStringList& names) override;
     RegResult applyBatch(const std::vector<RegChange>& changes) override;
+    RegResult applyBatchUntil(const std::vector<RegChange>& changes, RegDeadline deadline) override;
     RegSnapshot readSnapshot(const QString& keyPath, RegDeadline deadline) override;
     RegResult readTree(const QString& keyPath, std::vector<RegKeyValues>& keys) override;
 
@@ -80,6 +81,8 @@ private:
     QString failureReason(RegResult rc) const;
     RegResult write(Create create, const Work& work);
     RegResult writeOnce(const Work& work);
+    // Until when a write waits for another process's lock; nothing: the usual ten seconds.
+    std::optional<RegDeadline> m_writeDeadline;
     RegResult check(Session& session);
     RegResult moveDamagedAside();
 

@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
-
+#include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace haltbox {
 
@@ -21,6 +25,86 @@ bool isReserved(QChar c)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     return reserved.contains(c);
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Makes the folder and every missing folder on its path, each 0700 whatever the umask; a folder that
+// exists keeps its mode.
+bool makePrivatePath(const QString& folder, QString* error)
+{
+    const QString clean = QDir::cleanPath(folder);
+    qsizetype at = 0;
+    while (at >= 0) {
+        at = clean.indexOf(QLatin1Char('/'), at + 1);
+        const QString part = at < 0 ? clean : clean.left(at);
+        if (part.isEmpty())
+            continue;
+        const QByteArray name = QFile::encodeName(part);
+        if (::mkdir(name.constData(), 0700) == 0) {
+            // The umask may have taken more than the group's and others' bits.
+            if (::chmod(name.constData(), 0700) != 0) {
+                *error = QStringLiteral("%1: %2").arg(part, systemError(errno));
+                return false;
+            }
+            continue;
+        }
+        struct stat st
+        {
+        };
+        if (errno == EEXIST && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        *error = QStringLiteral("the folder %1 could not be made").arg(part);
+        return false;
+    }
+    return true;
+}
+
+// Writes the file whole or not at all: a new file beside it, made 0600 (mkstemp), written, flushed
+// to disk and renamed over the old one.
+bool writePrivateFile(const QString& path, const QByteArray& data, QString* error)
+{
+    QByteArray temp = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *error = QStringLiteral("%1: %2").arg(path, systemError(errno));
+        return false;
+    }
+    const auto fail = [&](int e) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        *error = QStringLiteral("%1: %2").arg(path, systemError(e));
+        return false;
+    };
+    if (::fchmod(fd, 0600) != 0)
+        return fail(errno);
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(errno);
+        done += n;
+    }
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(temp.constData());
+        *error = QStringLiteral("%1: %2").arg(path, systemError(e));
+        return false;
+    }
+    if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int e = errno;
+        ::unlink(temp.constData());
+        *error = QStringLiteral("%1: %2").arg(path, systemError(e));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -95,17 +179,11 @@ XdgAutostart XdgAutostart::forCurrentUser()
 
 bool XdgAutostart::enable(const QString& switches, QString* error)
 {
-    const QString folder = QFileInfo(m_entryPath).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    QString reason;
+    if (!makePrivatePath(QFileInfo(m_entryPath).absolutePath(), &reason) ||
+        !writePrivateFile(m_entryPath, autostartEntryText(m_programPath, switches).toUtf8(), &reason)) {
         if (error != nullptr)
-            *error = QStringLiteral("the folder %1 could not be made").arg(folder);
-        return false;
-    }
-    QSaveFile file(m_entryPath);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(autostartEntryText(m_programPath, switches).toUtf8()) < 0 || !file.commit()) {
-        if (error != nullptr)
-            *error = QStringLiteral("%1: %2").arg(m_entryPath, file.errorString());
+            *error = reason;
         return false;
     }
     return true;
@@ -119,6 +197,39 @@ bool XdgAutostart::disable(QString* error)
     if (error != nullptr)
         *error = QStringLiteral("%1: %2").arg(m_entryPath, file.errorString());
     return false;
+}
+
+std::optional<QString> XdgAutostart::current() const
+{
+    QFile file(m_entryPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // An entry without an Exec line is not one this program wrote: it is reported with switches that
+    // no options give, so that it is written anew.
+    return autostartEntrySwitches(QString::fromUtf8(file.read(64 * 1024))).value_or(QStringLiteral("?"));
+}
+
+std::optional<QString> autostartEntrySwitches(const QString& entryText)
+{
+    for (const QStringView line : QStringView(entryText).split(u'\n')) {
+        if (!line.startsWith(u"Exec="))
+            continue;
+        const QStringView value = line.sliced(5);
+        qsizetype end = 0;
+        if (value.startsWith(u'"')) {
+            // A quoted program: up to the closing quote, passing escaped characters.
+            end = 1;
+            while (end < value.size() && value[end] != u'"')
+                end += value[end] == u'\\' ? 2 : 1;
+            end = std::min(end + 1, value.size());
+        } else {
+            end = value.indexOf(u' ');
+            if (end < 0)
+                end = value.size();
+        }
+        return value.sliced(end).toString();
+    }
+    return std::nullopt;
 }
 
 } // namespace haltbox

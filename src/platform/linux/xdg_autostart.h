@@ -4,10 +4,14 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace haltbox {
 
 // Starts the program with the desktop session through an XDG autostart entry,
-// $XDG_CONFIG_HOME/autostart/haltbox.desktop (~/.config when the variable is not set).
+// $XDG_CONFIG_HOME/autostart/haltbox.desktop (~/.config when the variable is not set). The entry
+// runs a command at every login, so no one else may write it: it is written 0600 whatever the umask,
+// and a folder on its way that the program makes is made 0700 (a folder that exists keeps its mode).
 class XdgAutostart final : public Autostart
 {
 public:
@@ -19,6 +23,7 @@ public:
 
     bool enable(const QString& switches, QString* error) override;
     bool disable(QString* error) override;
+    std::optional<QString> current() const override;
 
     const QString& entryPath() const { return m_entryPath; }
 
@@ -32,5 +37,8 @@ private:
 QString desktopExecArgument(const QString& path);
 // The whole entry.
 QString autostartEntryText(const QString& programPath, const QString& switches);
+// The switches of an entry's text: what follows the program on its Exec line; nothing when the text
+// has no Exec line.
+std::optional<QString> autostartEntrySwitches(const QString& entryText);
 
 } // namespace haltbox

@@ -2,11 +2,13 @@
 
 #include "engine/automatic_termination.h"
 #include "engine/program_state.h"
+#include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
 #include "platform/termination_signals.h"
 #include "startup/command_line.h"
 #include "startup/settings.h"
+#include "startup/settings_save.h"
 #include "startup/startup_activation.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
@@ -79,6 +81,12 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     // signal that arrives meanwhile waits in its pipe and is acted on as the event loop starts.
     SettingsLoadReport load;
     static_cast<StoredSettings&>(state) = loadSettings(services.reg, services.clock, &load);
+    // The start-up entry follows the stored options: a save that was cut off between the entry and
+    // the store leaves the entry a step behind, on the safe side, and this puts it right.
+    if (services.autostart != nullptr && !load.unreadable()) {
+        QString ignored;
+        reconcileAutostart(*services.autostart, state.StartupOptions, &ignored);
+    }
     state.bStartHidden = switches.startHidden;
 
     RunningProgram program;

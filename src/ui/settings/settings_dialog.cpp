@@ -131,9 +131,39 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
         confirmation = std::make_unique<ConfirmationPage>(pageFrame("frmCD"));
     }
 
+    // The pages in the order of the page list, each found by its frame.
+    SettingsPage* const named[] = {welcome.get(),
+                                   countdown.get(),
+                                   dct.get(),
+                                   passwordProtect.get(),
+                                   deactivation.get(),
+                                   eject.get(),
+                                   folders.get(),
+                                   name.get(),
+                                   date.get(),
+                                   time.get(),
+                                   terminationType.get(),
+                                   warningMessage.get(),
+                                   startup.get(),
+                                   confirmation.get()};
+    for (QGroupBox* pageBox : m_frames) {
+        for (SettingsPage* page : named) {
+            if (page != nullptr && page->frame() == pageBox)
+                m_pages.push_back(page);
+        }
+    }
+    Q_ASSERT(m_pages.size() == m_frames.size());
+
     m_list->setMouseTracking(true);
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::currentRowChanged, this, &SettingsDialog::listRowChanged);
+    // The list's selection follows the page shown. A click or an arrow key selects its row after the
+    // current row has changed, so a row that the start-up gate refused would stay highlighted beside
+    // the page shown in its place: once the event is done, the selection is put back on the page.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_selectingByCode)
+            QMetaObject::invokeMethod(this, &SettingsDialog::followShownPage, Qt::QueuedConnection);
+    });
     connect(m_ok, &QPushButton::clicked, this, [this] { ok(); });
     connect(m_cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
 
@@ -192,7 +222,23 @@ void SettingsDialog::listRowChanged(int row)
 {
     if (m_selectingByCode || row < 0)
         return;
-    showPage(m_list->item(row)->text());
+    // The row's own key, never its visible text: the gate's key for a gated row, else its first key.
+    const PageRow& r = pageRows(m_kind)[static_cast<size_t>(row)];
+    showPage(QString::fromUtf8(r.gate != nullptr ? r.gate : r.keys[0]));
+}
+
+void SettingsDialog::followShownPage()
+{
+    const auto shown = std::find(m_frames.begin(), m_frames.end(), m_curFrame);
+    if (shown == m_frames.end())
+        return;
+    const int row = static_cast<int>(shown - m_frames.begin());
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    if (m_list->currentRow() == row && selected.size() == 1 && selected.first() == m_list->item(row))
+        return;
+    m_selectingByCode = true;
+    m_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_selectingByCode = false;
 }
 
 void SettingsDialog::refreshClock()
@@ -240,8 +286,7 @@ void SettingsDialog::fieldLeft(FieldEditor* field, NumberField which)
         return;
     const QString text = field->edit()->text();
     const QString refusal =
-        fieldRefusal(which, text, date->get<QLineEdit>("txtTDMonth")->text(),
-                     date->get<QLineEdit>("txtTDYear")->text(), m_services.clock.now().date());
+        fieldRefusal(which, text, date->monthText(), date->yearText(), m_services.clock.now().date());
     if (refusal.isEmpty()) {
         const QString padded = paddedField(which, text);
         if (padded != text)
@@ -259,24 +304,24 @@ void SettingsDialog::fieldLeft(FieldEditor* field, NumberField which)
 DialogInput SettingsDialog::readInput() const
 {
     DialogInput in;
-    in.countdown = countdown->value();
-    in.doubleClickTermination = dct ? dct->value() : false;
-    in.deactivation = deactivation->value();
-    in.eject = eject->value();
-    in.folders = folders->value();
-    in.name = name->value();
-    in.passwordProtect = passwordProtect->value();
-    date->read(in);
-    time->read(in);
-    terminationType->read(in);
-    warningMessage->read(in);
-    if (startup) {
-        in.startup = startup->value();
-        in.bSUActivate = startup->bSUActivate;
-    }
-    if (confirmation)
-        in.confirm = confirmation->value();
+    for (const SettingsPage* page : m_pages)
+        page->read(in);
     return in;
+}
+
+std::optional<Refusal> SettingsDialog::checkPages(const DialogInput& in, const QDateTime& now) const
+{
+    for (const SettingsPage* page : m_pages) {
+        if (auto refusal = page->check(in, now))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+void SettingsDialog::loadPages(const PageRecords& records)
+{
+    for (SettingsPage* page : m_pages)
+        page->loadFrom(records);
 }
 
 void SettingsDialog::requestDrives()
@@ -286,6 +331,8 @@ void SettingsDialog::requestDrives()
     m_services.drives->listDrives(this, [this](const std::optional<QList<DriveEntry>>& drives) {
         if (drives)
             eject->setDrives(*drives);
+        else
+            eject->setDrivesUnavailable();
     });
 }
 
@@ -304,10 +351,18 @@ void SettingsDialog::reportWriteFailure(const QString& what, const QString& reas
         this);
 }
 
-void SettingsDialog::reportStoreFailure(const WriteFailure& failure)
+void SettingsDialog::reportSaveFailure(const SaveFailure& failure)
 {
-    reportWriteFailure(QStringLiteral("writing %1 to %2 failed").arg(failure.value, settingsStoreLocation()),
-                       regResultText(failure.code));
+    if (failure.entry)
+        reportWriteFailure(QStringLiteral("the start-up entry could not be changed"), failure.reason);
+    else
+        reportWriteFailure(QStringLiteral("writing the settings to %1 failed").arg(settingsStoreLocation()),
+                           regResultText(failure.code));
+}
+
+RegDeadline SettingsDialog::saveDeadline()
+{
+    return std::chrono::steady_clock::now() + kSettingsSaveWait;
 }
 
 bool SettingsDialog::saveConfirmed(bool ask)
@@ -327,17 +382,7 @@ void Form3::load()
 {
     requestDrives();
     const TerminationSettingsRecord& r = m_state.TerminationSettings;
-    countdown->load(r.Countdown);
-    dct->load(r.DoubleClickTermination);
-    deactivation->load(r.Deactivation);
-    eject->load(r.Eject);
-    folders->load(r.Folders);
-    name->load(r.Name);
-    passwordProtect->load(r.PasswordProtect);
-    date->load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
-    time->load(true, r.Hour, r.Minute, r.Second, 0);
-    terminationType->load(r.TerminationType);
-    warningMessage->load(r.WarningMessage);
+    loadPages({r, &r});
     bLoading = false;
 }
 
@@ -348,13 +393,13 @@ void Form3::ok()
             return;
         const DialogInput in = readInput();
         const QDateTime now = m_services.clock.now();
-        if (const auto refusal = checkSettingsInput(in, now)) {
+        if (const auto refusal = checkPages(in, now)) {
             refuse(*refusal);
             return;
         }
         const TerminationSettingsRecord record = settingsRecordFrom(in, m_state.TerminationSettings, now);
-        if (const auto failure = writeSettings(m_services.reg, record)) {
-            reportStoreFailure(*failure);
+        if (const auto failure = saveSettings(m_services.reg, record, saveDeadline())) {
+            reportSaveFailure(*failure);
             return;
         }
         m_state.TerminationSettings = record;
@@ -373,18 +418,7 @@ void Form4::load()
 {
     requestDrives();
     const StartupTerminationSettingsRecord& r = m_state.StartupTerminationSettings;
-    startup->load(m_state.StartupOptions);
-    countdown->load(r.Countdown);
-    deactivation->load(r.Deactivation);
-    eject->load(r.Eject);
-    folders->load(r.Folders);
-    name->load(r.Name);
-    passwordProtect->load(r.PasswordProtect);
-    date->load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
-    time->load(r.ExactTime, r.Hour, r.Minute, r.Second, r.MinutesAfter);
-    terminationType->load(r.TerminationType);
-    warningMessage->load(r.WarningMessage);
-    confirmation->load(m_state.ConfirmOptions);
+    loadPages({r, nullptr, &r, &m_state.StartupOptions, &m_state.ConfirmOptions});
     bLoading = false;
 }
 
@@ -394,39 +428,22 @@ void Form4::ok()
         if (!saveConfirmed(m_state.ConfirmOptions.AdvancedSettingsChanges))
             return;
         const DialogInput in = readInput();
-        if (const auto refusal = checkAdvancedInput(in, m_services.clock.now())) {
+        if (const auto refusal = checkPages(in, m_services.clock.now())) {
             refuse(*refusal);
             return;
         }
-        if (const auto failure = writeStartupOptions(m_services.reg, in.startup)) {
-            reportStoreFailure(*failure);
+        AdvancedSettings settings{in.startup, std::nullopt, in.confirm};
+        if (in.startup.ActivateAtStartup)
+            settings.StartupTerminationSettings = startupRecordFrom(in, m_state.StartupTerminationSettings);
+        if (const auto failure = saveAdvancedSettings(m_services.reg, m_services.autostart,
+                                                      m_state.StartupOptions, settings, saveDeadline())) {
+            reportSaveFailure(*failure);
             return;
         }
-        m_state.StartupOptions = in.startup;
-        if (m_services.autostart != nullptr) {
-            QString error;
-            const bool done = in.startup.StartWithWindows
-                                  ? m_services.autostart->enable(autostartSwitches(in.startup), &error)
-                                  : m_services.autostart->disable(&error);
-            if (!done) {
-                reportWriteFailure(QStringLiteral("the start-up entry could not be changed"), error);
-                return;
-            }
-        }
-        if (in.startup.ActivateAtStartup) {
-            const StartupTerminationSettingsRecord record =
-                startupRecordFrom(in, m_state.StartupTerminationSettings);
-            if (const auto failure = writeStartupSettings(m_services.reg, record)) {
-                reportStoreFailure(*failure);
-                return;
-            }
-            m_state.StartupTerminationSettings = record;
-        }
-        if (const auto failure = writeConfirmOptions(m_services.reg, in.confirm)) {
-            reportStoreFailure(*failure);
-            return;
-        }
-        m_state.ConfirmOptions = in.confirm;
+        m_state.StartupOptions = settings.StartupOptions;
+        if (settings.StartupTerminationSettings)
+            m_state.StartupTerminationSettings = *settings.StartupTerminationSettings;
+        m_state.ConfirmOptions = settings.ConfirmOptions;
         accept();
     });
 }

@@ -58,7 +58,8 @@ public:
 
     bool bLoading = true;
 
-    // The pages; null where the dialog has none.
+    // The pages, each with its own typed controls; null where the dialog has none. The dialog itself
+    // reaches them through the one page interface, in the order of the list.
     std::unique_ptr<WelcomePage> welcome;
     std::unique_ptr<SwitchPage> countdown;
     std::unique_ptr<SwitchPage> dct;
@@ -78,16 +79,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    // What the pages hold, as OK reads it.
+    // What the pages hold, as OK reads it: every page in the order of the list.
     DialogInput readInput() const;
+    // Every page's check, in the order of the list; the first refusal.
+    std::optional<Refusal> checkPages(const DialogInput& in, const QDateTime& now) const;
+    // Fills every page from the records, in the order of the list.
+    void loadPages(const PageRecords& records);
     // Asks for the drives, and fills the Eject page when they come.
     void requestDrives();
     // Shows a refusal of OK: its page, then its message.
     void refuse(const Refusal& refusal);
     // Reports a write that failed.
     void reportWriteFailure(const QString& what, const QString& reason);
-    // Reports a value that could not be written to the settings store.
-    void reportStoreFailure(const WriteFailure& failure);
+    // Reports a save that failed (the store, or the start-up entry).
+    void reportSaveFailure(const SaveFailure& failure);
+    // Until when OK waits for a busy store: kSettingsSaveWait from now.
+    static RegDeadline saveDeadline();
     // The question before saving, when the settings ask for it; true to go on.
     bool saveConfirmed(bool ask);
 
@@ -109,6 +116,8 @@ protected:
 private:
     void fieldLeft(FieldEditor* field, NumberField which);
     void listRowChanged(int row);
+    // Selects the row of the page shown, and only it.
+    void followShownPage();
 
     DialogKind m_kind;
     QListWidget* m_list = nullptr;
@@ -116,7 +125,8 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QTimer* m_timer = nullptr;
-    std::vector<QGroupBox*> m_frames; // by row
+    std::vector<QGroupBox*> m_frames;   // by row
+    std::vector<SettingsPage*> m_pages; // by row
     QGroupBox* m_curFrame = nullptr;
     bool m_selectingByCode = false;
     bool m_checking = false;

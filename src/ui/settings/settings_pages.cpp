@@ -158,8 +158,21 @@ const ControlRow kDctRows[] = {
 SwitchPage::SwitchPage(QGroupBox* frame, Which which)
     : SettingsPage(frame, which == Which::Countdown ? std::span<const ControlRow>(kCountdownRows)
                                                     : std::span<const ControlRow>(kDctRows)),
-      m_switch(get<QCheckBox>(which == Which::Countdown ? "chkCountdown" : "chkDCT"))
+      m_which(which), m_switch(get<QCheckBox>(which == Which::Countdown ? "chkCountdown" : "chkDCT"))
 {
+}
+
+void SwitchPage::loadFrom(const PageRecords& records)
+{
+    if (m_which == Which::Countdown)
+        load(records.options.Countdown);
+    else
+        load(records.settings != nullptr && records.settings->DoubleClickTermination);
+}
+
+void SwitchPage::read(DialogInput& in) const
+{
+    (m_which == Which::Countdown ? in.countdown : in.doubleClickTermination) = value();
 }
 
 void SwitchPage::load(bool on)
@@ -223,35 +236,54 @@ const ControlRow kPasswordRows[] = {
 };
 } // namespace
 
-PasswordProtectPage::PasswordProtectPage(QGroupBox* frame, const PageContext&)
-    : SettingsPage(frame, kPasswordRows),
+PasswordProtectPage::PasswordProtectPage(QGroupBox* frame, const PageContext& context)
+    : SettingsPage(frame, kPasswordRows), m_kind(context.kind),
       m_password(new FieldEditor(get<QLineEdit>("txtPPPassword"), KeyFilter::Password, 255, false)),
       m_question(new FieldEditor(get<QLineEdit>("txtPPQuestion"), KeyFilter::None, 255, false)),
-      m_answer(new FieldEditor(get<QLineEdit>("txtPPAnswer"), KeyFilter::None, 255, false))
+      m_answer(new FieldEditor(get<QLineEdit>("txtPPAnswer"), KeyFilter::None, 255, false)),
+      m_enabled(get<QCheckBox>("chkPP")),
+      m_mask(get<QCheckBox>("chkPPMask")), m_labels{get<QLabel>("lblPPPasswordText"),
+                                                    get<QLabel>("lblPPQuestionText"),
+                                                    get<QLabel>("lblPPAnswerText")}
 {
-    get<QCheckBox>("chkPPMask")->setChecked(true);
-    maskWithAsterisks(get<QLineEdit>("txtPPPassword"));
-    get<QLineEdit>("txtPPPassword")->setEchoMode(QLineEdit::Password);
-    QObject::connect(get<QCheckBox>("chkPP"), &QCheckBox::clicked, frame, [this] { ppClicked(); });
-    QObject::connect(get<QCheckBox>("chkPPMask"), &QCheckBox::clicked, frame, [this] { maskClicked(); });
+    m_mask->setChecked(true);
+    maskWithAsterisks(m_password->edit());
+    m_password->edit()->setEchoMode(QLineEdit::Password);
+    QObject::connect(m_enabled, &QCheckBox::clicked, frame, [this] { ppClicked(); });
+    QObject::connect(m_mask, &QCheckBox::clicked, frame, [this] { maskClicked(); });
 }
 
 void PasswordProtectPage::load(const PasswordProtectRecord& r)
 {
-    get<QCheckBox>("chkPP")->setChecked(r.Enabled);
+    m_enabled->setChecked(r.Enabled);
     ppClicked();
-    get<QCheckBox>("chkPPMask")->setChecked(r.Mask);
+    m_mask->setChecked(r.Mask);
     maskClicked();
     m_password->setValue(r.Password);
     m_question->setValue(r.Question);
     m_answer->setValue(r.Answer);
 }
 
+void PasswordProtectPage::loadFrom(const PageRecords& records)
+{
+    load(records.options.PasswordProtect);
+}
+
+void PasswordProtectPage::read(DialogInput& in) const
+{
+    in.passwordProtect = value();
+}
+
+std::optional<Refusal> PasswordProtectPage::check(const DialogInput& in, const QDateTime& now) const
+{
+    return pageRefusal(m_kind, CheckedPage::PasswordProtect, in, now);
+}
+
 PasswordProtectRecord PasswordProtectPage::value() const
 {
     PasswordProtectRecord r;
-    r.Enabled = isChecked(*this, "chkPP");
-    r.Mask = isChecked(*this, "chkPPMask");
+    r.Enabled = m_enabled->isChecked();
+    r.Mask = m_mask->isChecked();
     r.Password = m_password->value();
     r.Question = m_question->value();
     r.Answer = m_answer->value();
@@ -260,33 +292,31 @@ PasswordProtectRecord PasswordProtectPage::value() const
 
 void PasswordProtectPage::enablePP(bool bEnabled)
 {
-    setEnabledLook(get<QLineEdit>("txtPPPassword"), bEnabled);
-    get<QLabel>("lblPPPasswordText")->setEnabled(bEnabled);
-    get<QCheckBox>("chkPPMask")->setEnabled(bEnabled);
-    setEnabledLook(get<QLineEdit>("txtPPQuestion"), bEnabled);
-    setEnabledLook(get<QLineEdit>("txtPPAnswer"), bEnabled);
-    get<QLabel>("lblPPQuestionText")->setEnabled(bEnabled);
-    get<QLabel>("lblPPAnswerText")->setEnabled(bEnabled);
+    setEnabledLook(m_password->edit(), bEnabled);
+    m_mask->setEnabled(bEnabled);
+    setEnabledLook(m_question->edit(), bEnabled);
+    setEnabledLook(m_answer->edit(), bEnabled);
+    for (QLabel* label : m_labels)
+        label->setEnabled(bEnabled);
 }
 
 void PasswordProtectPage::enableDeactivation(bool bEnabled)
 {
-    get<QCheckBox>("chkPP")->setEnabled(bEnabled);
+    m_enabled->setEnabled(bEnabled);
     enablePP(bEnabled);
-    if (!isChecked(*this, "chkPP") || bEnabled)
+    if (!m_enabled->isChecked() || bEnabled)
         ppClicked();
 }
 
 void PasswordProtectPage::ppClicked()
 {
     const bool deactivation = m_deactivation == nullptr || m_deactivation->isChecked();
-    enablePP(isChecked(*this, "chkPP") && deactivation);
+    enablePP(m_enabled->isChecked() && deactivation);
 }
 
 void PasswordProtectPage::maskClicked()
 {
-    get<QLineEdit>("txtPPPassword")
-        ->setEchoMode(isChecked(*this, "chkPPMask") ? QLineEdit::Password : QLineEdit::Normal);
+    m_password->edit()->setEchoMode(m_mask->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 // ---- Deactivation ---------------------------------------------------------------------------------
@@ -309,22 +339,32 @@ const ControlRow kDeactivationRows[] = {
 } // namespace
 
 DeactivationPage::DeactivationPage(QGroupBox* frame, PasswordProtectPage& pp)
-    : SettingsPage(frame, kDeactivationRows), m_pp(pp)
+    : SettingsPage(frame, kDeactivationRows), m_pp(pp), m_switch(get<QCheckBox>("chkDeactivation"))
 {
-    get<QCheckBox>("chkDeactivation")->setChecked(true);
-    pp.m_deactivation = get<QCheckBox>("chkDeactivation");
-    QObject::connect(get<QCheckBox>("chkDeactivation"), &QCheckBox::clicked, frame, [this] { clicked(); });
+    m_switch->setChecked(true);
+    pp.m_deactivation = m_switch;
+    QObject::connect(m_switch, &QCheckBox::clicked, frame, [this] { clicked(); });
 }
 
 void DeactivationPage::load(bool on)
 {
-    get<QCheckBox>("chkDeactivation")->setChecked(on);
+    m_switch->setChecked(on);
     clicked();
+}
+
+void DeactivationPage::loadFrom(const PageRecords& records)
+{
+    load(records.options.Deactivation);
+}
+
+void DeactivationPage::read(DialogInput& in) const
+{
+    in.deactivation = value();
 }
 
 bool DeactivationPage::value() const
 {
-    return isChecked(*this, "chkDeactivation");
+    return m_switch->isChecked();
 }
 
 void DeactivationPage::clicked()
@@ -391,6 +431,16 @@ void EjectPage::load(const EjectRecord& r)
     }
 }
 
+void EjectPage::loadFrom(const PageRecords& records)
+{
+    load(records.options.Eject);
+}
+
+void EjectPage::read(DialogInput& in) const
+{
+    in.eject = value();
+}
+
 void EjectPage::setDrives(const QList<DriveEntry>& drives)
 {
     auto* list = get<QListWidget>("lstEject");
@@ -408,6 +458,24 @@ void EjectPage::setDrives(const QList<DriveEntry>& drives)
         }
         addRow(letter, drive.text, checked, true);
     }
+}
+
+void EjectPage::setDrivesUnavailable()
+{
+    auto* list = get<QListWidget>("lstEject");
+    // A line of its own below the kept letters, which stay as they are: it names no drive, cannot be
+    // checked or selected, and sorts after every letter.
+    auto* item =
+        new QListWidgetItem(QStringLiteral("The drives cannot be listed now: the drive service did not "
+                                           "answer. Letters kept above stay chosen."));
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setData(kLetterRole, QChar(0xFFFF));
+    item->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
+    QFont font = item->font();
+    font.setItalic(true);
+    item->setFont(font);
+    item->setToolTip(item->text());
+    list->addItem(item);
 }
 
 EjectRecord EjectPage::value() const
@@ -455,7 +523,7 @@ const ControlRow kFolderRows[] = {
 } // namespace
 
 FoldersPage::FoldersPage(QGroupBox* frame, const PageContext& context)
-    : SettingsPage(frame, kFolderRows),
+    : SettingsPage(frame, kFolderRows), m_kind(context.kind),
       m_editor(new FolderListEditor(context.kind,
                                     {get<QLineEdit>("txtFolders"), get<QPushButton>("btnFoldersAdd"),
                                      get<QPushButton>("btnFoldersRemove"),
@@ -470,6 +538,28 @@ void FoldersPage::load(const FoldersRecord& r)
     get<QCheckBox>("chkFolders")->setChecked(r.Enabled);
     m_editor->setFolders(r.List);
     clicked();
+}
+
+void FoldersPage::loadFrom(const PageRecords& records)
+{
+    load(records.options.Folders);
+}
+
+void FoldersPage::read(DialogInput& in) const
+{
+    in.folders = value();
+}
+
+std::optional<Refusal> FoldersPage::check(const DialogInput& in, const QDateTime& now) const
+{
+    static_cast<void>(now);
+    // The Advanced Settings check nothing while activation at start-up is off.
+    if (!in.folders.Enabled || (m_kind == DialogKind::Advanced && !in.startup.ActivateAtStartup))
+        return std::nullopt;
+    const QString refusal = listedFolderRefusal(in.folders.List);
+    if (refusal.isEmpty())
+        return std::nullopt;
+    return Refusal{QStringLiteral("folders"), refusal};
 }
 
 FoldersRecord FoldersPage::value() const
@@ -518,6 +608,16 @@ void NamePage::load(const NameRecord& r)
     m_name->setValue(r.Text);
 }
 
+void NamePage::loadFrom(const PageRecords& records)
+{
+    load(records.options.Name);
+}
+
+void NamePage::read(DialogInput& in) const
+{
+    in.name = value();
+}
+
 NameRecord NamePage::value() const
 {
     return {isChecked(*this, "chkName"), m_name->value()};
@@ -559,58 +659,88 @@ std::vector<ControlRow> dateRows(DialogKind kind)
 } // namespace
 
 DatePage::DatePage(QGroupBox* frame, const PageContext& context)
-    : SettingsPage(frame, dateRows(context.kind)),
+    : SettingsPage(frame, dateRows(context.kind)), m_kind(context.kind),
       m_month(new FieldEditor(get<QLineEdit>("txtTDMonth"), KeyFilter::Digits, 2, true)),
       m_day(new FieldEditor(get<QLineEdit>("txtTDDay"), KeyFilter::Digits, 2, true)),
-      m_year(new FieldEditor(get<QLineEdit>("txtTDYear"), KeyFilter::Digits, 4, true))
+      m_year(new FieldEditor(get<QLineEdit>("txtTDYear"), KeyFilter::Digits, 4, true)),
+      m_byDate(get<QRadioButton>("optTDDate")), m_byWeekday(get<QRadioButton>("optTDWeekday")),
+      m_weekday(get<QComboBox>("cmbTDWeekday"))
 {
-    auto* weekday = get<QComboBox>("cmbTDWeekday");
-    weekday->addItems({QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-                       QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-                       QStringLiteral("Saturday")});
+    QComboBox* weekday = m_weekday;
+    // Each row holds its weekday's number (1 Sunday ... 7 Saturday, 8 "On the same day"): the number,
+    // never the text shown, is what OK stores.
+    const QString names[] = {QStringLiteral("Sunday"),   QStringLiteral("Monday"),
+                             QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
+                             QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                             QStringLiteral("Saturday")};
+    for (int n = 1; n <= 7; ++n)
+        weekday->addItem(names[n - 1], n);
     if (context.kind == DialogKind::Advanced)
-        weekday->addItem(QStringLiteral("On the same day"));
+        weekday->addItem(QStringLiteral("On the same day"), kWeekdaySameDay);
     weekday->setCurrentIndex(-1);
-    get<QRadioButton>("optTDDate")->setChecked(true);
+    m_byDate->setChecked(true);
     context.addNumberField(m_month, NumberField::Month);
     context.addNumberField(m_day, NumberField::Day);
     context.addNumberField(m_year, NumberField::Year);
-    QObject::connect(get<QRadioButton>("optTDDate"), &QRadioButton::clicked, frame,
-                     [this] { optionClicked(); });
-    QObject::connect(get<QRadioButton>("optTDWeekday"), &QRadioButton::clicked, frame,
-                     [this] { optionClicked(); });
+    QObject::connect(m_byDate, &QRadioButton::clicked, frame, [this] { optionClicked(); });
+    QObject::connect(m_byWeekday, &QRadioButton::clicked, frame, [this] { optionClicked(); });
 }
 
 void DatePage::load(bool useDate, int day, int month, int year, int weekday)
 {
-    get<QRadioButton>(useDate ? "optTDDate" : "optTDWeekday")->setChecked(true);
+    (useDate ? m_byDate : m_byWeekday)->setChecked(true);
     m_day->setValue(numberText(day, true));
     m_month->setValue(numberText(month, true));
     m_year->setValue(numberText(year, false));
-    auto* list = get<QComboBox>("cmbTDWeekday");
-    list->setCurrentIndex(weekday >= 1 && weekday <= list->count() ? weekday - 1 : -1);
+    m_weekday->setCurrentIndex(m_weekday->findData(weekday));
     optionClicked();
+}
+
+void DatePage::loadFrom(const PageRecords& records)
+{
+    if (records.startup != nullptr) {
+        const StartupTerminationSettingsRecord& r = *records.startup;
+        load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
+    } else if (records.settings != nullptr) {
+        const TerminationSettingsRecord& r = *records.settings;
+        load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
+    }
 }
 
 void DatePage::read(DialogInput& in) const
 {
-    in.useDate = get<QRadioButton>("optTDDate")->isChecked();
+    in.useDate = m_byDate->isChecked();
     in.month = m_month->value();
     in.day = m_day->value();
     in.year = m_year->value();
-    in.weekdayIndex = get<QComboBox>("cmbTDWeekday")->currentIndex();
-    in.weekdayText = get<QComboBox>("cmbTDWeekday")->currentText();
+    const QVariant weekday = m_weekday->currentData();
+    in.weekday = weekday.isValid() ? weekday.toInt() : 0;
+}
+
+std::optional<Refusal> DatePage::check(const DialogInput& in, const QDateTime& now) const
+{
+    return pageRefusal(m_kind, CheckedPage::Date, in, now);
+}
+
+QString DatePage::monthText() const
+{
+    return m_month->edit()->text();
+}
+
+QString DatePage::yearText() const
+{
+    return m_year->edit()->text();
 }
 
 void DatePage::optionClicked()
 {
-    const bool bDate = get<QRadioButton>("optTDDate")->isChecked();
+    const bool bDate = m_byDate->isChecked();
     setEnabledLook(m_month->edit(), bDate);
     setEnabledLook(m_day->edit(), bDate);
     setEnabledLook(m_year->edit(), bDate);
     get<QLabel>("lblTDS1")->setEnabled(bDate);
     get<QLabel>("lblTDS2")->setEnabled(bDate);
-    setEnabledLook(get<QComboBox>("cmbTDWeekday"), !bDate);
+    setEnabledLook(m_weekday, !bDate);
 }
 
 // ---- Termination Time -----------------------------------------------------------------------------
@@ -706,6 +836,17 @@ void TimePage::load(bool exact, int hour, int minute, int second, int minutesAft
     m_second->setValue(numberText(second, true));
 }
 
+void TimePage::loadFrom(const PageRecords& records)
+{
+    if (records.startup != nullptr) {
+        const StartupTerminationSettingsRecord& r = *records.startup;
+        load(r.ExactTime, r.Hour, r.Minute, r.Second, r.MinutesAfter);
+    } else if (records.settings != nullptr) {
+        const TerminationSettingsRecord& r = *records.settings;
+        load(true, r.Hour, r.Minute, r.Second, 0);
+    }
+}
+
 void TimePage::read(DialogInput& in) const
 {
     in.exactTime = m_kind == DialogKind::Settings || get<QRadioButton>("optTTExact")->isChecked();
@@ -713,6 +854,11 @@ void TimePage::read(DialogInput& in) const
     in.minute = m_minute->value();
     in.second = m_second->value();
     in.minutesAfter = m_after != nullptr ? m_after->value() : QString();
+}
+
+std::optional<Refusal> TimePage::check(const DialogInput& in, const QDateTime& now) const
+{
+    return pageRefusal(m_kind, CheckedPage::Time, in, now);
 }
 
 void TimePage::optionClicked()
@@ -787,6 +933,11 @@ void TerminationTypePage::load(const TerminationTypeRecord& r)
     }
 }
 
+void TerminationTypePage::loadFrom(const PageRecords& records)
+{
+    load(records.options.TerminationType);
+}
+
 void TerminationTypePage::read(DialogInput& in) const
 {
     in.force = isChecked(*this, "chkTTypeForce");
@@ -828,49 +979,60 @@ const ControlRow kWarningRows[] = {
 } // namespace
 
 WarningMessagePage::WarningMessagePage(QGroupBox* frame, const PageContext& context)
-    : SettingsPage(frame, kWarningRows),
+    : SettingsPage(frame, kWarningRows), m_kind(context.kind),
       m_minutes(new FieldEditor(get<QLineEdit>("txtWM"), KeyFilter::Printable, 1, true)),
-      m_message(new MultiLineField(get<QPlainTextEdit>("txtWMCustom")))
+      m_message(new MultiLineField(get<QPlainTextEdit>("txtWMCustom"))), m_warning(get<QCheckBox>("chkWM")),
+      m_custom(get<QCheckBox>("chkWMCustom"))
 {
     get<QPlainTextEdit>("txtWMCustom")->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     get<QPlainTextEdit>("txtWMCustom")->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     get<QPlainTextEdit>("txtWMCustom")->setTabChangesFocus(true);
     context.addNumberField(m_minutes, NumberField::WarningMinutes);
-    QObject::connect(get<QCheckBox>("chkWM"), &QCheckBox::clicked, frame, [this] { warningClicked(); });
-    QObject::connect(get<QCheckBox>("chkWMCustom"), &QCheckBox::clicked, frame, [this] { customClicked(); });
+    QObject::connect(m_warning, &QCheckBox::clicked, frame, [this] { warningClicked(); });
+    QObject::connect(m_custom, &QCheckBox::clicked, frame, [this] { customClicked(); });
 }
 
 void WarningMessagePage::load(const WarningMessageRecord& r)
 {
-    get<QCheckBox>("chkWM")->setChecked(r.Enabled);
+    m_warning->setChecked(r.Enabled);
     warningClicked();
     m_minutes->setValue(QString::number(r.Minutes));
-    get<QCheckBox>("chkWMCustom")->setChecked(r.Custom);
+    m_custom->setChecked(r.Custom);
     customClicked();
     m_message->setValue(r.Message);
 }
 
+void WarningMessagePage::loadFrom(const PageRecords& records)
+{
+    load(records.options.WarningMessage);
+}
+
 void WarningMessagePage::read(DialogInput& in) const
 {
-    in.warningEnabled = isChecked(*this, "chkWM");
+    in.warningEnabled = m_warning->isChecked();
     in.warningMinutes = m_minutes->value();
-    in.customMessage = isChecked(*this, "chkWMCustom");
+    in.customMessage = m_custom->isChecked();
     in.message = m_message->value();
+}
+
+std::optional<Refusal> WarningMessagePage::check(const DialogInput& in, const QDateTime& now) const
+{
+    return pageRefusal(m_kind, CheckedPage::WarningMessage, in, now);
 }
 
 void WarningMessagePage::warningClicked()
 {
-    const bool on = isChecked(*this, "chkWM");
+    const bool on = m_warning->isChecked();
     setEnabledLook(m_minutes->edit(), on);
     get<QLabel>("lblWMText")->setEnabled(on);
     get<QLabel>("lblWMText2")->setEnabled(on);
-    get<QCheckBox>("chkWMCustom")->setEnabled(on);
+    m_custom->setEnabled(on);
     customClicked();
 }
 
 void WarningMessagePage::customClicked()
 {
-    setEnabledLook(get<QPlainTextEdit>("txtWMCustom"), isChecked(*this, "chkWMCustom"));
+    setEnabledLook(get<QPlainTextEdit>("txtWMCustom"), m_custom->isChecked());
 }
 
 // ---- Automatic Termination Startup Settings ---------------------------------------------------------
@@ -890,37 +1052,50 @@ const ControlRow kStartupRows[] = {
 };
 } // namespace
 
-StartupPage::StartupPage(QGroupBox* frame) : SettingsPage(frame, kStartupRows)
+StartupPage::StartupPage(QGroupBox* frame)
+    : SettingsPage(frame, kStartupRows), m_startup(get<QCheckBox>("chkStartup")),
+      m_interface(get<QRadioButton>("optSUInterface")), m_icon(get<QRadioButton>("optSUIcon")),
+      m_activate(get<QCheckBox>("chkSUActivate"))
 {
-    get<QRadioButton>("optSUIcon")->setChecked(true);
-    QObject::connect(get<QCheckBox>("chkStartup"), &QCheckBox::clicked, frame, [this] { startupClicked(); });
-    QObject::connect(get<QCheckBox>("chkSUActivate"), &QCheckBox::clicked, frame,
-                     [this] { activateClicked(); });
+    m_icon->setChecked(true);
+    QObject::connect(m_startup, &QCheckBox::clicked, frame, [this] { startupClicked(); });
+    QObject::connect(m_activate, &QCheckBox::clicked, frame, [this] { activateClicked(); });
 }
 
 void StartupPage::load(const StartupOptionsRecord& r)
 {
-    get<QCheckBox>("chkSUActivate")->setChecked(r.ActivateAtStartup);
-    get<QRadioButton>(r.StartInterface ? "optSUInterface" : "optSUIcon")->setChecked(true);
-    get<QCheckBox>("chkStartup")->setChecked(r.StartWithWindows);
+    m_activate->setChecked(r.ActivateAtStartup);
+    (r.StartInterface ? m_interface : m_icon)->setChecked(true);
+    m_startup->setChecked(r.StartWithWindows);
     startupClicked();
     activateClicked();
     if (!r.StartWithWindows)
         bSUActivate = false;
 }
 
+void StartupPage::loadFrom(const PageRecords& records)
+{
+    if (records.startupOptions != nullptr)
+        load(*records.startupOptions);
+}
+
+void StartupPage::read(DialogInput& in) const
+{
+    in.startup = value();
+    in.bSUActivate = bSUActivate;
+}
+
 StartupOptionsRecord StartupPage::value() const
 {
-    return {isChecked(*this, "chkStartup"), get<QRadioButton>("optSUInterface")->isChecked(),
-            isChecked(*this, "chkSUActivate")};
+    return {m_startup->isChecked(), m_interface->isChecked(), m_activate->isChecked()};
 }
 
 void StartupPage::startupClicked()
 {
-    const bool on = isChecked(*this, "chkStartup");
-    get<QRadioButton>("optSUInterface")->setEnabled(on);
-    get<QRadioButton>("optSUIcon")->setEnabled(on);
-    get<QCheckBox>("chkSUActivate")->setEnabled(on);
+    const bool on = m_startup->isChecked();
+    m_interface->setEnabled(on);
+    m_icon->setEnabled(on);
+    m_activate->setEnabled(on);
     if (on)
         activateClicked();
     else
@@ -929,7 +1104,7 @@ void StartupPage::startupClicked()
 
 void StartupPage::activateClicked()
 {
-    bSUActivate = isChecked(*this, "chkSUActivate") && isChecked(*this, "chkStartup");
+    bSUActivate = m_activate->isChecked() && m_startup->isChecked();
 }
 
 // ---- Confirmation Dialogs -------------------------------------------------------------------------
@@ -968,6 +1143,17 @@ void ConfirmationPage::load(const ConfirmOptionsRecord& r)
     get<QCheckBox>("chkCDATS")->setChecked(r.SettingsChanges);
     get<QCheckBox>("chkCDAdvancedS")->setChecked(r.AdvancedSettingsChanges);
     get<QCheckBox>("chkCDDCT")->setChecked(r.DoubleClickTermination);
+}
+
+void ConfirmationPage::loadFrom(const PageRecords& records)
+{
+    if (records.confirm != nullptr)
+        load(*records.confirm);
+}
+
+void ConfirmationPage::read(DialogInput& in) const
+{
+    in.confirm = value();
 }
 
 ConfirmOptionsRecord ConfirmationPage::value() const

@@ -6,12 +6,17 @@
 #include "ui/settings/folder_list_editor.h"
 #include "ui/settings/settings_rules.h"
 
+#include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
 class QGroupBox;
 class QWidget;
 
@@ -36,7 +41,20 @@ struct PageContext
     std::function<void(FieldEditor*, NumberField)> addNumberField;
 };
 
-// The base of every page: its frame and its controls, laid out by the control builder.
+// The records that a dialog's pages load from: the termination options of the dialog's own record
+// (the Automatic Termination Settings, or the start-up settings), that record itself, and the other
+// records of the Advanced Settings. What a dialog does not edit is null.
+struct PageRecords
+{
+    const TerminationOptions& options;
+    const TerminationSettingsRecord* settings = nullptr;       // Automatic Termination Settings
+    const StartupTerminationSettingsRecord* startup = nullptr; // Advanced Settings
+    const StartupOptionsRecord* startupOptions = nullptr;      // Advanced Settings
+    const ConfirmOptionsRecord* confirm = nullptr;             // Advanced Settings
+};
+
+// The base of every page: its frame and its controls, laid out by the control builder, and the one
+// interface through which the dialog fills every page and reads it back.
 class SettingsPage
 {
 public:
@@ -44,6 +62,19 @@ public:
     virtual ~SettingsPage() = default;
     SettingsPage(const SettingsPage&) = delete;
     SettingsPage& operator=(const SettingsPage&) = delete;
+
+    // Shows what the records hold. A page with nothing to show (Welcome) does nothing.
+    virtual void loadFrom(const PageRecords& records) { static_cast<void>(records); }
+    // Puts what the page shows into what OK checks and stores.
+    virtual void read(DialogInput& in) const { static_cast<void>(in); }
+    // The refusal of OK that this page's fields call for, judged on everything the dialog holds;
+    // nothing when the page accepts them (most pages have nothing to check).
+    virtual std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const
+    {
+        static_cast<void>(in);
+        static_cast<void>(now);
+        return std::nullopt;
+    }
 
     QGroupBox* frame() const { return m_frame; }
     const Controls& controls() const { return m_controls; }
@@ -67,10 +98,13 @@ class SwitchPage final : public SettingsPage
 public:
     enum class Which { Countdown, DoubleClickTermination };
     SwitchPage(QGroupBox* frame, Which which);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(bool on);
     bool value() const;
 
 private:
+    Which m_which;
     QCheckBox* m_switch;
 };
 
@@ -78,6 +112,8 @@ class PasswordProtectPage final : public SettingsPage
 {
 public:
     PasswordProtectPage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const PasswordProtectRecord& record);
     PasswordProtectRecord value() const;
     // The rules of the switches: enableDeactivation is run by the Deactivation page.
@@ -85,11 +121,17 @@ public:
     void ppClicked();
     void maskClicked();
 
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
+
 private:
+    DialogKind m_kind;
     void enablePP(bool bEnabled);
     FieldEditor* m_password;
     FieldEditor* m_question;
     FieldEditor* m_answer;
+    QCheckBox* m_enabled;
+    QCheckBox* m_mask;
+    std::array<QLabel*, 3> m_labels;
     QCheckBox* m_deactivation = nullptr;
     friend class DeactivationPage;
 };
@@ -98,12 +140,15 @@ class DeactivationPage final : public SettingsPage
 {
 public:
     DeactivationPage(QGroupBox* frame, PasswordProtectPage& pp);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(bool on);
     bool value() const;
     void clicked();
 
 private:
     PasswordProtectPage& m_pp;
+    QCheckBox* m_switch;
 };
 
 // The drives to eject. The list shows every drive the drive service names, and every stored letter
@@ -113,8 +158,12 @@ class EjectPage final : public SettingsPage
 {
 public:
     explicit EjectPage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const EjectRecord& record);
     void setDrives(const QList<DriveEntry>& drives);
+    // The drive service did not answer: a line says so, and the kept letters stay.
+    void setDrivesUnavailable();
     EjectRecord value() const;
     void clicked();
 
@@ -126,12 +175,18 @@ class FoldersPage final : public SettingsPage
 {
 public:
     FoldersPage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
+    // A list kept from before (or written by haltbox-reg or an import) may name the root or a folder
+    // reached through a link, which the clearing would pass over: OK names it.
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
     void load(const FoldersRecord& record);
     FoldersRecord value() const;
     void clicked();
     FolderListEditor& editor() { return *m_editor; }
 
 private:
+    DialogKind m_kind;
     FolderListEditor* m_editor;
 };
 
@@ -139,6 +194,8 @@ class NamePage final : public SettingsPage
 {
 public:
     explicit NamePage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const NameRecord& record);
     NameRecord value() const;
     void clicked();
@@ -151,24 +208,37 @@ class DatePage final : public SettingsPage
 {
 public:
     DatePage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
     // weekday: 1-7 (8 "On the same day" in the Advanced Settings); other numbers select nothing.
     void load(bool useDate, int day, int month, int year, int weekday);
-    void read(DialogInput& in) const;
+    void read(DialogInput& in) const override;
     void optionClicked();
+    // The texts of the month and year boxes, which the check of the day reads.
+    QString monthText() const;
+    QString yearText() const;
+
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
 
 private:
+    DialogKind m_kind;
     FieldEditor* m_month;
     FieldEditor* m_day;
     FieldEditor* m_year;
+    QRadioButton* m_byDate;
+    QRadioButton* m_byWeekday;
+    QComboBox* m_weekday; // each row holds its weekday's number
 };
 
 class TimePage final : public SettingsPage
 {
 public:
     TimePage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
     void load(bool exact, int hour, int minute, int second, int minutesAfter);
-    void read(DialogInput& in) const;
+    void read(DialogInput& in) const override;
     void optionClicked();
+
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
 
 private:
     DialogKind m_kind;
@@ -182,22 +252,29 @@ class TerminationTypePage final : public SettingsPage
 {
 public:
     explicit TerminationTypePage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
     void load(const TerminationTypeRecord& record);
-    void read(DialogInput& in) const;
+    void read(DialogInput& in) const override;
 };
 
 class WarningMessagePage final : public SettingsPage
 {
 public:
     WarningMessagePage(QGroupBox* frame, const PageContext& context);
+    void loadFrom(const PageRecords& records) override;
     void load(const WarningMessageRecord& record);
-    void read(DialogInput& in) const;
+    void read(DialogInput& in) const override;
     void warningClicked();
     void customClicked();
 
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
+
 private:
+    DialogKind m_kind;
     FieldEditor* m_minutes;
     MultiLineField* m_message;
+    QCheckBox* m_warning;
+    QCheckBox* m_custom;
 };
 
 // The Advanced Settings' start-up page. bSUActivate follows its two switches.
@@ -205,17 +282,27 @@ class StartupPage final : public SettingsPage
 {
 public:
     explicit StartupPage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const StartupOptionsRecord& record);
     StartupOptionsRecord value() const;
     void startupClicked();
     void activateClicked();
     bool bSUActivate = false;
+
+private:
+    QCheckBox* m_startup;
+    QRadioButton* m_interface;
+    QRadioButton* m_icon;
+    QCheckBox* m_activate;
 };
 
 class ConfirmationPage final : public SettingsPage
 {
 public:
     explicit ConfirmationPage(QGroupBox* frame);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
     void load(const ConfirmOptionsRecord& record);
     ConfirmOptionsRecord value() const;
 };

@@ -2,7 +2,6 @@
 
 #include "startup/dates.h"
 #include "startup/settings_codec.h"
-#include "startup/settings_table.h"
 #include "startup/weekdays.h"
 
 #include <algorithm>
@@ -118,28 +117,6 @@ std::int16_t toInt16(QStringView text)
     return readInt16(text, 0);
 }
 
-std::optional<WriteFailure> writeValues(clsReg& reg, const auto& record,
-                                        std::initializer_list<const char16_t*> names)
-{
-    for (const char16_t* name : names) {
-        // An empty folder list is stored by deleting its value, which may not be there.
-        const RegResult r = storeSettingValue(reg, record, QStringView(name));
-        if (r != regerr::Success && r != regerr::FileNotFound)
-            return WriteFailure{QString::fromUtf16(name), r};
-    }
-    return std::nullopt;
-}
-
-std::optional<WriteFailure> deleteValues(clsReg& reg, std::initializer_list<const char16_t*> names)
-{
-    for (const char16_t* name : names) {
-        const RegResult r = deleteSettingValue(reg, QString::fromUtf16(name));
-        if (r != regerr::Success && r != regerr::FileNotFound)
-            return WriteFailure{QString::fromUtf16(name), r};
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 bool passesFilter(KeyFilter filter, QChar c)
@@ -224,72 +201,75 @@ QString numberText(int value, bool pad)
     return QString::number(value);
 }
 
-std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now)
+std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const DialogInput& in,
+                                   const QDateTime& now)
 {
+    const bool advanced = kind == DialogKind::Advanced;
+    // The Advanced Settings check nothing while activation at start-up is off.
+    if (advanced && !in.startup.ActivateAtStartup)
+        return std::nullopt;
     const QDate today = now.date();
-    if (in.passwordProtect.Enabled) {
-        if (auto r = passwordRefusal(in.passwordProtect))
-            return r;
-    }
-    QDate date;
-    if (in.useDate) {
+    switch (page) {
+    case CheckedPage::PasswordProtect:
+        if (in.passwordProtect.Enabled && (!advanced || in.bSUActivate))
+            return passwordRefusal(in.passwordProtect);
+        return std::nullopt;
+    case CheckedPage::Date:
+        if (!in.useDate)
+            return in.weekday == 0 ? std::optional<Refusal>(Refusal{kPageTD, kNoWeekday}) : std::nullopt;
+        // In the Advanced Settings the date is judged against today only when the exact time is
+        // used: the time-after start never looks at it.
+        if (advanced && !in.exactTime)
+            return fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day}, today);
         if (auto r =
                 fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day, NumberField::Year}, today))
             return r;
-        date = enteredDate(in);
-        if (date < today)
+        if (enteredDate(in) < today)
             return Refusal{kPageTD, kDatePassed};
-    } else if (in.weekdayIndex < 0) {
-        return Refusal{kPageTD, kNoWeekday};
+        return std::nullopt;
+    case CheckedPage::Time: {
+        if (advanced && !in.exactTime)
+            return fieldsRefusal(in, kPageTT, {NumberField::MinutesAfter}, today);
+        if (auto r = fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second},
+                                   today))
+            return r;
+        // Reached only when the date page accepted its fields.
+        const bool sameDay =
+            in.useDate ? enteredDate(in) == today : !advanced && in.weekday == weekdayNumber(today);
+        if (sameDay && enteredTimePassed(in, now))
+            return Refusal{kPageTT, kTimePassed};
+        return std::nullopt;
     }
-    if (auto r =
-            fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second}, today))
-        return r;
-    const bool sameDay = in.useDate ? date == today : weekdayOfEntry(in.weekdayText) == weekdayNumber(today);
-    if (sameDay && enteredTimePassed(in, now))
-        return Refusal{kPageTT, kTimePassed};
-    return warningRefusal(in);
+    case CheckedPage::WarningMessage:
+        if (!advanced || in.bSUActivate)
+            return warningRefusal(in);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<Refusal> checkInput(DialogKind kind, const DialogInput& in, const QDateTime& now)
+{
+    for (CheckedPage page :
+         {CheckedPage::PasswordProtect, CheckedPage::Date, CheckedPage::Time, CheckedPage::WarningMessage}) {
+        if (auto r = pageRefusal(kind, page, in, now))
+            return r;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now)
+{
+    return checkInput(DialogKind::Settings, in, now);
 }
 
 std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now)
 {
-    if (!in.startup.ActivateAtStartup)
-        return std::nullopt;
-    const QDate today = now.date();
-    if (in.passwordProtect.Enabled && in.bSUActivate) {
-        if (auto r = passwordRefusal(in.passwordProtect))
-            return r;
-    }
-    bool today_ = false;
-    if (in.useDate) {
-        // The date is judged against today only when the exact time is used: the time-after start
-        // never looks at it.
-        if (in.exactTime) {
-            if (auto r = fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day, NumberField::Year},
-                                       today))
-                return r;
-            const QDate date = enteredDate(in);
-            if (date < today)
-                return Refusal{kPageTD, kDatePassed};
-            today_ = date == today;
-        } else if (auto r = fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day}, today)) {
-            return r;
-        }
-    } else if (in.weekdayIndex < 0) {
-        return Refusal{kPageTD, kNoWeekday};
-    }
-    if (in.exactTime) {
-        if (auto r = fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second},
-                                   today))
-            return r;
-        if (today_ && enteredTimePassed(in, now))
-            return Refusal{kPageTT, kTimePassed};
-    } else if (auto r = fieldsRefusal(in, kPageTT, {NumberField::MinutesAfter}, today)) {
-        return r;
-    }
-    if (in.bSUActivate)
-        return warningRefusal(in);
-    return std::nullopt;
+    return checkInput(DialogKind::Advanced, in, now);
 }
 
 int weekdayOfEntry(const QString& text)
@@ -326,7 +306,7 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
         r.Month = static_cast<std::int16_t>(date.month());
         r.Year = static_cast<std::int16_t>(date.year());
     } else {
-        r.Weekday = string2weekday(in.weekdayText);
+        r.Weekday = in.weekday;
         const QDate date = nextWeekdayDate(r.Weekday, now.date());
         r.WeekdayDay = static_cast<std::int16_t>(date.day());
         r.WeekdayMonth = static_cast<std::int16_t>(date.month());
@@ -362,7 +342,7 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
             r.Year = static_cast<std::int16_t>(date.year());
         }
     } else {
-        r.Weekday = weekdayOfEntry(in.weekdayText);
+        r.Weekday = in.weekday;
     }
     r.ExactTime = in.exactTime;
     if (in.exactTime) {
@@ -380,82 +360,6 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);
     r.WarningMessage.Message = in.message;
     return r;
-}
-
-QString autostartSwitches(const StartupOptionsRecord& options)
-{
-    QString switches;
-    if (options.ActivateAtStartup)
-        switches += QStringLiteral(" /ata");
-    if (!options.StartInterface)
-        switches += QStringLiteral(" /m");
-    return switches;
-}
-
-std::optional<WriteFailure> writeSettings(clsReg& reg, const TerminationSettingsRecord& r)
-{
-    if (auto f = writeValues(reg, r,
-                             {u"actdwn", u"adcten", u"adeaca", u"aejcte", u"aejctd", u"afoldl", u"afolde",
-                              u"anamee", u"anamen", u"approe", u"approm", u"approa", u"approq", u"approp",
-                              u"atdusd"}))
-        return f;
-    if (r.UseDate) {
-        if (auto f = writeValues(reg, r, {u"atddda", u"atddmo", u"atddyr"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"atdwkd", u"atdwda", u"atdwmo", u"atdwyr"}))
-            return f;
-    } else {
-        if (auto f = writeValues(reg, r, {u"atdwkd", u"atdwda", u"atdwmo", u"atdwyr"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"atddda", u"atddmo", u"atddyr"}))
-            return f;
-    }
-    return writeValues(
-        reg, r,
-        {u"atthou", u"attmin", u"attsec", u"attypf", u"attype", u"awmsen", u"awmsmi", u"awmscu", u"awmscm"});
-}
-
-std::optional<WriteFailure> writeStartupOptions(clsReg& reg, const StartupOptionsRecord& r)
-{
-    return writeValues(reg, r, {u"susuact", u"suinter", u"sustart"});
-}
-
-std::optional<WriteFailure> writeStartupSettings(clsReg& reg, const StartupTerminationSettingsRecord& r)
-{
-    if (auto f = writeValues(reg, r,
-                             {u"sctdwn", u"sdeaca", u"sejcte", u"sejctd", u"sfoldl", u"sfolde", u"snamee",
-                              u"snamen", u"spproe", u"spprom", u"spproa", u"spproq", u"spprop", u"stdusd"}))
-        return f;
-    if (r.UseDate) {
-        if (auto f = writeValues(reg, r, {u"stddda", u"stddmo", u"stddyr"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"stdwkd"}))
-            return f;
-    } else {
-        if (auto f = writeValues(reg, r, {u"stdwkd"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"stddda", u"stddmo", u"stddyr"}))
-            return f;
-    }
-    if (auto f = writeValues(reg, r, {u"sttexa"}))
-        return f;
-    if (r.ExactTime) {
-        if (auto f = writeValues(reg, r, {u"stthou", u"sttmin", u"sttsec"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"sttaft"}))
-            return f;
-    } else {
-        if (auto f = writeValues(reg, r, {u"sttaft"}))
-            return f;
-        if (auto f = deleteValues(reg, {u"stthou", u"sttmin", u"sttsec"}))
-            return f;
-    }
-    return writeValues(reg, r, {u"sttypf", u"sttype", u"swmsen", u"swmsmi", u"swmscu", u"swmscm"});
-}
-
-std::optional<WriteFailure> writeConfirmOptions(clsReg& reg, const ConfirmOptionsRecord& r)
-{
-    return writeValues(reg, r, {u"conASC", u"conATSC", u"conATA", u"conHN", u"conFHN", u"conQ", u"conDCT"});
 }
 
 QString regResultText(RegResult code)

@@ -2,6 +2,7 @@
 
 #include "startup/registry.h"
 #include "startup/settings.h"
+#include "startup/settings_save.h"
 
 #include <QChar>
 #include <QDate>
@@ -68,8 +69,7 @@ struct DialogInput
     PasswordProtectRecord passwordProtect; // Enabled is chkPP checked, texts as typed
     bool useDate = true;
     QString month, day, year;
-    int weekdayIndex = -1; // the selected row of cmbTDWeekday, -1 for none
-    QString weekdayText;
+    int weekday = 0; // the number of the selected weekday (1 Sunday ... 8 "On the same day"), 0 for none
     bool exactTime = true; // Form4: optTTExact selected; Form3 always
     QString hour, minute, second, minutesAfter;
     bool force = false;
@@ -92,6 +92,13 @@ struct Refusal
     bool operator==(const Refusal&) const = default;
 };
 
+// The pages whose fields OK checks, and the check of each: the first refusal of that page, judged on
+// everything the dialog holds (the time page reads the date; the Advanced Settings check nothing
+// while activation at start-up is off, and the password and warning only with bSUActivate).
+enum class CheckedPage { PasswordProtect, Date, Time, WarningMessage };
+std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const DialogInput& in,
+                                   const QDateTime& now);
+
 // Every check of OK, in the order of the pages, before anything is written; the first refusal.
 std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now);
 std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now);
@@ -109,25 +116,9 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
 StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in,
                                                    StartupTerminationSettingsRecord record);
 
-// The switches of the start-with-session entry: " /ata" when activating at start-up, then " /m" for
-// the start with the tray icon only.
-QString autostartSwitches(const StartupOptionsRecord& options);
-
 // ---- Writing -------------------------------------------------------------------------------------
 
-// A write to the settings store that failed: the value and the store's result.
-struct WriteFailure
-{
-    QString value;
-    RegResult code = regerr::Success;
-};
-
-// Each writes its record's values in the dialog's order, the values of the date or time form not in
-// force deleted, and stops at the first write that fails.
-std::optional<WriteFailure> writeSettings(clsReg& reg, const TerminationSettingsRecord& record);
-std::optional<WriteFailure> writeStartupOptions(clsReg& reg, const StartupOptionsRecord& record);
-std::optional<WriteFailure> writeStartupSettings(clsReg& reg, const StartupTerminationSettingsRecord& record);
-std::optional<WriteFailure> writeConfirmOptions(clsReg& reg, const ConfirmOptionsRecord& record);
+// What OK writes, and in which order, is in startup/settings_save.h: one store transaction a dialog.
 
 // A store's result in words, for a person.
 QString regResultText(RegResult code);

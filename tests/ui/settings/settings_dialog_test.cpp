@@ -50,6 +50,8 @@ public:
         calls << QStringLiteral("enable") + switches;
         if (fail && error != nullptr)
             *error = QStringLiteral("/cfg/autostart/haltbox.desktop: No space left on device");
+        if (!fail)
+            entry = switches;
         return !fail;
     }
     bool disable(QString* error) override
@@ -57,9 +59,13 @@ public:
         calls << QStringLiteral("disable");
         if (fail && error != nullptr)
             *error = QStringLiteral("read-only");
+        if (!fail)
+            entry.reset();
         return !fail;
     }
+    std::optional<QString> current() const override { return entry; }
     QStringList calls;
+    std::optional<QString> entry;
     bool fail = false;
 };
 
@@ -81,6 +87,12 @@ public:
     {
         if (m_context && m_done)
             m_done(drives);
+    }
+    // The drive service is missing or did not answer.
+    void fail()
+    {
+        if (m_context && m_done)
+            m_done(std::nullopt);
     }
 
 private:
@@ -529,6 +541,24 @@ TEST_F(SettingsDialogs, FolderEditorAddsTheFolderALinkLeadsTo)
     page.editor().add();
     d->ok();
     EXPECT_EQ(state.TerminationSettings.Folders.List, QStringList{inner});
+
+    // A list kept from before that names a folder through a link is refused at OK, on the Folders
+    // page, and nothing is written.
+    const QString viaLink = dir.path() + QStringLiteral("/link/inner");
+    state.TerminationSettings.Folders = {true, {viaLink}};
+    state.TerminationSettings.Day = 20; // ahead of the clock
+    const QStringList written = backend.valueNames();
+    prompts.shown.clear();
+    auto again = open<Form3>();
+    reachEveryPage(*again);
+    again->ok();
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().constFirst().contains(viaLink));
+    EXPECT_TRUE(prompts.texts().constFirst().contains(inner));
+    EXPECT_EQ(frameName(*again), QStringLiteral("frmFolders"));
+    EXPECT_EQ(backend.valueNames(), written);
+    EXPECT_EQ(state.TerminationSettings.Folders.List, QStringList{viaLink});
+    EXPECT_NE(again->result(), QDialog::Accepted);
 }
 
 // ---- OK: checks before writes -----------------------------------------------------------------------
@@ -1261,3 +1291,134 @@ TEST_P(WeekdayDates, Form3WritesTheNextOccurrence)
     EXPECT_EQ(state.TerminationSettings.Weekday, c.listRow + 1);
 }
 INSTANTIATE_TEST_SUITE_P(Ok, WeekdayDates, ::testing::ValuesIn(kWeekdays));
+
+// A row that the start-up gate refuses, chosen by a real click or arrow key, does not stay
+// highlighted: the list's selection follows the page shown ("AT Startup Settings").
+TEST_F(SettingsDialogs, TheSelectionFollowsThePageTheGateShows)
+{
+    auto f4 = open<Form4>();
+    f4->show();
+    QListWidget* list = f4->pageList();
+    const auto onlyRowSelected = [list](int row) {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        return list->currentRow() == row && selected.size() == 1 && selected.first() == list->item(row);
+    };
+
+    // A click on "   Name".
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(6)).center());
+    EXPECT_EQ(prompts.texts(), QStringList{startupGateMessage()});
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmATSS"));
+    EXPECT_TRUE(waitFor([&] { return onlyRowSelected(1); }))
+        << "selected rows: " << list->selectedItems().size();
+    EXPECT_FALSE(list->item(6)->isSelected());
+
+    // The down arrow from "AT Startup Settings" to "   Countdown".
+    prompts.shown.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(prompts.texts(), QStringList{startupGateMessage()});
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmATSS"));
+    EXPECT_TRUE(waitFor([&] { return onlyRowSelected(1); }));
+    EXPECT_FALSE(list->item(2)->isSelected());
+
+    // A row that is not held back is shown and selected as clicked.
+    prompts.shown.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(12)).center());
+    EXPECT_EQ(frameName(*f4), QStringLiteral("frmCD"));
+    EXPECT_TRUE(waitFor([&] { return onlyRowSelected(12); }));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+namespace {
+
+// Where a click lands on the check box of a row of a list.
+QPoint checkBoxOf(QListWidget* list, int row)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(list->item(row));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.state |= QStyle::State_Enabled;
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+}
+
+} // namespace
+
+// The kept letter of a drive that is not attached (greyed, checked) can be unchecked, by a click on
+// its check box or by the space bar, and is then dropped from the stored letters; it stays greyed.
+TEST_F(SettingsDialogs, AKeptLetterOfAnAbsentDriveCanBeUnchecked)
+{
+    state.TerminationSettings.Day = 20;
+    state.TerminationSettings.Eject = {true, QStringLiteral("EKM")};
+    auto f3 = open<Form3>();
+    f3->show();
+    f3->showPage(QStringLiteral("eject"));
+    drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
+    QListWidget* list = f3->eject->get<QListWidget>("lstEject");
+    ASSERT_EQ(list->count(), 3);
+    ASSERT_EQ(list->item(0)->text(), QStringLiteral("E:"));
+    ASSERT_EQ(list->item(2)->text(), QStringLiteral("M:"));
+    const QBrush greyed = list->item(0)->foreground();
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxOf(list, 0));
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+    list->setFocus();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->item(0)->foreground(), greyed);
+    EXPECT_EQ(list->item(2)->foreground(), greyed);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+
+    f3->ok();
+    ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("K"));
+}
+
+// Without an answer from the drive service the list says so on a line of its own, which names no
+// drive and cannot be checked; the kept letters stay, and stay stored.
+TEST_F(SettingsDialogs, TheDriveListSaysWhenTheDriveServiceDoesNotAnswer)
+{
+    state.TerminationSettings.Day = 20;
+    state.TerminationSettings.Eject = {true, QStringLiteral("EK")};
+    auto f3 = open<Form3>();
+    drives.fail();
+    QListWidget* list = f3->eject->get<QListWidget>("lstEject");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("E:"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("K:"));
+    EXPECT_TRUE(list->item(2)->text().contains(QStringLiteral("drive service did not answer")));
+    EXPECT_FALSE(list->item(2)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(list->item(2)->flags() & Qt::ItemIsSelectable);
+    f3->ok();
+    ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("EK"));
+}
+
+// A weekday is stored by its number, whatever its row shows (a translated name, say): in both
+// dialogs, "On the same day" included.
+TEST_F(SettingsDialogs, AWeekdayIsStoredByItsNumberNotByItsName)
+{
+    state.TerminationSettings.Day = 20;
+    auto f3 = open<Form3>();
+    reachEveryPage(*f3);
+    f3->date->get<QRadioButton>("optTDWeekday")->click();
+    QComboBox* weekdays = f3->date->get<QComboBox>("cmbTDWeekday");
+    weekdays->setItemText(5, QStringLiteral("Freitag"));
+    weekdays->setCurrentIndex(5);
+    f3->ok();
+    ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("atdwkd")), QStringLiteral("6"));
+
+    state.StartupTerminationSettings.Weekday = kWeekdaySameDay;
+    state.StartupTerminationSettings.UseDate = false;
+    auto f4 = open<Form4>();
+    reachEveryPage(*f4);
+    startupOn(*f4);
+    QComboBox* startupWeekdays = f4->date->get<QComboBox>("cmbTDWeekday");
+    EXPECT_EQ(startupWeekdays->currentIndex(), 7);
+    startupWeekdays->setItemText(7, QStringLiteral("Am selben Tag"));
+    f4->ok();
+    ASSERT_EQ(f4->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("stdwkd")), QStringLiteral("8"));
+}

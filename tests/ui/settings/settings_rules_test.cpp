@@ -12,6 +12,8 @@
 
 #include <ostream>
 
+#include <sys/stat.h>
+
 using namespace haltbox;
 
 namespace {
@@ -231,6 +233,44 @@ TEST(AutostartEntry, WrittenAndDeleted)
     ASSERT_TRUE(autostart.disable(&error));
     EXPECT_FALSE(QFile::exists(entry));
     EXPECT_TRUE(autostart.disable(&error));
+}
+
+// The entry runs a command at every login: under umask 000 no one else may write it. The folders the
+// program makes are 0700, the entry is 0600 (written anew too), and a folder that was there keeps its
+// mode. What the entry holds reads back as its switches, whatever the program's path.
+TEST(AutostartEntry, NoOneElseMayWriteItWhateverTheUmask)
+{
+    QTemporaryDir dir(test::processTempDir() + QStringLiteral("/autostart-XXXXXX"));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                      QFileDevice::ExeGroup));
+    const QString entry = dir.path() + QStringLiteral("/config/autostart/haltbox.desktop");
+    const auto mode = [](const QString& path) {
+        struct stat st
+        {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0xFFFFu;
+    };
+    const mode_t saved = ::umask(0);
+    for (const QString& program :
+         {QStringLiteral("/opt/Halt Box/haltbox"), QStringLiteral("/usr/bin/haltbox")}) {
+        XdgAutostart autostart(program, entry);
+        EXPECT_EQ(autostart.current(), std::nullopt);
+        QString error;
+        EXPECT_TRUE(autostart.enable(QStringLiteral(" /ata /m"), &error)) << error.toStdString();
+        EXPECT_EQ(autostart.current(), std::optional<QString>(QStringLiteral(" /ata /m")));
+        EXPECT_TRUE(autostart.enable(QString(), &error)) << error.toStdString();
+        EXPECT_EQ(autostart.current(), std::optional<QString>(QString()));
+        EXPECT_EQ(mode(entry), 0600u);
+        EXPECT_EQ(mode(dir.path() + QStringLiteral("/config")), 0700u);
+        EXPECT_EQ(mode(dir.path() + QStringLiteral("/config/autostart")), 0700u);
+        EXPECT_EQ(mode(dir.path()), 0750u);
+        EXPECT_EQ(QDir(dir.path() + QStringLiteral("/config/autostart")).entryList(QDir::Files),
+                  QStringList{QStringLiteral("haltbox.desktop")});
+        EXPECT_TRUE(autostart.disable(&error));
+        EXPECT_EQ(autostart.current(), std::nullopt);
+    }
+    ::umask(saved);
 }
 
 // The entry of the current user lies in the configuration folder the tests point to.
