@@ -107,7 +107,9 @@ QString isoMomentText(const QDateTime& moment)
     const int offset = moment.offsetFromUtc();
     const int minutes = (offset < 0 ? -offset : offset) / 60;
     return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (offset < 0 ? u'-' : u'+') +
-           QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QChar(u'0'))
+               .arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
 QString statusLines(const StatusReply& s)
@@ -132,7 +134,8 @@ CommandReply SessionCommands::activate(const QString& typeName, bool forced, con
     if (!type || !when)
         return {CommandAnswer::InvalidRequest, QStringLiteral("not a type and a moment of HaltBox")};
     if (m_termination.isActivated() || m_state.bTerminating || m_termination.hasEnded())
-        return {CommandAnswer::AlreadyActivated, QStringLiteral("Automatic Termination is already activated.")};
+        return {CommandAnswer::AlreadyActivated,
+                QStringLiteral("Automatic Termination is already activated.")};
     if (activationFixedByPolicy())
         return {CommandAnswer::FixedByPolicy, fixedByPolicyText()};
     // The stored settings give everything but the type and the moment; they are not changed.
@@ -152,7 +155,8 @@ CommandReply SessionCommands::cancel(const QString& password)
         return {CommandAnswer::AlreadyActivated, QStringLiteral("HaltBox is ending the session already.")};
     const ActiveTerminationRecord& active = m_termination.ActiveTermination();
     if (!active.Deactivation)
-        return {CommandAnswer::DeactivationForbidden, QStringLiteral("You cannot deactivate Automatic Termination.")};
+        return {CommandAnswer::DeactivationForbidden,
+                QStringLiteral("You cannot deactivate Automatic Termination.")};
     if (!deactivationPasswordAccepted(active.PasswordProtect, password)) {
         if (password.isEmpty())
             return {CommandAnswer::PasswordRequired,

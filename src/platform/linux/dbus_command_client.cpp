@@ -42,8 +42,8 @@ bool DbusCommandClient::programRunning()
 {
     if (!m_bus.isConnected())
         return false;
-    const QDBusMessage reply = m_bus.call(daemonCall(u"NameHasOwner"_s, {DbusSessionInstance::kBusName}),
-                                          QDBus::Block, m_timeoutMs);
+    const QDBusMessage reply =
+        m_bus.call(daemonCall(u"NameHasOwner"_s, {DbusSessionInstance::kBusName}), QDBus::Block, m_timeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
 }
 
@@ -68,8 +68,9 @@ bool DbusCommandClient::programIsOwnUsers()
 
 QDBusMessage DbusCommandClient::call(const QString& method, const QVariantList& args)
 {
-    QDBusMessage m = QDBusMessage::createMethodCall(DbusSessionInstance::kBusName, DbusSessionInstance::kObjectPath,
-                                                    DbusSessionInstance::kInterface, method);
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(DbusSessionInstance::kBusName, DbusSessionInstance::kObjectPath,
+                                       DbusSessionInstance::kInterface, method);
     m.setArguments(args);
     return m_bus.call(m, QDBus::Block, m_timeoutMs);
 }
