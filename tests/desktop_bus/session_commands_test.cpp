@@ -205,14 +205,15 @@ TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
     startProgram();
     const Ran activated = run(c.args);
     EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
-    EXPECT_EQ(activated.out, u"Automatic Termination activated: shutdown at %1.\n"_s.arg(QLatin1StringView(c.moment)));
+    EXPECT_EQ(activated.out,
+              u"Automatic Termination activated: shutdown at %1.\n"_s.arg(QLatin1StringView(c.moment)));
     EXPECT_EQ(activated.err, QString());
     ASSERT_TRUE(termination.isActivated());
 
     const Ran status = run({u"--status"_s});
     EXPECT_EQ(status.exitCode, cmdexit::kOk);
-    EXPECT_EQ(status.out, u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\n"_s.arg(
-                              QLatin1StringView(c.moment))
+    EXPECT_EQ(status.out, u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\n"_s
+                              .arg(QLatin1StringView(c.moment))
                               .arg(c.secondsLeft));
 
     // The type and the moment come from the command, everything else from the settings, which stay
@@ -249,9 +250,11 @@ TEST_F(SessionCommandsTest, AForcedActivationSaysSo)
     startProgram();
     const Ran activated = run({u"--reboot"_s, u"--force"_s, u"+1"_s});
     EXPECT_EQ(activated.exitCode, cmdexit::kOk);
-    EXPECT_EQ(activated.out, u"Automatic Termination activated: forced reboot at 2026-03-29T01:01:00+01:00.\n"_s);
-    EXPECT_EQ(run({u"--status"_s}).out,
-              u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\n"_s);
+    EXPECT_EQ(activated.out,
+              u"Automatic Termination activated: forced reboot at 2026-03-29T01:01:00+01:00.\n"_s);
+    EXPECT_EQ(
+        run({u"--status"_s}).out,
+        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\n"_s);
     EXPECT_EQ(exitFlags(termination.ActiveTermination().TerminationType), kTypeReboot + kForceFlag);
 }
 
@@ -277,8 +280,9 @@ TEST_F(SessionCommandsTest, AnActivationWhileActivatedIsRefusedAndChangesNothing
     EXPECT_EQ(again.exitCode, cmdexit::kAlreadyActivated);
     EXPECT_EQ(again.err, u"haltbox: Automatic Termination is already activated.\n"_s);
     EXPECT_EQ(again.out, QString());
-    EXPECT_EQ(run({u"--status"_s}).out,
-              u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\n"_s);
+    EXPECT_EQ(
+        run({u"--status"_s}).out,
+        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\n"_s);
 }
 
 TEST_F(SessionCommandsTest, CancelDeactivatesAndStatusThenSaysNotActivated)
@@ -331,7 +335,8 @@ TEST_F(SessionCommandsTest, ThePasswordIsAskedOnTheTerminalAndCheckedByTheProgra
     passwords.terminal = false;
     const Ran noTerminal = run({u"--cancel"_s});
     EXPECT_EQ(noTerminal.exitCode, cmdexit::kNoTerminal);
-    EXPECT_TRUE(noTerminal.err.startsWith(u"haltbox: A password is needed"_s)) << noTerminal.err.toStdString();
+    EXPECT_TRUE(noTerminal.err.startsWith(u"haltbox: A password is needed"_s))
+        << noTerminal.err.toStdString();
     EXPECT_TRUE(termination.isActivated());
 
     passwords.terminal = true;
@@ -386,8 +391,9 @@ TEST_F(SessionCommandsTest, AnActivationStartsTheProgramWhenNoneRuns)
     EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
     EXPECT_EQ(starter.starts, 1);
     EXPECT_TRUE(termination.isActivated());
-    EXPECT_EQ(run({u"--status"_s}).out,
-              u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\n"_s);
+    EXPECT_EQ(
+        run({u"--status"_s}).out,
+        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\n"_s);
     // Now one runs: the next command starts none.
     EXPECT_EQ(run({u"--cancel"_s}, &starter).exitCode, cmdexit::kOk);
     EXPECT_EQ(starter.starts, 1);
@@ -404,8 +410,7 @@ TEST_F(SessionCommandsTest, TheRealProgramIsStartedHiddenAndActivated)
     DetachedProgramStarter starter(programFile);
     const Ran activated = run({u"--shutdown"_s, u"+600"_s}, &starter);
     qputenv("DBUS_SESSION_BUS_ADDRESS", sessionBus);
-    const QDBusReply<uint> pid =
-        bus.control().interface()->servicePid(DbusSessionInstance::kBusName);
+    const QDBusReply<uint> pid = bus.control().interface()->servicePid(DbusSessionInstance::kBusName);
     EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
     EXPECT_TRUE(activated.out.startsWith(u"Automatic Termination activated: shutdown at "_s))
         << activated.out.toStdString();
@@ -413,12 +418,15 @@ TEST_F(SessionCommandsTest, TheRealProgramIsStartedHiddenAndActivated)
     const Ran status = run({u"--status"_s});
     EXPECT_EQ(status.exitCode, cmdexit::kOk);
     EXPECT_TRUE(status.out.startsWith(u"activated=yes\nmoment="_s)) << status.out.toStdString();
-    EXPECT_TRUE(status.out.contains(u"\ntype=shutdown\nforced=no\nseconds_left="_s)) << status.out.toStdString();
+    EXPECT_TRUE(status.out.contains(u"\ntype=shutdown\nforced=no\nseconds_left="_s))
+        << status.out.toStdString();
 
     ASSERT_TRUE(pid.isValid());
     ASSERT_GT(pid.value(), 1u);
     ASSERT_EQ(::kill(static_cast<pid_t>(pid.value()), SIGTERM), 0);
     EXPECT_TRUE(waitFor(
-        [&] { return !bus.control().interface()->isServiceRegistered(DbusSessionInstance::kBusName).value(); },
+        [&] {
+            return !bus.control().interface()->isServiceRegistered(DbusSessionInstance::kBusName).value();
+        },
         30s));
 }
