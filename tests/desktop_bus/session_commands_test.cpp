@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -356,6 +359,43 @@ TEST_F(SessionCommandsTest, AReaderWithoutATerminalGivesNoPassword)
     EXPECT_EQ(reader.read(u"Deactivation password: "_s), std::nullopt);
     ::close(fds[0]);
     ::close(fds[1]);
+}
+
+TEST(TerminalPasswordReader, ReadsALineWithoutEchoAndPutsTheTerminalBack)
+{
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(slave, &before), 0);
+    ASSERT_NE(before.c_lflag & ECHO, 0u);
+    // The user types once the echo is off (what is typed before the prompt is discarded).
+    TerminalPasswordReader reader(slave);
+    auto typed =
+        std::async(std::launch::async, [&reader] { return reader.read(u"Deactivation password: "_s); });
+    ASSERT_TRUE(waitFor([&] {
+        termios now{};
+        return ::tcgetattr(slave, &now) == 0 && (now.c_lflag & ECHO) == 0;
+    }));
+    ASSERT_EQ(::write(master, "Se cret\n", 8), 8);
+    ASSERT_TRUE(waitFor([&] { return typed.wait_for(0s) == std::future_status::ready; }));
+    EXPECT_EQ(typed.get(), std::optional<QString>(u"Se cret"_s));
+    termios after{};
+    ASSERT_EQ(::tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    // Nothing of the password came back on the terminal.
+    pollfd waiting{master, POLLIN, 0};
+    QByteArray shown;
+    while (::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN) != 0) {
+        char buffer[256];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        shown.append(buffer, n);
+    }
+    EXPECT_FALSE(shown.contains("cret")) << shown.toStdString();
+    ::close(slave);
+    ::close(master);
 }
 
 TEST_F(SessionCommandsTest, AProgramOfAnotherUserIsToldNothingAndDoesNothing)

@@ -7,11 +7,13 @@
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,6 +29,21 @@ QDBusMessage daemonCall(const QString& method, const QVariantList& args)
     m.setArguments(args);
     return m;
 }
+
+// The terminal's settings while its echo is off, put back by a signal that ends the process
+// meanwhile (Ctrl-C at the password prompt), so that the shell's terminal does not stay silent.
+termios g_savedTerminal{};
+volatile std::sig_atomic_t g_terminalFd = -1;
+
+void restoreTerminalAndDie(int signal)
+{
+    if (g_terminalFd >= 0)
+        ::tcsetattr(g_terminalFd, TCSAFLUSH, &g_savedTerminal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 } // namespace
 
@@ -118,13 +135,26 @@ std::optional<QString> TerminalPasswordReader::read(const QString& prompt)
     termios quiet = saved;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     quiet.c_lflag |= ICANON;
-    if (::tcsetattr(m_fd, TCSAFLUSH, &quiet) != 0)
-        return std::nullopt;
+    g_savedTerminal = saved;
+    g_terminalFd = m_fd;
+    struct sigaction restore
+    {
+    };
+    restore.sa_handler = restoreTerminalAndDie;
+    sigemptyset(&restore.sa_mask);
+    struct sigaction previous[std::size(kEndingSignals)]{};
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+        ::sigaction(kEndingSignals[i], &restore, &previous[i]);
     QByteArray line;
-    char c = 0;
-    while (::read(m_fd, &c, 1) == 1 && c != '\n')
-        line.append(c);
-    ::tcsetattr(m_fd, TCSAFLUSH, &saved);
+    if (::tcsetattr(m_fd, TCSAFLUSH, &quiet) == 0) {
+        char c = 0;
+        while (::read(m_fd, &c, 1) == 1 && c != '\n')
+            line.append(c);
+        ::tcsetattr(m_fd, TCSAFLUSH, &saved);
+    }
+    g_terminalFd = -1;
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+        ::sigaction(kEndingSignals[i], &previous[i], nullptr);
     std::fputs("\n", stderr);
     std::fflush(stderr);
     QString password = QString::fromLocal8Bit(line);
