@@ -1,5 +1,6 @@
 // The command line comes from whoever starts the program: any text must split without harm, and
-// the result must be one of the three codes with items that never contain a blank.
+// the result must be one of the three codes with items that never contain a blank; read as a command,
+// a moment must survive its trip to the running program.
 #include "startup/command_line.h"
 
 #include <cstddef>
@@ -20,5 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (rc == haltbox::kSplitEmpty && !items.isEmpty())
         std::abort();
     (void)haltbox::parseSwitches(text);
+    // The same text as the words of a command: a moment read from it reads back from its own text.
+    const haltbox::SessionCommand command = haltbox::parseSessionCommand(text.split(u' '));
+    if (command.kind == haltbox::SessionCommand::Kind::Activate &&
+        haltbox::parseWhen({haltbox::whenText(command.when)}) != command.when)
+        std::abort();
     return 0;
 }

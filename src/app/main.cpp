@@ -1,8 +1,10 @@
 // HaltBox: ends the desktop session at a moment the user chooses.
 #include "engine/display_texts.h"
 #include "engine/program_state.h"
+#include "engine/session_commands.h"
 #include "platform/desktop_id.h"
 #include "platform/system_services.h"
+#include "startup/command_line.h"
 #include "startup/program_info.h"
 #include "startup/registry.h"
 #include "ui/common/desktop_shell.h"
@@ -32,6 +34,28 @@ int main(int argc, char** argv)
         if (haltbox::handleInformationalOptions(args, output, exitCode)) {
             std::fputs(output.toLocal8Bit().constData(), stdout);
             return exitCode;
+        }
+    }
+
+    // A command for the session's running program (--logoff, --reboot, --shutdown, --cancel,
+    // --status): answered without a display, by a process that ends once the program has answered.
+    {
+        QStringList args;
+        for (int i = 1; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        const haltbox::SessionCommand command = haltbox::parseSessionCommand(args);
+        if (!command.usageError.isEmpty()) {
+            const QString line =
+                QStringLiteral("haltbox: ") + command.usageError + QStringLiteral(" (see haltbox --help)\n");
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+            return haltbox::cmdexit::kUsage;
+        }
+        if (command.kind != haltbox::SessionCommand::Kind::None) {
+            QCoreApplication core(argc, argv);
+            const haltbox::CommandServices services =
+                haltbox::makeCommandServices(QCoreApplication::applicationFilePath());
+            return haltbox::runSessionCommand(command, *services.client, *services.password,
+                                              *services.starter, *services.clock, stdout, stderr);
         }
     }
 
@@ -91,9 +115,15 @@ int main(int argc, char** argv)
     const haltbox::RunningProgram program =
         haltbox::runStartup(haltbox::argumentText(QApplication::arguments()), state, services, sideWindows,
                             tray, system.terminationSignals.get());
+    // The commands of the command line, carried out on the window thread.
+    haltbox::SessionCommands commands(state, *program.termination, *system.clock, system.notifications.get());
     if (system.instance != nullptr) {
         QObject::connect(system.instance.get(), &haltbox::SessionInstance::showRequested, program.form.get(),
                          [form = program.form.get()] { haltbox::showMainWindow(*form); });
+        system.instance->setCommandHandler(&commands);
     }
-    return haltbox::runEventLoop(program);
+    const int exitCode = haltbox::runEventLoop(program);
+    if (system.instance != nullptr)
+        system.instance->setCommandHandler(nullptr);
+    return exitCode;
 }

@@ -92,6 +92,19 @@ ActivationCheck AutomaticTermination::activate()
     return check;
 }
 
+ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& active)
+{
+    if (m_ended || m_state.bATActivated)
+        return ActivationCheck::Accepted;
+    const ActivationCheck check = checkActivationMoment(active, m_services.clock.now());
+    if (check != ActivationCheck::Accepted)
+        return check;
+    m_startupPrepared = false;
+    m_active = active;
+    activateNow();
+    return check;
+}
+
 void AutomaticTermination::activateNow()
 {
     m_state.bATActivated = true;

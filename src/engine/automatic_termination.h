@@ -51,6 +51,9 @@ public:
     // moment is checked first. Anything but Accepted leaves Automatic Termination deactivated (the
     // refused record stays the one in force, as the display shows it).
     ActivationCheck activate();
+    // Activates this record (a command-line activation), its moment checked first. A refusal keeps
+    // the record in force unchanged. A prepared start-up activation is dropped when it is accepted.
+    ActivationCheck activate(const ActiveTerminationRecord& active);
     void deactivate();
 
     // One tick of tmrHaltBox: the countdown, the warning, and at the moment the sequence.

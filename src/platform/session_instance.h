@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/session_commands.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,8 +11,9 @@ namespace haltbox {
 
 // The one running program of a desktop session. The first start claims the session; a later start
 // in the same session finds it claimed, asks the running program to show its main window, and
-// ends. Nothing else can be asked of the running program from outside: activation, deactivation
-// and ending stay behind its own windows and their password rules.
+// ends. The command line may also activate (from the stored settings), deactivate (under the same
+// deactivation rules and password as the window) and ask the state; nothing can end the program
+// from outside.
 class SessionInstance : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,9 @@ public:
     // After Claim::Running: asks the running program to show its main window. Nothing when it
     // has, else the reason why not. Waits for the answer, within a bounded time.
     virtual std::optional<QString> showRunning() = 0;
+
+    // After Claim::Ours: who carries out the command line's commands (null: they are refused).
+    virtual void setCommandHandler(SessionCommandHandler* handler) = 0;
 
 Q_SIGNALS:
     // After Claim::Ours: a later start in this session asks for the main window.

@@ -5,6 +5,7 @@
 #include "platform/drives.h"
 #include "platform/notifications.h"
 #include "platform/registry_backend.h"
+#include "platform/session_commands.h"
 #include "platform/session_exit.h"
 #include "platform/session_instance.h"
 #include "platform/sleep_watch.h"
@@ -33,6 +34,18 @@ struct SystemServices
 // Builds every real service of this system for the program. Call it once, after the application
 // object exists. Each system's platform folder has its own.
 SystemServices makeSystemServices();
+
+// What a command of the command line (--logoff ... --status) needs: the way to the session's running
+// program, the terminal for a password, the start of the program when none runs, and the clock.
+struct CommandServices
+{
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<SessionCommandClient> client;
+    std::unique_ptr<PasswordReader> password;
+    std::unique_ptr<ProgramStarter> starter;
+};
+// Call it once, after the application object exists; `program` is this program's own file.
+CommandServices makeCommandServices(const QString& program);
 
 // The current user's settings store alone, for the command-line tool.
 std::unique_ptr<RegistryBackend> openSettingsStore();

@@ -1,5 +1,11 @@
 #include "startup/command_line.h"
 
+#include "platform/termination_types.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace haltbox {
 
 namespace {
@@ -67,6 +73,169 @@ StartupSwitches parseSwitches(const QString& argumentText)
             switches.activateAtStartup = true;
     }
     return switches;
+}
+
+namespace {
+
+std::optional<QTime> parseTimeOfDay(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int h = m.captured(1).toInt();
+    const int min = m.captured(2).toInt();
+    const int s = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    if (h > 23 || min > 59 || s > 59)
+        return std::nullopt;
+    return QTime(h, min, s);
+}
+
+std::optional<QDate> parseDay(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+bool isCommandOption(const QString& arg)
+{
+    return arg == u"--logoff" || arg == u"--reboot" || arg == u"--shutdown" || arg == u"--force" ||
+           arg == u"--cancel" || arg == u"--status";
+}
+
+} // namespace
+
+std::optional<WhenSpec> parseWhen(const QStringList& words)
+{
+    QStringList parts;
+    for (const QString& word : words)
+        parts << word.split(u' ', Qt::SkipEmptyParts);
+    WhenSpec when;
+    if (parts.size() == 1 && parts.front().startsWith(u'+')) {
+        static const QRegularExpression re(QStringLiteral("^\\+([0-9]{1,7})$"));
+        const QRegularExpressionMatch m = re.match(parts.front());
+        if (!m.hasMatch())
+            return std::nullopt;
+        when.form = WhenSpec::Form::MinutesFromNow;
+        when.minutes = m.captured(1).toLongLong();
+        return when;
+    }
+    if (parts.size() == 1) {
+        const std::optional<QTime> time = parseTimeOfDay(parts.front());
+        if (!time)
+            return std::nullopt;
+        when.form = WhenSpec::Form::TimeToday;
+        when.time = *time;
+        return when;
+    }
+    if (parts.size() == 2) {
+        const std::optional<QDate> date = parseDay(parts.front());
+        const std::optional<QTime> time = parseTimeOfDay(parts.back());
+        if (!date || !time)
+            return std::nullopt;
+        when.form = WhenSpec::Form::DateTime;
+        when.date = *date;
+        when.time = *time;
+        return when;
+    }
+    return std::nullopt;
+}
+
+QString whenText(const WhenSpec& when)
+{
+    switch (when.form) {
+    case WhenSpec::Form::TimeToday:
+        return when.time.toString(QStringLiteral("HH:mm:ss"));
+    case WhenSpec::Form::DateTime:
+        return when.date.toString(QStringLiteral("yyyy-MM-dd ")) +
+               when.time.toString(QStringLiteral("HH:mm:ss"));
+    case WhenSpec::Form::MinutesFromNow:
+        return u'+' + QString::number(when.minutes);
+    }
+    return {};
+}
+
+QString commandTypeName(std::int32_t typeCode)
+{
+    switch (typeCode) {
+    case kTypeLogOff:
+        return QStringLiteral("logoff");
+    case kTypeReboot:
+        return QStringLiteral("reboot");
+    case kTypeShutdown:
+        return QStringLiteral("shutdown");
+    default:
+        return {};
+    }
+}
+
+std::optional<std::int32_t> commandTypeFromName(const QString& name)
+{
+    for (const std::int32_t code : {kTypeLogOff, kTypeReboot, kTypeShutdown}) {
+        if (name == commandTypeName(code))
+            return code;
+    }
+    return std::nullopt;
+}
+
+SessionCommand parseSessionCommand(const QStringList& arguments)
+{
+    SessionCommand command;
+    if (std::none_of(arguments.begin(), arguments.end(), isCommandOption))
+        return command;
+    auto refuse = [&command](const QString& why) {
+        command.kind = SessionCommand::Kind::None;
+        command.usageError = why;
+        return command;
+    };
+    bool typeGiven = false;
+    QStringList words;
+    for (const QString& arg : arguments) {
+        if (arg == u"--force") {
+            if (command.forced)
+                return refuse(QStringLiteral("--force is given twice"));
+            command.forced = true;
+        } else if (arg == u"--cancel" || arg == u"--status") {
+            if (command.kind != SessionCommand::Kind::None)
+                return refuse(QStringLiteral("give one command at a time"));
+            command.kind = arg == u"--cancel" ? SessionCommand::Kind::Cancel : SessionCommand::Kind::Status;
+        } else if (arg.startsWith(u"--") && commandTypeFromName(arg.mid(2))) {
+            if (command.kind != SessionCommand::Kind::None)
+                return refuse(QStringLiteral("give one command at a time"));
+            command.kind = SessionCommand::Kind::Activate;
+            command.type = *commandTypeFromName(arg.mid(2));
+            typeGiven = true;
+        } else if (arg.startsWith(u'/') || (arg.startsWith(u'-') && !arg.startsWith(u'+'))) {
+            return refuse(QStringLiteral("%1 cannot be combined with a command").arg(arg));
+        } else {
+            words << arg;
+        }
+    }
+    if (command.kind == SessionCommand::Kind::None)
+        return refuse(QStringLiteral("--force needs --logoff, --reboot or --shutdown"));
+    if (!typeGiven) {
+        if (command.forced)
+            return refuse(QStringLiteral("--force belongs to --logoff, --reboot or --shutdown"));
+        if (!words.isEmpty())
+            return refuse(QStringLiteral("unexpected argument: %1").arg(words.join(u' ')));
+        return command;
+    }
+    if (words.isEmpty())
+        return refuse(
+            QStringLiteral("the moment is missing (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)"));
+    const std::optional<WhenSpec> when = parseWhen(words);
+    if (!when) {
+        return refuse(QStringLiteral("not a moment: %1 (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)")
+                          .arg(words.join(u' ')));
+    }
+    command.when = *when;
+    return command;
 }
 
 } // namespace haltbox

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
+
+#include <cstdint>
+#include <optional>
 
 namespace haltbox {
 
@@ -26,5 +31,48 @@ struct StartupSwitches
 
 // The switches of the text behind the program's path. A malformed text gives no switch at all.
 StartupSwitches parseSwitches(const QString& argumentText);
+
+// The moment of a command-line activation, as written:
+// - "HH:MM[:SS]": that time of day, today;
+// - "YYYY-MM-DD HH:MM[:SS]" (one argument or two): that date and time of day;
+// - "+MINUTES": that many real minutes from now (0 to 9999999).
+// Date and time become a moment by localMoment() where the running program resolves them.
+struct WhenSpec
+{
+    enum class Form { TimeToday, DateTime, MinutesFromNow };
+    Form form = Form::TimeToday;
+    QDate date; // DateTime only
+    QTime time; // TimeToday and DateTime
+    qint64 minutes = 0;
+
+    bool operator==(const WhenSpec&) const = default;
+};
+// The moment of one or two words; nothing when they are not one of the three forms.
+std::optional<WhenSpec> parseWhen(const QStringList& words);
+// The canonical text of a moment, which parseWhen() reads back: "HH:MM:SS", "YYYY-MM-DD HH:MM:SS"
+// or "+MINUTES". This is what the command sends to the running program.
+QString whenText(const WhenSpec& when);
+
+// The type names of the command line and the session bus: "logoff", "reboot", "shutdown".
+QString commandTypeName(std::int32_t typeCode);
+std::optional<std::int32_t> commandTypeFromName(const QString& name);
+
+// A command for the session's running program, written with "--" options:
+//   --logoff|--reboot|--shutdown [--force] WHEN
+//   --cancel
+//   --status
+// A command stands alone on its line: no "/" switch and no other word beside it.
+struct SessionCommand
+{
+    enum class Kind { None, Activate, Cancel, Status };
+    Kind kind = Kind::None;
+    std::int32_t type = 0;
+    bool forced = false;
+    WhenSpec when;
+    QString usageError; // set when the line asks for a command but is malformed
+};
+// The command of the arguments behind the program's path. Kind::None, without usageError, when no
+// argument is one of the command options (the line is then one of "/" switches).
+SessionCommand parseSessionCommand(const QStringList& arguments);
 
 } // namespace haltbox

@@ -1,6 +1,7 @@
 // DbusSessionInstance on buses of the test's own: the first program of a session claims it, a
-// second one finds it claimed and has it show its window; every other call is refused, and so is a
-// caller of another user; separate sessions (separate buses) do not see each other.
+// second one finds it claimed and has it show its window; every call but Show and the command line's
+// three (tested with the commands) is refused, and so is a caller of another user; separate sessions
+// (separate buses) do not see each other.
 #include "platform/linux/dbus_session_instance.h"
 #include "private_bus.h"
 #include "support/test_support.h"
@@ -260,7 +261,7 @@ TEST_F(SessionInstanceTest, ShowIsAnsweredOnlyForItsOwnUser)
     EXPECT_TRUE(waitFor([&] { return shown.size() == 2; }));
 }
 
-TEST_P(RefusedCalls, NothingButShow)
+TEST_P(RefusedCalls, NothingButTheFourMethods)
 {
     const RefusedCall& c = GetParam();
     ASSERT_EQ(instance(bus).claim(), Claim::Ours);
@@ -275,12 +276,31 @@ TEST_P(RefusedCalls, NothingButShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(DBus, RefusedCalls,
-                         ::testing::Values(RefusedCall{"Activate",
+                         ::testing::Values(RefusedCall{"ActivateWithoutArguments",
                                                        "/org/morvane/HaltBox",
                                                        "org.morvane.HaltBox",
                                                        "Activate",
                                                        {},
-                                                       "org.freedesktop.DBus.Error.UnknownMethod"},
+                                                       "org.freedesktop.DBus.Error.InvalidArgs"},
+                                           // No program behind the object yet: nothing is carried out.
+                                           RefusedCall{"ActivateBeforeTheProgramIsReady",
+                                                       "/org/morvane/HaltBox",
+                                                       "org.morvane.HaltBox",
+                                                       "Activate",
+                                                       {u"shutdown"_s, false, u"+5"_s},
+                                                       "org.freedesktop.DBus.Error.Failed"},
+                                           RefusedCall{"CancelWithANumber",
+                                                       "/org/morvane/HaltBox",
+                                                       "org.morvane.HaltBox",
+                                                       "Cancel",
+                                                       {42},
+                                                       "org.freedesktop.DBus.Error.InvalidArgs"},
+                                           RefusedCall{"StatusWithArguments",
+                                                       "/org/morvane/HaltBox",
+                                                       "org.morvane.HaltBox",
+                                                       "Status",
+                                                       {u"all"_s},
+                                                       "org.freedesktop.DBus.Error.InvalidArgs"},
                                            RefusedCall{"Deactivate",
                                                        "/org/morvane/HaltBox",
                                                        "org.morvane.HaltBox",
@@ -325,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(DBus, RefusedCalls,
                                                        "org.freedesktop.DBus.Error.UnknownObject"}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST_F(SessionInstanceTest, IntrospectionListsShowAlone)
+TEST_F(SessionInstanceTest, IntrospectionListsTheFourMethods)
 {
     ASSERT_EQ(instance(bus).claim(), Claim::Ours);
     QDBusMessage m =
@@ -338,8 +358,10 @@ TEST_F(SessionInstanceTest, IntrospectionListsShowAlone)
     const qsizetype start = xml.indexOf(uR"(<interface name="org.morvane.HaltBox">)"_s);
     ASSERT_GE(start, 0) << xml.toStdString();
     const QString block = xml.mid(start, xml.indexOf(u"</interface>"_s, start) - start);
-    EXPECT_EQ(block.count(u"<method "_s), 1) << block.toStdString();
+    EXPECT_EQ(block.count(u"<method "_s), 4) << block.toStdString();
     EXPECT_TRUE(block.contains(uR"(<method name="Show"/>)"_s)) << block.toStdString();
+    for (const QString& method : {u"Activate"_s, u"Cancel"_s, u"Status"_s})
+        EXPECT_TRUE(block.contains(uR"(<method name="%1">)"_s.arg(method))) << block.toStdString();
     EXPECT_TRUE(shown.isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "platform/termination_types.h"
 #include "startup/command_line.h"
 
 #include <gtest/gtest.h>
@@ -79,3 +80,109 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"/ata  /m", false, true, false}, SwitchCase{"/atax", false, true, false}));
 
 } // namespace
+
+// ---- The command line's commands ----------------------------------------------------------------
+
+namespace {
+
+using Kind = SessionCommand::Kind;
+using Form = WhenSpec::Form;
+
+struct CommandCase
+{
+    const char* name;
+    QStringList args;
+    Kind kind;
+    bool usageError;
+    std::int32_t type = 0;
+    bool forced = false;
+    Form form = Form::TimeToday;
+    QDate date = {};
+    QTime time = {};
+    qint64 minutes = 0;
+};
+
+class ParseSessionCommand : public ::testing::TestWithParam<CommandCase>
+{
+};
+
+} // namespace
+
+TEST_P(ParseSessionCommand, ReadsTheCommandOrRefusesTheLine)
+{
+    const CommandCase& c = GetParam();
+    const SessionCommand command = parseSessionCommand(c.args);
+    EXPECT_EQ(command.kind, c.kind);
+    EXPECT_EQ(!command.usageError.isEmpty(), c.usageError) << command.usageError.toStdString();
+    if (c.kind != Kind::Activate)
+        return;
+    EXPECT_EQ(command.type, c.type);
+    EXPECT_EQ(command.forced, c.forced);
+    EXPECT_EQ(command.when.form, c.form);
+    EXPECT_EQ(command.when.date, c.date);
+    EXPECT_EQ(command.when.time, c.time);
+    EXPECT_EQ(command.when.minutes, c.minutes);
+    // What is sent to the running program reads back as the same moment.
+    EXPECT_EQ(parseWhen({whenText(command.when)}), command.when);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseSessionCommand,
+    ::testing::Values(
+        // Lines of "/" switches, or none, are no command.
+        CommandCase{"Empty", {}, Kind::None, false},
+        CommandCase{"Switches", {QStringLiteral("/ata"), QStringLiteral("/m")}, Kind::None, false},
+        CommandCase{"UnknownDashWordAlone", {QStringLiteral("--frobnicate")}, Kind::None, false},
+        // Each form of the moment.
+        CommandCase{"TimeToday", {QStringLiteral("--shutdown"), QStringLiteral("18:30")}, Kind::Activate, false,
+                    kTypeShutdown, false, Form::TimeToday, {}, QTime(18, 30)},
+        CommandCase{"TimeTodayWithSeconds", {QStringLiteral("--logoff"), QStringLiteral("07:05:09")}, Kind::Activate,
+                    false, kTypeLogOff, false, Form::TimeToday, {}, QTime(7, 5, 9)},
+        CommandCase{"DateAndTimeAsTwoArguments",
+                    {QStringLiteral("--reboot"), QStringLiteral("2026-12-24"), QStringLiteral("23:59:59")},
+                    Kind::Activate, false, kTypeReboot, false, Form::DateTime, QDate(2026, 12, 24), QTime(23, 59, 59)},
+        CommandCase{"DateAndTimeAsOneArgument", {QStringLiteral("--reboot"), QStringLiteral("2027-02-28 00:00")},
+                    Kind::Activate, false, kTypeReboot, false, Form::DateTime, QDate(2027, 2, 28), QTime(0, 0)},
+        CommandCase{"Minutes", {QStringLiteral("--shutdown"), QStringLiteral("+45")}, Kind::Activate, false,
+                    kTypeShutdown, false, Form::MinutesFromNow, {}, {}, 45},
+        CommandCase{"ForceBefore", {QStringLiteral("--force"), QStringLiteral("--logoff"), QStringLiteral("+0")},
+                    Kind::Activate, false, kTypeLogOff, true, Form::MinutesFromNow, {}, {}, 0},
+        CommandCase{"ForceAfter", {QStringLiteral("--reboot"), QStringLiteral("--force"), QStringLiteral("12:00")},
+                    Kind::Activate, false, kTypeReboot, true, Form::TimeToday, {}, QTime(12, 0)},
+        CommandCase{"Cancel", {QStringLiteral("--cancel")}, Kind::Cancel, false},
+        CommandCase{"Status", {QStringLiteral("--status")}, Kind::Status, false},
+        // Malformed moments.
+        CommandCase{"NoMoment", {QStringLiteral("--shutdown")}, Kind::None, true},
+        CommandCase{"HourTooLarge", {QStringLiteral("--shutdown"), QStringLiteral("24:00")}, Kind::None, true},
+        CommandCase{"MinuteTooLarge", {QStringLiteral("--shutdown"), QStringLiteral("12:60")}, Kind::None, true},
+        CommandCase{"OneDigitHour", {QStringLiteral("--shutdown"), QStringLiteral("7:00")}, Kind::None, true},
+        CommandCase{"NoSuchDay", {QStringLiteral("--shutdown"), QStringLiteral("2026-02-30"), QStringLiteral("10:00")},
+                    Kind::None, true},
+        CommandCase{"DateAlone", {QStringLiteral("--shutdown"), QStringLiteral("2026-12-24")}, Kind::None, true},
+        CommandCase{"TimeBeforeDate", {QStringLiteral("--shutdown"), QStringLiteral("10:00"), QStringLiteral("2026-12-24")},
+                    Kind::None, true},
+        CommandCase{"NegativeMinutes", {QStringLiteral("--shutdown"), QStringLiteral("-5")}, Kind::None, true},
+        CommandCase{"MinutesWithUnit", {QStringLiteral("--shutdown"), QStringLiteral("+5m")}, Kind::None, true},
+        CommandCase{"TooManyMinutes", {QStringLiteral("--shutdown"), QStringLiteral("+12345678")}, Kind::None, true},
+        CommandCase{"ThreeWords",
+                    {QStringLiteral("--shutdown"), QStringLiteral("2026-12-24"), QStringLiteral("10:00"), QStringLiteral("x")},
+                    Kind::None, true},
+        // Malformed lines.
+        CommandCase{"TwoTypes", {QStringLiteral("--shutdown"), QStringLiteral("--reboot"), QStringLiteral("+5")},
+                    Kind::None, true},
+        CommandCase{"ForceTwice",
+                    {QStringLiteral("--force"), QStringLiteral("--force"), QStringLiteral("--reboot"), QStringLiteral("+5")},
+                    Kind::None, true},
+        CommandCase{"ForceAlone", {QStringLiteral("--force")}, Kind::None, true},
+        CommandCase{"ForceWithCancel", {QStringLiteral("--cancel"), QStringLiteral("--force")}, Kind::None, true},
+        CommandCase{"CancelAndStatus", {QStringLiteral("--cancel"), QStringLiteral("--status")}, Kind::None, true},
+        CommandCase{"StatusWithWord", {QStringLiteral("--status"), QStringLiteral("now")}, Kind::None, true},
+        CommandCase{"CommandWithSwitch", {QStringLiteral("/m"), QStringLiteral("--shutdown"), QStringLiteral("+5")},
+                    Kind::None, true},
+        CommandCase{"CommandWithUnknownOption", {QStringLiteral("--status"), QStringLiteral("--verbose")}, Kind::None,
+                    true},
+        CommandCase{"TypesAreLowerCase", {QStringLiteral("--SHUTDOWN"), QStringLiteral("+5"), QStringLiteral("--status")},
+                    Kind::None, true}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on

@@ -17,6 +17,9 @@ TEST(ProgramInfo, AnswersHelpAndVersionBeforeTheSwitches)
     EXPECT_TRUE(handleInformationalOptions({QStringLiteral("--help")}, out, rc));
     EXPECT_TRUE(out.startsWith(QStringLiteral("Usage: haltbox")));
     EXPECT_TRUE(out.contains(QStringLiteral("/ATA")));
+    for (const char* command :
+         {"--logoff", "--reboot", "--shutdown", "--force", "--cancel", "--status", "+MINUTES", "9 fixed by"})
+        EXPECT_TRUE(out.contains(QLatin1StringView(command))) << command;
 
     EXPECT_FALSE(handleInformationalOptions({QStringLiteral("/m"), QStringLiteral("/ns")}, out, rc));
 }

@@ -54,6 +54,22 @@ public:
     {
         return uR"(  <interface name="%1">
     <method name="Show"/>
+    <method name="Activate">
+      <arg name="type" type="s" direction="in"/>
+      <arg name="forced" type="b" direction="in"/>
+      <arg name="when" type="s" direction="in"/>
+      <arg name="moment" type="s" direction="out"/>
+    </method>
+    <method name="Cancel">
+      <arg name="password" type="s" direction="in"/>
+    </method>
+    <method name="Status">
+      <arg name="activated" type="b" direction="out"/>
+      <arg name="moment" type="s" direction="out"/>
+      <arg name="type" type="s" direction="out"/>
+      <arg name="forced" type="b" direction="out"/>
+      <arg name="secondsLeft" type="x" direction="out"/>
+    </method>
   </interface>
 )"_s.arg(kInterface);
     }
@@ -119,28 +135,94 @@ std::optional<QString> DbusSessionInstance::showRunning()
     return error.isValid() ? error.message() : u"no answer"_s;
 }
 
-void DbusSessionInstance::answer(const QDBusMessage& call)
+namespace {
+
+// The methods of the interface and the signature of their arguments.
+struct Method
 {
-    const bool isShow =
-        (call.interface().isEmpty() || call.interface() == kInterface) && call.member() == u"Show"_s;
-    if (!isShow) {
-        m_bus.send(call.createErrorReply(QDBusError::UnknownMethod,
-                                         u"HaltBox answers nothing but %1.Show"_s.arg(kInterface)));
-        return;
-    }
-    if (!call.signature().isEmpty()) {
-        m_bus.send(call.createErrorReply(QDBusError::InvalidArgs, u"Show takes no arguments"_s));
-        return;
-    }
-    answerShow(call);
+    QString name;
+    QString signature;
+};
+
+const QList<Method>& methods()
+{
+    static const QList<Method> list{
+        {u"Show"_s, QString()}, {u"Activate"_s, u"sbs"_s}, {u"Cancel"_s, u"s"_s}, {u"Status"_s, QString()}};
+    return list;
 }
 
-void DbusSessionInstance::answerShow(const QDBusMessage& call)
+} // namespace
+
+QString DbusSessionInstance::errorName(CommandAnswer answer)
+{
+    switch (answer) {
+    case CommandAnswer::Done:
+    case CommandAnswer::NoAnswer:
+        break;
+    case CommandAnswer::InvalidRequest:
+        return u"org.freedesktop.DBus.Error.InvalidArgs"_s;
+    case CommandAnswer::NotActivated:
+        return kInterface + u".Error.NotActivated"_s;
+    case CommandAnswer::AlreadyActivated:
+        return kInterface + u".Error.AlreadyActivated"_s;
+    case CommandAnswer::MomentPassed:
+        return kInterface + u".Error.MomentPassed"_s;
+    case CommandAnswer::DeactivationForbidden:
+        return kInterface + u".Error.DeactivationForbidden"_s;
+    case CommandAnswer::PasswordRequired:
+        return kInterface + u".Error.PasswordRequired"_s;
+    case CommandAnswer::WrongPassword:
+        return kInterface + u".Error.WrongPassword"_s;
+    case CommandAnswer::FixedByPolicy:
+        return kInterface + u".Error.FixedByPolicy"_s;
+    }
+    return {};
+}
+
+CommandAnswer DbusSessionInstance::answerOfError(const QString& name)
+{
+    for (const CommandAnswer a :
+         {CommandAnswer::InvalidRequest, CommandAnswer::NotActivated, CommandAnswer::AlreadyActivated,
+          CommandAnswer::MomentPassed, CommandAnswer::DeactivationForbidden, CommandAnswer::PasswordRequired,
+          CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy}) {
+        if (name == errorName(a))
+            return a;
+    }
+    return CommandAnswer::NoAnswer;
+}
+
+void DbusSessionInstance::setCommandHandler(SessionCommandHandler* handler)
+{
+    m_handler = handler;
+}
+
+void DbusSessionInstance::answer(const QDBusMessage& call)
+{
+    const auto method = std::find_if(methods().begin(), methods().end(), [&call](const Method& m) {
+        return (call.interface().isEmpty() || call.interface() == kInterface) && call.member() == m.name;
+    });
+    if (method == methods().end()) {
+        m_bus.send(call.createErrorReply(
+            QDBusError::UnknownMethod,
+            u"HaltBox answers nothing but %1.Show, Activate, Cancel and Status"_s.arg(kInterface)));
+        return;
+    }
+    if (call.signature() != method->signature) {
+        m_bus.send(call.createErrorReply(
+            QDBusError::InvalidArgs,
+            method->signature.isEmpty()
+                ? u"%1 takes no arguments"_s.arg(method->name)
+                : u"%1 takes arguments of the signature %2"_s.arg(method->name, method->signature)));
+        return;
+    }
+    answerOwnUser(call);
+}
+
+void DbusSessionInstance::answerOwnUser(const QDBusMessage& call)
 {
     const QString caller = call.service();
     if (m_ownUserCallers.contains(caller)) {
-        m_bus.send(call.createReply());
-        requestShow();
+        carryOut(call);
         return;
     }
     const auto waiting = m_waiting.find(caller);
@@ -170,12 +252,45 @@ void DbusSessionInstance::callerKnown(const QString& caller, bool ownUser)
             m_ownUserCallers.removeFirst();
     }
     for (const QDBusMessage& call : calls) {
-        m_bus.send(ownUser ? call.createReply()
-                           : call.createErrorReply(QDBusError::AccessDenied,
-                                                   u"HaltBox shows its window only to its own user"_s));
+        if (ownUser) {
+            carryOut(call);
+        } else {
+            m_bus.send(call.createErrorReply(QDBusError::AccessDenied,
+                                             call.member() == u"Show"_s
+                                                 ? u"HaltBox shows its window only to its own user"_s
+                                                 : u"HaltBox takes commands only from its own user"_s));
+        }
     }
-    if (ownUser && !calls.isEmpty())
+}
+
+void DbusSessionInstance::carryOut(const QDBusMessage& call)
+{
+    const QString member = call.member();
+    if (member == u"Show"_s) {
+        m_bus.send(call.createReply());
         requestShow();
+        return;
+    }
+    if (m_handler == nullptr) {
+        m_bus.send(call.createErrorReply(QDBusError::Failed, u"HaltBox is not ready for commands yet"_s));
+        return;
+    }
+    // The password is compared and forgotten here: it is never logged nor kept.
+    const QVariantList args = call.arguments();
+    if (member == u"Status"_s) {
+        const StatusReply s = m_handler->status();
+        m_bus.send(call.createReply(
+            {s.activated, s.moment, s.type, s.forced, QVariant::fromValue<qlonglong>(s.secondsLeft)}));
+        return;
+    }
+    const CommandReply reply =
+        member == u"Activate"_s
+            ? m_handler->activate(args.value(0).toString(), args.value(1).toBool(), args.value(2).toString())
+            : m_handler->cancel(args.value(0).toString());
+    if (reply.answer == CommandAnswer::Done)
+        m_bus.send(member == u"Activate"_s ? call.createReply(reply.message) : call.createReply());
+    else
+        m_bus.send(call.createErrorReply(errorName(reply.answer), reply.message));
 }
 
 void DbusSessionInstance::requestShow()

@@ -17,9 +17,12 @@ namespace haltbox {
 
 // The session's one program through a well-known name of the program's own on the session bus,
 // org.morvane.HaltBox. The first program registers the object /org/morvane/HaltBox, whose interface
-// org.morvane.HaltBox has one method, Show (no arguments, no result), and then takes the name; a
-// later start finds the name taken and calls Show. The object answers Show only to a caller that
-// the bus daemon reports as the program's own user, and refuses every other call.
+// org.morvane.HaltBox has the methods Show (no arguments, no result), Activate(s type, b forced,
+// s when) -> s moment, Cancel(s password) and Status() -> (b activated, s moment, s type, b forced,
+// x secondsLeft), and then takes the name; a later start finds the name taken and calls Show, a
+// command of the command line calls the others (DbusCommandClient). The object answers only a
+// caller that the bus daemon reports as the program's own user, and refuses every other call. A
+// refused command is an error named org.morvane.HaltBox.Error.<reason> (errorName()).
 class DbusSessionInstance final : public SessionInstance
 {
     Q_OBJECT
@@ -37,11 +40,17 @@ public:
 
     Claim claim() override;
     std::optional<QString> showRunning() override;
+    void setCommandHandler(SessionCommandHandler* handler) override;
+
+    // The D-Bus error of a refused command, and back (NoAnswer for any other error).
+    static QString errorName(CommandAnswer answer);
+    static CommandAnswer answerOfError(const QString& name);
 
 private:
     class Endpoint;
     void answer(const QDBusMessage& call);
-    void answerShow(const QDBusMessage& call);
+    void answerOwnUser(const QDBusMessage& call);
+    void carryOut(const QDBusMessage& call);
     void callerKnown(const QString& caller, bool ownUser);
     void requestShow();
 
@@ -51,6 +60,7 @@ private:
     std::unique_ptr<Endpoint> m_endpoint;
     bool m_registered = false;
     bool m_owner = false;
+    SessionCommandHandler* m_handler = nullptr;
     // Show costs the same whatever the number of calls: the bus daemon is asked once per caller,
     // the calls of a caller whose user is being asked wait together, and the window is shown once
     // for all the calls answered before the program next looks at its events.

@@ -1,6 +1,7 @@
 #include "platform/system_services.h"
 
 #include "platform/clock.h"
+#include "platform/linux/dbus_command_client.h"
 #include "platform/linux/dbus_notifications.h"
 #include "platform/linux/dbus_session_exit.h"
 #include "platform/linux/dbus_session_instance.h"
@@ -31,6 +32,16 @@ SystemServices makeSystemServices()
     services.instance = std::make_unique<DbusSessionInstance>(QDBusConnection::sessionBus(), ::getuid());
     services.alarm = std::make_unique<TimerfdAlarm>();
     services.sleepWatch = std::make_unique<LogindSleepWatch>(QDBusConnection::systemBus());
+    return services;
+}
+
+CommandServices makeCommandServices(const QString& program)
+{
+    CommandServices services;
+    services.clock = std::make_unique<SystemClock>();
+    services.client = std::make_unique<DbusCommandClient>(QDBusConnection::sessionBus(), ::getuid());
+    services.password = std::make_unique<TerminalPasswordReader>();
+    services.starter = std::make_unique<DetachedProgramStarter>(program);
     return services;
 }
 

@@ -1,0 +1,268 @@
+#include "engine/session_commands.h"
+
+#include "engine/automatic_termination.h"
+#include "engine/countdown.h"
+#include "engine/program_state.h"
+#include "engine/termination_sequence.h"
+#include "platform/clock.h"
+#include "platform/notifications.h"
+#include "startup/dates.h"
+
+#include <chrono>
+
+namespace haltbox {
+
+namespace {
+
+// How long a command waits for the program it started to take the session.
+constexpr std::chrono::milliseconds kStartWait{15000};
+
+void printLine(std::FILE* to, const QString& line)
+{
+    std::fputs((line + u'\n').toLocal8Bit().constData(), to);
+    std::fflush(to);
+}
+
+void refuse(std::FILE* errors, const QString& line)
+{
+    printLine(errors, QStringLiteral("haltbox: ") + line.simplified());
+}
+
+QString notRunningText()
+{
+    return QStringLiteral("HaltBox is not running in this session; Automatic Termination is not activated.");
+}
+
+QString notActivatedText()
+{
+    return QStringLiteral("Automatic Termination is not activated.");
+}
+
+} // namespace
+
+int commandExitCode(CommandAnswer answer)
+{
+    switch (answer) {
+    case CommandAnswer::Done:
+        return cmdexit::kOk;
+    case CommandAnswer::NoAnswer:
+    case CommandAnswer::InvalidRequest:
+    case CommandAnswer::PasswordRequired:
+        return cmdexit::kNoAnswer;
+    case CommandAnswer::NotActivated:
+        return cmdexit::kNotActivated;
+    case CommandAnswer::AlreadyActivated:
+        return cmdexit::kAlreadyActivated;
+    case CommandAnswer::MomentPassed:
+        return cmdexit::kMomentPassed;
+    case CommandAnswer::DeactivationForbidden:
+        return cmdexit::kDeactivationForbidden;
+    case CommandAnswer::WrongPassword:
+        return cmdexit::kWrongPassword;
+    case CommandAnswer::FixedByPolicy:
+        return cmdexit::kFixedByPolicy;
+    }
+    return cmdexit::kNoAnswer;
+}
+
+ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& settings, std::int32_t type,
+                                          bool forced, const WhenSpec& when, const QDateTime& nowWithMs)
+{
+    const QDateTime now = wholeSeconds(nowWithMs);
+    ActiveTerminationRecord a = activeTerminationFrom(settings);
+    a.TerminationType.Type = type;
+    a.TerminationType.Force = forced;
+    a.Moment.reset();
+    QDate date = now.date();
+    QTime time = when.time;
+    if (when.form == WhenSpec::Form::DateTime)
+        date = when.date;
+    if (when.form == WhenSpec::Form::MinutesFromNow) {
+        const QDateTime moment = now.addSecs(when.minutes * 60);
+        a.Moment = moment;
+        date = moment.date();
+        time = moment.time();
+    }
+    a.Day = static_cast<std::int16_t>(date.day());
+    a.Month = static_cast<std::int16_t>(date.month());
+    a.Year = static_cast<std::int16_t>(date.year());
+    a.Hour = static_cast<std::int16_t>(time.hour());
+    a.Minute = static_cast<std::int16_t>(time.minute());
+    a.Second = static_cast<std::int16_t>(time.second());
+    return a;
+}
+
+bool activationFixedByPolicy()
+{
+    return false;
+}
+
+QString fixedByPolicyText()
+{
+    return QStringLiteral("The moment and the type of Automatic Termination are set by your administrator.");
+}
+
+QString isoMomentText(const QDateTime& moment)
+{
+    const int offset = moment.offsetFromUtc();
+    const int minutes = (offset < 0 ? -offset : offset) / 60;
+    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (offset < 0 ? u'-' : u'+') +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QChar(u'0'))
+               .arg(minutes % 60, 2, 10, QChar(u'0'));
+}
+
+QString statusLines(const StatusReply& s)
+{
+    if (!s.activated)
+        return QStringLiteral("activated=no\nmoment=\ntype=\nforced=\nseconds_left=\n");
+    return QStringLiteral("activated=yes\nmoment=%1\ntype=%2\nforced=%3\nseconds_left=%4\n")
+        .arg(s.moment, s.type, s.forced ? QStringLiteral("yes") : QStringLiteral("no"))
+        .arg(s.secondsLeft);
+}
+
+SessionCommands::SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock,
+                                 DesktopNotifications* notifications)
+    : m_state(state), m_termination(termination), m_clock(clock), m_notifications(notifications)
+{
+}
+
+CommandReply SessionCommands::activate(const QString& typeName, bool forced, const QString& whenText)
+{
+    const std::optional<std::int32_t> type = commandTypeFromName(typeName);
+    const std::optional<WhenSpec> when = parseWhen({whenText});
+    if (!type || !when)
+        return {CommandAnswer::InvalidRequest, QStringLiteral("not a type and a moment of HaltBox")};
+    if (m_termination.isActivated() || m_state.bTerminating || m_termination.hasEnded())
+        return {CommandAnswer::AlreadyActivated,
+                QStringLiteral("Automatic Termination is already activated.")};
+    if (activationFixedByPolicy())
+        return {CommandAnswer::FixedByPolicy, fixedByPolicyText()};
+    // The stored settings give everything but the type and the moment; they are not changed.
+    const ActiveTerminationRecord active =
+        commandActivation(m_state.TerminationSettings, *type, forced, *when, m_clock.now());
+    const ActivationCheck check = m_termination.activate(active);
+    if (check != ActivationCheck::Accepted)
+        return {CommandAnswer::MomentPassed, activationRefusalText(check)};
+    return {CommandAnswer::Done, isoMomentText(terminationMoment(m_termination.ActiveTermination()))};
+}
+
+CommandReply SessionCommands::cancel(const QString& password)
+{
+    if (!m_termination.isActivated())
+        return {CommandAnswer::NotActivated, notActivatedText()};
+    if (m_state.bTerminating || m_termination.sequence().isRunning())
+        return {CommandAnswer::AlreadyActivated, QStringLiteral("HaltBox is ending the session already.")};
+    const ActiveTerminationRecord& active = m_termination.ActiveTermination();
+    if (!active.Deactivation)
+        return {CommandAnswer::DeactivationForbidden,
+                QStringLiteral("You cannot deactivate Automatic Termination.")};
+    if (!deactivationPasswordAccepted(active.PasswordProtect, password)) {
+        if (password.isEmpty())
+            return {CommandAnswer::PasswordRequired,
+                    QStringLiteral("You can deactivate Automatic Termination with a valid password.")};
+        return {CommandAnswer::WrongPassword, wrongPasswordText()};
+    }
+    m_termination.deactivate();
+    if (m_notifications != nullptr)
+        m_notifications->close();
+    return {};
+}
+
+StatusReply SessionCommands::status()
+{
+    StatusReply s;
+    s.activated = m_termination.isActivated();
+    if (!s.activated)
+        return s;
+    const ActiveTerminationRecord& active = m_termination.ActiveTermination();
+    const QDateTime moment = terminationMoment(active);
+    s.moment = moment.isValid() ? isoMomentText(moment) : QString();
+    s.type = commandTypeName(active.TerminationType.Type);
+    s.forced = active.TerminationType.Force;
+    s.secondsLeft = moment.isValid() ? std::max<qint64>(0, wholeSeconds(m_clock.now()).secsTo(moment)) : 0;
+    return s;
+}
+
+int runSessionCommand(const SessionCommand& command, SessionCommandClient& client, PasswordReader& password,
+                      ProgramStarter& starter, const Clock& clock, std::FILE* out, std::FILE* errors)
+{
+    switch (command.kind) {
+    case SessionCommand::Kind::None:
+        break;
+    case SessionCommand::Kind::Status: {
+        StatusReply status;
+        if (client.programRunning()) {
+            const CommandReply reply = client.status(&status);
+            if (reply.answer != CommandAnswer::Done) {
+                refuse(errors, QStringLiteral("HaltBox did not answer: ") + reply.message);
+                return cmdexit::kNoAnswer;
+            }
+        }
+        std::fputs(statusLines(status).toLocal8Bit().constData(), out);
+        std::fflush(out);
+        return status.activated ? cmdexit::kOk : cmdexit::kNotActivated;
+    }
+    case SessionCommand::Kind::Cancel: {
+        if (!client.programRunning()) {
+            refuse(errors, notRunningText());
+            return cmdexit::kNotActivated;
+        }
+        CommandReply reply = client.cancel(QString());
+        if (reply.answer == CommandAnswer::PasswordRequired) {
+            // The password goes to this user's own program alone.
+            if (!client.programIsOwnUsers()) {
+                refuse(errors, QStringLiteral("The program that holds the session is not this user's."));
+                return cmdexit::kNoAnswer;
+            }
+            const std::optional<QString> typed = password.read(QStringLiteral("Deactivation password: "));
+            if (!typed) {
+                refuse(errors, QStringLiteral("A password is needed to deactivate Automatic Termination, and "
+                                              "standard input is not a terminal."));
+                return cmdexit::kNoTerminal;
+            }
+            // An empty password is a password like any other here: it is compared, and refused.
+            reply = typed->isEmpty() ? CommandReply{CommandAnswer::WrongPassword, wrongPasswordText()}
+                                     : client.cancel(*typed);
+        }
+        if (reply.answer != CommandAnswer::Done) {
+            refuse(errors, reply.message.isEmpty() ? QStringLiteral("no answer") : reply.message);
+            return commandExitCode(reply.answer);
+        }
+        printLine(out, QStringLiteral("Automatic Termination deactivated."));
+        return cmdexit::kOk;
+    }
+    case SessionCommand::Kind::Activate: {
+        if (!client.programRunning()) {
+            // Checked here first, so that a refused moment starts no program.
+            if (activationFixedByPolicy()) {
+                refuse(errors, fixedByPolicyText());
+                return cmdexit::kFixedByPolicy;
+            }
+            const ActivationCheck check = checkActivationMoment(
+                commandActivation({}, command.type, command.forced, command.when, clock.now()), clock.now());
+            if (check != ActivationCheck::Accepted) {
+                refuse(errors, activationRefusalText(check));
+                return cmdexit::kMomentPassed;
+            }
+            if (!starter.start() || !client.waitForProgram(kStartWait)) {
+                refuse(errors, QStringLiteral("HaltBox could not be started in this session."));
+                return cmdexit::kNoAnswer;
+            }
+        }
+        const CommandReply reply =
+            client.activate(commandTypeName(command.type), command.forced, whenText(command.when));
+        if (reply.answer != CommandAnswer::Done) {
+            refuse(errors, reply.message.isEmpty() ? QStringLiteral("no answer") : reply.message);
+            return commandExitCode(reply.answer);
+        }
+        printLine(out, QStringLiteral("Automatic Termination activated: %1%2 at %3.")
+                           .arg(command.forced ? QStringLiteral("forced ") : QString(),
+                                commandTypeName(command.type), reply.message));
+        return cmdexit::kOk;
+    }
+    }
+    return cmdexit::kUsage;
+}
+
+} // namespace haltbox

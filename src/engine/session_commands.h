@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/activation.h"
+#include "platform/session_commands.h"
+#include "startup/command_line.h"
+#include "startup/settings.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdio>
+
+namespace haltbox {
+
+class AutomaticTermination;
+class Clock;
+class DesktopNotifications;
+struct ProgramState;
+
+// The exit codes of a command of the command line (--logoff ... --status).
+namespace cmdexit {
+inline constexpr int kOk = 0;
+inline constexpr int kNoAnswer = 1; // no program answered, it could not be started, or another error
+inline constexpr int kUsage = 2;
+inline constexpr int kNotActivated = 3; // --status, and --cancel, when nothing is activated
+inline constexpr int kAlreadyActivated = 4;
+inline constexpr int kMomentPassed = 5;
+inline constexpr int kDeactivationForbidden = 6;
+inline constexpr int kWrongPassword = 7;
+inline constexpr int kNoTerminal = 8; // a password is needed and standard input is not a terminal
+inline constexpr int kFixedByPolicy = 9;
+} // namespace cmdexit
+
+// The exit code of an answer of the running program.
+int commandExitCode(CommandAnswer answer);
+
+// The Automatic Termination of a command-line activation: every field from the Automatic
+// Termination Settings, but the type and its force from the command, and the moment from `when` read
+// at `now`: a time of day today or a date and time of day as the settings' own moment fields (made a
+// moment by localMoment() as the dialog's are), +MINUTES as an exact moment that many real minutes
+// after the current second.
+ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& settings, std::int32_t type,
+                                          bool forced, const WhenSpec& when, const QDateTime& now);
+
+// Whether a system policy fixes the moment or the type, so that the command line may not choose
+// them. The one place where a command-line activation asks it; no policy exists yet: never.
+bool activationFixedByPolicy();
+QString fixedByPolicyText();
+
+// A moment as --status prints it: ISO 8601 in local time with its offset from UTC,
+// "2026-06-15T12:10:00+02:00".
+QString isoMomentText(const QDateTime& moment);
+
+// The --status lines: activated, moment, type, forced, seconds_left, each "key=value\n" (the values
+// after "activated=no" empty).
+QString statusLines(const StatusReply& status);
+
+// The running program's side of the commands: activates from the settings in `state` (never
+// written), deactivates under the rules of the Automatic Termination in force, and tells the state.
+class SessionCommands final : public SessionCommandHandler
+{
+public:
+    SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock,
+                    DesktopNotifications* notifications);
+
+    CommandReply activate(const QString& type, bool forced, const QString& when) override;
+    CommandReply cancel(const QString& password) override;
+    StatusReply status() override;
+
+private:
+    ProgramState& m_state;
+    AutomaticTermination& m_termination;
+    const Clock& m_clock;
+    DesktopNotifications* m_notifications;
+};
+
+// The command line's side: carries out `command` on the session's running program (starting one,
+// hidden, for an activation when none runs), prints its result on `out` and its refusal, one line,
+// on `errors`, and gives the exit code.
+int runSessionCommand(const SessionCommand& command, SessionCommandClient& client, PasswordReader& password,
+                      ProgramStarter& starter, const Clock& clock, std::FILE* out, std::FILE* errors);
+
+} // namespace haltbox

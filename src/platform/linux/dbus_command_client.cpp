@@ -1,0 +1,176 @@
+#include "platform/linux/dbus_command_client.h"
+
+#include "platform/linux/dbus_session_instance.h"
+
+#include <QDBusError>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace haltbox {
+
+namespace {
+
+QDBusMessage daemonCall(const QString& method, const QVariantList& args)
+{
+    QDBusMessage m = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                                    u"org.freedesktop.DBus"_s, method);
+    m.setArguments(args);
+    return m;
+}
+
+// The terminal's settings while its echo is off, put back by a signal that ends the process
+// meanwhile (Ctrl-C at the password prompt), so that the shell's terminal does not stay silent.
+termios g_savedTerminal{};
+volatile std::sig_atomic_t g_terminalFd = -1;
+
+void restoreTerminalAndDie(int signal)
+{
+    if (g_terminalFd >= 0)
+        ::tcsetattr(g_terminalFd, TCSAFLUSH, &g_savedTerminal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+} // namespace
+
+DbusCommandClient::DbusCommandClient(QDBusConnection sessionBus, uid_t ownUid,
+                                     std::chrono::milliseconds callTimeout)
+    : m_bus(std::move(sessionBus)), m_ownUid(ownUid),
+      m_timeoutMs(static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
+          callTimeout.count(), 1, std::numeric_limits<int>::max())))
+{
+}
+
+bool DbusCommandClient::programRunning()
+{
+    if (!m_bus.isConnected())
+        return false;
+    const QDBusMessage reply =
+        m_bus.call(daemonCall(u"NameHasOwner"_s, {DbusSessionInstance::kBusName}), QDBus::Block, m_timeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+}
+
+bool DbusCommandClient::waitForProgram(std::chrono::milliseconds wait)
+{
+    const QDeadlineTimer deadline(wait);
+    for (;;) {
+        if (programRunning())
+            return true;
+        if (deadline.hasExpired() || !m_bus.isConnected())
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+bool DbusCommandClient::programIsOwnUsers()
+{
+    const QDBusMessage reply = m_bus.call(
+        daemonCall(u"GetConnectionUnixUser"_s, {DbusSessionInstance::kBusName}), QDBus::Block, m_timeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toUInt() == m_ownUid;
+}
+
+QDBusMessage DbusCommandClient::call(const QString& method, const QVariantList& args)
+{
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(DbusSessionInstance::kBusName, DbusSessionInstance::kObjectPath,
+                                       DbusSessionInstance::kInterface, method);
+    m.setArguments(args);
+    return m_bus.call(m, QDBus::Block, m_timeoutMs);
+}
+
+CommandReply DbusCommandClient::replyOf(const QDBusMessage& reply)
+{
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return {CommandAnswer::Done, reply.arguments().value(0).toString()};
+    const QDBusError error(reply);
+    if (!error.isValid())
+        return {CommandAnswer::NoAnswer, u"no answer"_s};
+    return {DbusSessionInstance::answerOfError(error.name()), error.message()};
+}
+
+CommandReply DbusCommandClient::activate(const QString& type, bool forced, const QString& when)
+{
+    return replyOf(call(u"Activate"_s, {type, forced, when}));
+}
+
+CommandReply DbusCommandClient::cancel(const QString& password)
+{
+    return replyOf(call(u"Cancel"_s, {password}));
+}
+
+CommandReply DbusCommandClient::status(StatusReply* status)
+{
+    const QDBusMessage reply = call(u"Status"_s, {});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != u"bssbx"_s) {
+        const QDBusError error(reply);
+        return {CommandAnswer::NoAnswer, error.isValid() ? error.message() : u"no answer"_s};
+    }
+    const QVariantList a = reply.arguments();
+    *status = {a.value(0).toBool(), a.value(1).toString(), a.value(2).toString(), a.value(3).toBool(),
+               a.value(4).toLongLong()};
+    return {};
+}
+
+std::optional<QString> TerminalPasswordReader::read(const QString& prompt)
+{
+    termios saved{};
+    if (::isatty(m_fd) == 0 || ::tcgetattr(m_fd, &saved) != 0)
+        return std::nullopt;
+    std::fputs(prompt.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    quiet.c_lflag |= ICANON;
+    g_savedTerminal = saved;
+    g_terminalFd = m_fd;
+    struct sigaction restore
+    {
+    };
+    restore.sa_handler = restoreTerminalAndDie;
+    sigemptyset(&restore.sa_mask);
+    struct sigaction previous[std::size(kEndingSignals)]{};
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+        ::sigaction(kEndingSignals[i], &restore, &previous[i]);
+    QByteArray line;
+    if (::tcsetattr(m_fd, TCSAFLUSH, &quiet) == 0) {
+        char c = 0;
+        while (::read(m_fd, &c, 1) == 1 && c != '\n')
+            line.append(c);
+        ::tcsetattr(m_fd, TCSAFLUSH, &saved);
+    }
+    g_terminalFd = -1;
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+        ::sigaction(kEndingSignals[i], &previous[i], nullptr);
+    std::fputs("\n", stderr);
+    std::fflush(stderr);
+    QString password = QString::fromLocal8Bit(line);
+    line.fill('\0');
+    return password;
+}
+
+bool DetachedProgramStarter::start()
+{
+    QProcess process;
+    process.setProgram(m_program);
+    process.setArguments({u"/m"_s, u"/ns"_s});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
+} // namespace haltbox

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace haltbox {
+
+// What the session's running program answered to a command from the command line.
+enum class CommandAnswer {
+    Done,
+    NoAnswer,              // nobody answered, or not as HaltBox answers
+    InvalidRequest,        // the request was malformed
+    NotActivated,          // --cancel while nothing is activated
+    AlreadyActivated,      // an activation while one is in force (or the session is ending)
+    MomentPassed,          // the moment lies in the past
+    DeactivationForbidden, // the Automatic Termination in force may not be deactivated
+    PasswordRequired,      // a deactivation password is set and was not given
+    WrongPassword,
+    FixedByPolicy, // a system policy fixes the moment or the type
+};
+
+struct CommandReply
+{
+    CommandAnswer answer = CommandAnswer::Done;
+    QString message; // the one line for the user; for a Done activation, the moment (ISO 8601)
+};
+
+// The state of the running program, as --status prints it.
+struct StatusReply
+{
+    bool activated = false;
+    QString moment; // ISO 8601 with the offset from UTC; empty when not activated
+    QString type;   // "logoff", "reboot", "shutdown"; empty when not activated
+    bool forced = false;
+    qint64 secondsLeft = 0;
+};
+
+// The running program's side: carries out the commands that reach it over the session. Called on
+// the program's window thread; never waits.
+class SessionCommandHandler
+{
+public:
+    virtual ~SessionCommandHandler() = default;
+    virtual CommandReply activate(const QString& type, bool forced, const QString& when) = 0;
+    virtual CommandReply cancel(const QString& password) = 0;
+    virtual StatusReply status() = 0;
+};
+
+// The command line's side: reaches the session's running program. Every call may wait for the
+// answer, within a bounded time (this is a short-lived process without windows).
+class SessionCommandClient
+{
+public:
+    virtual ~SessionCommandClient() = default;
+    // Whether a program holds the session.
+    virtual bool programRunning() = 0;
+    // Waits until a program holds the session, at most `wait`.
+    virtual bool waitForProgram(std::chrono::milliseconds wait) = 0;
+    // Whether the program that holds the session belongs to this user.
+    virtual bool programIsOwnUsers() = 0;
+    virtual CommandReply activate(const QString& type, bool forced, const QString& when) = 0;
+    virtual CommandReply cancel(const QString& password) = 0;
+    // NoAnswer or Done; *status is filled on Done.
+    virtual CommandReply status(StatusReply* status) = 0;
+};
+
+// Reads a password from the terminal without showing it. Nothing when there is no terminal.
+class PasswordReader
+{
+public:
+    virtual ~PasswordReader() = default;
+    virtual std::optional<QString> read(const QString& prompt) = 0;
+};
+
+// Starts the program, hidden in the tray and without splash ("/m /ns"), apart from this process.
+class ProgramStarter
+{
+public:
+    virtual ~ProgramStarter() = default;
+    virtual bool start() = 0;
+};
+
+} // namespace haltbox

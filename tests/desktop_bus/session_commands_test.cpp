@@ -1,0 +1,472 @@
+// The command line's commands against a running program on a bus of the test's own: the program is
+// AutomaticTermination on a fake clock in Berlin's time zone behind DbusSessionInstance, the command
+// runs as the short-lived process would (runSessionCommand over DbusCommandClient) on another thread.
+// Each form of the moment, the refusals and their exit codes, the --status lines, a start when no
+// program runs (in this process, and the real program in a process of its own).
+#include "../ui/main/ui_fakes.h"
+#include "engine/automatic_termination.h"
+#include "engine/program_state.h"
+#include "engine/session_commands.h"
+#include "platform/linux/dbus_command_client.h"
+#include "platform/linux/dbus_session_instance.h"
+#include "private_bus.h"
+#include "startup/registry.h"
+#include "support/memory_registry.h"
+#include "support/test_support.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <future>
+#include <memory>
+
+using namespace haltbox;
+using namespace haltbox::test;
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// What a command did: its exit code and what it printed.
+struct Ran
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QString readAll(std::FILE* file)
+{
+    std::rewind(file);
+    QByteArray text;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, static_cast<qsizetype>(n));
+    std::fclose(file);
+    return QString::fromLocal8Bit(text);
+}
+
+// A terminal whose user types the given passwords in turn; nothing when there is no terminal.
+class ScriptedPasswords final : public PasswordReader
+{
+public:
+    std::optional<QString> read(const QString&) override
+    {
+        ++asked;
+        if (!terminal || typed.isEmpty())
+            return std::nullopt;
+        return typed.takeFirst();
+    }
+    bool terminal = true;
+    QStringList typed;
+    int asked = 0;
+};
+
+// A start that the test carries out on the window thread (the program's thread).
+class InProcessStarter final : public ProgramStarter
+{
+public:
+    explicit InProcessStarter(std::function<void()> start, QObject* context)
+        : m_start(std::move(start)), m_context(context)
+    {
+    }
+    bool start() override
+    {
+        ++starts;
+        QMetaObject::invokeMethod(m_context, m_start, Qt::QueuedConnection);
+        return true;
+    }
+    std::atomic<int> starts{0};
+
+private:
+    std::function<void()> m_start;
+    QObject* m_context;
+};
+
+// The clock stands at Sunday 29 March 2026, 01:00:00 in Berlin, an hour before the clocks jump from
+// 02:00 to 03:00. The settings: log off plainly at 18:00 today, deactivation allowed, a warning
+// 5 minutes before, two folders to clear.
+class SessionCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(bus.start(&error)) << error.toStdString();
+        clock.set(QDateTime(QDate(2026, 3, 29), QTime(1, 0, 0)));
+        TerminationSettingsRecord& t = state.TerminationSettings;
+        t.Deactivation = true;
+        t.UseDate = true;
+        t.Day = 29;
+        t.Month = 3;
+        t.Year = 2026;
+        t.Hour = 18;
+        t.WarningMessage = {true, 5, false, QString()};
+        t.Folders = {true, {u"/tmp/one"_s, u"/tmp/two"_s}};
+        services.alarm = &alarm;
+        stored = state.TerminationSettings;
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        for (const QString& name : connectionNames)
+            QDBusConnection::disconnectFromBus(name);
+    }
+
+    QDBusConnection connection()
+    {
+        const QString name = u"commands-%1"_s.arg(connectionNames.size());
+        connectionNames.append(name);
+        return QDBusConnection::connectToBus(bus.address(), name);
+    }
+
+    // The running program of the session, answering the user `owner`.
+    void startProgram(uid_t owner = ::getuid())
+    {
+        program = std::make_unique<DbusSessionInstance>(connection(), owner);
+        ASSERT_EQ(program->claim(), SessionInstance::Claim::Ours);
+        program->setCommandHandler(&commands);
+    }
+
+    // Runs the command line `args` as its own process would, off the program's thread.
+    Ran run(const QStringList& args, ProgramStarter* starter = nullptr)
+    {
+        const SessionCommand command = parseSessionCommand(args);
+        EXPECT_TRUE(command.usageError.isEmpty()) << command.usageError.toStdString();
+        DbusCommandClient client(connection(), ::getuid(), 10s);
+        InProcessStarter none([] {}, &context);
+        ProgramStarter& start = starter != nullptr ? *starter : none;
+        auto ran = std::async(std::launch::async, [&] {
+            Ran r;
+            std::FILE* out = std::tmpfile();
+            std::FILE* err = std::tmpfile();
+            r.exitCode = runSessionCommand(command, client, passwords, start, clock, out, err);
+            r.out = readAll(out);
+            r.err = readAll(err);
+            return r;
+        });
+        EXPECT_TRUE(waitFor([&] { return ran.wait_for(0s) == std::future_status::ready; }, 30s));
+        return ran.get();
+    }
+
+    ScopedTimeZone zone{"Europe/Berlin"};
+    PrivateBus bus{u"session"_s};
+    QStringList connectionNames;
+    Journal journal;
+    FakeClock clock;
+    FakePrompts prompts;
+    MemoryRegistry backend;
+    clsReg reg{backend};
+    FakeSessionExit sessionExit{journal};
+    FakeShell shell;
+    FakeAlarm alarm;
+    FakeNotifications notifications{journal};
+    Services services{clock, prompts, reg, sessionExit, shell};
+    ProgramState state;
+    TerminationSettingsRecord stored;
+    AutomaticTermination termination{state, services};
+    SessionCommands commands{state, termination, clock, &notifications};
+    std::unique_ptr<DbusSessionInstance> program;
+    ScriptedPasswords passwords;
+    QObject context;
+};
+
+QString notActivatedLines()
+{
+    return u"activated=no\nmoment=\ntype=\nforced=\nseconds_left=\n"_s;
+}
+
+struct WhenCase
+{
+    const char* name;
+    QStringList args;
+    const char* moment;
+    qint64 secondsLeft;
+};
+
+class EachMoment : public SessionCommandsTest, public ::testing::WithParamInterface<WhenCase>
+{
+};
+
+} // namespace
+
+TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
+{
+    const WhenCase& c = GetParam();
+    startProgram();
+    const Ran activated = run(c.args);
+    EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
+    EXPECT_EQ(activated.out,
+              u"Automatic Termination activated: shutdown at %1.\n"_s.arg(QLatin1StringView(c.moment)));
+    EXPECT_EQ(activated.err, QString());
+    ASSERT_TRUE(termination.isActivated());
+
+    const Ran status = run({u"--status"_s});
+    EXPECT_EQ(status.exitCode, cmdexit::kOk);
+    EXPECT_EQ(status.out, u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\n"_s
+                              .arg(QLatin1StringView(c.moment))
+                              .arg(c.secondsLeft));
+
+    // The type and the moment come from the command, everything else from the settings, which stay
+    // as they were: in the program and in the store.
+    const ActiveTerminationRecord& a = termination.ActiveTermination();
+    EXPECT_EQ(a.TerminationType.Type, kTypeShutdown);
+    EXPECT_EQ(a.Folders.List, stored.Folders.List);
+    EXPECT_EQ(a.WarningMessage.Minutes, 5);
+    EXPECT_TRUE(a.Deactivation);
+    EXPECT_EQ(state.TerminationSettings.Hour, stored.Hour);
+    EXPECT_EQ(state.TerminationSettings.TerminationType.Type, stored.TerminationType.Type);
+    EXPECT_TRUE(backend.valueNames().isEmpty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Berlin, EachMoment,
+    ::testing::Values(
+        WhenCase{"TimeToday", {u"--shutdown"_s, u"01:30:15"_s}, "2026-03-29T01:30:15+01:00", 1815},
+        // Inside the skipped hour: the first instant after the gap.
+        WhenCase{"TimeTodayInTheSkippedHour", {u"--shutdown"_s, u"02:30"_s}, "2026-03-29T03:00:00+02:00", 3600},
+        WhenCase{"DateAndTimeAsTwoArguments", {u"--shutdown"_s, u"2026-03-30"_s, u"08:00"_s},
+                 "2026-03-30T08:00:00+02:00", 108000},
+        // In the hour that repeats: its first occurrence.
+        WhenCase{"DateAndTimeAsOneArgument", {u"--shutdown"_s, u"2026-10-25 02:30"_s}, "2026-10-25T02:30:00+02:00",
+                 18145800},
+        // Real minutes, across the jump of the clocks.
+        WhenCase{"MinutesFromNow", {u"--shutdown"_s, u"+120"_s}, "2026-03-29T04:00:00+02:00", 7200}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
+
+TEST_F(SessionCommandsTest, AForcedActivationSaysSo)
+{
+    startProgram();
+    const Ran activated = run({u"--reboot"_s, u"--force"_s, u"+1"_s});
+    EXPECT_EQ(activated.exitCode, cmdexit::kOk);
+    EXPECT_EQ(activated.out,
+              u"Automatic Termination activated: forced reboot at 2026-03-29T01:01:00+01:00.\n"_s);
+    EXPECT_EQ(
+        run({u"--status"_s}).out,
+        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\n"_s);
+    EXPECT_EQ(exitFlags(termination.ActiveTermination().TerminationType), kTypeReboot + kForceFlag);
+}
+
+TEST_F(SessionCommandsTest, APassedMomentIsRefusedWithTheDialogsMessage)
+{
+    startProgram();
+    const Ran time = run({u"--logoff"_s, u"00:59:59"_s});
+    EXPECT_EQ(time.exitCode, cmdexit::kMomentPassed);
+    EXPECT_EQ(time.err, u"haltbox: "_s + activationRefusalText(ActivationCheck::TimePassed) + u'\n');
+    const Ran date = run({u"--logoff"_s, u"2026-03-28 23:00"_s});
+    EXPECT_EQ(date.exitCode, cmdexit::kMomentPassed);
+    EXPECT_EQ(date.err, u"haltbox: "_s + activationRefusalText(ActivationCheck::DatePassed) + u'\n');
+    EXPECT_FALSE(termination.isActivated());
+    // The current second itself has not passed.
+    EXPECT_EQ(run({u"--logoff"_s, u"01:00:00"_s}).exitCode, cmdexit::kOk);
+}
+
+TEST_F(SessionCommandsTest, AnActivationWhileActivatedIsRefusedAndChangesNothing)
+{
+    startProgram();
+    ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
+    const Ran again = run({u"--logoff"_s, u"--force"_s, u"+5"_s});
+    EXPECT_EQ(again.exitCode, cmdexit::kAlreadyActivated);
+    EXPECT_EQ(again.err, u"haltbox: Automatic Termination is already activated.\n"_s);
+    EXPECT_EQ(again.out, QString());
+    EXPECT_EQ(
+        run({u"--status"_s}).out,
+        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\n"_s);
+}
+
+TEST_F(SessionCommandsTest, CancelDeactivatesAndStatusThenSaysNotActivated)
+{
+    startProgram();
+    ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
+    const Ran cancelled = run({u"--cancel"_s});
+    EXPECT_EQ(cancelled.exitCode, cmdexit::kOk);
+    EXPECT_EQ(cancelled.out, u"Automatic Termination deactivated.\n"_s);
+    EXPECT_FALSE(termination.isActivated());
+    EXPECT_EQ(passwords.asked, 0);
+    EXPECT_TRUE(journal.contains(u"notification close"_s));
+    const Ran status = run({u"--status"_s});
+    EXPECT_EQ(status.exitCode, cmdexit::kNotActivated);
+    EXPECT_EQ(status.out, notActivatedLines());
+    const Ran again = run({u"--cancel"_s});
+    EXPECT_EQ(again.exitCode, cmdexit::kNotActivated);
+    EXPECT_EQ(again.err, u"haltbox: Automatic Termination is not activated.\n"_s);
+}
+
+TEST_F(SessionCommandsTest, CancelIsRefusedWhenDeactivationIsForbidden)
+{
+    state.TerminationSettings.Deactivation = false;
+    state.TerminationSettings.PasswordProtect = {true, u"secret"_s, false, QString(), QString()};
+    startProgram();
+    ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
+    const Ran cancelled = run({u"--cancel"_s});
+    EXPECT_EQ(cancelled.exitCode, cmdexit::kDeactivationForbidden);
+    EXPECT_EQ(cancelled.err, u"haltbox: You cannot deactivate Automatic Termination.\n"_s);
+    EXPECT_EQ(passwords.asked, 0);
+    EXPECT_TRUE(termination.isActivated());
+}
+
+TEST_F(SessionCommandsTest, ThePasswordIsAskedOnTheTerminalAndCheckedByTheProgram)
+{
+    state.TerminationSettings.PasswordProtect = {true, u"Secret"_s, true, u"Q"_s, u"A"_s};
+    startProgram();
+    ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
+
+    passwords.typed = {u"secret"_s}; // letter case counts
+    const Ran wrong = run({u"--cancel"_s});
+    EXPECT_EQ(wrong.exitCode, cmdexit::kWrongPassword);
+    EXPECT_EQ(wrong.err, u"haltbox: "_s + wrongPasswordText() + u'\n');
+    EXPECT_TRUE(termination.isActivated());
+
+    passwords.typed = {QString()};
+    EXPECT_EQ(run({u"--cancel"_s}).exitCode, cmdexit::kWrongPassword);
+    EXPECT_TRUE(termination.isActivated());
+
+    passwords.terminal = false;
+    const Ran noTerminal = run({u"--cancel"_s});
+    EXPECT_EQ(noTerminal.exitCode, cmdexit::kNoTerminal);
+    EXPECT_TRUE(noTerminal.err.startsWith(u"haltbox: A password is needed"_s))
+        << noTerminal.err.toStdString();
+    EXPECT_TRUE(termination.isActivated());
+
+    passwords.terminal = true;
+    passwords.typed = {u"Secret"_s};
+    const Ran right = run({u"--cancel"_s});
+    EXPECT_EQ(right.exitCode, cmdexit::kOk);
+    EXPECT_FALSE(termination.isActivated());
+    EXPECT_EQ(passwords.asked, 4);
+}
+
+TEST_F(SessionCommandsTest, AReaderWithoutATerminalGivesNoPassword)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], "secret\n", 7), 7);
+    TerminalPasswordReader reader(fds[0]);
+    EXPECT_EQ(reader.read(u"Deactivation password: "_s), std::nullopt);
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
+TEST(TerminalPasswordReader, ReadsALineWithoutEchoAndPutsTheTerminalBack)
+{
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(slave, &before), 0);
+    ASSERT_NE(before.c_lflag & ECHO, 0u);
+    // The user types once the echo is off (what is typed before the prompt is discarded).
+    TerminalPasswordReader reader(slave);
+    auto typed =
+        std::async(std::launch::async, [&reader] { return reader.read(u"Deactivation password: "_s); });
+    ASSERT_TRUE(waitFor([&] {
+        termios now{};
+        return ::tcgetattr(slave, &now) == 0 && (now.c_lflag & ECHO) == 0;
+    }));
+    ASSERT_EQ(::write(master, "Se cret\n", 8), 8);
+    ASSERT_TRUE(waitFor([&] { return typed.wait_for(0s) == std::future_status::ready; }));
+    EXPECT_EQ(typed.get(), std::optional<QString>(u"Se cret"_s));
+    termios after{};
+    ASSERT_EQ(::tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    // Nothing of the password came back on the terminal.
+    pollfd waiting{master, POLLIN, 0};
+    QByteArray shown;
+    while (::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN) != 0) {
+        char buffer[256];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        shown.append(buffer, n);
+    }
+    EXPECT_FALSE(shown.contains("cret")) << shown.toStdString();
+    ::close(slave);
+    ::close(master);
+}
+
+TEST_F(SessionCommandsTest, AProgramOfAnotherUserIsToldNothingAndDoesNothing)
+{
+    startProgram(::getuid() + 1);
+    const Ran status = run({u"--status"_s});
+    EXPECT_EQ(status.exitCode, cmdexit::kNoAnswer);
+    EXPECT_TRUE(status.err.startsWith(u"haltbox: HaltBox did not answer"_s)) << status.err.toStdString();
+    const Ran activated = run({u"--shutdown"_s, u"+60"_s});
+    EXPECT_EQ(activated.exitCode, cmdexit::kNoAnswer);
+    EXPECT_TRUE(activated.err.contains(u"only from its own user"_s)) << activated.err.toStdString();
+    EXPECT_FALSE(termination.isActivated());
+}
+
+TEST_F(SessionCommandsTest, WithoutAProgramStatusAndCancelSayNotActivated)
+{
+    const Ran status = run({u"--status"_s});
+    EXPECT_EQ(status.exitCode, cmdexit::kNotActivated);
+    EXPECT_EQ(status.out, notActivatedLines());
+    const Ran cancelled = run({u"--cancel"_s});
+    EXPECT_EQ(cancelled.exitCode, cmdexit::kNotActivated);
+}
+
+TEST_F(SessionCommandsTest, AnActivationStartsTheProgramWhenNoneRuns)
+{
+    InProcessStarter starter([this] { startProgram(); }, &context);
+    // A passed moment starts nothing.
+    EXPECT_EQ(run({u"--logoff"_s, u"00:30"_s}, &starter).exitCode, cmdexit::kMomentPassed);
+    EXPECT_EQ(starter.starts, 0);
+    EXPECT_EQ(program, nullptr);
+
+    const Ran activated = run({u"--logoff"_s, u"2026-03-29"_s, u"12:00"_s}, &starter);
+    EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
+    EXPECT_EQ(starter.starts, 1);
+    EXPECT_TRUE(termination.isActivated());
+    EXPECT_EQ(
+        run({u"--status"_s}).out,
+        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\n"_s);
+    // Now one runs: the next command starts none.
+    EXPECT_EQ(run({u"--cancel"_s}, &starter).exitCode, cmdexit::kOk);
+    EXPECT_EQ(starter.starts, 1);
+}
+
+TEST_F(SessionCommandsTest, TheRealProgramIsStartedHiddenAndActivated)
+{
+    // The program in a process of its own, on this bus, with a store in this test's folder and no
+    // system bus: it ends the session of nobody; the test ends it with a termination signal.
+    const QString programFile = qEnvironmentVariable("HALTBOX_TEST_BINARY_DIR") + u"/haltbox"_s;
+    ASSERT_TRUE(QFileInfo(programFile).isExecutable()) << programFile.toStdString();
+    const QByteArray sessionBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toLocal8Bit());
+    DetachedProgramStarter starter(programFile);
+    const Ran activated = run({u"--shutdown"_s, u"+600"_s}, &starter);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", sessionBus);
+    const QDBusReply<uint> pid = bus.control().interface()->servicePid(DbusSessionInstance::kBusName);
+    EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
+    EXPECT_TRUE(activated.out.startsWith(u"Automatic Termination activated: shutdown at "_s))
+        << activated.out.toStdString();
+
+    const Ran status = run({u"--status"_s});
+    EXPECT_EQ(status.exitCode, cmdexit::kOk);
+    EXPECT_TRUE(status.out.startsWith(u"activated=yes\nmoment="_s)) << status.out.toStdString();
+    EXPECT_TRUE(status.out.contains(u"\ntype=shutdown\nforced=no\nseconds_left="_s))
+        << status.out.toStdString();
+
+    ASSERT_TRUE(pid.isValid());
+    ASSERT_GT(pid.value(), 1u);
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid.value()), SIGTERM), 0);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return !bus.control().interface()->isServiceRegistered(DbusSessionInstance::kBusName).value();
+        },
+        30s));
+}
