@@ -45,8 +45,8 @@ TEST(SourceTexts, TheSourcesMarkTheirTexts)
 {
     // lupdate found the marked texts: a broken extraction would make every coverage check empty.
     ASSERT_GE(sourceTexts().size(), 90);
-    EXPECT_TRUE(sourceTexts().contains({QStringLiteral("haltbox::TerminationType"),
-                                        QStringLiteral("HaltBox is logging off Windows at")}));
+    EXPECT_TRUE(sourceTexts().contains(
+        {QStringLiteral("haltbox::TerminationType"), QStringLiteral("HaltBox is logging off Windows at")}));
     EXPECT_TRUE(sourceTexts().contains({QStringLiteral("haltbox::Form1"), QStringLiteral("&Activate")}));
 }
 
@@ -79,8 +79,8 @@ TEST(AllCatalogues, KeepArgumentsAndAccessKeys)
         for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
             const QString& source = it.key().second;
             const QString& translation = it->translation;
-            const std::string where = name.toStdString() + " " + it.key().first.toStdString() + ": " +
-                                      source.toStdString();
+            const std::string where =
+                name.toStdString() + " " + it.key().first.toStdString() + ": " + source.toStdString();
             EXPECT_TRUE(sourceTexts().contains(it.key())) << "stale " << where;
             if (!it->finished)
                 continue;
@@ -96,5 +96,6 @@ TEST(AccessKeys, CountedAsTheWidgetsReadThem)
     EXPECT_EQ(accessKeys(QStringLiteral("Save && quit")), 0);
     EXPECT_EQ(accessKeys(QStringLiteral("&Save && &quit")), 2);
     EXPECT_EQ(accessKeys(QStringLiteral("Close")), 0);
-    EXPECT_EQ(arguments(QStringLiteral("%2 then %1")), (QStringList{QStringLiteral("%1"), QStringLiteral("%2")}));
+    EXPECT_EQ(arguments(QStringLiteral("%2 then %1")),
+              (QStringList{QStringLiteral("%1"), QStringLiteral("%2")}));
 }

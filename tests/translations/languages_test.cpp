@@ -6,6 +6,7 @@
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/translations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -19,11 +20,11 @@ struct LanguageCase
 {
     const char* name;
     QLocale locale;
-    QStringList catalogues; // installed, first asked first
-    const char* activate;   // btnActivate
-    const char* state;      // lblAT once activated
+    QStringList catalogues;  // installed, first asked first
+    const char* activate;    // btnActivate
+    const char* state;       // lblAT once activated
     const char* termination; // lblTermination: log off today at 12:10:00
-    const char* clock;      // lblCurrentTime at 12:00:00
+    const char* clock;       // lblCurrentTime at 12:00:00
     const char* warningTitle;
     const char* warningType; // a plain log off
     const char* qtCancel;    // Qt's own standard button
@@ -66,6 +67,46 @@ QString utf8(const char* text)
 
 } // namespace
 
+// Within each of the main window's menus, and among its buttons, no two items share an access key.
+// (The English source menus share "H" between "HaltBox &Help" and "&HaltBox Now"; the catalogues
+// do better.)
+TEST_P(Languages, AccessKeysAreUniqueInEachMenu)
+{
+    if (GetParam().catalogues.isEmpty())
+        GTEST_SKIP() << "the source texts";
+    const auto key = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    QList<QList<QString>> groups;
+    for (const QMenu* menu : window().findChildren<QMenu*>()) {
+        QList<QString> texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text();
+        }
+        groups << texts;
+    }
+    QList<QString> buttons;
+    for (const QAbstractButton* button : window().findChildren<QAbstractButton*>())
+        buttons << button->text();
+    for (const QLabel* label : window().findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr)
+            buttons << label->text();
+    }
+    groups << buttons;
+    for (const QList<QString>& texts : std::as_const(groups)) {
+        QMap<QChar, QString> seen;
+        for (const QString& text : texts) {
+            const QChar k = key(text);
+            if (k.isNull())
+                continue;
+            EXPECT_FALSE(seen.contains(k)) << text.toStdString() << " and " << seen.value(k).toStdString();
+            seen.insert(k, text);
+        }
+    }
+}
+
 TEST_P(Languages, MainWindowWarningAndDatesReadInTheLanguage)
 {
     const LanguageCase& c = GetParam();
@@ -86,30 +127,45 @@ TEST_P(Languages, MainWindowWarningAndDatesReadInTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Translations, Languages,
-    ::testing::Values(
-        LanguageCase{"German", QLocale(QLocale::German, QLocale::Germany),
-                     {QStringLiteral("haltbox_de.qm"), QStringLiteral("qtbase_de.qm")}, "&Aktivieren",
-                     "Die automatische Beendigung ist zurzeit aktiviert.",
-                     "Abmeldung am Montag 15.06.26 um 12:10:00", "Montag 15.06.26 12:00:00", "HaltBox – WARNUNG",
-                     "HaltBox meldet die Sitzung ab am", "Abbrechen"},
-        LanguageCase{"French", QLocale(QLocale::French, QLocale::France),
-                     {QStringLiteral("haltbox_fr.qm"), QStringLiteral("qtbase_fr.qm")}, "&Activer",
-                     "L'arrêt automatique est actuellement activé.",
-                     "Fermeture de session le lundi 15/06/2026 à 12:10:00", "lundi 15/06/2026 12:00:00",
-                     "HaltBox – AVERTISSEMENT", "HaltBox va fermer la session le", "Annuler"},
-        // C.UTF-8: the source texts, with the Linux wording where they name the system.
-        LanguageCase{"LinuxEnglish", QLocale::c(), {}, "&Activate", "Automatic Termination is currently activated.",
-                     "Logging off on Monday 15 Jun 2026 at 12:10:00", "Monday 15 Jun 2026 12:00:00",
-                     "HaltBox - WARNING", "HaltBox is logging off the desktop session at", "Cancel"}));
+    ::testing::Values(LanguageCase{"German",
+                                   QLocale(QLocale::German, QLocale::Germany),
+                                   {QStringLiteral("haltbox_de.qm"), QStringLiteral("qtbase_de.qm")},
+                                   "&Aktivieren",
+                                   "Die automatische Beendigung ist zurzeit aktiviert.",
+                                   "Abmeldung am Montag 15.06.26 um 12:10:00",
+                                   "Montag 15.06.26 12:00:00",
+                                   "HaltBox – WARNUNG",
+                                   "HaltBox meldet die Sitzung ab am",
+                                   "Abbrechen"},
+                      LanguageCase{"French",
+                                   QLocale(QLocale::French, QLocale::France),
+                                   {QStringLiteral("haltbox_fr.qm"), QStringLiteral("qtbase_fr.qm")},
+                                   "&Activer",
+                                   "L'arrêt automatique est actuellement activé.",
+                                   "Fermeture de session le lundi 15/06/2026 à 12:10:00",
+                                   "lundi 15/06/2026 12:00:00",
+                                   "HaltBox – AVERTISSEMENT",
+                                   "HaltBox va fermer la session le",
+                                   "Annuler"},
+                      // C.UTF-8: the source texts, with the Linux wording where they name the system.
+                      LanguageCase{"LinuxEnglish",
+                                   QLocale::c(),
+                                   {},
+                                   "&Activate",
+                                   "Automatic Termination is currently activated.",
+                                   "Logging off on Monday 15 Jun 2026 at 12:10:00",
+                                   "Monday 15 Jun 2026 12:00:00",
+                                   "HaltBox - WARNING",
+                                   "HaltBox is logging off the desktop session at",
+                                   "Cancel"}));
 
 // A language's catalogue gives a text for every source text; beneath it the Linux English changes
 // only its own texts and every other text is the source text itself, never an empty one.
 TEST(TranslationFallback, EveryTextHasWordsAndLinuxEnglishChangesOnlyItsOwn)
 {
     const QString system = systemCatalogueName();
-    const Catalogue linux = system.isEmpty()
-                                ? Catalogue()
-                                : readCatalogue(catalogueFile(system.toUtf8().constData()));
+    const Catalogue linux =
+        system.isEmpty() ? Catalogue() : readCatalogue(catalogueFile(system.toUtf8().constData()));
     installTranslations(*QCoreApplication::instance(), QLocale::c());
     for (auto it = sourceTexts().cbegin(); it != sourceTexts().cend(); ++it) {
         const QByteArray context = it.key().first.toUtf8();

@@ -22,9 +22,8 @@ bool install(QCoreApplication& app, const QLocale* locale, const QString& base, 
              QStringList& names)
 {
     auto* translator = new QTranslator(&app);
-    const bool loaded = locale != nullptr
-                            ? translator->load(*locale, base, QStringLiteral("_"), directory)
-                            : translator->load(base, directory);
+    const bool loaded = locale != nullptr ? translator->load(*locale, base, QStringLiteral("_"), directory)
+                                          : translator->load(base, directory);
     if (!loaded) {
         delete translator;
         return false;
@@ -62,7 +61,8 @@ QStringList installTranslations(QCoreApplication& app, const QLocale& locale)
     QTranslator probe;
     if (!probe.load(locale, QStringLiteral("haltbox"), QStringLiteral("_"), catalogueDirectory()))
         return names;
-    install(app, &locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath), names);
+    install(app, &locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+            names);
     install(app, &locale, QStringLiteral("haltbox"), catalogueDirectory(), names);
     return names;
 }
