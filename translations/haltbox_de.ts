@@ -45,6 +45,61 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
+    <name>haltbox::DbusSessionExit</name>
+    <message>
+        <source>the GNOME session manager</source>
+        <translation>die GNOME-Sitzungsverwaltung</translation>
+    </message>
+    <message>
+        <source>the KDE Plasma session manager</source>
+        <translation>die Sitzungsverwaltung von KDE Plasma</translation>
+    </message>
+    <message>
+        <source>the Xfce session manager</source>
+        <translation>die Xfce-Sitzungsverwaltung</translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 (%3)</source>
+        <translation>%1 hat nicht innerhalb von %2 geantwortet (%3)</translation>
+    </message>
+    <message>
+        <source>%1 is not running (%2)</source>
+        <translation>%1 läuft nicht (%2)</translation>
+    </message>
+    <message>
+        <source>%1 refused it (%2)</source>
+        <translation>%1 hat abgelehnt (%2)</translation>
+    </message>
+    <message>
+        <source>the system bus is not available</source>
+        <translation>der Systembus ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the system bus is not available (%1)</source>
+        <translation>der Systembus ist nicht verfügbar (%1)</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>HaltBox could not end the session: %1 is not a known exit request.</source>
+        <translation>HaltBox konnte die Sitzung nicht beenden: %1 ist keine bekannte Beendigungsanfrage.</translation>
+    </message>
+    <message>
+        <source>%1 has no call for this request</source>
+        <translation>%1 kennt keinen Aufruf für diese Anfrage</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::DiskEjection</name>
     <message>
         <source>Ejecting Disks...</source>
@@ -441,6 +496,30 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>Are you sure you wish to forcefully reboot this machine?</source>
         <translation>Möchten Sie diesen Rechner wirklich zwangsweise neu starten?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not log off the current user: %1.</source>
+        <translation>HaltBox konnte den aktuellen Benutzer nicht abmelden: %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not forcefully log off the current user: %1.</source>
+        <translation>HaltBox konnte den aktuellen Benutzer nicht zwangsweise abmelden: %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not shut down this machine: %1.</source>
+        <translation>HaltBox konnte diesen Rechner nicht herunterfahren: %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not forcefully shut down this machine: %1.</source>
+        <translation>HaltBox konnte diesen Rechner nicht zwangsweise herunterfahren: %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not reboot this machine: %1.</source>
+        <translation>HaltBox konnte diesen Rechner nicht neu starten: %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not forcefully reboot this machine: %1.</source>
+        <translation>HaltBox konnte diesen Rechner nicht zwangsweise neu starten: %1.</translation>
     </message>
 </context>
 <context>

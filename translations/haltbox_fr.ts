@@ -45,6 +45,61 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
 </context>
 <context>
+    <name>haltbox::DbusSessionExit</name>
+    <message>
+        <source>the GNOME session manager</source>
+        <translation>le gestionnaire de session GNOME</translation>
+    </message>
+    <message>
+        <source>the KDE Plasma session manager</source>
+        <translation>le gestionnaire de session KDE Plasma</translation>
+    </message>
+    <message>
+        <source>the Xfce session manager</source>
+        <translation>le gestionnaire de session Xfce</translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 (%3)</source>
+        <translation>%1 n'a pas répondu dans un délai de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 is not running (%2)</source>
+        <translation>%1 n'est pas lancé (%2)</translation>
+    </message>
+    <message>
+        <source>%1 refused it (%2)</source>
+        <translation>%1 a refusé (%2)</translation>
+    </message>
+    <message>
+        <source>the system bus is not available</source>
+        <translation>le bus système n'est pas disponible</translation>
+    </message>
+    <message>
+        <source>the system bus is not available (%1)</source>
+        <translation>le bus système n'est pas disponible (%1)</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, et %2</translation>
+    </message>
+    <message>
+        <source>HaltBox could not end the session: %1 is not a known exit request.</source>
+        <translation>HaltBox n'a pas pu terminer la session : %1 n'est pas une demande de fin connue.</translation>
+    </message>
+    <message>
+        <source>%1 has no call for this request</source>
+        <translation>%1 n'a aucun appel pour cette demande</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::DiskEjection</name>
     <message>
         <source>Ejecting Disks...</source>
@@ -441,6 +496,30 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>Are you sure you wish to forcefully reboot this machine?</source>
         <translation>Voulez-vous vraiment forcer le redémarrage de cet ordinateur ?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not log off the current user: %1.</source>
+        <translation>HaltBox n'a pas pu fermer la session de l'utilisateur actuel : %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not forcefully log off the current user: %1.</source>
+        <translation>HaltBox n'a pas pu forcer la fermeture de la session de l'utilisateur actuel : %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not shut down this machine: %1.</source>
+        <translation>HaltBox n'a pas pu éteindre cet ordinateur : %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not forcefully shut down this machine: %1.</source>
+        <translation>HaltBox n'a pas pu forcer l'arrêt de cet ordinateur : %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not reboot this machine: %1.</source>
+        <translation>HaltBox n'a pas pu redémarrer cet ordinateur : %1.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not forcefully reboot this machine: %1.</source>
+        <translation>HaltBox n'a pas pu forcer le redémarrage de cet ordinateur : %1.</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,9 @@ const std::array<TerminationType, 3>& terminationTypes()
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to log off the current user?"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType",
                             "Are you sure you wish to forcefully log off the current user?")},
-         QStringLiteral("log off the current user")},
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox could not log off the current user: %1."),
+          QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                            "HaltBox could not forcefully log off the current user: %1.")}},
         {kTypeShutdown,
          QStringLiteral("Shutdown"),
          QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Shutdown"),
@@ -38,7 +40,9 @@ const std::array<TerminationType, 3>& terminationTypes()
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to shut down this machine?"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType",
                             "Are you sure you wish to forcefully shut down this machine?")},
-         QStringLiteral("shut down this machine")},
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox could not shut down this machine: %1."),
+          QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                            "HaltBox could not forcefully shut down this machine: %1.")}},
         {kTypeReboot,
          QStringLiteral("Reboot"),
          QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Reboot"),
@@ -49,7 +53,9 @@ const std::array<TerminationType, 3>& terminationTypes()
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to reboot this machine?"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType",
                             "Are you sure you wish to forcefully reboot this machine?")},
-         QStringLiteral("reboot this machine")},
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox could not reboot this machine: %1."),
+          QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                            "HaltBox could not forcefully reboot this machine: %1.")}},
     }};
     return types;
 }
@@ -74,6 +80,11 @@ QString TerminationType::questionText(bool forced) const
     return translated(question[forced ? 1 : 0]);
 }
 
+QString TerminationType::failureText(bool forced, const QString& reasons) const
+{
+    return translated(failed[forced ? 1 : 0]).arg(reasons);
+}
+
 const TerminationType* findTerminationType(std::int32_t code)
 {
     for (const TerminationType& type : terminationTypes()) {
@@ -91,12 +102,6 @@ std::optional<ExitRequest> exitRequestFromFlags(std::int32_t flags)
     if (type == nullptr)
         return std::nullopt;
     return ExitRequest{type, (flags & kForceFlag) != 0};
-}
-
-QString exitActionText(const ExitRequest& request)
-{
-    return request.forced ? QStringLiteral("forcefully ") + request.type->actionPhrase
-                          : request.type->actionPhrase;
 }
 
 } // namespace haltbox

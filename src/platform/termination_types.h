@@ -33,7 +33,7 @@ struct TerminationType
     const char* activated[2]; // the main window's termination line: "Logging off on %1 at %2"
     const char* warning[2];   // the warning: "HaltBox is [forcefully] logging off Windows at"
     const char* question[2];  // "Are you sure you wish to [forcefully] log off the current user?"
-    QString actionPhrase;     // the session-exit layer's reports: "log off the current user"
+    const char* failed[2];    // "HaltBox could not [forcefully] log off the current user: %1."
 
     std::int32_t exitFlags(bool forced) const { return code + (forced ? kForceFlag : 0); }
 
@@ -42,6 +42,8 @@ struct TerminationType
     QString activatedText(bool forced, const QString& day, const QString& time) const;
     QString warningText(bool forced) const;
     QString questionText(bool forced) const;
+    // %1 is why: the reasons of the routes that were tried.
+    QString failureText(bool forced, const QString& reasons) const;
 };
 
 // The three kinds, in the order of their codes.
@@ -57,9 +59,5 @@ struct ExitRequest
     bool forced;
 };
 std::optional<ExitRequest> exitRequestFromFlags(std::int32_t flags);
-
-// "log off the current user", with "forcefully " before it when forced: the session-exit layer's
-// reports, which are in English.
-QString exitActionText(const ExitRequest& request);
 
 } // namespace haltbox
