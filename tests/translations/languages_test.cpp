@@ -166,7 +166,10 @@ TEST(TranslationFallback, EveryTextHasWordsAndLinuxEnglishChangesOnlyItsOwn)
     const QString system = systemCatalogueName();
     const Catalogue linux =
         system.isEmpty() ? Catalogue() : readCatalogue(catalogueFile(system.toUtf8().constData()));
-    installTranslations(*QCoreApplication::instance(), QLocale::c());
+    // The test main runs under LC_ALL=C.UTF-8: the user's locale is C, which reads the source texts
+    // with the system's English beneath, as "LANG=C.UTF-8 haltbox" does.
+    ASSERT_EQ(QLocale::system().language(), QLocale::C);
+    EXPECT_EQ(installTranslations(*QCoreApplication::instance()), withSystem({}));
     for (auto it = sourceTexts().cbegin(); it != sourceTexts().cend(); ++it) {
         const QByteArray context = it.key().first.toUtf8();
         const QByteArray source = it.key().second.toUtf8();
