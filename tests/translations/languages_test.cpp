@@ -70,10 +70,12 @@ QString utf8(const char* text)
 // Within each of the main window's menus, and among its buttons, no two items share an access key.
 // (The English source menus share "H" between "HaltBox &Help" and "&HaltBox Now"; the catalogues
 // do better.)
-TEST_P(Languages, AccessKeysAreUniqueInEachMenu)
+class TranslatedMenus : public Languages
 {
-    if (GetParam().catalogues.isEmpty())
-        GTEST_SKIP() << "the source texts";
+};
+
+TEST_P(TranslatedMenus, AccessKeysAreUniqueInEachMenu)
+{
     const auto key = [](const QString& text) {
         const qsizetype at = text.indexOf(u'&');
         return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
@@ -125,39 +127,43 @@ TEST_P(Languages, MainWindowWarningAndDatesReadInTheLanguage)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), utf8(c.qtCancel));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Translations, Languages,
-    ::testing::Values(LanguageCase{"German",
-                                   QLocale(QLocale::German, QLocale::Germany),
-                                   {QStringLiteral("haltbox_de.qm"), QStringLiteral("qtbase_de.qm")},
-                                   "&Aktivieren",
-                                   "Die automatische Beendigung ist zurzeit aktiviert.",
-                                   "Abmeldung am Montag 15.06.26 um 12:10:00",
-                                   "Montag 15.06.26 12:00:00",
-                                   "HaltBox – WARNUNG",
-                                   "HaltBox meldet die Sitzung ab am",
-                                   "Abbrechen"},
-                      LanguageCase{"French",
-                                   QLocale(QLocale::French, QLocale::France),
-                                   {QStringLiteral("haltbox_fr.qm"), QStringLiteral("qtbase_fr.qm")},
-                                   "&Activer",
-                                   "L'arrêt automatique est actuellement activé.",
-                                   "Fermeture de session le lundi 15/06/2026 à 12:10:00",
-                                   "lundi 15/06/2026 12:00:00",
-                                   "HaltBox – AVERTISSEMENT",
-                                   "HaltBox va fermer la session le",
-                                   "Annuler"},
-                      // C.UTF-8: the source texts, with the Linux wording where they name the system.
-                      LanguageCase{"LinuxEnglish",
-                                   QLocale::c(),
-                                   {},
-                                   "&Activate",
-                                   "Automatic Termination is currently activated.",
-                                   "Logging off on Monday 15 Jun 2026 at 12:10:00",
-                                   "Monday 15 Jun 2026 12:00:00",
-                                   "HaltBox - WARNING",
-                                   "HaltBox is logging off the desktop session at",
-                                   "Cancel"}));
+const LanguageCase kGermanCase =
+    LanguageCase{"German",
+                 QLocale(QLocale::German, QLocale::Germany),
+                 {QStringLiteral("haltbox_de.qm"), QStringLiteral("qtbase_de.qm")},
+                 "&Aktivieren",
+                 "Die automatische Beendigung ist zurzeit aktiviert.",
+                 "Abmeldung am Montag 15.06.26 um 12:10:00",
+                 "Montag 15.06.26 12:00:00",
+                 "HaltBox – WARNUNG",
+                 "HaltBox meldet die Sitzung ab am",
+                 "Abbrechen"};
+const LanguageCase kFrenchCase =
+    LanguageCase{"French",
+                 QLocale(QLocale::French, QLocale::France),
+                 {QStringLiteral("haltbox_fr.qm"), QStringLiteral("qtbase_fr.qm")},
+                 "&Activer",
+                 "L'arrêt automatique est actuellement activé.",
+                 "Fermeture de session le lundi 15/06/2026 à 12:10:00",
+                 "lundi 15/06/2026 12:00:00",
+                 "HaltBox – AVERTISSEMENT",
+                 "HaltBox va fermer la session le",
+                 "Annuler"};
+// C.UTF-8: the source texts, with the Linux wording where they name the system.
+const LanguageCase kLinuxEnglishCase = LanguageCase{"LinuxEnglish",
+                                                    QLocale::c(),
+                                                    {},
+                                                    "&Activate",
+                                                    "Automatic Termination is currently activated.",
+                                                    "Logging off on Monday 15 Jun 2026 at 12:10:00",
+                                                    "Monday 15 Jun 2026 12:00:00",
+                                                    "HaltBox - WARNING",
+                                                    "HaltBox is logging off the desktop session at",
+                                                    "Cancel"};
+
+INSTANTIATE_TEST_SUITE_P(Translations, Languages,
+                         ::testing::Values(kGermanCase, kFrenchCase, kLinuxEnglishCase));
+INSTANTIATE_TEST_SUITE_P(Translations, TranslatedMenus, ::testing::Values(kGermanCase, kFrenchCase));
 
 // A language's catalogue gives a text for every source text; beneath it the Linux English changes
 // only its own texts and every other text is the source text itself, never an empty one.
