@@ -11,6 +11,7 @@
 #include "ui/common/folder_chooser.h"
 #include "ui/common/message_prompts.h"
 #include "ui/common/second_start.h"
+#include "ui/common/translations.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
 #include "ui/main/startup_procedure.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     // The desktop entry's name, which Wayland compositors take as the windows' application id.
     QGuiApplication::setDesktopFileName(haltbox::desktopEntryId());
+    // The user's language, Qt's own texts in it, and this system's wording, before any window.
+    haltbox::installTranslations(app);
 
     const haltbox::SystemServices system = haltbox::makeSystemServices();
     // One program per session: a second start shows the first one's window and ends, before it

@@ -1,5 +1,7 @@
 #include "engine/about_rules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace haltbox {
@@ -22,20 +24,31 @@ QString makerMailLink()
 QString productNoticeText()
 {
     static const char* const paragraphs[] = {
-        "HaltBox ends your desktop session at the moment you choose: it logs you off, reboots or shuts "
-        "down the machine, plainly or forcefully.",
-        "Before it does, it can warn you, empty the folders you have listed and eject the media of the "
-        "drives you have chosen.",
-        "Folder clearing removes the files directly inside each listed folder, and nothing else: "
-        "subfolders stay, and links are removed as links. Choose its folders with care.",
-        "Settings are kept for the current user only; haltbox-reg reads and writes them for scripts "
-        "and for moving them to another machine.",
-        "HaltBox comes with no warranty. Save your work before the termination moment: programs that "
-        "are still running may lose what they have not saved.",
+        // A paragraph to a text, in the user's language.
+        QT_TRANSLATE_NOOP(
+            "haltbox::ProductNotice",
+            "HaltBox ends your desktop session at the moment you choose: it logs you off, reboots or shuts "
+            "down the machine, plainly or forcefully."),
+        QT_TRANSLATE_NOOP(
+            "haltbox::ProductNotice",
+            "Before it does, it can warn you, empty the folders you have listed and eject the media of the "
+            "drives you have chosen."),
+        QT_TRANSLATE_NOOP(
+            "haltbox::ProductNotice",
+            "Folder clearing removes the files directly inside each listed folder, and nothing else: "
+            "subfolders stay, and links are removed as links. Choose its folders with care."),
+        QT_TRANSLATE_NOOP(
+            "haltbox::ProductNotice",
+            "Settings are kept for the current user only; haltbox-reg reads and writes them for scripts "
+            "and for moving them to another machine."),
+        QT_TRANSLATE_NOOP(
+            "haltbox::ProductNotice",
+            "HaltBox comes with no warranty. Save your work before the termination moment: programs that "
+            "are still running may lose what they have not saved."),
     };
     QString text = QStringLiteral("HaltBox");
     for (const char* paragraph : paragraphs)
-        text += QStringLiteral("\r\n\r\n") + QString::fromUtf8(paragraph);
+        text += QStringLiteral("\r\n\r\n") + QCoreApplication::translate("haltbox::ProductNotice", paragraph);
     return text;
 }
 

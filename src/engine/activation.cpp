@@ -2,11 +2,14 @@
 
 #include "startup/dates.h"
 
+#include <QCoreApplication>
+
 namespace haltbox {
 
 QString activationQuestion()
 {
-    return QStringLiteral("Are you sure you wish to activate Automatic Termination?");
+    return QCoreApplication::translate("haltbox::Activation",
+                                       "Are you sure you wish to activate Automatic Termination?");
 }
 
 ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& settings)
@@ -56,11 +59,13 @@ QString activationRefusalText(ActivationCheck check)
     case ActivationCheck::Accepted:
         break;
     case ActivationCheck::DatePassed:
-        return QStringLiteral("The date entered for Automatic Termination has already passed. Please "
-                              "specify an alternate date before activating Automatic Termination.");
+        return QCoreApplication::translate(
+            "haltbox::Activation", "The date entered for Automatic Termination has already passed. Please "
+                                   "specify an alternate date before activating Automatic Termination.");
     case ActivationCheck::TimePassed:
-        return QStringLiteral("The time entered for Automatic Termination has already passed. Please "
-                              "specify a different time before activating Automatic Termination.");
+        return QCoreApplication::translate(
+            "haltbox::Activation", "The time entered for Automatic Termination has already passed. Please "
+                                   "specify a different time before activating Automatic Termination.");
     }
     return {};
 }
@@ -72,14 +77,16 @@ bool deactivationPasswordAccepted(const PasswordProtectRecord& protect, const QS
 
 QString wrongPasswordText()
 {
-    return QStringLiteral("The password you have entered is incorrect. Please try again.");
+    return QCoreApplication::translate("haltbox::Activation",
+                                       "The password you have entered is incorrect. Please try again.");
 }
 
 QString reminderPrompt(const QString& question)
 {
-    return QStringLiteral("The Password Reminder Question is:\n\n") + question +
-           QStringLiteral("\n\nEnter the Answer to the Question below. Note that this is not case "
-                          "sensitive.");
+    return QCoreApplication::translate("haltbox::Activation",
+                                       "The Password Reminder Question is:\n\n%1\n\nEnter the Answer to the "
+                                       "Question below. Note that this is not case sensitive.")
+        .arg(question);
 }
 
 bool reminderAnswerAccepted(const QString& stored, const QString& given)
@@ -90,8 +97,10 @@ bool reminderAnswerAccepted(const QString& stored, const QString& given)
 QString reminderResultText(const PasswordProtectRecord& protect, const QString& given)
 {
     if (reminderAnswerAccepted(protect.Answer, given))
-        return QStringLiteral("Your Password is: \n\n") + protect.Password;
-    return QStringLiteral("The Answer you entered is incorrect. Please try again.");
+        return QCoreApplication::translate("haltbox::Activation", "Your Password is: \n\n%1")
+            .arg(protect.Password);
+    return QCoreApplication::translate("haltbox::Activation",
+                                       "The Answer you entered is incorrect. Please try again.");
 }
 
 } // namespace haltbox

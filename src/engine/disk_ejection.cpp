@@ -1,15 +1,17 @@
 #include "engine/disk_ejection.h"
 
+#include <QCoreApplication>
+
 namespace haltbox {
 
 QString ejectingDisksText()
 {
-    return QStringLiteral("Ejecting Disks...");
+    return QCoreApplication::translate("haltbox::DiskEjection", "Ejecting Disks...");
 }
 
 QString ejectingDiskText(QChar letter)
 {
-    return QStringLiteral("Ejecting disk in drive ") + letter + QStringLiteral(":...");
+    return QCoreApplication::translate("haltbox::DiskEjection", "Ejecting disk in drive %1:...").arg(letter);
 }
 
 QList<QChar> ejectionLetters(const QString& sDrives)

@@ -2,11 +2,18 @@
 
 #include "engine/user_formats.h"
 #include "startup/dates.h"
-#include "startup/weekdays.h"
+
+#include <QCoreApplication>
 
 namespace haltbox {
 
 namespace {
+
+// The texts of this file, in the user's language.
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("haltbox::DisplayTexts", source);
+}
 
 QDate terminationDate(const ActiveTerminationRecord& active)
 {
@@ -23,9 +30,16 @@ QTime terminationTimeOfDay(const ActiveTerminationRecord& active)
     return QTime(0, 0).addSecs(static_cast<int>(ofDay));
 }
 
-QString weekdayOf(const QDate& date)
+// The weekday in the language of the date's locale, so that the day and the date read alike.
+QString weekdayOf(const QDate& date, const QLocale& locale)
 {
-    return date.isValid() ? weekdayName(weekdayNumber(date)) : QString();
+    return date.isValid() ? locale.dayName(date.dayOfWeek(), QLocale::LongFormat) : QString();
+}
+
+// The weekday and the date: "Monday 15.06.26".
+QString dayAndDate(const QDate& date, const QLocale& locale)
+{
+    return weekdayOf(date, locale) + u' ' + formatShortDate(date, locale);
 }
 
 } // namespace
@@ -33,61 +47,73 @@ QString weekdayOf(const QDate& date)
 QString whoText(const ActiveTerminationRecord& active)
 {
     if (active.Name.Enabled && !active.Name.Text.isEmpty())
-        return QStringLiteral("Automatic Termination has been activated by ") + active.Name.Text + u'.';
-    return QStringLiteral("Automatic Termination has been activated.");
+        return translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
+                                            "Automatic Termination has been activated by %1."))
+            .arg(active.Name.Text);
+    return translated(
+        QT_TRANSLATE_NOOP("haltbox::DisplayTexts", "Automatic Termination has been activated."));
 }
 
 QString deactivationText(const ActiveTerminationRecord& active)
 {
     if (!active.Deactivation)
-        return QStringLiteral("You cannot deactivate Automatic Termination.");
+        return translated(
+            QT_TRANSLATE_NOOP("haltbox::DisplayTexts", "You cannot deactivate Automatic Termination."));
     if (active.PasswordProtect.Enabled)
-        return QStringLiteral("You can deactivate Automatic Termination with a valid password.");
-    return QStringLiteral("You can deactivate Automatic Termination.");
+        return translated(QT_TRANSLATE_NOOP(
+            "haltbox::DisplayTexts", "You can deactivate Automatic Termination with a valid password."));
+    return translated(
+        QT_TRANSLATE_NOOP("haltbox::DisplayTexts", "You can deactivate Automatic Termination."));
 }
 
 QString terminationText(const ActiveTerminationRecord& active, const QLocale& locale)
 {
-    QString text = active.TerminationType.Force ? QStringLiteral("Forcefully ") : QString();
-    if (const TerminationType* type = findTerminationType(active.TerminationType.Type))
-        text += type->activatedPhrase;
     const QDate date = terminationDate(active);
-    return text + u' ' + weekdayOf(date) + u' ' + formatShortDate(date, locale) + QStringLiteral(" at ") +
-           formatTimeOfDay(terminationTimeOfDay(active), locale);
+    const QString time = formatTimeOfDay(terminationTimeOfDay(active), locale);
+    if (const TerminationType* type = findTerminationType(active.TerminationType.Type))
+        return type->activatedText(active.TerminationType.Force, dayAndDate(date, locale), time);
+    // A type code the program does not know leaves its phrase out, untranslated.
+    return (active.TerminationType.Force ? QStringLiteral("Forcefully ") : QString()) + u' ' +
+           dayAndDate(date, locale) + QStringLiteral(" at ") + time;
 }
 
 QString stateText(bool activated)
 {
-    return activated ? QStringLiteral("Automatic Termination is currently activated.")
-                     : QStringLiteral("Automatic Termination is currently deactivated.");
+    return activated ? translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
+                                                    "Automatic Termination is currently activated."))
+                     : translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
+                                                    "Automatic Termination is currently deactivated."));
 }
 
 QString trayTip(bool activated)
 {
-    return activated ? QStringLiteral("HaltBox - Automatic Termination Activated")
+    return activated ? translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
+                                                    "HaltBox - Automatic Termination Activated"))
                      : QStringLiteral("HaltBox");
 }
 
 QString currentTimeText(const QDateTime& now, const QLocale& locale)
 {
-    return weekdayOf(now.date()) + u' ' + formatDateWithTime(now, locale);
+    return weekdayOf(now.date(), locale) + u' ' + formatDateWithTime(now, locale);
 }
 
 QString warningTypeText(const TerminationTypeRecord& type)
 {
-    QString text = QStringLiteral("HaltBox is ");
-    if (type.Force)
-        text += QStringLiteral("forcefully ");
     if (const TerminationType* row = findTerminationType(type.Type))
-        text += row->warningPhrase;
-    return text;
+        return row->warningText(type.Force);
+    // A type code the program does not know leaves its phrase out, untranslated.
+    return type.Force ? QStringLiteral("HaltBox is forcefully ") : QStringLiteral("HaltBox is ");
 }
 
 QString warningTerminationText(const ActiveTerminationRecord& active, const QLocale& locale)
 {
-    const QDate date = terminationDate(active);
-    return weekdayOf(date) + u' ' + formatShortDate(date, locale) + u' ' +
+    return dayAndDate(terminationDate(active), locale) + u' ' +
            formatTimeOfDay(terminationTimeOfDay(active), locale);
+}
+
+QString warningInfoText()
+{
+    return translated(kWarningInfoText);
 }
 
 QString warningMessageText(const WarningMessageRecord& warning)
@@ -97,19 +123,20 @@ QString warningMessageText(const WarningMessageRecord& warning)
 
 QString warningCloseText(int seconds)
 {
-    return QStringLiteral("This window will automatically close in ") + QString::number(seconds) +
-           QStringLiteral(" seconds.");
+    return translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
+                                        "This window will automatically close in %1 seconds."))
+        .arg(seconds);
 }
 
 QString warningNotificationSummary()
 {
-    return QStringLiteral("HaltBox - WARNING");
+    return translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts", "HaltBox - WARNING"));
 }
 
 QString warningNotificationBody(const ActiveTerminationRecord& active, const QLocale& locale)
 {
     QString body = warningTypeText(active.TerminationType) + u' ' + warningTerminationText(active, locale) +
-                   u'\n' + QString::fromLatin1(kWarningInfoText);
+                   u'\n' + warningInfoText();
     if (const QString message = warningMessageText(active.WarningMessage); !message.isEmpty())
         body += u'\n' + message;
     return body;
@@ -117,12 +144,13 @@ QString warningNotificationBody(const ActiveTerminationRecord& active, const QLo
 
 QString quitWhileActivatedText()
 {
-    return QStringLiteral("Please deactivate Automatic Termination before quitting HaltBox.");
+    return translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
+                                        "Please deactivate Automatic Termination before quitting HaltBox."));
 }
 
 QString quitQuestion()
 {
-    return QStringLiteral("Are you sure you wish to quit HaltBox?");
+    return translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts", "Are you sure you wish to quit HaltBox?"));
 }
 
 QString helpFileName()
@@ -137,14 +165,18 @@ QString helpDirectory(const QString& programDirectory)
 
 QString helpMissingText(const QString& directoryWithSlash)
 {
-    return QStringLiteral("The help file [") + helpFileName() +
-           QStringLiteral("] could not be found in this application's directory [") + directoryWithSlash +
-           QStringLiteral("]. The help file appears to be missing.");
+    return translated(QT_TRANSLATE_NOOP(
+                          "haltbox::DisplayTexts",
+                          "The help file [%1] could not be found in this application's directory [%2]. "
+                          "The help file appears to be missing."))
+        .arg(helpFileName(), directoryWithSlash);
 }
 
 QString helpOpenFailedText()
 {
-    return QStringLiteral("An error was encountered while HaltBox was attempting to load the help file.");
+    return translated(
+        QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
+                          "An error was encountered while HaltBox was attempting to load the help file."));
 }
 
 } // namespace haltbox

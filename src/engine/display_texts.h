@@ -5,17 +5,19 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QtGlobal>
 
 namespace haltbox {
 
 // The texts that the main window and the warning dialog show about the Automatic Termination in
-// force. Dates and times follow the user's formats; weekday names are always English.
+// force, in the user's language (translation context "haltbox::DisplayTexts"). Dates and times,
+// weekday names included, follow the locale's formats and names.
 
 // Main window, activated view.
 QString whoText(const ActiveTerminationRecord& active);          // lblWho
 QString deactivationText(const ActiveTerminationRecord& active); // lblDeac
 QString terminationText(const ActiveTerminationRecord& active,
-                        const QLocale& locale = QLocale::system()); // lblTermination
+                        const QLocale& locale = QLocale()); // lblTermination
 
 // State line of the main window (lblAT).
 QString stateText(bool activated);
@@ -24,24 +26,25 @@ QString stateText(bool activated);
 QString trayTip(bool activated);
 
 // The clock of the main window: the weekday, a blank, the date with time.
-QString currentTimeText(const QDateTime& now, const QLocale& locale = QLocale::system());
+QString currentTimeText(const QDateTime& now, const QLocale& locale = QLocale());
 
 // Warning dialog.
 QString warningTypeText(const TerminationTypeRecord& type); // lblType
 QString warningTerminationText(const ActiveTerminationRecord& active,
-                               const QLocale& locale = QLocale::system()); // lblTermination
-QString warningMessageText(const WarningMessageRecord& warning);           // txtMessage
-QString warningCloseText(int seconds);                                     // lblClose
-// lblInfo, the fixed advice.
-inline constexpr char kWarningInfoText[] =
+                               const QLocale& locale = QLocale()); // lblTermination
+QString warningMessageText(const WarningMessageRecord& warning);   // txtMessage
+QString warningCloseText(int seconds);                             // lblClose
+// lblInfo, the fixed advice: its source text, and the text in the user's language.
+inline constexpr char kWarningInfoText[] = QT_TRANSLATE_NOOP(
+    "haltbox::DisplayTexts",
     "It is strongly recommended that you prepare in advance for Termination to avoid losing unsaved data "
-    "in any currently running applications.";
+    "in any currently running applications.");
+QString warningInfoText();
 
 // The warning as a desktop notification: the dialog's title, and its texts as the body (how and
 // when, the advice, then the custom message when there is one), one to a line.
 QString warningNotificationSummary();
-QString warningNotificationBody(const ActiveTerminationRecord& active,
-                                const QLocale& locale = QLocale::system());
+QString warningNotificationBody(const ActiveTerminationRecord& active, const QLocale& locale = QLocale());
 
 // Closing the main window.
 QString quitWhileActivatedText();

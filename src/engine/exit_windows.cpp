@@ -10,7 +10,8 @@ namespace haltbox {
 QString exitRefusedText(const QString& reason)
 {
     if (reason.trimmed().isEmpty())
-        return QStringLiteral("HaltBox could not end the session: the request was refused.");
+        return QCoreApplication::translate("haltbox::ExitWindows",
+                                           "HaltBox could not end the session: the request was refused.");
     return reason;
 }
 

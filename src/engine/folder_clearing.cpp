@@ -1,27 +1,29 @@
 #include "engine/folder_clearing.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace haltbox {
 
 QString seekingText()
 {
-    return QStringLiteral("Seeking...");
+    return QCoreApplication::translate("haltbox::FolderClearing", "Seeking...");
 }
 
 QString examiningText()
 {
-    return QStringLiteral("Examining current directory...");
+    return QCoreApplication::translate("haltbox::FolderClearing", "Examining current directory...");
 }
 
 QString deletingFileText(int nNumber)
 {
-    return QStringLiteral("Deleting file #") + QString::number(nNumber) + QStringLiteral("...");
+    return QCoreApplication::translate("haltbox::FolderClearing", "Deleting file #%1...").arg(nNumber);
 }
 
 QString clearingDoneText()
 {
-    return QStringLiteral("Done");
+    return QCoreApplication::translate("haltbox::FolderClearing", "Done");
 }
 
 bool isClearableFolderEntry(const QString& sEntry)

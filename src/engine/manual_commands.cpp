@@ -6,33 +6,27 @@ namespace haltbox {
 
 namespace {
 
-// "Are you sure you wish to [forcefully] <action>?"
-QString exitQuestion(const QString& action)
-{
-    return QStringLiteral("Are you sure you wish to ") + action + u'?';
-}
-
 HaltBoxNowCommand commandFor(std::int32_t code, bool forced)
 {
     const TerminationType& type = *findTerminationType(code);
     const QString item = (forced ? QStringLiteral("HBNF") : QStringLiteral("HBN")) + type.itemName;
-    return {QStringLiteral("mnu") + item,
-            QStringLiteral("smnu") + item,
-            forced,
-            type.menuCaption,
-            exitQuestion(exitActionText({&type, forced})),
-            type.exitFlags(forced)};
+    return {QStringLiteral("mnu") + item, QStringLiteral("smnu") + item, forced, type.menuText(),
+            type.questionText(forced),    type.exitFlags(forced)};
 }
 
 } // namespace
 
 const std::array<HaltBoxNowCommand, 6>& haltBoxNowCommands()
 {
-    // Each menu lists reboot, log off, shut down.
-    static const std::array<HaltBoxNowCommand, 6> commands = {
-        commandFor(kTypeReboot, false), commandFor(kTypeLogOff, false), commandFor(kTypeShutdown, false),
-        commandFor(kTypeReboot, true),  commandFor(kTypeLogOff, true),  commandFor(kTypeShutdown, true),
-    };
+    // Each menu lists reboot, log off, shut down. The commands stay where they are; their texts are
+    // made again on each call, in the language of the moment.
+    static std::array<HaltBoxNowCommand, 6> commands;
+    constexpr std::int32_t kOrder[] = {kTypeReboot, kTypeLogOff, kTypeShutdown};
+    std::size_t i = 0;
+    for (const bool forced : {false, true}) {
+        for (const std::int32_t code : kOrder)
+            commands[i++] = commandFor(code, forced);
+    }
     return commands;
 }
 
@@ -43,12 +37,11 @@ bool haltBoxNowNeedsConfirmation(const HaltBoxNowCommand& command, const Confirm
 
 QString doubleClickQuestion(const TerminationTypeRecord& type)
 {
-    QString text = QStringLiteral("Are you sure you wish to");
-    if (type.Force)
-        text += QStringLiteral(" forcefully");
     if (const TerminationType* row = findTerminationType(type.Type))
-        text += u' ' + row->actionPhrase;
-    return text + u'?';
+        return row->questionText(type.Force);
+    // A type code the program does not know keeps the question's frame, untranslated.
+    return type.Force ? QStringLiteral("Are you sure you wish to forcefully?")
+                      : QStringLiteral("Are you sure you wish to?");
 }
 
 } // namespace haltbox

@@ -22,16 +22,28 @@ inline constexpr std::int32_t kForceFlag = 4;
 
 // What one kind of termination is called wherever the program speaks of it, and the exit flags that
 // request it. Every text, menu, question and the session-exit layer take their words from here.
+// The texts are English source texts, each a whole sentence or caption (translation context
+// "haltbox::TerminationType"); [0] is the plain termination's, [1] the forced one's. The accessors
+// below give them in the user's language.
 struct TerminationType
 {
     std::int32_t code;
-    QString itemName;        // the HaltBox Now items are named after it: mnuHBN<itemName>
-    QString menuCaption;     // the HaltBox Now item: "&Log Off"
-    QString activatedPhrase; // the main window's termination line: "Logging off on"
-    QString warningPhrase;   // the warning: "HaltBox is [forcefully] logging off Windows at"
-    QString actionPhrase;    // questions and reports: "log off the current user"
+    QString itemName;         // the HaltBox Now items are named after it: mnuHBN<itemName>
+    const char* menuCaption;  // the HaltBox Now item: "&Log Off"
+    const char* activated[2]; // the main window's termination line: "Logging off on %1 at %2"
+    const char* warning[2];   // the warning: "HaltBox is [forcefully] logging off Windows at"
+    const char* question[2];  // "Are you sure you wish to [forcefully] log off the current user?"
+    const char* failed[2];    // "HaltBox could not [forcefully] log off the current user: %1."
 
     std::int32_t exitFlags(bool forced) const { return code + (forced ? kForceFlag : 0); }
+
+    QString menuText() const;
+    // %1 is the weekday and date, %2 the time of day.
+    QString activatedText(bool forced, const QString& day, const QString& time) const;
+    QString warningText(bool forced) const;
+    QString questionText(bool forced) const;
+    // %1 is why: the reasons of the routes that were tried.
+    QString failureText(bool forced, const QString& reasons) const;
 };
 
 // The three kinds, in the order of their codes.
@@ -47,8 +59,5 @@ struct ExitRequest
     bool forced;
 };
 std::optional<ExitRequest> exitRequestFromFlags(std::int32_t flags);
-
-// "log off the current user", with "forcefully " before it when forced.
-QString exitActionText(const ExitRequest& request);
 
 } // namespace haltbox

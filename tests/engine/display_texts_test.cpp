@@ -8,7 +8,9 @@ using namespace haltbox;
 
 namespace {
 
-// German formats are plain digits: short date dd.MM.yy, time HH:mm:ss.
+// German formats are plain digits: short date dd.MM.yy, time HH:mm:ss. The weekday is the date
+// locale's too ("Montag 15.06.26"); the sentence around it is the source text, as no catalogue is
+// loaded here.
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 
 // Monday 15 June 2026, 23:59:59.
@@ -52,31 +54,31 @@ TEST_P(TypeTexts, ForEveryTypeAndForce)
     EXPECT_EQ(terminationText(a, kGerman), QString::fromLatin1(c.mainWindow));
     EXPECT_EQ(warningTypeText(a.TerminationType), QString::fromLatin1(c.warningType));
     EXPECT_EQ(doubleClickQuestion(a.TerminationType), QString::fromLatin1(c.doubleClick));
-    EXPECT_EQ(warningTerminationText(a, kGerman), QStringLiteral("Monday 15.06.26 23:59:59"));
+    EXPECT_EQ(warningTerminationText(a, kGerman), QStringLiteral("Montag 15.06.26 23:59:59"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, TypeTexts,
     ::testing::Values(
-        TypeCase{0, false, "Logging off on Monday 15.06.26 at 23:59:59", "HaltBox is logging off Windows at",
+        TypeCase{0, false, "Logging off on Montag 15.06.26 at 23:59:59", "HaltBox is logging off Windows at",
                  "Are you sure you wish to log off the current user?"},
-        TypeCase{1, false, "Shutting down on Monday 15.06.26 at 23:59:59",
+        TypeCase{1, false, "Shutting down on Montag 15.06.26 at 23:59:59",
                  "HaltBox is shutting down this machine at",
                  "Are you sure you wish to shut down this machine?"},
-        TypeCase{2, false, "Rebooting on Monday 15.06.26 at 23:59:59", "HaltBox is rebooting this machine at",
+        TypeCase{2, false, "Rebooting on Montag 15.06.26 at 23:59:59", "HaltBox is rebooting this machine at",
                  "Are you sure you wish to reboot this machine?"},
-        TypeCase{0, true, "Forcefully Logging off on Monday 15.06.26 at 23:59:59",
+        TypeCase{0, true, "Forcefully Logging off on Montag 15.06.26 at 23:59:59",
                  "HaltBox is forcefully logging off Windows at",
                  "Are you sure you wish to forcefully log off the current user?"},
-        TypeCase{1, true, "Forcefully Shutting down on Monday 15.06.26 at 23:59:59",
+        TypeCase{1, true, "Forcefully Shutting down on Montag 15.06.26 at 23:59:59",
                  "HaltBox is forcefully shutting down this machine at",
                  "Are you sure you wish to forcefully shut down this machine?"},
-        TypeCase{2, true, "Forcefully Rebooting on Monday 15.06.26 at 23:59:59",
+        TypeCase{2, true, "Forcefully Rebooting on Montag 15.06.26 at 23:59:59",
                  "HaltBox is forcefully rebooting this machine at",
                  "Are you sure you wish to forcefully reboot this machine?"},
         // An unknown type leaves its phrase out and keeps the blanks around it.
-        TypeCase{7, false, " Monday 15.06.26 at 23:59:59", "HaltBox is ", "Are you sure you wish to?"},
-        TypeCase{7, true, "Forcefully  Monday 15.06.26 at 23:59:59", "HaltBox is forcefully ",
+        TypeCase{7, false, " Montag 15.06.26 at 23:59:59", "HaltBox is ", "Are you sure you wish to?"},
+        TypeCase{7, true, "Forcefully  Montag 15.06.26 at 23:59:59", "HaltBox is forcefully ",
                  "Are you sure you wish to forcefully?"}));
 
 TEST(MainWindowTexts, WhoActivated)
@@ -112,13 +114,18 @@ TEST(MainWindowTexts, DateCarriesAndTimeWrapsIntoTheDay)
     a.Hour = 7;
     a.Minute = 5;
     a.Second = 3;
-    EXPECT_EQ(terminationText(a, kGerman), QStringLiteral("Logging off on Friday 01.05.26 at 07:05:03"));
+    EXPECT_EQ(terminationText(a, kGerman), QStringLiteral("Logging off on Freitag 01.05.26 at 07:05:03"));
 }
 
 TEST(MainWindowTexts, ClockStateAndTip)
 {
     EXPECT_EQ(currentTimeText(QDateTime(QDate(2026, 6, 14), QTime(8, 1, 2)), kGerman),
-              QStringLiteral("Sunday 14.06.26 08:01:02"));
+              QStringLiteral("Sonntag 14.06.26 08:01:02"));
+    EXPECT_EQ(currentTimeText(QDateTime(QDate(2026, 6, 14), QTime(8, 1, 2)),
+                              QLocale(QLocale::French, QLocale::France)),
+              QStringLiteral("dimanche 14/06/2026 08:01:02"));
+    EXPECT_TRUE(
+        currentTimeText(QDateTime(QDate(2026, 6, 14), QTime(8, 1, 2)), QLocale::c()).startsWith(u"Sunday "));
     EXPECT_EQ(stateText(true), QStringLiteral("Automatic Termination is currently activated."));
     EXPECT_EQ(stateText(false), QStringLiteral("Automatic Termination is currently deactivated."));
     EXPECT_EQ(trayTip(true), QStringLiteral("HaltBox - Automatic Termination Activated"));
@@ -149,7 +156,7 @@ TEST(WarningTexts, NotificationFromTheDialogsTexts)
     ActiveTerminationRecord a = active(kTypeLogOff, false);
     const QString head = QStringLiteral("HaltBox - WARNING");
     const QString first = QStringLiteral(
-        "HaltBox is logging off Windows at Monday 15.06.26 23:59:59\nIt is strongly recommended that you "
+        "HaltBox is logging off Windows at Montag 15.06.26 23:59:59\nIt is strongly recommended that you "
         "prepare "
         "in advance for Termination to avoid losing unsaved data in any currently running applications.");
     EXPECT_EQ(warningNotificationSummary(), head);
@@ -169,4 +176,15 @@ TEST(HelpTexts, DirectoryAndMessages)
                              "[/opt/haltbox/]. The help file appears to be missing."));
     EXPECT_EQ(helpOpenFailedText(),
               QStringLiteral("An error was encountered while HaltBox was attempting to load the help file."));
+}
+
+// Sentences with a changing part keep it as an argument: a user's text with "%1" in it stays as typed.
+TEST(SentenceArguments, ChangingPartsAreInsertedOnce)
+{
+    ActiveTerminationRecord a = active();
+    a.Name = {true, QStringLiteral("Bob %1 %2")};
+    EXPECT_EQ(whoText(a), QStringLiteral("Automatic Termination has been activated by Bob %1 %2."));
+    EXPECT_EQ(helpMissingText(QStringLiteral("/opt/%1/")),
+              QStringLiteral("The help file [HaltBox.chm] could not be found in this application's directory "
+                             "[/opt/%1/]. The help file appears to be missing."));
 }

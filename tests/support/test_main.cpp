@@ -42,6 +42,9 @@ int main(int argc, char** argv)
     // A test that needs a bus starts its own; nothing may reach the machine's buses.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + base + "/no-system-bus");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base + "/no-session-bus");
+    // Texts, dates and numbers in the C locale whatever the machine's language: the English source
+    // texts, and no catalogue of the user's language. A test of another locale names it.
+    qputenv("LC_ALL", "C.UTF-8");
     // Dates and times are read in a pinned time zone; tests of other zones pin their own.
     qputenv("TZ", "UTC");
     tzset();

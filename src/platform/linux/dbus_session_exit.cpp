@@ -1,5 +1,6 @@
 #include "platform/linux/dbus_session_exit.h"
 
+#include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QStringList>
@@ -15,6 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace haltbox {
 
 namespace {
+
+// The reports' texts in the user's language.
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("haltbox::DbusSessionExit", source);
+}
 
 enum class Route { Gnome, Kde, Xfce, Logind };
 
@@ -67,11 +74,11 @@ QString routeName(Route route)
 {
     switch (route) {
     case Route::Gnome:
-        return u"the GNOME session manager"_s;
+        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "the GNOME session manager"));
     case Route::Kde:
-        return u"the KDE Plasma session manager"_s;
+        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "the KDE Plasma session manager"));
     case Route::Xfce:
-        return u"the Xfce session manager"_s;
+        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "the Xfce session manager"));
     case Route::Logind:
         return u"systemd-logind"_s;
     }
@@ -95,7 +102,10 @@ int timeoutMs(std::chrono::milliseconds timeout)
 QString secondsText(std::chrono::milliseconds timeout)
 {
     const double seconds = static_cast<double>(timeout.count()) / 1000.0;
-    return QString::number(seconds, 'g', 3) + (seconds == 1.0 ? u" second"_s : u" seconds"_s);
+    const QString number = QString::number(seconds, 'g', 3);
+    return seconds == 1.0
+               ? translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1 second")).arg(number)
+               : translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1 seconds")).arg(number);
 }
 
 QString errorDetail(const QDBusError& error)
@@ -112,20 +122,33 @@ QString failureText(Route route, const QDBusError& error, std::chrono::milliseco
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
-        return who + u" did not answer within "_s + secondsText(timeout) + u" ("_s + error.name() + u')';
+        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1 did not answer within %2 (%3)"))
+            .arg(who, secondsText(timeout), error.name());
     case QDBusError::ServiceUnknown:
-        return who + u" is not running ("_s + errorDetail(error) + u')';
+        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1 is not running (%2)"))
+            .arg(who, errorDetail(error));
     default:
-        return who + u" refused it ("_s + errorDetail(error) + u')';
+        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1 refused it (%2)"))
+            .arg(who, errorDetail(error));
     }
 }
 
-QString busUnavailableText(const QString& bus, const QDBusConnection& connection)
+QString systemBusUnavailableText(const QDBusConnection& connection)
 {
     const QDBusError error = connection.lastError();
-    QString text = u"the "_s + bus + u" bus is not available"_s;
-    if (error.isValid())
-        text += u" ("_s + errorDetail(error) + u')';
+    if (!error.isValid())
+        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "the system bus is not available"));
+    return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "the system bus is not available (%1)"))
+        .arg(errorDetail(error));
+}
+
+// The routes' reasons as one clause: "a", "a, and b", "a, and b, and c".
+QString joinedFailures(const QStringList& failures)
+{
+    QString text = failures.value(0);
+    for (qsizetype i = 1; i < failures.size(); ++i)
+        text =
+            translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1, and %2")).arg(text, failures.at(i));
     return text;
 }
 
@@ -175,7 +198,10 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
 {
     const std::optional<ExitRequest> request = exitRequestFromFlags(flags);
     if (!request) {
-        return {false, u"HaltBox could not end the session: %1 is not a known exit request."_s.arg(flags)};
+        return {false, translated(QT_TRANSLATE_NOOP(
+                                      "haltbox::DbusSessionExit",
+                                      "HaltBox could not end the session: %1 is not a known exit request."))
+                           .arg(flags)};
     }
 
     const int timeout = timeoutMs(m_callTimeout);
@@ -193,9 +219,11 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
     const ExitCall* logind = findCall(Route::Logind, request->type->code);
     if (logind == nullptr) {
         // The table holds a logind call for every type; a type added without one is refused here.
-        failures << routeName(Route::Logind) + u" has no call for this request"_s;
+        failures << translated(
+                        QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1 has no call for this request"))
+                        .arg(routeName(Route::Logind));
     } else if (!m_systemBus.isConnected()) {
-        failures << busUnavailableText(u"system"_s, m_systemBus);
+        failures << systemBusUnavailableText(m_systemBus);
     } else {
         const QDBusError error = send(m_systemBus, *logind, timeout);
         if (!error.isValid())
@@ -203,8 +231,7 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
         failures << failureText(Route::Logind, error, m_callTimeout);
     }
 
-    return {false,
-            u"HaltBox could not "_s + exitActionText(*request) + u": "_s + failures.join(u", and "_s) + u'.'};
+    return {false, request->type->failureText(request->forced, joinedFailures(failures))};
 }
 
 } // namespace haltbox

@@ -21,7 +21,7 @@ constexpr ControlRow kForm7Controls[] = {
     {.kind = K::Label,
      .name = "lblStatus",
      .place = {720, 240, 3840, 255},
-     .caption = "Ejecting Disks...",
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form7", "Ejecting Disks..."),
      .alignment = Qt::AlignLeft | Qt::AlignVCenter},
 };
 
@@ -34,7 +34,7 @@ Form7::Form7(DiskEjectionJob& job, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     trimSystemMenu(this);
-    setWindowTitle(QStringLiteral("HaltBox - Ejecting Disks..."));
+    setWindowTitle(tr("HaltBox - Ejecting Disks..."));
     setWindowIcon(programIcon());
     applyFormFont(this);
 

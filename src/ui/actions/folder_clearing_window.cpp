@@ -35,7 +35,7 @@ Form6::Form6(FolderClearingJob& job, QWidget* parent, std::chrono::milliseconds 
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     trimSystemMenu(this);
-    setWindowTitle(QStringLiteral("HaltBox - Clearing Folders..."));
+    setWindowTitle(tr("HaltBox - Clearing Folders..."));
     setWindowIcon(programIcon());
     applyFormFont(this);
     buildControls(animation);

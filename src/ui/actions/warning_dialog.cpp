@@ -27,18 +27,20 @@ constexpr ControlRow kForm5Controls[] = {
      .place = {840, 480, 4215, 255},
      .alignment = kCentre,
      .border = true},
-    {.kind = K::Label,
-     .name = "lblInfo",
-     .place = {840, 840, 4215, 615},
-     .caption = kWarningInfoText,
-     .alignment = kCentre},
+    {.kind = K::Label, .name = "lblInfo", .place = {840, 840, 4215, 615}, .alignment = kCentre},
     {.kind = K::Separator, .place = {120, 1560, 4935, 30}},
-    {.kind = K::Frame, .name = "frmMessage", .place = {120, 1680, 4935, 1215}, .caption = "Message"},
+    {.kind = K::Frame,
+     .name = "frmMessage",
+     .place = {120, 1680, 4935, 1215},
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form5", "Message")},
     {.kind = K::MultiLineText, .name = "txtMessage", .place = {120, 240, 4695, 855}, .parent = "frmMessage"},
     {.kind = K::Separator, .place = {120, 3000, 4935, 30}},
     {.kind = K::Label, .name = "lblClose", .place = {120, 3120, 4935, 255}, .alignment = kCentre},
     {.kind = K::Separator, .place = {120, 3480, 4935, 30}},
-    {.kind = K::Button, .name = "Command1", .place = {1320, 3600, 2535, 375}, .caption = "Close"},
+    {.kind = K::Button,
+     .name = "Command1",
+     .place = {1320, 3600, 2535, 375},
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form5", "Close")},
 };
 
 } // namespace
@@ -50,7 +52,7 @@ Form5::Form5(const ActiveTerminationRecord& active, QWidget* parent, const QLoca
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     trimSystemMenu(this);
-    setWindowTitle(QStringLiteral("HaltBox - WARNING"));
+    setWindowTitle(warningNotificationSummary());
     setWindowIcon(programIcon());
     applyFormFont(this);
     buildControls();
@@ -77,6 +79,7 @@ void Form5::buildControls()
     m_lblType = c.get<QLabel>("lblType");
     m_lblTermination = c.get<QLabel>("lblTermination");
     m_lblInfo = c.get<QLabel>("lblInfo");
+    m_lblInfo->setText(warningInfoText());
     m_txtMessage = c.get<QPlainTextEdit>("txtMessage");
     m_lblClose = c.get<QLabel>("lblClose");
     m_command1 = c.get<QPushButton>("Command1");

@@ -21,7 +21,7 @@ class Form5 final : public QDialog
     Q_OBJECT
 public:
     explicit Form5(const ActiveTerminationRecord& active, QWidget* parent = nullptr,
-                   const QLocale& locale = QLocale::system());
+                   const QLocale& locale = QLocale());
 
     int nCloseSeconds() const { return m_nCloseSeconds; }
 

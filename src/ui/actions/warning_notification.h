@@ -11,7 +11,7 @@ class Form5;
 
 // The warning as a desktop notification: "HaltBox - WARNING", the dialog's texts, critical, with
 // the program's icon.
-Notice warningNotice(const ActiveTerminationRecord& active, const QLocale& locale = QLocale::system());
+Notice warningNotice(const ActiveTerminationRecord& active, const QLocale& locale = QLocale());
 
 // Shows the warning as a desktop notification beside the warning dialog `dialog`, just opened.
 // When the dialog's countdown runs out, the notification is replaced by the same warning at normal

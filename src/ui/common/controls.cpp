@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -24,13 +25,19 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-QWidget* create(const ControlRow& row, QWidget* parent)
+// A table's caption or tooltip in the user's language.
+QString translated(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+QWidget* create(const ControlRow& row, QWidget* parent, const char* context)
 {
     switch (row.kind) {
     case ControlKind::Frame:
-        return new QGroupBox(text(row.caption), parent);
+        return new QGroupBox(translated(context, row.caption), parent);
     case ControlKind::Label: {
-        auto* label = new QLabel(text(row.caption), parent);
+        auto* label = new QLabel(translated(context, row.caption), parent);
         label->setAlignment(row.alignment ? row.alignment : Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         return label;
@@ -38,18 +45,18 @@ QWidget* create(const ControlRow& row, QWidget* parent)
     case ControlKind::Picture:
         return new QLabel(parent);
     case ControlKind::Button: {
-        auto* button = new QPushButton(text(row.caption), parent);
+        auto* button = new QPushButton(translated(context, row.caption), parent);
         button->setAutoDefault(false);
         return button;
     }
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(text(row.caption), parent);
+        auto* box = new QLineEdit(translated(context, row.caption), parent);
         if (row.alignment)
             box->setAlignment(row.alignment);
         return box;
     }
     case ControlKind::MultiLineText:
-        return new QPlainTextEdit(text(row.caption), parent);
+        return new QPlainTextEdit(translated(context, row.caption), parent);
     case ControlKind::Separator: {
         auto* line = new QFrame(parent);
         line->setFrameShape(QFrame::HLine);
@@ -57,9 +64,9 @@ QWidget* create(const ControlRow& row, QWidget* parent)
         return line;
     }
     case ControlKind::CheckBox:
-        return new QCheckBox(text(row.caption), parent);
+        return new QCheckBox(translated(context, row.caption), parent);
     case ControlKind::OptionButton:
-        return new QRadioButton(text(row.caption), parent);
+        return new QRadioButton(translated(context, row.caption), parent);
     case ControlKind::ComboBox:
         return new QComboBox(parent);
     case ControlKind::ListBox:
@@ -95,15 +102,17 @@ void Controls::wrongType(const char* name, const char* type)
     qFatal("Control %s is not a %s", name, type);
 }
 
-Controls makeControls(QWidget* window, std::span<const ControlRow> rows)
+Controls makeControls(QWidget* window, std::span<const ControlRow> rows, const char* context)
 {
+    if (context == nullptr)
+        context = window->metaObject()->className();
     Controls controls;
     for (const ControlRow& row : rows) {
         QWidget* parent = *row.parent != '\0' ? controls.widget(row.parent) : window;
-        QWidget* control = create(row, parent);
+        QWidget* control = create(row, parent, context);
         control->setGeometry(twipsRect(window, row.place));
         if (*row.toolTip != '\0')
-            control->setToolTip(text(row.toolTip));
+            control->setToolTip(translated(context, row.toolTip));
         if (row.border) {
             if (auto* frame = qobject_cast<QFrame*>(control))
                 frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);

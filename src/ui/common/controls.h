@@ -25,8 +25,9 @@ enum class ControlKind {
     ListBox,       // QListWidget
 };
 
-// One control of a window: what it is, its name, where it sits and what it says. Texts are UTF-8;
-// a caption carries its access key ("&Activate"). Rows are built in order, which is also the
+// One control of a window: what it is, its name, where it sits and what it says. Texts are UTF-8
+// English source texts, marked in the tables with QT_TRANSLATE_NOOP(context, ...) and shown in the
+// user's language; a caption carries its access key ("&Activate"). Rows are built in order, which is also the
 // order the keyboard focus follows, and a row's parent must come before it.
 struct ControlRow
 {
@@ -69,7 +70,8 @@ private:
 
 // Builds the rows' widgets in the window (their places converted at the window's screen density)
 // and returns them by name. A row whose parent or buddy is not in the table, or a name used twice,
-// stops the program with a message.
-Controls makeControls(QWidget* window, std::span<const ControlRow> rows);
+// stops the program with a message. Captions and tooltips are translated in the context given, or
+// by default in the window's class name ("haltbox::Form1").
+Controls makeControls(QWidget* window, std::span<const ControlRow> rows, const char* context = nullptr);
 
 } // namespace haltbox

@@ -3,6 +3,8 @@
 #include "engine/display_texts.h"
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
+
 namespace haltbox {
 
 QString helpMimeType()
@@ -21,15 +23,18 @@ QString helpReaderMissingText(Shell::Opener opener)
     case Shell::Opener::Found:
         return {};
     case Shell::Opener::NoOpener:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "haltbox::HelpFile",
                    "HaltBox cannot open its help file [%1]: this desktop has no program that opens "
                    "files (xdg-open). Please install the packages xdg-utils and %2 "
                    "(sudo apt-get install xdg-utils %2), then choose HaltBox Help again.")
             .arg(helpFileName(), helpReaderPackage());
     case Shell::Opener::NoReader:
-        return QStringLiteral("HaltBox cannot open its help file [%1]: no program on this computer opens "
-                              "compiled HTML Help files (%2). Please install the help viewer %3 "
-                              "(sudo apt-get install %3), then choose HaltBox Help again.")
+        return QCoreApplication::translate("haltbox::HelpFile",
+                                           "HaltBox cannot open its help file [%1]: no program on this "
+                                           "computer opens "
+                                           "compiled HTML Help files (%2). Please install the help viewer %3 "
+                                           "(sudo apt-get install %3), then choose HaltBox Help again.")
             .arg(helpFileName(), helpMimeType(), helpReaderPackage());
     }
     return {};

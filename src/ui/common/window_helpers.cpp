@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -222,8 +223,9 @@ void fitButtonText(QAbstractButton* button)
 
 QString unexpectedErrorText(long number, const QString& description)
 {
-    return QStringLiteral("An unexpected error has occured. ") + QString::number(number) +
-           QStringLiteral(" - ") + description;
+    return QCoreApplication::translate("haltbox::WindowHelpers", "An unexpected error has occured. %1 - %2")
+        .arg(number)
+        .arg(description);
 }
 
 void reportUnexpectedError(Prompts& prompts, long number, const QString& description, QWidget* parent)

@@ -60,22 +60,26 @@ constexpr ControlRow kForm1Controls[] = {
     {.kind = K::Label,
      .name = "Label1",
      .place = {720, 360, 4215, 255},
-     .caption = "Welcome to HaltBox.",
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "Welcome to HaltBox."),
      .parent = "frmInstructions"},
     {.kind = K::Label,
      .name = "Label2",
      .place = {720, 960, 4215, 615},
-     .caption = "Click the 'Settings...' button below to set options regarding Automatic Termination.",
+     .caption = QT_TRANSLATE_NOOP(
+         "haltbox::Form1",
+         "Click the 'Settings...' button below to set options regarding Automatic Termination."),
      .parent = "frmInstructions"},
     {.kind = K::Label,
      .name = "Label3",
      .place = {720, 1800, 4215, 615},
-     .caption = "Once options have been set, click the 'Activate'  button to activate Automatic Termination.",
+     .caption = QT_TRANSLATE_NOOP(
+         "haltbox::Form1",
+         "Once options have been set, click the 'Activate'  button to activate Automatic Termination."),
      .parent = "frmInstructions"},
     {.kind = K::Label,
      .name = "Label4",
      .place = {720, 2640, 4215, 615},
-     .caption = "Click the 'Menu >' button to display the HaltBox menu.",
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "Click the 'Menu >' button to display the HaltBox menu."),
      .parent = "frmInstructions"},
 
     {.kind = K::Frame, .name = "frmActivated", .place = {120, 840, 5055, 3615}},
@@ -93,7 +97,7 @@ constexpr ControlRow kForm1Controls[] = {
     {.kind = K::Label,
      .name = "lblPasswordText",
      .place = {120, 1460, 735, 255},
-     .caption = "&Password:",
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Password:"),
      .parent = "frmActivated",
      .alignment = Qt::AlignLeft | Qt::AlignVCenter,
      .buddy = "txtPassword"},
@@ -101,7 +105,7 @@ constexpr ControlRow kForm1Controls[] = {
     {.kind = K::Button,
      .name = "btnForgot",
      .place = {3960, 1440, 975, 285},
-     .caption = "&Forgot?",
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Forgot?"),
      .parent = "frmActivated"},
     {.kind = K::Separator, .place = {120, 1920, 4815, 30}, .parent = "frmActivated"},
     {.kind = K::Label,
@@ -122,27 +126,27 @@ constexpr ControlRow kForm1Controls[] = {
     {.kind = K::Button,
      .name = "btnActivate",
      .place = {120, 240, 1455, 375},
-     .caption = "&Activate",
-     .toolTip = "Toggle activation of Automatic Termination",
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Activate"),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form1", "Toggle activation of Automatic Termination"),
      .parent = "frmButtons"},
     {.kind = K::Button,
      .name = "btnSettings",
      .place = {1680, 240, 1455, 375},
-     .caption = "&Settings...",
-     .toolTip = "Options regarding Automatic Termination",
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Settings..."),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form1", "Options regarding Automatic Termination"),
      .parent = "frmButtons"},
     {.kind = K::Frame, .name = "frmMenu", .place = {3480, 4440, 1695, 735}},
     {.kind = K::Button,
      .name = "btnMenu",
      .place = {120, 240, 1455, 375},
-     .caption = "&Menu >",
-     .toolTip = "Click to display the menu",
+     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Menu >"),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form1", "Click to display the menu"),
      .parent = "frmMenu"},
 
     {.kind = K::Label,
      .name = "lblCurrentTime",
      .place = {120, 5280, 3255, 255},
-     .toolTip = "Current Date and Time",
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form1", "Current Date and Time"),
      .alignment = kCentre,
      .border = true},
 };
@@ -245,22 +249,22 @@ void Form1::buildMenus()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    m_mnuAdvancedSettings = command("mnuAdvancedSettings", QStringLiteral("Ad&vanced Settings..."));
-    QAction* mnuAbout = command("mnuAbout", QStringLiteral("&About HaltBox"));
-    QAction* mnuHelp = command("mnuHelp", QStringLiteral("HaltBox &Help"));
-    m_mnuHide = command("mnuHide", QStringLiteral("H&ide HaltBox"));
-    m_mnuExit = command("mnuExit", QStringLiteral("E&xit HaltBox"));
+    m_mnuAdvancedSettings = command("mnuAdvancedSettings", tr("Ad&vanced Settings..."));
+    QAction* mnuAbout = command("mnuAbout", tr("&About HaltBox"));
+    QAction* mnuHelp = command("mnuHelp", tr("HaltBox &Help"));
+    m_mnuHide = command("mnuHide", tr("H&ide HaltBox"));
+    m_mnuExit = command("mnuExit", tr("E&xit HaltBox"));
 
     // The main menu, opened by btnMenu.
     m_mnuMenu = new QMenu(this);
     m_mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    addItem(m_mnuMenu, "mnuCancel", QStringLiteral("&Cancel"));
+    addItem(m_mnuMenu, "mnuCancel", tr("&Cancel"));
     m_mnuMenu->addSeparator();
     m_mnuMenu->addAction(m_mnuAdvancedSettings);
     m_mnuMenu->addSeparator();
     m_mnuMenu->addActions({mnuAbout, mnuHelp});
     m_mnuMenu->addSeparator();
-    QMenu* mnuHaltBoxNow = addSubmenu(m_mnuMenu, "mnuHaltBoxNow", QStringLiteral("&HaltBox Now"));
+    QMenu* mnuHaltBoxNow = addSubmenu(m_mnuMenu, "mnuHaltBoxNow", tr("&HaltBox Now"));
     m_mnuMenu->addSeparator();
     m_mnuMenu->addAction(m_mnuHide);
     m_mnuMenu->addSeparator();
@@ -269,23 +273,23 @@ void Form1::buildMenus()
     // The tray menu, opened by the tray icon.
     m_smnuMenu = new QMenu(this);
     m_smnuMenu->setObjectName(QStringLiteral("smnuMenu"));
-    addItem(m_smnuMenu, "smnuCancel", QStringLiteral("&Cancel"));
+    addItem(m_smnuMenu, "smnuCancel", tr("&Cancel"));
     m_smnuMenu->addSeparator();
-    m_smnuShow = addItem(m_smnuMenu, "smnuShow", QStringLiteral("&Show HaltBox"));
+    m_smnuShow = addItem(m_smnuMenu, "smnuShow", tr("&Show HaltBox"));
     m_smnuMenu->addAction(m_mnuHide);
     m_smnuMenu->addSeparator();
     m_smnuMenu->addAction(m_mnuAdvancedSettings);
     m_smnuMenu->addSeparator();
     m_smnuMenu->addActions({mnuAbout, mnuHelp});
     m_smnuMenu->addSeparator();
-    QMenu* smnuHBN = addSubmenu(m_smnuMenu, "smnuHBN", QStringLiteral("&HaltBox Now"));
+    QMenu* smnuHBN = addSubmenu(m_smnuMenu, "smnuHBN", tr("&HaltBox Now"));
     m_smnuMenu->addSeparator();
     m_smnuMenu->addAction(m_mnuExit);
 
     // The two "HaltBox Now" submenus: "&Force" with the forced commands, a line, the plain ones.
-    QMenu* mnuForce = addSubmenu(mnuHaltBoxNow, "mnuForce", QStringLiteral("&Force"));
+    QMenu* mnuForce = addSubmenu(mnuHaltBoxNow, "mnuForce", tr("&Force"));
     mnuHaltBoxNow->addSeparator()->setObjectName(QStringLiteral("mnuHaltBoxNowLine1"));
-    QMenu* smnuHBNForce = addSubmenu(smnuHBN, "smnuHBNForce", QStringLiteral("&Force"));
+    QMenu* smnuHBNForce = addSubmenu(smnuHBN, "smnuHBNForce", tr("&Force"));
     smnuHBN->addSeparator()->setObjectName(QStringLiteral("smnuHBNLine1"));
     // The forced ones first, since their submenu leads; each menu lists reboot, log off, shut down.
     for (const bool forced : {true, false}) {
@@ -318,7 +322,7 @@ void Form1::changeActivated(bool bActivated)
 {
     const ActiveTerminationRecord& a = m_termination.ActiveTermination();
     if (bActivated) {
-        m_btnActivate->setText(QStringLiteral("&Deactivate"));
+        m_btnActivate->setText(tr("&Deactivate"));
         setFittedText(m_lblAT, stateText(true));
         m_lblWho->setText(whoText(a));
         m_lblDeac->setText(deactivationText(a));
@@ -341,7 +345,7 @@ void Form1::changeActivated(bool bActivated)
             item->setEnabled(false);
         m_tray.modify(trayTip(true));
     } else {
-        m_btnActivate->setText(QStringLiteral("&Activate"));
+        m_btnActivate->setText(tr("&Activate"));
         setFittedText(m_lblAT, stateText(false));
         changeBigForms(false, true);
         m_btnSettings->setEnabled(true);
