@@ -44,7 +44,7 @@ LAB_MACHINE = [
     "",
 ]
 LAB_POLICY_VALUES = {
-    "sdeaca": "0", "stdusd": "0", "stdwkd": "0", "sttexa": "1", "stthou": "17", "sttmin": "30",
+    "sdeaca": "0", "stdusd": "0", "stdwkd": "8", "sttexa": "1", "stthou": "17", "sttmin": "30",
     "sttsec": "0", "sttype": "0", "sttypf": "0", "sustart": "1", "susuact": "1", "swmsen": "1",
 }
 LAB_POLICIES = (["Windows Registry Editor Version 5.00", "",
