@@ -91,7 +91,7 @@ def startup_activation(build):
 
         notes = wait_until(desk.notifications, 10, "the notification")
         replaces, summary, body, hints = notes[0]
-        c.check(summary == "HaltBox - WARNING" and body.startswith("HaltBox is logging off Windows at ")
+        c.check(summary == "HaltBox - WARNING" and body.startswith("HaltBox is logging off the desktop session at ")
                 and body.endswith("\n" + MESSAGE) and int(hints.get("urgency", -1)) == 2,
                 f"the notification server receives the warning: {summary!r}, {body!r}, "
                 f"urgency {int(hints.get('urgency', -1))}")
