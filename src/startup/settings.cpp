@@ -384,22 +384,36 @@ template <typename R> bool holdsWholeNumber(const QString& text, const R& record
         field);
 }
 
+// The layers of the values, in the order in which they count.
+struct Layers
+{
+    const std::vector<RegValue>& policy;
+    const std::vector<RegValue>& user;
+    const std::vector<RegValue>& machine;
+};
+
 template <typename R>
-void loadRecord(const std::vector<RegValue>& values, const Clock& clock, const std::vector<Entry<R>>& table,
-                R& record, QStringList& storedNames, QStringList& notWhole)
+void loadRecord(const Layers& layers, const Clock& clock, const std::vector<Entry<R>>& table, R& record,
+                SettingsLoadReport& found)
 {
     for (const Entry<R>& e : table) {
         const QString name = e.name.toString();
         const QString byDefault = e.byDefault.at(clock);
-        const std::optional<QString> text = storedText(values, name);
+        std::optional<QString> text = storedText(layers.policy, name);
         if (text)
-            storedNames.append(name);
+            found.fixed.append(name);
+        else
+            text = storedText(layers.user, name);
+        if (!text)
+            text = storedText(layers.machine, name);
+        if (text)
+            found.stored.append(name);
         const QString stored = text.value_or(byDefault);
         std::visit([&](const auto& f) { decode(f.ref(record), e.encoding, stored, byDefault); }, e.field);
         if (e.rule)
             e.rule(record, stored);
         if (text && e.encoding == Encoding::Number && !holdsWholeNumber(*text, record, e.field))
-            notWhole.append(name);
+            found.notWhole.append(name);
     }
 }
 
@@ -469,13 +483,16 @@ StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport*
     // A failed read holds no values: every value takes its default.
     const std::vector<RegValue> none;
     const std::vector<RegValue>& values = snapshot.result == regerr::Success ? snapshot.values : none;
+    const RegDeadline now = std::chrono::steady_clock::now();
+    const RegSnapshot policy = reg.readValues(RegistryRoot::LocalMachine, kPolicySettingsPath, now);
+    const RegSnapshot machine = reg.readValues(RegistryRoot::LocalMachine, kMachineSettingsPath, now);
+    const Layers layers{policy.values, values, machine.values};
 
     StoredSettings s;
-    loadRecord(values, clock, terminationTable(), s.TerminationSettings, found.stored, found.notWhole);
-    loadRecord(values, clock, startupOptionsTable(), s.StartupOptions, found.stored, found.notWhole);
-    loadRecord(values, clock, startupTerminationTable(), s.StartupTerminationSettings, found.stored,
-               found.notWhole);
-    loadRecord(values, clock, confirmOptionsTable(), s.ConfirmOptions, found.stored, found.notWhole);
+    loadRecord(layers, clock, terminationTable(), s.TerminationSettings, found);
+    loadRecord(layers, clock, startupOptionsTable(), s.StartupOptions, found);
+    loadRecord(layers, clock, startupTerminationTable(), s.StartupTerminationSettings, found);
+    loadRecord(layers, clock, confirmOptionsTable(), s.ConfirmOptions, found);
     if (report)
         *report = std::move(found);
     return s;
@@ -484,6 +501,11 @@ StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport*
 StoredSettings loadSettings(clsReg& reg, const Clock& clock)
 {
     return loadSettings(reg, clock, nullptr);
+}
+
+bool fixedByPolicy(const clsReg& reg, QStringView name)
+{
+    return storedText(reg.systemLayer().policies, name.toString()).has_value();
 }
 
 QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsked)

@@ -57,6 +57,12 @@ std::vector<RegChange> undoOf(const std::vector<RegChange>& changes, const std::
     return undo;
 }
 
+// A value that a policy fixes is never written: the user's store keeps what it holds.
+void dropFixed(const clsReg& reg, std::vector<RegChange>& changes)
+{
+    std::erase_if(changes, [&](const RegChange& c) { return fixedByPolicy(reg, c.value.name); });
+}
+
 } // namespace
 
 QString autostartSwitches(const StartupOptionsRecord& options)
@@ -74,6 +80,7 @@ std::optional<SaveFailure> saveSettings(clsReg& reg, const TerminationSettingsRe
 {
     std::vector<RegChange> changes;
     appendSettingChanges(changes, record);
+    dropFixed(reg, changes);
     const RegResult rc = reg.applyChanges(RegistryRoot::CurrentUser, changes, deadline);
     if (rc != regerr::Success)
         return SaveFailure{false, rc, {}};
@@ -89,6 +96,7 @@ std::optional<SaveFailure> saveAdvancedSettings(clsReg& reg, Autostart* autostar
     if (settings.StartupTerminationSettings)
         appendSettingChanges(changes, *settings.StartupTerminationSettings);
     appendSettingChanges(changes, settings.ConfirmOptions);
+    dropFixed(reg, changes);
 
     if (autostart == nullptr) {
         const RegResult rc = reg.applyChanges(RegistryRoot::CurrentUser, changes, deadline);

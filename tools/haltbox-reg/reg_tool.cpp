@@ -1,9 +1,9 @@
 #include "haltbox-reg/reg_tool.h"
 
-#include "haltbox-reg/reg_file.h"
 #include "platform/registry_backend.h"
 #include "platform/registry_path.h"
 #include "platform/utf8_text.h"
+#include "startup/reg_file.h"
 
 #include <QFile>
 #include <QFileInfo>
