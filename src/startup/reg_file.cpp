@@ -182,8 +182,10 @@ private:
         const QStringView root = slash < 0 ? name : name.left(slash);
         const QStringView rest = slash < 0 ? QStringView() : name.mid(slash + 1);
         if (root.compare(m_rootName, Qt::CaseInsensitive) != 0 &&
-            root.compare(rootShortName(m_root), Qt::CaseInsensitive) != 0)
+            root.compare(rootShortName(m_root), Qt::CaseInsensitive) != 0) {
+            m_result.otherRoot = root.toString();
             return fail(number, QStringLiteral("the key %1 is not under %2").arg(name, m_rootName));
+        }
         const auto levels = splitKeyPath(rest.toString());
         if (!levels)
             return fail(number, QStringLiteral("the key name %1 has an empty part").arg(name));

@@ -23,6 +23,7 @@ struct RegFileParse
     std::vector<int> lines; // the line of each change (its [key] or value line)
     int errorLine = 0;      // the line of the error (1 for the first line); 0 when the file is sound
     QString error;          // "line 7: ...", or empty
+    QString otherRoot;      // when the error is a key under another root: that root as the file spells it
 
     bool ok() const { return errorLine == 0; }
 };

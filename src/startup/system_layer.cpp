@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace haltbox {
 
 namespace {
@@ -21,35 +23,6 @@ bool belowKey(const QString& path, const QString& key)
 {
     return path.size() > key.size() + 1 && path.startsWith(key, Qt::CaseInsensitive) &&
            path.at(key.size()) == u'\\';
-}
-
-void readFile(const QString& name, const QString& keyPath, std::vector<RegValue>& values,
-              QStringList& notices)
-{
-    const QString file = systemSettingsFile(name);
-    if (file.isEmpty())
-        return;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        notices.append(systemFileNotice(file, in.errorString()));
-        return;
-    }
-    const QByteArray bytes = in.read(kMaxSystemFileBytes + 1);
-    if (in.error() != QFileDevice::NoError) {
-        notices.append(systemFileNotice(file, in.errorString()));
-        return;
-    }
-    if (bytes.size() > kMaxSystemFileBytes) {
-        notices.append(systemFileNotice(file, QStringLiteral("the file is larger than 1 MiB")));
-        return;
-    }
-    QString error;
-    auto read = readSystemSettings(bytes, keyPath, &error);
-    if (!read) {
-        notices.append(systemFileNotice(file, error));
-        return;
-    }
-    values = std::move(*read);
 }
 
 } // namespace
@@ -104,18 +77,51 @@ std::optional<std::vector<RegValue>> readSystemSettings(const QByteArray& bytes,
     return values;
 }
 
+SystemFile readSystemFile(const QString& name, const QString& keyPath)
+{
+    SystemFile read;
+    read.file = systemSettingsFile(name);
+    if (read.file.isEmpty())
+        return read;
+    QFile in(read.file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        read.error = in.errorString();
+        return read;
+    }
+    const QByteArray bytes = in.read(kMaxSystemFileBytes + 1);
+    if (in.error() != QFileDevice::NoError) {
+        read.error = in.errorString();
+        return read;
+    }
+    if (bytes.size() > kMaxSystemFileBytes) {
+        read.error = QStringLiteral("the file is larger than 1 MiB");
+        return read;
+    }
+    if (auto values = readSystemSettings(bytes, keyPath, &read.error))
+        read.values = std::move(*values);
+    return read;
+}
+
 SystemLayer readSystemLayer()
 {
     SystemLayer layer;
-    readFile(kPolicySettingsFile, kPolicySettingsPath, layer.policies, layer.notices);
-    readFile(kMachineSettingsFile, kMachineSettingsPath, layer.machine, layer.notices);
+    const std::pair<const QString*, const QString*> files[] = {
+        {&kPolicySettingsFile, &kPolicySettingsPath}, {&kMachineSettingsFile, &kMachineSettingsPath}};
+    for (const auto& [name, keyPath] : files) {
+        SystemFile read = readSystemFile(*name, *keyPath);
+        if (!read.error.isEmpty())
+            layer.notices.append(systemFileNotice(read.file, read.error));
+        else
+            (name == &kPolicySettingsFile ? layer.policies : layer.machine) = std::move(read.values);
+    }
     return layer;
 }
 
 QString systemFileNotice(const QString& file, const QString& why)
 {
-    return QStringLiteral("HaltBox could not use the system settings file %1: %2.\n\nThe settings of that file "
-                          "are not used; everything else is as usual.")
+    return QStringLiteral(
+               "HaltBox could not use the system settings file %1: %2.\n\nThe settings of that file "
+               "are not used; everything else is as usual.")
         .arg(file, why);
 }
 

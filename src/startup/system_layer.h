@@ -33,6 +33,19 @@ struct SystemLayer
 std::optional<std::vector<RegValue>> readSystemSettings(const QByteArray& bytes, const QString& keyPath,
                                                         QString* error);
 
+// One system file as read: where it was found (empty when no folder holds it), its values, and why
+// it is not used (empty when it is, or when there is none).
+struct SystemFile
+{
+    QString file;
+    std::vector<RegValue> values;
+    QString error;
+};
+
+// Reads the system file of this name (kMachineSettingsFile or kPolicySettingsFile), which holds the
+// key keyPath below HKEY_LOCAL_MACHINE.
+SystemFile readSystemFile(const QString& name, const QString& keyPath);
+
 // Reads both system files from where systemSettingsFile() finds them. A missing file is no file; a
 // file that cannot be read or is malformed is passed over, with a notice.
 SystemLayer readSystemLayer();

@@ -92,8 +92,8 @@ TEST(SystemLayer, EveryKindOfValueTakesPolicyThenUserThenMachineThenBuiltIn)
 
             SettingsLoadReport report;
             const StoredSettings s = loadSettings(reg, clock, &report);
-            const QString expected = inPolicy ? k.policyField
-                                     : inUser ? k.userField
+            const QString expected = inPolicy    ? k.policyField
+                                     : inUser    ? k.userField
                                      : inMachine ? k.machineField
                                                  : k.builtInField;
             EXPECT_EQ(k.field(s), expected);
@@ -113,12 +113,14 @@ TEST(SystemLayer, StartupActivationNeedsAStoredTimeInWhicheverLayer)
         std::vector<RegValue> policy, user, machine;
         bool activates;
     };
-    const std::vector<RegValue> exact = {text("sttexa", QStringLiteral("1")), text("stthou", QStringLiteral("18")),
-                                         text("sttmin", QStringLiteral("30")), text("sttsec", QStringLiteral("0")),
-                                         text("stdusd", QStringLiteral("0")), text("stdwkd", QStringLiteral("8"))};
+    const std::vector<RegValue> exact = {
+        text("sttexa", QStringLiteral("1")),  text("stthou", QStringLiteral("18")),
+        text("sttmin", QStringLiteral("30")), text("sttsec", QStringLiteral("0")),
+        text("stdusd", QStringLiteral("0")),  text("stdwkd", QStringLiteral("8"))};
     std::vector<RegValue> badHour = exact;
     badHour[1] = text("stthou", QStringLiteral("24"));
-    const std::vector<RegValue> after = {text("sttexa", QStringLiteral("0")), text("sttaft", QStringLiteral("45"))};
+    const std::vector<RegValue> after = {text("sttexa", QStringLiteral("0")),
+                                         text("sttaft", QStringLiteral("45"))};
     const std::vector<RegValue> afterTooLong = {text("sttexa", QStringLiteral("0")),
                                                 text("sttaft", QStringLiteral("1000"))};
     const std::vector<Case> cases = {
@@ -154,15 +156,18 @@ TEST(SystemLayer, SavingNeverWritesAPolicyFixedValue)
 {
     test::MemoryRegistry store;
     clsReg reg(store);
-    ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("attype"), QStringLiteral("2")),
+    ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("attype"),
+                            QStringLiteral("2")),
               regerr::Success);
-    reg.setSystemLayer(SystemLayer{{}, {text("ATTYPE", QStringLiteral("1")), text("susuact", QStringLiteral("1"))}, {}});
+    reg.setSystemLayer(
+        SystemLayer{{}, {text("ATTYPE", QStringLiteral("1")), text("susuact", QStringLiteral("1"))}, {}});
     const test::FakeClock clock;
     StoredSettings s = loadSettings(reg, clock);
     ASSERT_EQ(s.TerminationSettings.TerminationType.Type, 1);
     s.TerminationSettings.TerminationType.Type = 4;
     s.TerminationSettings.Name.Text = QStringLiteral("Mine");
-    ASSERT_FALSE(saveSettings(reg, s.TerminationSettings, std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+    ASSERT_FALSE(
+        saveSettings(reg, s.TerminationSettings, std::chrono::steady_clock::now() + std::chrono::seconds(5)));
 
     AdvancedSettings advanced{s.StartupOptions, std::nullopt, s.ConfirmOptions};
     advanced.StartupOptions.ActivateAtStartup = false;
@@ -193,20 +198,30 @@ TEST(SystemLayer, SystemFileContents)
     };
     const std::vector<Case> cases = {
         {"values of the key, the last one of a name counting",
-         "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]\n"
+         "Windows Registry Editor Version "
+         "5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]\n"
          "\"adeaca\"=\"1\"\n\"ADEACA\"=\"0\"\n\"attype\"=\"2\"\n",
          0,
          {QStringLiteral("ADEACA"), QStringLiteral("attype")}},
         {"HKLM and any case of the key",
-         "REGEDIT4\n[hklm\\software\\policies\\morvane\\haltbox]\n\"attype\"=\"2\"\n", 0, {QStringLiteral("attype")}},
+         "REGEDIT4\n[hklm\\software\\policies\\morvane\\haltbox]\n\"attype\"=\"2\"\n",
+         0,
+         {QStringLiteral("attype")}},
         {"a subkey is passed over",
-         "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox\\Drives]\n\"x\"=\"1\"\n", 0, {}},
+         "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox\\Drives]\n\"x\"=\"1\"\n",
+         0,
+         {}},
         {"a user's key", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Morvane\\HaltBox]\n", 3, {}},
         {"the machine key in the policy file",
-         "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"a\"=\"1\"\n[HKLM\\Software\\Morvane\\HaltBox]\n",
-         4, {}},
+         "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"a\"=\"1\"\n["
+         "HKLM\\Software\\Morvane\\HaltBox]\n",
+         4,
+         {}},
         {"a deletion", "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=-\n", 3, {}},
-        {"a broken value line", "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"2\n", 3, {}},
+        {"a broken value line",
+         "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"2\n",
+         3,
+         {}},
         {"not a registry file", "[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n", 1, {}},
     };
     for (const Case& c : cases) {
@@ -221,7 +236,8 @@ TEST(SystemLayer, SystemFileContents)
             EXPECT_EQ(names, c.names);
         } else {
             EXPECT_FALSE(values);
-            EXPECT_TRUE(error.startsWith(QStringLiteral("line %1: ").arg(c.errorLine))) << error.toStdString();
+            EXPECT_TRUE(error.startsWith(QStringLiteral("line %1: ").arg(c.errorLine)))
+                << error.toStdString();
         }
     }
 }
@@ -233,7 +249,8 @@ protected:
     {
         ASSERT_TRUE(dirs.isValid());
         // The first folder holds nothing; the second holds both files; the third's are never read.
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(QStringLiteral("relative/dir:%1/a:%1/b:%1/c").arg(dirs.path())));
+        qputenv("XDG_CONFIG_DIRS",
+                QFile::encodeName(QStringLiteral("relative/dir:%1/a:%1/b:%1/c").arg(dirs.path())));
         QDir().mkpath(dirs.path() + QStringLiteral("/a"));
         write(QStringLiteral("c/Morvane/HaltBox/policies.reg"),
               "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"4\"\n");
@@ -287,7 +304,8 @@ TEST_F(SystemFiles, AMalformedFileIsNamedAndIgnoredAndNothingElseChanges)
 
     test::MemoryRegistry store;
     clsReg reg(store);
-    ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("adeaca"), QStringLiteral("0")),
+    ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("adeaca"),
+                            QStringLiteral("0")),
               regerr::Success);
     reg.setSystemLayer(layer);
     SettingsLoadReport report;
