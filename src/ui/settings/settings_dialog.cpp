@@ -7,6 +7,8 @@
 #include "platform/drives.h"
 #include "platform/prompts.h"
 #include "platform/settings_store_location.h"
+#include "startup/registry.h"
+#include "startup/settings.h"
 #include "ui/common/controls.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_helpers.h"
@@ -21,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <span>
 
 namespace haltbox {
 
@@ -41,6 +44,43 @@ const ControlRow kFrameRows[] = {
      true},
     {K::Button, "btnOK", {4920, 3840, 1335, 375}, "OK"},
     {K::Button, "btnCancel", {6360, 3840, 1335, 375}, "Cancel"},
+};
+
+// The values that each page shows, by the page's frame, for each dialog. A page that shows a value
+// fixed by the system's policy is shown disabled as a whole, with kPolicyNote beside OK.
+struct PageValues
+{
+    const char* frame;
+    std::initializer_list<const char16_t*> names;
+};
+
+const PageValues kSettingsValues[] = {
+    {"frmCountdown", {u"actdwn"}},
+    {"frmDCT", {u"adcten"}},
+    {"frmDeactivation", {u"adeaca"}},
+    {"frmEject", {u"aejcte", u"aejctd"}},
+    {"frmFolders", {u"afolde", u"afoldl"}},
+    {"frmName", {u"anamee", u"anamen"}},
+    {"frmPasswordProtect", {u"approe", u"approm", u"approq", u"approa", u"approp"}},
+    {"frmTD", {u"atdusd", u"atddda", u"atddmo", u"atddyr", u"atdwkd", u"atdwda", u"atdwmo", u"atdwyr"}},
+    {"frmTT", {u"atthou", u"attmin", u"attsec"}},
+    {"frmTType", {u"attypf", u"attype"}},
+    {"frmWM", {u"awmsen", u"awmsmi", u"awmscu", u"awmscm"}},
+};
+
+const PageValues kAdvancedValues[] = {
+    {"frmATSS", {u"sustart", u"suinter", u"susuact"}},
+    {"frmCountdown", {u"sctdwn"}},
+    {"frmDeactivation", {u"sdeaca"}},
+    {"frmEject", {u"sejcte", u"sejctd"}},
+    {"frmFolders", {u"sfolde", u"sfoldl"}},
+    {"frmName", {u"snamee", u"snamen"}},
+    {"frmPasswordProtect", {u"spproe", u"spprom", u"spproq", u"spproa", u"spprop"}},
+    {"frmTD", {u"stdusd", u"stddda", u"stddmo", u"stddyr", u"stdwkd"}},
+    {"frmTT", {u"sttexa", u"sttaft", u"stthou", u"sttmin", u"sttsec"}},
+    {"frmTType", {u"sttypf", u"sttype"}},
+    {"frmWM", {u"swmsen", u"swmsmi", u"swmscu", u"swmscm"}},
+    {"frmCD", {u"conASC", u"conATSC", u"conATA", u"conHN", u"conFHN", u"conQ", u"conDCT"}},
 };
 
 // The window's outer size is 7905 x 4710 twips, border and caption bar included; the inside is
@@ -93,6 +133,11 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     m_cancel = frame.get<QPushButton>("btnCancel");
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
+    m_policyNote = new QLabel(kPolicyNote, this);
+    m_policyNote->setObjectName(QStringLiteral("lblPolicy"));
+    m_policyNote->setGeometry(twipsRect(this, 2040, 3900, 2760, 255));
+    m_policyNote->setWordWrap(true);
+    m_policyNote->setVisible(false);
 
     for (const PageRow& row : pageRows(kind)) {
         m_list->addItem(QString::fromUtf8(row.text));
@@ -208,7 +253,9 @@ void SettingsDialog::showPage(const QString& sPage)
     }
     const int row = pageRowForKey(m_kind, page);
     QGroupBox* frame = m_frames[static_cast<size_t>(row)];
-    frame->setEnabled(true);
+    const bool locked = fixedPage(frame);
+    frame->setEnabled(!locked);
+    m_policyNote->setVisible(locked);
     frame->setVisible(true);
     frame->raise();
     m_curFrame = frame;
@@ -216,6 +263,21 @@ void SettingsDialog::showPage(const QString& sPage)
     m_selectingByCode = true;
     m_list->setCurrentRow(row);
     m_selectingByCode = false;
+}
+
+bool SettingsDialog::fixedPage(const QGroupBox* frame) const
+{
+    const std::span<const PageValues> pages = m_kind == DialogKind::Settings
+                                                  ? std::span<const PageValues>(kSettingsValues)
+                                                  : std::span<const PageValues>(kAdvancedValues);
+    for (const PageValues& page : pages) {
+        if (frame->objectName() != QLatin1StringView(page.frame))
+            continue;
+        return std::any_of(page.names.begin(), page.names.end(), [this](const char16_t* value) {
+            return fixedByPolicy(m_services.reg, QStringView(value));
+        });
+    }
+    return false;
 }
 
 void SettingsDialog::listRowChanged(int row)
