@@ -255,10 +255,24 @@ TEST_F(RegTool, QueryAndExportReadTheSystemKeys)
     qputenv("XDG_CONFIG_DIRS",
             QFile::encodeName(file(QStringLiteral("none")) + u':' + file(QStringLiteral("xdg"))));
     QDir().mkpath(file(QStringLiteral("xdg/Morvane/HaltBox")));
+    // The README's example for administrators.
     writeFile(file(QStringLiteral("xdg/Morvane/HaltBox/policies.reg")),
-              "Windows Registry Editor Version 5.00\r\n\r\n"
+              "Windows Registry Editor Version 5.00\r\n"
+              "\r\n"
+              "; Lab 3: every session is logged off at 18:00, and nobody may deactivate that.\r\n"
               "[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]\r\n"
-              "\"adeaca\"=\"0\"\r\n\"attype\"=\"2\"\r\n");
+              "\"sustart\"=\"1\"\r\n"
+              "\"suinter\"=\"0\"\r\n"
+              "\"susuact\"=\"1\"\r\n"
+              "\"sttexa\"=\"1\"\r\n"
+              "\"stthou\"=\"18\"\r\n"
+              "\"sttmin\"=\"0\"\r\n"
+              "\"sttsec\"=\"0\"\r\n"
+              "\"stdusd\"=\"0\"\r\n"
+              "\"stdwkd\"=\"8\"\r\n"
+              "\"sttype\"=\"0\"\r\n"
+              "\"sdeaca\"=\"0\"\r\n"
+              "\"adeaca\"=\"0\"\r\n");
     writeFile(file(QStringLiteral("xdg/Morvane/HaltBox/machine.reg")),
               "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
     const QStringList before = dumpStore(store);
@@ -267,8 +281,14 @@ TEST_F(RegTool, QueryAndExportReadTheSystemKeys)
                                QStringLiteral("hkey_local_machine\\software\\policies\\morvane\\haltbox")}) {
         const ToolRun r = run({QStringLiteral("query"), key});
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
-        EXPECT_EQ(r.out, QStringLiteral("\nHKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox\n"
-                                        "    adeaca    REG_SZ    0\n    attype    REG_SZ    2\n\n"));
+        EXPECT_TRUE(
+            r.out.startsWith(QStringLiteral("\nHKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox\n"
+                                            "    sustart    REG_SZ    1\n")))
+            << r.out.toStdString();
+        EXPECT_TRUE(
+            r.out.endsWith(QStringLiteral("    sdeaca    REG_SZ    0\n    adeaca    REG_SZ    0\n\n")))
+            << r.out.toStdString();
+        EXPECT_EQ(r.out.count(u'\n'), 15);
     }
     const ToolRun one = run({QStringLiteral("query"), QStringLiteral("HKLM\\Software\\Morvane\\HaltBox"),
                              QStringLiteral("/v"), QStringLiteral("ANAMEN")});
@@ -285,9 +305,9 @@ TEST_F(RegTool, QueryAndExportReadTheSystemKeys)
     const auto values =
         readSystemSettings(readFile(file(QStringLiteral("policies.reg"))), kPolicySettingsPath, &error);
     ASSERT_TRUE(values) << error.toStdString();
-    ASSERT_EQ(values->size(), 2u);
-    EXPECT_EQ(values->at(1).name, QStringLiteral("attype"));
-    EXPECT_EQ(values->at(1).data, "2");
+    ASSERT_EQ(values->size(), 12u);
+    EXPECT_EQ(values->at(4).name, QStringLiteral("stthou"));
+    EXPECT_EQ(values->at(4).data, "18");
 
     // A malformed system file is named with its line, and nothing is shown of it.
     writeFile(file(QStringLiteral("xdg/Morvane/HaltBox/machine.reg")),
