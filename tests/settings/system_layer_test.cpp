@@ -185,6 +185,34 @@ TEST(SystemLayer, SavingNeverWritesAPolicyFixedValue)
     EXPECT_EQ(user("conQ"), QStringLiteral("0"));
 }
 
+// OK leaves a value that the user's store does not hold unstored when it is the machine's default,
+// so that it follows the machine; a value the user holds, or changes, is stored as usual.
+TEST(SystemLayer, SavingLeavesMachineDefaultsToTheMachine)
+{
+    test::MemoryRegistry store;
+    clsReg reg(store);
+    ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("awmsmi"),
+                            QStringLiteral("7")),
+              regerr::Success);
+    reg.setSystemLayer(SystemLayer{{text("anamen", QStringLiteral("Lab 3")),
+                                    text("awmsmi", QStringLiteral("7")), text("attype", QStringLiteral("1"))},
+                                   {},
+                                   {}});
+    StoredSettings s = loadSettings(reg, test::FakeClock());
+    s.TerminationSettings.TerminationType.Type = 2;
+    ASSERT_FALSE(
+        saveSettings(reg, s.TerminationSettings, std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+
+    const auto user = [&](const char* name) {
+        const auto v = store.queryValue(kSettingsPath, QString::fromLatin1(name));
+        return v ? clsReg::textOf(*v) : std::nullopt;
+    };
+    EXPECT_EQ(user("anamen"), std::nullopt);        // the machine's, unchanged
+    EXPECT_EQ(user("awmsmi"), QStringLiteral("7")); // the user's own, kept
+    EXPECT_EQ(user("attype"), QStringLiteral("2")); // changed by the user
+    EXPECT_EQ(user("actdwn"), QStringLiteral("1")); // no machine default: stored as before
+}
+
 // A system file holds its own key (and subkeys, which are passed over); anything else makes the whole
 // file unusable, with the line that says why.
 TEST(SystemLayer, SystemFileContents)
