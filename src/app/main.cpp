@@ -7,6 +7,7 @@
 #include "startup/command_line.h"
 #include "startup/program_info.h"
 #include "startup/registry.h"
+#include "startup/system_layer.h"
 #include "ui/common/desktop_shell.h"
 #include "ui/common/folder_chooser.h"
 #include "ui/common/message_prompts.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -55,8 +57,12 @@ int main(int argc, char** argv)
             QCoreApplication core(argc, argv);
             const haltbox::CommandServices services =
                 haltbox::makeCommandServices(QCoreApplication::applicationFilePath());
+            // The system's policies, which an activation that starts the program is checked against.
+            const std::unique_ptr<haltbox::RegistryBackend> store = haltbox::openSettingsStore();
+            haltbox::clsReg reg(*store);
+            reg.setSystemLayer(haltbox::readSystemLayer());
             return haltbox::runSessionCommand(command, *services.client, *services.password,
-                                              *services.starter, *services.clock, stdout, stderr);
+                                              *services.starter, reg, *services.clock, stdout, stderr);
         }
     }
 
@@ -119,7 +125,8 @@ int main(int argc, char** argv)
         haltbox::runStartup(haltbox::argumentText(QApplication::arguments()), state, services, sideWindows,
                             tray, system.terminationSignals.get());
     // The commands of the command line, carried out on the window thread.
-    haltbox::SessionCommands commands(state, *program.termination, *system.clock, system.notifications.get());
+    haltbox::SessionCommands commands(state, *program.termination, services.reg, *system.clock,
+                                      system.notifications.get());
     if (system.instance != nullptr) {
         QObject::connect(system.instance.get(), &haltbox::SessionInstance::showRequested, program.form.get(),
                          [form = program.form.get()] { haltbox::showMainWindow(*form); });

@@ -8,11 +8,17 @@
 #include "platform/notifications.h"
 #include "startup/dates.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 namespace haltbox {
 
 namespace {
+
+// What a command-line activation chooses: the moment and the type.
+constexpr SettingsGroup kMomentAndType[] = {SettingsGroup::Date, SettingsGroup::Time,
+                                            SettingsGroup::TerminationType};
 
 // How long a command waits for the program it started to take the session.
 constexpr std::chrono::milliseconds kStartWait{15000};
@@ -92,9 +98,11 @@ ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& setti
     return a;
 }
 
-bool activationFixedByPolicy()
+bool activationFixedByPolicy(const clsReg& reg)
 {
-    return false;
+    return std::any_of(std::begin(kMomentAndType), std::end(kMomentAndType), [&](SettingsGroup group) {
+        return fixedByPolicy(reg, SettingsRecordKind::TerminationSettings, group);
+    });
 }
 
 QString fixedByPolicyText()
@@ -121,9 +129,9 @@ QString statusLines(const StatusReply& s)
         .arg(s.secondsLeft);
 }
 
-SessionCommands::SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock,
-                                 DesktopNotifications* notifications)
-    : m_state(state), m_termination(termination), m_clock(clock), m_notifications(notifications)
+SessionCommands::SessionCommands(ProgramState& state, AutomaticTermination& termination, const clsReg& reg,
+                                 const Clock& clock, DesktopNotifications* notifications)
+    : m_state(state), m_termination(termination), m_reg(reg), m_clock(clock), m_notifications(notifications)
 {
 }
 
@@ -136,7 +144,7 @@ CommandReply SessionCommands::activate(const QString& typeName, bool forced, con
     if (m_termination.isActivated() || m_state.bTerminating || m_termination.hasEnded())
         return {CommandAnswer::AlreadyActivated,
                 QStringLiteral("Automatic Termination is already activated.")};
-    if (activationFixedByPolicy())
+    if (activationFixedByPolicy(m_reg))
         return {CommandAnswer::FixedByPolicy, fixedByPolicyText()};
     // The stored settings give everything but the type and the moment; they are not changed.
     const ActiveTerminationRecord active =
@@ -185,7 +193,8 @@ StatusReply SessionCommands::status()
 }
 
 int runSessionCommand(const SessionCommand& command, SessionCommandClient& client, PasswordReader& password,
-                      ProgramStarter& starter, const Clock& clock, std::FILE* out, std::FILE* errors)
+                      ProgramStarter& starter, const clsReg& reg, const Clock& clock, std::FILE* out,
+                      std::FILE* errors)
 {
     switch (command.kind) {
     case SessionCommand::Kind::None:
@@ -235,7 +244,7 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
     case SessionCommand::Kind::Activate: {
         if (!client.programRunning()) {
             // Checked here first, so that a refused moment starts no program.
-            if (activationFixedByPolicy()) {
+            if (activationFixedByPolicy(reg)) {
                 refuse(errors, fixedByPolicyText());
                 return cmdexit::kFixedByPolicy;
             }

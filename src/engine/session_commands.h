@@ -42,9 +42,10 @@ int commandExitCode(CommandAnswer answer);
 ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& settings, std::int32_t type,
                                           bool forced, const WhenSpec& when, const QDateTime& now);
 
-// Whether a system policy fixes the moment or the type, so that the command line may not choose
-// them. The one place where a command-line activation asks it; no policy exists yet: never.
-bool activationFixedByPolicy();
+// Whether a system policy fixes the moment (the date, the weekday or the time of day) or the type of
+// Automatic Termination, so that the command line may not choose them. The one place where a
+// command-line activation asks it.
+bool activationFixedByPolicy(const clsReg& reg);
 QString fixedByPolicyText();
 
 // A moment as --status prints it: ISO 8601 in local time with its offset from UTC,
@@ -60,8 +61,8 @@ QString statusLines(const StatusReply& status);
 class SessionCommands final : public SessionCommandHandler
 {
 public:
-    SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock,
-                    DesktopNotifications* notifications);
+    SessionCommands(ProgramState& state, AutomaticTermination& termination, const clsReg& reg,
+                    const Clock& clock, DesktopNotifications* notifications);
 
     CommandReply activate(const QString& type, bool forced, const QString& when) override;
     CommandReply cancel(const QString& password) override;
@@ -70,14 +71,17 @@ public:
 private:
     ProgramState& m_state;
     AutomaticTermination& m_termination;
+    const clsReg& m_reg;
     const Clock& m_clock;
     DesktopNotifications* m_notifications;
 };
 
 // The command line's side: carries out `command` on the session's running program (starting one,
 // hidden, for an activation when none runs), prints its result on `out` and its refusal, one line,
-// on `errors`, and gives the exit code.
+// on `errors`, and gives the exit code. `reg` holds the system's policies, which a program that is
+// started is asked about first.
 int runSessionCommand(const SessionCommand& command, SessionCommandClient& client, PasswordReader& password,
-                      ProgramStarter& starter, const Clock& clock, std::FILE* out, std::FILE* errors);
+                      ProgramStarter& starter, const clsReg& reg, const Clock& clock, std::FILE* out,
+                      std::FILE* errors);
 
 } // namespace haltbox

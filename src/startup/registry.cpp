@@ -35,6 +35,16 @@ std::optional<QString> clsReg::textOf(const RegValue& value)
 
 RegSnapshot clsReg::readValues(RegistryRoot hKey, const QString& sPath, RegDeadline deadline)
 {
+    if (hKey == RegistryRoot::LocalMachine) {
+        RegSnapshot system;
+        if (sPath.compare(kMachineSettingsPath, Qt::CaseInsensitive) == 0)
+            system.values = m_system.machine;
+        else if (sPath.compare(kPolicySettingsPath, Qt::CaseInsensitive) == 0)
+            system.values = m_system.policies;
+        else
+            system.result = regerr::FileNotFound;
+        return system;
+    }
     if (hKey != RegistryRoot::CurrentUser) {
         RegSnapshot refused;
         refused.result = regerr::InvalidHandle;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/registry_backend.h"
+#include "startup/system_layer.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace haltbox {
@@ -22,11 +24,17 @@ enum class RegistryRoot : std::uint32_t {
 
 // The program's one gateway to its settings store: each method opens its key (or creates it to
 // write), reads every value of it, writes or deletes one value, and is done. It keeps no state besides
-// the backend it was given. Only the current user's root is held; another root is InvalidHandle.
+// the backend it was given and the system's settings. The current user's root is read and written;
+// HKEY_LOCAL_MACHINE is read from the system layer (its two keys of the program) and never written;
+// another root is InvalidHandle.
 class clsReg
 {
 public:
     explicit clsReg(RegistryBackend& backend);
+
+    // The system's settings that HKEY_LOCAL_MACHINE reads from (none until set).
+    void setSystemLayer(SystemLayer layer) { m_system = std::move(layer); }
+    const SystemLayer& systemLayer() const { return m_system; }
 
     RegResult deleteValue(RegistryRoot hKey, const QString& sPath, const QString& sValue);
     RegResult setString(RegistryRoot hKey, const QString& sPath, const QString& sValue, const QString& sData);
@@ -46,6 +54,7 @@ public:
 
 private:
     RegistryBackend& m_backend;
+    SystemLayer m_system;
 };
 
 } // namespace haltbox

@@ -96,6 +96,7 @@ template <typename R> using InForce = bool (*)(const R&);
 template <typename R> struct Entry
 {
     QStringView name;
+    SettingsGroup group; // what the value belongs to, as a settings page shows it
     Encoding encoding;
     Default byDefault;
     AnyField<R> field;
@@ -163,44 +164,50 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
 {
     using R = TerminationSettingsRecord;
     using E = Encoding;
+    using G = SettingsGroup;
     using M = Moment;
     using PP = PasswordProtectRecord;
     using WM = WarningMessageRecord;
     static const std::vector<Entry<R>> table = {
-        {u"actdwn", E::OffIf0, u"1", field<R, &R::Countdown>()},
-        {u"adcten", E::OnIf1, u"0", field<R, &R::DoubleClickTermination>()},
-        {u"adeaca", E::OffIf0, u"1", field<R, &R::Deactivation>()},
-        {u"aejcte", E::OnIf1, u"0", field<R, &R::Eject, &EjectRecord::Enabled>()},
-        {u"aejctd", E::TrimmedText, u"", field<R, &R::Eject, &EjectRecord::Drives>(), &ejectRule<R>},
-        {u"afolde", E::OnIf1, u"0", field<R, &R::Folders, &FoldersRecord::Enabled>()},
-        {u"afoldl", E::FolderList, u"", field<R, &R::Folders, &FoldersRecord::List>(), &foldersRule<R>},
-        {u"anamee", E::OnIf1, u"0", field<R, &R::Name, &NameRecord::Enabled>()},
-        {u"anamen", E::Text, u"", field<R, &R::Name, &NameRecord::Text>(), &nameRule<R>},
-        {u"approe", E::OnIf1, u"0", field<R, &R::PasswordProtect, &PP::Enabled>()},
-        {u"approm", E::OffIf0, u"1", field<R, &R::PasswordProtect, &PP::Mask>()},
-        {u"approq", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Question>(),
+        {u"actdwn", G::Countdown, E::OffIf0, u"1", field<R, &R::Countdown>()},
+        {u"adcten", G::DoubleClickTermination, E::OnIf1, u"0", field<R, &R::DoubleClickTermination>()},
+        {u"adeaca", G::Deactivation, E::OffIf0, u"1", field<R, &R::Deactivation>()},
+        {u"aejcte", G::Eject, E::OnIf1, u"0", field<R, &R::Eject, &EjectRecord::Enabled>()},
+        {u"aejctd", G::Eject, E::TrimmedText, u"", field<R, &R::Eject, &EjectRecord::Drives>(),
+         &ejectRule<R>},
+        {u"afolde", G::Folders, E::OnIf1, u"0", field<R, &R::Folders, &FoldersRecord::Enabled>()},
+        {u"afoldl", G::Folders, E::FolderList, u"", field<R, &R::Folders, &FoldersRecord::List>(),
+         &foldersRule<R>},
+        {u"anamee", G::Name, E::OnIf1, u"0", field<R, &R::Name, &NameRecord::Enabled>()},
+        {u"anamen", G::Name, E::Text, u"", field<R, &R::Name, &NameRecord::Text>(), &nameRule<R>},
+        {u"approe", G::PasswordProtect, E::OnIf1, u"0", field<R, &R::PasswordProtect, &PP::Enabled>()},
+        {u"approm", G::PasswordProtect, E::OffIf0, u"1", field<R, &R::PasswordProtect, &PP::Mask>()},
+        {u"approq", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Question>(),
          &secretRule<R, &PP::Question>},
-        {u"approa", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Answer>(),
+        {u"approa", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Answer>(),
          &secretRule<R, &PP::Answer>},
-        {u"approp", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
+        {u"approp", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
          &secretRule<R, &PP::Password>},
-        {u"atdusd", E::OnIf1, u"1", field<R, &R::UseDate>()},
-        {u"atddda", E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
-        {u"atddmo", E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
-        {u"atddyr", E::Number, M::Year, field<R, &R::Year>(), nullptr, &dateInForce<R>},
-        {u"atdwkd", E::Number, M::Weekday, field<R, &R::Weekday>(), nullptr, &weekdayInForce<R>},
-        {u"atdwda", E::Number, M::Day, field<R, &R::WeekdayDay>(), nullptr, &weekdayInForce<R>},
-        {u"atdwmo", E::Number, M::Month, field<R, &R::WeekdayMonth>(), nullptr, &weekdayInForce<R>},
-        {u"atdwyr", E::Number, M::Year, field<R, &R::WeekdayYear>(), nullptr, &weekdayInForce<R>},
-        {u"atthou", E::Number, u"23", field<R, &R::Hour>()},
-        {u"attmin", E::Number, u"59", field<R, &R::Minute>()},
-        {u"attsec", E::Number, u"59", field<R, &R::Second>()},
-        {u"attypf", E::OnIf1, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
-        {u"attype", E::Number, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Type>()},
-        {u"awmsen", E::OffIf0, u"1", field<R, &R::WarningMessage, &WM::Enabled>()},
-        {u"awmsmi", E::Number, u"5", field<R, &R::WarningMessage, &WM::Minutes>()},
-        {u"awmscu", E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
-        {u"awmscm", E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(), &customMessageRule<R>},
+        {u"atdusd", G::Date, E::OnIf1, u"1", field<R, &R::UseDate>()},
+        {u"atddda", G::Date, E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
+        {u"atddmo", G::Date, E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
+        {u"atddyr", G::Date, E::Number, M::Year, field<R, &R::Year>(), nullptr, &dateInForce<R>},
+        {u"atdwkd", G::Date, E::Number, M::Weekday, field<R, &R::Weekday>(), nullptr, &weekdayInForce<R>},
+        {u"atdwda", G::Date, E::Number, M::Day, field<R, &R::WeekdayDay>(), nullptr, &weekdayInForce<R>},
+        {u"atdwmo", G::Date, E::Number, M::Month, field<R, &R::WeekdayMonth>(), nullptr, &weekdayInForce<R>},
+        {u"atdwyr", G::Date, E::Number, M::Year, field<R, &R::WeekdayYear>(), nullptr, &weekdayInForce<R>},
+        {u"atthou", G::Time, E::Number, u"23", field<R, &R::Hour>()},
+        {u"attmin", G::Time, E::Number, u"59", field<R, &R::Minute>()},
+        {u"attsec", G::Time, E::Number, u"59", field<R, &R::Second>()},
+        {u"attypf", G::TerminationType, E::OnIf1, u"0",
+         field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
+        {u"attype", G::TerminationType, E::Number, u"0",
+         field<R, &R::TerminationType, &TerminationTypeRecord::Type>()},
+        {u"awmsen", G::WarningMessage, E::OffIf0, u"1", field<R, &R::WarningMessage, &WM::Enabled>()},
+        {u"awmsmi", G::WarningMessage, E::Number, u"5", field<R, &R::WarningMessage, &WM::Minutes>()},
+        {u"awmscu", G::WarningMessage, E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
+        {u"awmscm", G::WarningMessage, E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(),
+         &customMessageRule<R>},
     };
     return table;
 }
@@ -209,10 +216,11 @@ const std::vector<Entry<StartupOptionsRecord>>& startupOptionsTable()
 {
     using R = StartupOptionsRecord;
     using E = Encoding;
+    using G = SettingsGroup;
     static const std::vector<Entry<R>> table = {
-        {u"sustart", E::OnIf1, u"0", field<R, &R::StartWithWindows>()},
-        {u"suinter", E::OffIf0, u"1", field<R, &R::StartInterface>()},
-        {u"susuact", E::OnIf1, u"0", field<R, &R::ActivateAtStartup>()},
+        {u"sustart", G::StartupOptions, E::OnIf1, u"0", field<R, &R::StartWithWindows>()},
+        {u"suinter", G::StartupOptions, E::OffIf0, u"1", field<R, &R::StartInterface>()},
+        {u"susuact", G::StartupOptions, E::OnIf1, u"0", field<R, &R::ActivateAtStartup>()},
     };
     return table;
 }
@@ -221,42 +229,48 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
 {
     using R = StartupTerminationSettingsRecord;
     using E = Encoding;
+    using G = SettingsGroup;
     using M = Moment;
     using PP = PasswordProtectRecord;
     using WM = WarningMessageRecord;
     static const std::vector<Entry<R>> table = {
-        {u"sctdwn", E::OffIf0, u"1", field<R, &R::Countdown>()},
-        {u"sdeaca", E::OffIf0, u"1", field<R, &R::Deactivation>()},
-        {u"sejcte", E::OnIf1, u"0", field<R, &R::Eject, &EjectRecord::Enabled>()},
-        {u"sejctd", E::TrimmedText, u"", field<R, &R::Eject, &EjectRecord::Drives>(), &ejectRule<R>},
-        {u"sfolde", E::OnIf1, u"0", field<R, &R::Folders, &FoldersRecord::Enabled>()},
-        {u"sfoldl", E::FolderList, u"", field<R, &R::Folders, &FoldersRecord::List>(), &foldersRule<R>},
-        {u"snamee", E::OnIf1, u"0", field<R, &R::Name, &NameRecord::Enabled>()},
-        {u"snamen", E::Text, u"", field<R, &R::Name, &NameRecord::Text>(), &nameRule<R>},
-        {u"spproe", E::OnIf1, u"0", field<R, &R::PasswordProtect, &PP::Enabled>()},
-        {u"spprom", E::OffIf0, u"1", field<R, &R::PasswordProtect, &PP::Mask>()},
-        {u"spproq", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Question>(),
+        {u"sctdwn", G::Countdown, E::OffIf0, u"1", field<R, &R::Countdown>()},
+        {u"sdeaca", G::Deactivation, E::OffIf0, u"1", field<R, &R::Deactivation>()},
+        {u"sejcte", G::Eject, E::OnIf1, u"0", field<R, &R::Eject, &EjectRecord::Enabled>()},
+        {u"sejctd", G::Eject, E::TrimmedText, u"", field<R, &R::Eject, &EjectRecord::Drives>(),
+         &ejectRule<R>},
+        {u"sfolde", G::Folders, E::OnIf1, u"0", field<R, &R::Folders, &FoldersRecord::Enabled>()},
+        {u"sfoldl", G::Folders, E::FolderList, u"", field<R, &R::Folders, &FoldersRecord::List>(),
+         &foldersRule<R>},
+        {u"snamee", G::Name, E::OnIf1, u"0", field<R, &R::Name, &NameRecord::Enabled>()},
+        {u"snamen", G::Name, E::Text, u"", field<R, &R::Name, &NameRecord::Text>(), &nameRule<R>},
+        {u"spproe", G::PasswordProtect, E::OnIf1, u"0", field<R, &R::PasswordProtect, &PP::Enabled>()},
+        {u"spprom", G::PasswordProtect, E::OffIf0, u"1", field<R, &R::PasswordProtect, &PP::Mask>()},
+        {u"spproq", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Question>(),
          &secretRule<R, &PP::Question>},
-        {u"spproa", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Answer>(),
+        {u"spproa", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Answer>(),
          &secretRule<R, &PP::Answer>},
-        {u"spprop", E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
+        {u"spprop", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
          &secretRule<R, &PP::Password>},
-        {u"stdusd", E::OnIf1, u"1", field<R, &R::UseDate>()},
-        {u"stddmo", E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
-        {u"stddda", E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
-        {u"stddyr", E::Number, M::Year, field<R, &R::Year>(), nullptr, &dateInForce<R>},
-        {u"stdwkd", E::Number, u"0", field<R, &R::Weekday>(), nullptr, &weekdayInForce<R>},
-        {u"sttexa", E::OnIf1, u"1", field<R, &R::ExactTime>()},
-        {u"sttaft", E::Number, u"60", field<R, &R::MinutesAfter>(), nullptr, &timeAfterInForce},
-        {u"stthou", E::Number, M::Hour, field<R, &R::Hour>(), nullptr, &exactTimeInForce},
-        {u"sttmin", E::Number, M::Minute, field<R, &R::Minute>(), nullptr, &exactTimeInForce},
-        {u"sttsec", E::Number, M::Second, field<R, &R::Second>(), nullptr, &exactTimeInForce},
-        {u"sttypf", E::OnIf1, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
-        {u"sttype", E::Number, u"0", field<R, &R::TerminationType, &TerminationTypeRecord::Type>()},
-        {u"swmsen", E::OffIf0, u"1", field<R, &R::WarningMessage, &WM::Enabled>()},
-        {u"swmsmi", E::Number, u"5", field<R, &R::WarningMessage, &WM::Minutes>()},
-        {u"swmscu", E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
-        {u"swmscm", E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(), &customMessageRule<R>},
+        {u"stdusd", G::Date, E::OnIf1, u"1", field<R, &R::UseDate>()},
+        {u"stddmo", G::Date, E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
+        {u"stddda", G::Date, E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
+        {u"stddyr", G::Date, E::Number, M::Year, field<R, &R::Year>(), nullptr, &dateInForce<R>},
+        {u"stdwkd", G::Date, E::Number, u"0", field<R, &R::Weekday>(), nullptr, &weekdayInForce<R>},
+        {u"sttexa", G::Time, E::OnIf1, u"1", field<R, &R::ExactTime>()},
+        {u"sttaft", G::Time, E::Number, u"60", field<R, &R::MinutesAfter>(), nullptr, &timeAfterInForce},
+        {u"stthou", G::Time, E::Number, M::Hour, field<R, &R::Hour>(), nullptr, &exactTimeInForce},
+        {u"sttmin", G::Time, E::Number, M::Minute, field<R, &R::Minute>(), nullptr, &exactTimeInForce},
+        {u"sttsec", G::Time, E::Number, M::Second, field<R, &R::Second>(), nullptr, &exactTimeInForce},
+        {u"sttypf", G::TerminationType, E::OnIf1, u"0",
+         field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
+        {u"sttype", G::TerminationType, E::Number, u"0",
+         field<R, &R::TerminationType, &TerminationTypeRecord::Type>()},
+        {u"swmsen", G::WarningMessage, E::OffIf0, u"1", field<R, &R::WarningMessage, &WM::Enabled>()},
+        {u"swmsmi", G::WarningMessage, E::Number, u"5", field<R, &R::WarningMessage, &WM::Minutes>()},
+        {u"swmscu", G::WarningMessage, E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
+        {u"swmscm", G::WarningMessage, E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(),
+         &customMessageRule<R>},
     };
     return table;
 }
@@ -265,14 +279,15 @@ const std::vector<Entry<ConfirmOptionsRecord>>& confirmOptionsTable()
 {
     using R = ConfirmOptionsRecord;
     using E = Encoding;
+    using G = SettingsGroup;
     static const std::vector<Entry<R>> table = {
-        {u"conASC", E::OffIf0, u"1", field<R, &R::AdvancedSettingsChanges>()},
-        {u"conATSC", E::OffIf0, u"1", field<R, &R::SettingsChanges>()},
-        {u"conATA", E::OffIf0, u"1", field<R, &R::Activation>()},
-        {u"conHN", E::OffIf0, u"1", field<R, &R::HaltBoxNow>()},
-        {u"conFHN", E::OffIf0, u"1", field<R, &R::ForceHaltBoxNow>()},
-        {u"conQ", E::OffIf0, u"1", field<R, &R::Quitting>()},
-        {u"conDCT", E::OffIf0, u"1", field<R, &R::DoubleClickTermination>()},
+        {u"conASC", G::Confirmations, E::OffIf0, u"1", field<R, &R::AdvancedSettingsChanges>()},
+        {u"conATSC", G::Confirmations, E::OffIf0, u"1", field<R, &R::SettingsChanges>()},
+        {u"conATA", G::Confirmations, E::OffIf0, u"1", field<R, &R::Activation>()},
+        {u"conHN", G::Confirmations, E::OffIf0, u"1", field<R, &R::HaltBoxNow>()},
+        {u"conFHN", G::Confirmations, E::OffIf0, u"1", field<R, &R::ForceHaltBoxNow>()},
+        {u"conQ", G::Confirmations, E::OffIf0, u"1", field<R, &R::Quitting>()},
+        {u"conDCT", G::Confirmations, E::OffIf0, u"1", field<R, &R::DoubleClickTermination>()},
     };
     return table;
 }
@@ -384,22 +399,36 @@ template <typename R> bool holdsWholeNumber(const QString& text, const R& record
         field);
 }
 
+// The layers of the values, in the order in which they count.
+struct Layers
+{
+    const std::vector<RegValue>& policy;
+    const std::vector<RegValue>& user;
+    const std::vector<RegValue>& machine;
+};
+
 template <typename R>
-void loadRecord(const std::vector<RegValue>& values, const Clock& clock, const std::vector<Entry<R>>& table,
-                R& record, QStringList& storedNames, QStringList& notWhole)
+void loadRecord(const Layers& layers, const Clock& clock, const std::vector<Entry<R>>& table, R& record,
+                SettingsLoadReport& found)
 {
     for (const Entry<R>& e : table) {
         const QString name = e.name.toString();
         const QString byDefault = e.byDefault.at(clock);
-        const std::optional<QString> text = storedText(values, name);
+        std::optional<QString> text = storedText(layers.policy, name);
         if (text)
-            storedNames.append(name);
+            found.fixed.append(name);
+        else
+            text = storedText(layers.user, name);
+        if (!text)
+            text = storedText(layers.machine, name);
+        if (text)
+            found.stored.append(name);
         const QString stored = text.value_or(byDefault);
         std::visit([&](const auto& f) { decode(f.ref(record), e.encoding, stored, byDefault); }, e.field);
         if (e.rule)
             e.rule(record, stored);
         if (text && e.encoding == Encoding::Number && !holdsWholeNumber(*text, record, e.field))
-            notWhole.append(name);
+            found.notWhole.append(name);
     }
 }
 
@@ -469,13 +498,16 @@ StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport*
     // A failed read holds no values: every value takes its default.
     const std::vector<RegValue> none;
     const std::vector<RegValue>& values = snapshot.result == regerr::Success ? snapshot.values : none;
+    const RegDeadline now = std::chrono::steady_clock::now();
+    const RegSnapshot policy = reg.readValues(RegistryRoot::LocalMachine, kPolicySettingsPath, now);
+    const RegSnapshot machine = reg.readValues(RegistryRoot::LocalMachine, kMachineSettingsPath, now);
+    const Layers layers{policy.values, values, machine.values};
 
     StoredSettings s;
-    loadRecord(values, clock, terminationTable(), s.TerminationSettings, found.stored, found.notWhole);
-    loadRecord(values, clock, startupOptionsTable(), s.StartupOptions, found.stored, found.notWhole);
-    loadRecord(values, clock, startupTerminationTable(), s.StartupTerminationSettings, found.stored,
-               found.notWhole);
-    loadRecord(values, clock, confirmOptionsTable(), s.ConfirmOptions, found.stored, found.notWhole);
+    loadRecord(layers, clock, terminationTable(), s.TerminationSettings, found);
+    loadRecord(layers, clock, startupOptionsTable(), s.StartupOptions, found);
+    loadRecord(layers, clock, startupTerminationTable(), s.StartupTerminationSettings, found);
+    loadRecord(layers, clock, confirmOptionsTable(), s.ConfirmOptions, found);
     if (report)
         *report = std::move(found);
     return s;
@@ -484,6 +516,37 @@ StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport*
 StoredSettings loadSettings(clsReg& reg, const Clock& clock)
 {
     return loadSettings(reg, clock, nullptr);
+}
+
+bool fixedByPolicy(const clsReg& reg, QStringView name)
+{
+    return storedText(reg.systemLayer().policies, name.toString()).has_value();
+}
+
+namespace {
+
+template <typename R>
+bool anyFixed(const clsReg& reg, const std::vector<Entry<R>>& table, SettingsGroup group)
+{
+    return std::any_of(table.begin(), table.end(),
+                       [&](const Entry<R>& e) { return e.group == group && fixedByPolicy(reg, e.name); });
+}
+
+} // namespace
+
+bool fixedByPolicy(const clsReg& reg, SettingsRecordKind record, SettingsGroup group)
+{
+    switch (record) {
+    case SettingsRecordKind::TerminationSettings:
+        return anyFixed(reg, terminationTable(), group);
+    case SettingsRecordKind::StartupTerminationSettings:
+        return anyFixed(reg, startupTerminationTable(), group);
+    case SettingsRecordKind::StartupOptions:
+        return anyFixed(reg, startupOptionsTable(), group);
+    case SettingsRecordKind::ConfirmOptions:
+        return anyFixed(reg, confirmOptionsTable(), group);
+    }
+    return false;
 }
 
 QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsked)

@@ -171,7 +171,10 @@ struct SettingsLoadReport
     // settings key in it). Anything else: the store could not be read, and every value took its
     // default; file, reason and keptAs then say which file, why, and where a damaged file is kept.
     RegResult result = regerr::Success;
-    QStringList stored; // the values that were stored as texts, named as the tables name them
+    // The values that were stored as texts, named as the tables name them: in the user's store, the
+    // machine's defaults or the policies, whichever gave the value.
+    QStringList stored;
+    QStringList fixed; // the values that a policy fixes, whatever the user's store holds
     QString file;
     QString reason;
     QString keptAs;
@@ -182,6 +185,7 @@ struct SettingsLoadReport
 
     bool unreadable() const { return result != regerr::Success && result != regerr::FileNotFound; }
     bool isStored(QStringView name) const { return stored.contains(name, Qt::CaseInsensitive); }
+    bool isFixed(QStringView name) const { return fixed.contains(name, Qt::CaseInsensitive); }
     // Stored as the number that the field holds now: stored, and a whole number that fits.
     bool isStoredWhole(QStringView name) const
     {
@@ -194,12 +198,43 @@ inline constexpr std::chrono::milliseconds kSettingsLoadWait{3000};
 
 // Reads every stored record in the fixed order, with the defaults and load rules of each value, from
 // one snapshot of the settings key (one read of the store, which waits at most `wait` for a busy
-// store). Defaults that depend on the moment (today's date, the current time) are taken from clock
-// as each value is looked up. Never fails: when the store cannot be read every value takes its
-// default, and report (when given) says so.
+// store). Each value is taken from the first layer that holds it as a text: the system's policy, the
+// user's store, the machine's defaults (both from reg's system layer), then the built-in default. Defaults
+// that depend on the moment (today's date, the current time) are taken from clock as each value is looked up.
+// Never fails: when the store cannot be read every value takes its default, and report (when given) says so.
 StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport* report,
                             std::chrono::milliseconds wait = kSettingsLoadWait);
 StoredSettings loadSettings(clsReg& reg, const Clock& clock);
+
+// Whether a policy of the system layer fixes the value of this name (a text value of the policy key).
+bool fixedByPolicy(const clsReg& reg, QStringView name);
+
+// The records that the stored settings hold, and the groups of values within them that a settings
+// page edits together.
+enum class SettingsRecordKind {
+    TerminationSettings,
+    StartupTerminationSettings,
+    StartupOptions,
+    ConfirmOptions
+};
+enum class SettingsGroup {
+    Countdown,
+    DoubleClickTermination,
+    Deactivation,
+    Eject,
+    Folders,
+    Name,
+    PasswordProtect,
+    Date, // the date switch, the date and the weekday
+    Time, // the time of day, and at start-up the time after start-up and its switch
+    TerminationType,
+    WarningMessage,
+    StartupOptions,
+    Confirmations,
+};
+
+// Whether a policy of the system layer fixes any value of that group of that record.
+bool fixedByPolicy(const clsReg& reg, SettingsRecordKind record, SettingsGroup group);
 
 // The information message of a start-up whose store could not be read: the file, the reason, that
 // the defaults are shown, what became of an activation at start-up, and where a damaged file is kept.

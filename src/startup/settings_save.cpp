@@ -4,6 +4,7 @@
 #include "startup/registry.h"
 #include "startup/settings_table.h"
 
+#include <optional>
 #include <vector>
 
 namespace haltbox {
@@ -57,6 +58,38 @@ std::vector<RegChange> undoOf(const std::vector<RegChange>& changes, const std::
     return undo;
 }
 
+// A value that a policy fixes is never written: the user's store keeps what it holds.
+void dropFixed(const clsReg& reg, std::vector<RegChange>& changes)
+{
+    std::erase_if(changes, [&](const RegChange& c) { return fixedByPolicy(reg, c.value.name); });
+}
+
+// A value that the user's store does not hold and that OK would store as the machine's default holds
+// it stays unstored, so that it follows the machine's default when an administrator changes it. A
+// store that cannot be read holds nothing here: its write starts a fresh store, or fails on its own.
+void dropMachineDefaults(clsReg& reg, std::vector<RegChange>& changes, RegDeadline deadline)
+{
+    const std::vector<RegValue>& machine = reg.systemLayer().machine;
+    if (machine.empty())
+        return;
+    const RegSnapshot user = reg.readValues(RegistryRoot::CurrentUser, kSettingsPath, deadline);
+    const auto textIn = [](const std::vector<RegValue>& values,
+                           const QString& name) -> std::optional<QString> {
+        const QString folded = name.toCaseFolded();
+        for (const RegValue& v : values) {
+            if (v.name.toCaseFolded() == folded)
+                return clsReg::textOf(v);
+        }
+        return std::nullopt;
+    };
+    std::erase_if(changes, [&](const RegChange& c) {
+        if (c.kind != RegChange::Kind::SetValue || textIn(user.values, c.value.name))
+            return false;
+        const std::optional<QString> byMachine = textIn(machine, c.value.name);
+        return byMachine && byMachine == clsReg::textOf(c.value);
+    });
+}
+
 } // namespace
 
 QString autostartSwitches(const StartupOptionsRecord& options)
@@ -74,6 +107,8 @@ std::optional<SaveFailure> saveSettings(clsReg& reg, const TerminationSettingsRe
 {
     std::vector<RegChange> changes;
     appendSettingChanges(changes, record);
+    dropFixed(reg, changes);
+    dropMachineDefaults(reg, changes, deadline);
     const RegResult rc = reg.applyChanges(RegistryRoot::CurrentUser, changes, deadline);
     if (rc != regerr::Success)
         return SaveFailure{false, rc, {}};
@@ -89,6 +124,8 @@ std::optional<SaveFailure> saveAdvancedSettings(clsReg& reg, Autostart* autostar
     if (settings.StartupTerminationSettings)
         appendSettingChanges(changes, *settings.StartupTerminationSettings);
     appendSettingChanges(changes, settings.ConfirmOptions);
+    dropFixed(reg, changes);
+    dropMachineDefaults(reg, changes, deadline);
 
     if (autostart == nullptr) {
         const RegResult rc = reg.applyChanges(RegistryRoot::CurrentUser, changes, deadline);

@@ -41,6 +41,9 @@ struct AdvancedSettings
     ConfirmOptionsRecord ConfirmOptions;
 };
 
+// Both saves leave out the values that the system's policy fixes, and the values that the user's store
+// does not hold and that would be stored as the machine's default holds them.
+
 // Stores the Automatic Termination Settings in one store transaction: all of them or none.
 std::optional<SaveFailure> saveSettings(clsReg& reg, const TerminationSettingsRecord& record,
                                         RegDeadline deadline);

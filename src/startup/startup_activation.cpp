@@ -29,7 +29,9 @@ bool minutesAfterInRange(const StartupTerminationSettingsRecord& S)
 
 bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminationSettingsRecord& S)
 {
-    if (load.result != regerr::Success)
+    // A store that could not be read may hide what the user chose; no store at all is no choice, and
+    // the values may then come from the system's layers.
+    if (load.unreadable())
         return false;
     const auto all = [&](std::initializer_list<QStringView> names) {
         return std::all_of(names.begin(), names.end(), [&](QStringView n) { return load.isStoredWhole(n); });

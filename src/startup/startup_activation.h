@@ -9,9 +9,10 @@
 namespace haltbox {
 
 // Whether a load found the start-up record that an activation at start-up needs, so that no part
-// of the moment that would end the session comes from a default. The store must have been read and
-// hold, as texts, each a plain whole number that fits its field where the value is a number (a text
-// that the reader rounded, read as 0 or replaced by the default counts as not stored):
+// of the moment that would end the session comes from a default. The user's store must be readable
+// (or absent), and the layers (policy, user's store, machine defaults) must hold, as texts, each a plain
+// whole number that fits its field where the value is a number (a text that the reader rounded, read as 0 or
+// replaced by the default counts as not stored):
 // - the mode switch sttexa;
 // - for an exact time: stthou (0-23), sttmin and sttsec (0-59), the switch stdusd, and then the date
 //   (stddda, stddmo, stddyr) or the weekday (stdwkd) that the switch chooses;

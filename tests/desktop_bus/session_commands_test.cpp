@@ -152,7 +152,7 @@ protected:
             Ran r;
             std::FILE* out = std::tmpfile();
             std::FILE* err = std::tmpfile();
-            r.exitCode = runSessionCommand(command, client, passwords, start, clock, out, err);
+            r.exitCode = runSessionCommand(command, client, passwords, start, reg, clock, out, err);
             r.out = readAll(out);
             r.err = readAll(err);
             return r;
@@ -177,7 +177,7 @@ protected:
     ProgramState state;
     TerminationSettingsRecord stored;
     AutomaticTermination termination{state, services};
-    SessionCommands commands{state, termination, clock, &notifications};
+    SessionCommands commands{state, termination, reg, clock, &notifications};
     std::unique_ptr<DbusSessionInstance> program;
     ScriptedPasswords passwords;
     QObject context;
@@ -286,6 +286,34 @@ TEST_F(SessionCommandsTest, AnActivationWhileActivatedIsRefusedAndChangesNothing
     EXPECT_EQ(
         run({u"--status"_s}).out,
         u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\n"_s);
+}
+
+// A policy that fixes the moment or the type refuses every activation from the command line, on the
+// running program and before any program is started; a policy of anything else does not.
+TEST_F(SessionCommandsTest, APolicyOfTheMomentOrTheTypeRefusesTheCommandLine)
+{
+    const struct
+    {
+        const char* value;
+        bool refused;
+    } cases[] = {{"attype", true}, {"attypf", true}, {"atthou", true},  {"atddda", true},
+                 {"atdwkd", true}, {"atdusd", true}, {"awmsen", false}, {"adeaca", false}};
+    InProcessStarter starter([this] { startProgram(); }, &context);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        reg.setSystemLayer({{}, {clsReg::textValue(QString::fromUtf8(c.value), u"1"_s)}, {}});
+        const bool running = program != nullptr;
+        const Ran ran = run({u"--reboot"_s, u"+30"_s}, &starter);
+        if (c.refused) {
+            EXPECT_EQ(ran.exitCode, cmdexit::kFixedByPolicy);
+            EXPECT_EQ(ran.err, u"haltbox: "_s + fixedByPolicyText() + u'\n');
+            EXPECT_FALSE(termination.isActivated());
+            EXPECT_EQ(program != nullptr, running); // nothing was started for it
+        } else {
+            EXPECT_EQ(ran.exitCode, cmdexit::kOk) << ran.err.toStdString();
+            ASSERT_EQ(run({u"--cancel"_s}).exitCode, cmdexit::kOk);
+        }
+    }
 }
 
 TEST_F(SessionCommandsTest, CancelDeactivatesAndStatusThenSaysNotActivated)

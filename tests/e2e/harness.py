@@ -122,6 +122,7 @@ class Desktop:
         base.update({
             "HOME": home,
             "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
+            "XDG_CONFIG_DIRS": os.path.join(self.tmp, "xdg"),
             "XDG_RUNTIME_DIR": runtime,
             "HALTBOX_REGISTRY": os.path.join(self.tmp, "registry", "haltbox.sqlite"),
             "QT_QPA_PLATFORM": "xcb",

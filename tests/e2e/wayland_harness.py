@@ -137,6 +137,7 @@ class WaylandDesktop:
         base.update({
             "HOME": self.home,
             "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
+            "XDG_CONFIG_DIRS": os.path.join(self.tmp, "xdg"),
             "XDG_RUNTIME_DIR": self.runtime,
             "HALTBOX_REGISTRY": os.path.join(self.tmp, "registry", "haltbox.sqlite"),
             "LANG": "C.UTF-8",

@@ -1,5 +1,5 @@
 // Registry files: what the reader accepts and refuses, and what the writer writes.
-#include "haltbox-reg/reg_file.h"
+#include "startup/reg_file.h"
 
 #include <QStringEncoder>
 #include <QtEndian>

@@ -1,7 +1,9 @@
 // haltbox-reg, run in-process and as the built program.
 #include "haltbox-reg/reg_tool.h"
 #include "registry_test_support.h"
+#include "startup/system_layer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -198,7 +200,18 @@ INSTANTIATE_TEST_SUITE_P(
         {"SwitchOfAnotherCommand", A({"add", "HKCU\\Software\\X", "/v", "n", "/d", "1", "/y"}), 2},
         {"ImportWithoutFile", A({"import"}), 2},
         {"ExportWithoutFile", A({"export", "HKCU\\Software"}), 2},
-        {"OtherRoot", A({"add", "HKLM\\Software\\X", "/v", "n", "/d", "1"}), 1},
+        {"OtherRoot", A({"add", "HKCR\\Software\\X", "/v", "n", "/d", "1"}), 1},
+        // The system's keys are read-only: every change of them is refused with exit code 3.
+        {"AddToTheMachine", A({"add", "HKLM\\Software\\X", "/v", "n", "/d", "1"}), 3},
+        {"AddToThePolicies",
+         A({"add", "HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox", "/v", "attype", "/d", "1",
+            "/f"}),
+         3},
+        {"DeleteMachineKey", A({"delete", "hklm\\Software\\Morvane\\HaltBox", "/f"}), 3},
+        {"DeletePolicyValue",
+         A({"delete", "HKLM\\Software\\Policies\\Morvane\\HaltBox", "/v", "attype", "/f"}), 3},
+        {"QueryMachineWithoutFile", A({"query", "HKLM\\Software\\Morvane\\HaltBox"}), 1},
+        {"QueryOtherMachineKey", A({"query", "HKLM\\Software"}), 1},
         {"NoRoot", A({"add", "Software\\X", "/v", "n", "/d", "1"}), 1},
         {"EmptyKeyLevel", A({"add", "HKCU\\Software\\\\X", "/v", "n", "/d", "1"}), 1},
         {"UnknownType", A({"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_QWORD", "/d", "1"}), 1},
@@ -229,10 +242,84 @@ INSTANTIATE_TEST_SUITE_P(
         {"ExportOverAFolder", A({"export", "HKCU\\Software", "@", "/y"}), 1},
         {"ImportMissingFile", A({"import", "@/missing.reg"}), 1},
         {"ImportBadLine", A({"import", "@/bad.reg"}), 1},
-        {"ImportOtherRoot", A({"import", "@/hklm.reg"}), 1},
+        {"ImportMachineKeys", A({"import", "@/hklm.reg"}), 3},
         {"ImportNotARegistryFile", A({"import", "@/exists.reg"}), 1},
     }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The system's two keys, read from the system files under $XDG_CONFIG_DIRS: query and export show
+// them as they are, the same in either spelling of the root; the user's store is never touched.
+TEST_F(RegTool, QueryAndExportReadTheSystemKeys)
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS",
+            QFile::encodeName(file(QStringLiteral("none")) + u':' + file(QStringLiteral("xdg"))));
+    QDir().mkpath(file(QStringLiteral("xdg/Morvane/HaltBox")));
+    // The README's example for administrators.
+    writeFile(file(QStringLiteral("xdg/Morvane/HaltBox/policies.reg")),
+              "Windows Registry Editor Version 5.00\r\n"
+              "\r\n"
+              "; Lab 3: every session is logged off at 18:00, and nobody may deactivate that.\r\n"
+              "[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]\r\n"
+              "\"sustart\"=\"1\"\r\n"
+              "\"suinter\"=\"0\"\r\n"
+              "\"susuact\"=\"1\"\r\n"
+              "\"sttexa\"=\"1\"\r\n"
+              "\"stthou\"=\"18\"\r\n"
+              "\"sttmin\"=\"0\"\r\n"
+              "\"sttsec\"=\"0\"\r\n"
+              "\"stdusd\"=\"0\"\r\n"
+              "\"stdwkd\"=\"8\"\r\n"
+              "\"sttype\"=\"0\"\r\n"
+              "\"sdeaca\"=\"0\"\r\n"
+              "\"adeaca\"=\"0\"\r\n");
+    writeFile(file(QStringLiteral("xdg/Morvane/HaltBox/machine.reg")),
+              "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
+    const QStringList before = dumpStore(store);
+
+    for (const QString& key : {QStringLiteral("HKLM\\Software\\Policies\\Morvane\\HaltBox"),
+                               QStringLiteral("hkey_local_machine\\software\\policies\\morvane\\haltbox")}) {
+        const ToolRun r = run({QStringLiteral("query"), key});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(
+            r.out.startsWith(QStringLiteral("\nHKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox\n"
+                                            "    sustart    REG_SZ    1\n")))
+            << r.out.toStdString();
+        EXPECT_TRUE(
+            r.out.endsWith(QStringLiteral("    sdeaca    REG_SZ    0\n    adeaca    REG_SZ    0\n\n")))
+            << r.out.toStdString();
+        EXPECT_EQ(r.out.count(u'\n'), 15);
+    }
+    const ToolRun one = run({QStringLiteral("query"), QStringLiteral("HKLM\\Software\\Morvane\\HaltBox"),
+                             QStringLiteral("/v"), QStringLiteral("ANAMEN")});
+    EXPECT_EQ(one.code, 0) << one.err.toStdString();
+    EXPECT_EQ(one.out, QStringLiteral("\nHKEY_LOCAL_MACHINE\\Software\\Morvane\\HaltBox\n"
+                                      "    anamen    REG_SZ    Lab 3\n\n"));
+
+    const ToolRun exported =
+        run({QStringLiteral("export"), QStringLiteral("HKLM\\Software\\Policies\\Morvane\\HaltBox"),
+             file(QStringLiteral("policies.reg"))});
+    EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
+    // What an export writes reads back as the same policy.
+    QString error;
+    const auto values =
+        readSystemSettings(readFile(file(QStringLiteral("policies.reg"))), kPolicySettingsPath, &error);
+    ASSERT_TRUE(values) << error.toStdString();
+    ASSERT_EQ(values->size(), 12u);
+    EXPECT_EQ(values->at(4).name, QStringLiteral("stthou"));
+    EXPECT_EQ(values->at(4).data, "18");
+
+    // A malformed system file is named with its line, and nothing is shown of it.
+    writeFile(file(QStringLiteral("xdg/Morvane/HaltBox/machine.reg")),
+              "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\nx\n");
+    const ToolRun bad = run({QStringLiteral("query"), QStringLiteral("HKLM\\Software\\Morvane\\HaltBox")});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(bad.err.contains(file(QStringLiteral("xdg/Morvane/HaltBox/machine.reg")) +
+                                 QStringLiteral(": line 3:")))
+        << bad.err.toStdString();
+    EXPECT_EQ(dumpStore(store), before);
+    qputenv("XDG_CONFIG_DIRS", saved);
+}
 
 TEST_F(RegTool, ExportDeleteImportGivesBackEveryValue)
 {

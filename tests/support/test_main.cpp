@@ -35,6 +35,8 @@ int main(int argc, char** argv)
     const QByteArray base = tempDir->path().toLocal8Bit();
     qputenv("HALTBOX_REGISTRY", base + "/registry/haltbox.sqlite");
     qputenv("XDG_CONFIG_HOME", base + "/config");
+    // The system settings files are read from here, never from /etc/xdg.
+    qputenv("XDG_CONFIG_DIRS", base + "/xdg");
     QDir().mkpath(tempDir->path() + QStringLiteral("/runtime"));
     QFile::setPermissions(tempDir->path() + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

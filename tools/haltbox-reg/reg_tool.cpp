@@ -1,9 +1,10 @@
 #include "haltbox-reg/reg_tool.h"
 
-#include "haltbox-reg/reg_file.h"
 #include "platform/registry_backend.h"
 #include "platform/registry_path.h"
 #include "platform/utf8_text.h"
+#include "startup/reg_file.h"
+#include "startup/system_layer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,11 +25,13 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+constexpr int kReadOnly = 3; // a change of HKEY_LOCAL_MACHINE, which only the system's files hold
 
 // Registry files larger than this are refused rather than read into memory.
 constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
 
 const QString kRootName = QStringLiteral("HKEY_CURRENT_USER");
+const QString kMachineRootName = QStringLiteral("HKEY_LOCAL_MACHINE");
 const QString kDoneText = QStringLiteral("The operation completed successfully.");
 
 QString helpText()
@@ -48,6 +51,11 @@ QString helpText()
         "  --help                         show this text\n"
         "\n"
         "KEY is HKEY_CURRENT_USER\\path or HKCU\\path. NAME \"\" is the key's default value.\n"
+        "query and export also read the system's settings, read-only:\n"
+        "HKLM\\Software\\Morvane\\HaltBox (the machine's defaults, machine.reg) and\n"
+        "HKLM\\Software\\Policies\\Morvane\\HaltBox (the policies, policies.reg), from the first\n"
+        "folder of $XDG_CONFIG_DIRS (/etc/xdg) that holds Morvane/HaltBox/<file>;\n"
+        "add, delete and import refuse them (exit code 3).\n"
         "TYPE is REG_SZ (the default), REG_DWORD (DATA decimal or 0x hex) or REG_BINARY\n"
         "(DATA hex digits, two for each byte). Switches may be written /x or -x, in any case.\n");
 }
@@ -159,6 +167,15 @@ Failure failed(const QString& message)
     return {kFailed, message};
 }
 
+Failure readOnly(const QString& what)
+{
+    return {
+        kReadOnly,
+        QStringLiteral("%1 is read-only: the system's settings are the files machine.reg and policies.reg "
+                       "that an administrator writes; nothing was changed")
+            .arg(what)};
+}
+
 struct Arguments
 {
     QString command;
@@ -233,25 +250,34 @@ std::optional<Failure> parseArguments(const QStringList& args, Arguments& a)
     return std::nullopt;
 }
 
-// The key path below HKEY_CURRENT_USER of a KEY argument.
-std::optional<Failure> parseKey(const QString& key, QString& path)
+// A KEY argument: its root and its path below that root.
+struct KeyName
+{
+    bool machine = false; // HKEY_LOCAL_MACHINE, read from the system's files
+    QString path;
+};
+
+std::optional<Failure> parseKey(const QString& key, KeyName& name)
 {
     const qsizetype slash = key.indexOf(u'\\');
     const QString root = (slash < 0 ? key : key.left(slash)).toUpper();
-    if (root != kRootName && root != u"HKCU") {
-        static const QStringList others = {QStringLiteral("HKLM"), QStringLiteral("HKEY_LOCAL_MACHINE"),
-                                           QStringLiteral("HKCR"), QStringLiteral("HKEY_CLASSES_ROOT"),
+    name.machine = root == kMachineRootName || root == u"HKLM";
+    if (root != kRootName && root != u"HKCU" && !name.machine) {
+        static const QStringList others = {QStringLiteral("HKCR"), QStringLiteral("HKEY_CLASSES_ROOT"),
                                            QStringLiteral("HKU"),  QStringLiteral("HKEY_USERS"),
                                            QStringLiteral("HKCC"), QStringLiteral("HKEY_CURRENT_CONFIG")};
         if (others.contains(root))
-            return failed(QStringLiteral("only HKEY_CURRENT_USER is available, not %1").arg(key.left(slash)));
-        return failed(
-            QStringLiteral("invalid key name %1: it must begin with HKEY_CURRENT_USER or HKCU").arg(key));
+            return failed(
+                QStringLiteral("only HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE are available, not %1")
+                    .arg(key.left(slash)));
+        return failed(QStringLiteral("invalid key name %1: it must begin with HKEY_CURRENT_USER or HKCU, "
+                                     "HKEY_LOCAL_MACHINE or HKLM")
+                          .arg(key));
     }
     const auto levels = splitKeyPath(slash < 0 ? QString() : key.mid(slash + 1));
     if (!levels)
         return failed(QStringLiteral("invalid key name %1: it has an empty part").arg(key));
-    path = levels->join(u'\\');
+    name.path = levels->join(u'\\');
     return std::nullopt;
 }
 
@@ -310,9 +336,12 @@ public:
     {
         if (a.command == u"import")
             return import(a.positional.at(0));
-        QString path;
-        if (auto failure = parseKey(a.positional.at(0), path))
+        KeyName key;
+        if (auto failure = parseKey(a.positional.at(0), key))
             return failure;
+        if (key.machine)
+            return machine(a, key.path);
+        const QString& path = key.path;
         if (a.command == u"query")
             return query(path, a.name);
         if (a.command == u"add")
@@ -323,6 +352,64 @@ public:
     }
 
 private:
+    // query and export of the system's keys; every change is refused.
+    std::optional<Failure> machine(const Arguments& a, const QString& path)
+    {
+        const QString shown = kMachineRootName + (path.isEmpty() ? QString() : u'\\' + path);
+        if (a.command == u"add" || a.command == u"delete")
+            return readOnly(shown);
+        const bool policies = path.compare(kPolicySettingsPath, Qt::CaseInsensitive) == 0;
+        if (!policies && path.compare(kMachineSettingsPath, Qt::CaseInsensitive) != 0)
+            return failed(
+                QStringLiteral("the key %1 does not exist (HKEY_LOCAL_MACHINE holds only "
+                               "Software\\Morvane\\HaltBox and Software\\Policies\\Morvane\\HaltBox)")
+                    .arg(shown));
+        const QString keyPath = policies ? kPolicySettingsPath : kMachineSettingsPath;
+        const SystemFile read =
+            readSystemFile(policies ? kPolicySettingsFile : kMachineSettingsFile, keyPath);
+        if (read.file.isEmpty())
+            return failed(QStringLiteral("the key %1 does not exist: no system file %2 is there")
+                              .arg(kMachineRootName + u'\\' + keyPath,
+                                   policies ? kPolicySettingsFile : kMachineSettingsFile));
+        if (!read.error.isEmpty())
+            return failed(QStringLiteral("cannot read %1: %2").arg(read.file, read.error));
+        const QString full = kMachineRootName + u'\\' + keyPath;
+        if (a.command == u"query") {
+            std::vector<RegValue> values;
+            if (a.name) {
+                const QString folded = a.name->toCaseFolded();
+                for (const RegValue& v : read.values) {
+                    if (v.name.toCaseFolded() == folded)
+                        values.push_back(v);
+                }
+                if (values.empty())
+                    return failed(
+                        QStringLiteral("the value %1 does not exist in %2").arg(valueLabel(*a.name), full));
+            } else {
+                values = read.values;
+            }
+            printValues(full, values, {});
+            return std::nullopt;
+        }
+        if (auto failure = exportTarget(a.positional.at(1), a.overwrite))
+            return failure;
+        return writeExport({RegFileKey{keyPath, read.values}}, a.positional.at(1), RegFileRoot::LocalMachine);
+    }
+
+    void printValues(const QString& shown, const std::vector<RegValue>& values, const QStringList& subkeys)
+    {
+        m_out << u'\n' << shown << u'\n';
+        for (const RegValue& value : values)
+            m_out << QStringLiteral("    %1    %2    %3\n")
+                         .arg(valueLabel(value.name), typeName(value.type), dataText(value));
+        if (!subkeys.isEmpty()) {
+            m_out << u'\n';
+            for (const QString& subkey : subkeys)
+                m_out << shown << u'\\' << subkey << u'\n';
+        }
+        m_out << u'\n';
+    }
+
     std::optional<Failure> keyMustExist(const QString& path)
     {
         const RegResult rc = m_backend.openKey(path);
@@ -353,16 +440,7 @@ private:
             if (auto failure = storeFailure(m_backend.listSubkeys(path, subkeys)))
                 return failure;
         }
-        m_out << u'\n' << shown << u'\n';
-        for (const RegValue& value : values)
-            m_out << QStringLiteral("    %1    %2    %3\n")
-                         .arg(valueLabel(value.name), typeName(value.type), dataText(value));
-        if (!subkeys.isEmpty()) {
-            m_out << u'\n';
-            for (const QString& subkey : std::as_const(subkeys))
-                m_out << shown << u'\\' << subkey << u'\n';
-        }
-        m_out << u'\n';
+        printValues(shown, values, subkeys);
         return std::nullopt;
     }
 
@@ -479,9 +557,15 @@ private:
         std::vector<RegFileKey> keys;
         if (auto failure = storeFailure(m_backend.readTree(path, keys)))
             return failure;
+        return writeExport(keys, file, RegFileRoot::CurrentUser);
+    }
+
+    std::optional<Failure> writeExport(const std::vector<RegFileKey>& keys, const QString& file,
+                                       RegFileRoot root)
+    {
         QByteArray bytes;
         QString error;
-        if (!writeRegFile(keys, bytes, &error))
+        if (!writeRegFile(keys, bytes, &error, root))
             return failed(QStringLiteral("cannot export: %1").arg(error));
         // The file holds the scrambled password, its question and its answer, which are easily
         // unscrambled: readable by its owner alone, like the store, whatever the umask.
@@ -505,6 +589,9 @@ private:
         if (in.error() != QFileDevice::NoError)
             return failed(QStringLiteral("cannot read %1: %2").arg(file, in.errorString()));
         const RegFileParse parsed = parseRegFile(bytes);
+        const QString otherRoot = parsed.otherRoot.toUpper();
+        if (otherRoot == kMachineRootName || otherRoot == u"HKLM")
+            return readOnly(QStringLiteral("%1 holds keys of HKEY_LOCAL_MACHINE, which").arg(file));
         if (!parsed.ok())
             return failed(QStringLiteral("%1: %2").arg(file, parsed.error));
         if (auto failure = storeFailure(m_backend.applyBatch(parsed.changes)))

@@ -7,9 +7,11 @@
 #include "platform/prompts.h"
 #include "platform/termination_signals.h"
 #include "startup/command_line.h"
+#include "startup/registry.h"
 #include "startup/settings.h"
 #include "startup/settings_save.h"
 #include "startup/startup_activation.h"
+#include "startup/system_layer.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
 #include "ui/main/tray_icon.h"
@@ -80,6 +82,7 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     // One read of the store, which waits a few seconds at most for a busy store: a termination
     // signal that arrives meanwhile waits in its pipe and is acted on as the event loop starts.
     SettingsLoadReport load;
+    services.reg.setSystemLayer(readSystemLayer());
     static_cast<StoredSettings&>(state) = loadSettings(services.reg, services.clock, &load);
     // The start-up entry follows the stored options: a save that was cut off between the entry and
     // the store leaves the entry a step behind, on the safe side, and this puts it right.
@@ -115,6 +118,12 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     }
     if (program.termination->startupActivationPrepared())
         form->btnActivate_Click();
+    // Each system file that is not used is said once, the same way.
+    for (const QString& notice : services.reg.systemLayer().notices) {
+        QMetaObject::invokeMethod(
+            form, [form, &prompts = services.prompts, notice] { prompts.information(notice, form); },
+            Qt::QueuedConnection);
+    }
     if (load.unreadable()) {
         // Once the event loop runs, so that the window is up and a termination signal is heard while
         // the message waits for its answer.

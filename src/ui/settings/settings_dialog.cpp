@@ -7,6 +7,8 @@
 #include "platform/drives.h"
 #include "platform/prompts.h"
 #include "platform/settings_store_location.h"
+#include "startup/registry.h"
+#include "startup/settings.h"
 #include "ui/common/controls.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_helpers.h"
@@ -21,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <span>
 
 namespace haltbox {
 
@@ -41,6 +44,49 @@ const ControlRow kFrameRows[] = {
      true},
     {K::Button, "btnOK", {4920, 3840, 1335, 375}, "OK"},
     {K::Button, "btnCancel", {6360, 3840, 1335, 375}, "Cancel"},
+};
+
+// The values that each page shows, by the page's frame, for each dialog: the record it edits and
+// which of its values. A page that shows a value fixed by the system's policy is shown disabled as a
+// whole, with kPolicyNote beside OK.
+struct PageValues
+{
+    const char* frame;
+    SettingsRecordKind record;
+    SettingsGroup group;
+};
+
+constexpr SettingsRecordKind kTS = SettingsRecordKind::TerminationSettings;
+constexpr SettingsRecordKind kSTS = SettingsRecordKind::StartupTerminationSettings;
+using G = SettingsGroup;
+
+const PageValues kSettingsValues[] = {
+    {"frmCountdown", kTS, G::Countdown},
+    {"frmDCT", kTS, G::DoubleClickTermination},
+    {"frmDeactivation", kTS, G::Deactivation},
+    {"frmEject", kTS, G::Eject},
+    {"frmFolders", kTS, G::Folders},
+    {"frmName", kTS, G::Name},
+    {"frmPasswordProtect", kTS, G::PasswordProtect},
+    {"frmTD", kTS, G::Date},
+    {"frmTT", kTS, G::Time},
+    {"frmTType", kTS, G::TerminationType},
+    {"frmWM", kTS, G::WarningMessage},
+};
+
+const PageValues kAdvancedValues[] = {
+    {"frmATSS", SettingsRecordKind::StartupOptions, G::StartupOptions},
+    {"frmCountdown", kSTS, G::Countdown},
+    {"frmDeactivation", kSTS, G::Deactivation},
+    {"frmEject", kSTS, G::Eject},
+    {"frmFolders", kSTS, G::Folders},
+    {"frmName", kSTS, G::Name},
+    {"frmPasswordProtect", kSTS, G::PasswordProtect},
+    {"frmTD", kSTS, G::Date},
+    {"frmTT", kSTS, G::Time},
+    {"frmTType", kSTS, G::TerminationType},
+    {"frmWM", kSTS, G::WarningMessage},
+    {"frmCD", SettingsRecordKind::ConfirmOptions, G::Confirmations},
 };
 
 // The window's outer size is 7905 x 4710 twips, border and caption bar included; the inside is
@@ -93,6 +139,11 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     m_cancel = frame.get<QPushButton>("btnCancel");
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
+    m_policyNote = new QLabel(kPolicyNote, this);
+    m_policyNote->setObjectName(QStringLiteral("lblPolicy"));
+    m_policyNote->setGeometry(twipsRect(this, 2040, 3900, 2760, 255));
+    m_policyNote->setWordWrap(true);
+    m_policyNote->setVisible(false);
 
     for (const PageRow& row : pageRows(kind)) {
         m_list->addItem(QString::fromUtf8(row.text));
@@ -208,7 +259,9 @@ void SettingsDialog::showPage(const QString& sPage)
     }
     const int row = pageRowForKey(m_kind, page);
     QGroupBox* frame = m_frames[static_cast<size_t>(row)];
-    frame->setEnabled(true);
+    const bool locked = fixedPage(frame);
+    frame->setEnabled(!locked);
+    m_policyNote->setVisible(locked);
     frame->setVisible(true);
     frame->raise();
     m_curFrame = frame;
@@ -216,6 +269,19 @@ void SettingsDialog::showPage(const QString& sPage)
     m_selectingByCode = true;
     m_list->setCurrentRow(row);
     m_selectingByCode = false;
+}
+
+bool SettingsDialog::fixedPage(const QGroupBox* frame) const
+{
+    const std::span<const PageValues> pages = m_kind == DialogKind::Settings
+                                                  ? std::span<const PageValues>(kSettingsValues)
+                                                  : std::span<const PageValues>(kAdvancedValues);
+    for (const PageValues& page : pages) {
+        if (frame->objectName() != QLatin1StringView(page.frame))
+            continue;
+        return fixedByPolicy(m_services.reg, page.record, page.group);
+    }
+    return false;
 }
 
 void SettingsDialog::listRowChanged(int row)

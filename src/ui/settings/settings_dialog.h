@@ -17,6 +17,9 @@ class QTimer;
 
 namespace haltbox {
 
+// Beside OK while the page shown holds a value that the system's policy fixes.
+inline const QString kPolicyNote = QStringLiteral("Set by your administrator.");
+
 struct ProgramState;
 struct Services;
 
@@ -114,6 +117,9 @@ protected:
     Services& m_services;
 
 private:
+    // Whether the page shows a value that the system's policy fixes: then it is shown disabled, with
+    // the policy note, and OK never writes that value.
+    bool fixedPage(const QGroupBox* frame) const;
     void fieldLeft(FieldEditor* field, NumberField which);
     void listRowChanged(int row);
     // Selects the row of the page shown, and only it.
@@ -125,6 +131,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QTimer* m_timer = nullptr;
+    QLabel* m_policyNote = nullptr;     // "Set by your administrator.", beside OK while a fixed page shows
     std::vector<QGroupBox*> m_frames;   // by row
     std::vector<SettingsPage*> m_pages; // by row
     QGroupBox* m_curFrame = nullptr;

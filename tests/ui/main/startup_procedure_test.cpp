@@ -315,6 +315,35 @@ TEST_F(StartupOnTheStore, TheStoredRecordActivates)
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
+// A malformed system file is said once at start-up, naming the file and the line; only that file is
+// passed over: the other system file and the user's store count, and the stored record activates.
+TEST_F(StartupOnTheStore, AMalformedSystemFileIsSaidOnceAndOnlyItIsIgnored)
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    const QString folder = dir.path() + QStringLiteral("/xdg/Morvane/HaltBox");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + QStringLiteral("/xdg")));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(QStringLiteral("policies.reg"), "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n"
+                                          "\"sttexa\"=\"0\"\n\"sttaft\"=\"1\n");
+    write(QStringLiteral("machine.reg"),
+          "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
+    storeStartupRecord();
+
+    startOnStore("/ata /ns");
+    qputenv("XDG_CONFIG_DIRS", saved);
+    EXPECT_TRUE(state.bATActivated);
+    EXPECT_EQ(program.termination->ActiveTermination().Hour, 23);
+    EXPECT_EQ(state.TerminationSettings.Name.Text, QStringLiteral("Lab 3"));
+    const QString text = notice();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("information:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(folder + QStringLiteral("/policies.reg: line 4:"))) << text.toStdString();
+}
+
 struct Unreadable
 {
     const char* name;

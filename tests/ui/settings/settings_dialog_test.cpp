@@ -1422,3 +1422,80 @@ TEST_F(SettingsDialogs, AWeekdayIsStoredByItsNumberNotByItsName)
     ASSERT_EQ(f4->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
     EXPECT_EQ(backend.text(QStringLiteral("stdwkd")), QStringLiteral("8"));
 }
+
+// A value that the system's policy fixes: its page is shown disabled with the policy note beside OK,
+// other pages as usual, and OK writes every other value but never the fixed ones.
+TEST_F(SettingsDialogs, PolicyFixedValuesAreShownDisabledAndNeverWritten)
+{
+    struct Case
+    {
+        const char* what;
+        bool advanced;
+        std::vector<std::pair<const char*, const char*>> policy;
+        QString fixedPage, fixedFrame, freePage, written;
+    };
+    const std::vector<Case> cases = {
+        {"deactivation forbidden",
+         false,
+         {{"adeaca", "0"}},
+         QStringLiteral("deac"),
+         QStringLiteral("frmDeactivation"),
+         QStringLiteral("name"),
+         QStringLiteral("actdwn")},
+        {"the moment and the type",
+         false,
+         {{"atthou", "18"}, {"attmin", "0"}, {"attsec", "0"}, {"attype", "2"}},
+         QStringLiteral("tt"),
+         QStringLiteral("frmTT"),
+         QStringLiteral("countdown"),
+         QStringLiteral("awmsmi")},
+        {"the type, as the Advanced Settings show it",
+         true,
+         {{"sttype", "1"}},
+         QStringLiteral("ttype"),
+         QStringLiteral("frmTType"),
+         QStringLiteral("cd"),
+         QStringLiteral("conQ")},
+        {"start with the session and activation at start-up",
+         true,
+         {{"sustart", "1"}, {"susuact", "1"}},
+         QStringLiteral("atss"),
+         QStringLiteral("frmATSS"),
+         QStringLiteral("cd"),
+         QStringLiteral("conQ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.deleteTree(QStringLiteral("Software"));
+        SystemLayer layer;
+        for (const auto& [name, text] : c.policy)
+            layer.policies.push_back(clsReg::textValue(QString::fromLatin1(name), QString::fromLatin1(text)));
+        reg.setSystemLayer(layer);
+        reload();
+        std::unique_ptr<SettingsDialog> d;
+        if (c.advanced)
+            d = open<Form4>();
+        else
+            d = open<Form3>();
+        d->show();
+        auto* note = d->findChild<QLabel*>(QStringLiteral("lblPolicy"));
+        ASSERT_NE(note, nullptr);
+
+        d->showPage(c.fixedPage);
+        EXPECT_EQ(frameName(*d), c.fixedFrame);
+        EXPECT_FALSE(d->currentFrame()->isEnabled());
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), QStringLiteral("Set by your administrator."));
+        d->showPage(c.freePage);
+        EXPECT_TRUE(d->currentFrame()->isEnabled());
+        EXPECT_FALSE(note->isVisible());
+
+        d->ok();
+        ASSERT_EQ(d->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+        const Store written = store();
+        for (const auto& [name, text] : c.policy)
+            EXPECT_EQ(written.count(QString::fromLatin1(name)), 0u) << name;
+        EXPECT_EQ(written.count(c.written), 1u);
+    }
+    reg.setSystemLayer({});
+}

@@ -1,4 +1,4 @@
-#include "haltbox-reg/reg_file.h"
+#include "startup/reg_file.h"
 
 #include "platform/registry_path.h"
 #include "platform/utf8_text.h"
@@ -15,7 +15,16 @@ namespace {
 
 const QString kVersion5 = QStringLiteral("Windows Registry Editor Version 5.00");
 const QString kVersion4 = QStringLiteral("REGEDIT4");
-const QString kRootName = QStringLiteral("HKEY_CURRENT_USER");
+QString rootName(RegFileRoot root)
+{
+    return root == RegFileRoot::LocalMachine ? QStringLiteral("HKEY_LOCAL_MACHINE")
+                                             : QStringLiteral("HKEY_CURRENT_USER");
+}
+
+QLatin1StringView rootShortName(RegFileRoot root)
+{
+    return root == RegFileRoot::LocalMachine ? QLatin1StringView("HKLM") : QLatin1StringView("HKCU");
+}
 
 // The registry editor breaks a hex line once it reaches this column.
 constexpr qsizetype kHexBreakColumn = 77;
@@ -80,6 +89,8 @@ bool isUtf8(QByteArrayView bytes)
 class Parser
 {
 public:
+    explicit Parser(RegFileRoot root) : m_root(root), m_rootName(rootName(root)) {}
+
     RegFileParse run(const QByteArray& bytes)
     {
         if (!decode(bytes))
@@ -104,6 +115,7 @@ public:
                 ok = fail(number, QStringLiteral("expected a [key] or a \"name\"=value line"));
             if (!ok) {
                 m_result.changes.clear();
+                m_result.lines.clear();
                 return std::move(m_result);
             }
         }
@@ -169,20 +181,23 @@ private:
         const qsizetype slash = name.indexOf(u'\\');
         const QStringView root = slash < 0 ? name : name.left(slash);
         const QStringView rest = slash < 0 ? QStringView() : name.mid(slash + 1);
-        if (root.compare(kRootName, Qt::CaseInsensitive) != 0 &&
-            root.compare(QLatin1StringView("HKCU"), Qt::CaseInsensitive) != 0)
-            return fail(number, QStringLiteral("the key %1 is not under HKEY_CURRENT_USER").arg(name));
+        if (root.compare(m_rootName, Qt::CaseInsensitive) != 0 &&
+            root.compare(rootShortName(m_root), Qt::CaseInsensitive) != 0) {
+            m_result.otherRoot = root.toString();
+            return fail(number, QStringLiteral("the key %1 is not under %2").arg(name, m_rootName));
+        }
         const auto levels = splitKeyPath(rest.toString());
         if (!levels)
             return fail(number, QStringLiteral("the key name %1 has an empty part").arg(name));
         if (deleting && levels->isEmpty())
-            return fail(number, QStringLiteral("HKEY_CURRENT_USER itself cannot be deleted"));
+            return fail(number, QStringLiteral("%1 itself cannot be deleted").arg(m_rootName));
         m_key = levels->join(u'\\');
         m_deleting = deleting;
         RegChange change;
         change.kind = deleting ? RegChange::Kind::DeleteTree : RegChange::Kind::CreateKey;
         change.keyPath = *m_key;
         m_result.changes.push_back(std::move(change));
+        m_result.lines.push_back(number);
         return true;
     }
 
@@ -266,6 +281,7 @@ private:
             return fail(number, QStringLiteral("unknown value data (expected \"text\", dword:, hex: or -)"));
         }
         m_result.changes.push_back(std::move(change));
+        m_result.lines.push_back(number);
         return true;
     }
 
@@ -330,6 +346,8 @@ private:
         return true;
     }
 
+    RegFileRoot m_root;
+    QString m_rootName;
     QStringList m_lines;
     bool m_version5 = true;
     std::optional<QString> m_key; // the current section's key path
@@ -376,13 +394,14 @@ void appendHex(QString& out, const QString& prefix, const QByteArray& bytes)
 
 } // namespace
 
-RegFileParse parseRegFile(const QByteArray& bytes)
+RegFileParse parseRegFile(const QByteArray& bytes, RegFileRoot root)
 {
-    return Parser().run(bytes);
+    return Parser(root).run(bytes);
 }
 
-bool writeRegFile(const std::vector<RegFileKey>& keys, QByteArray& out, QString* error)
+bool writeRegFile(const std::vector<RegFileKey>& keys, QByteArray& out, QString* error, RegFileRoot root)
 {
+    const QString rootText = rootName(root);
     QString text = kVersion5 + QStringLiteral("\r\n\r\n");
     for (const RegFileKey& key : keys) {
         if (hasLineBreak(key.path)) {
@@ -390,7 +409,7 @@ bool writeRegFile(const std::vector<RegFileKey>& keys, QByteArray& out, QString*
                 *error = QStringLiteral("the key name %1 holds a line break").arg(key.path);
             return false;
         }
-        text += QStringLiteral("[") + kRootName +
+        text += QStringLiteral("[") + rootText +
                 (key.path.isEmpty() ? QString() : QStringLiteral("\\") + key.path) + QStringLiteral("]\r\n");
         for (const RegValue& value : key.values) {
             if (hasLineBreak(value.name)) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/registry_backend.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace haltbox {
+
+// The system's settings, read-only: the machine's defaults (used wherever the user's store holds no
+// value) and the administrator's policies (always used, whatever the user's store holds). They are
+// registry files, keys below HKEY_LOCAL_MACHINE, as a Windows machine keeps them.
+inline const QString kMachineSettingsPath = QStringLiteral("Software\\Morvane\\HaltBox");
+inline const QString kPolicySettingsPath = QStringLiteral("Software\\Policies\\Morvane\\HaltBox");
+inline const QString kMachineSettingsFile = QStringLiteral("machine.reg");
+inline const QString kPolicySettingsFile = QStringLiteral("policies.reg");
+
+struct SystemLayer
+{
+    std::vector<RegValue> machine;  // the values of HKEY_LOCAL_MACHINE\Software\Morvane\HaltBox
+    std::vector<RegValue> policies; // the values of HKEY_LOCAL_MACHINE\Software\Policies\Morvane\HaltBox
+    QStringList notices;            // one per file that could not be used, naming it and the line
+};
+
+// The values of the key `keyPath` (below HKEY_LOCAL_MACHINE) that a system file holds. The file may
+// hold that key and its subkeys (which are no part of the layer and are passed over); a key outside
+// it, a deletion, or anything the registry file format refuses makes the whole file unusable: the
+// result is then empty and *error says "line N: why".
+std::optional<std::vector<RegValue>> readSystemSettings(const QByteArray& bytes, const QString& keyPath,
+                                                        QString* error);
+
+// One system file as read: where it was found (empty when no folder holds it), its values, and why
+// it is not used (empty when it is, or when there is none).
+struct SystemFile
+{
+    QString file;
+    std::vector<RegValue> values;
+    QString error;
+};
+
+// Reads the system file of this name (kMachineSettingsFile or kPolicySettingsFile), which holds the
+// key keyPath below HKEY_LOCAL_MACHINE.
+SystemFile readSystemFile(const QString& name, const QString& keyPath);
+
+// Reads both system files from where systemSettingsFile() finds them. A missing file is no file; a
+// file that cannot be read or is malformed is passed over, with a notice.
+SystemLayer readSystemLayer();
+
+// The notice for one system file that is not used.
+QString systemFileNotice(const QString& file, const QString& why);
+
+} // namespace haltbox

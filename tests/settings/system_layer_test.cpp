@@ -1,0 +1,361 @@
+// The system's layers of the settings: policy over the user's store over the machine's defaults over
+// the built-in defaults, the system files read from $XDG_CONFIG_DIRS, and what OK never writes.
+#include "support/memory_registry.h"
+
+#include "startup/registry.h"
+#include "startup/scrambler.h"
+#include "startup/settings.h"
+#include "startup/settings_save.h"
+#include "startup/startup_activation.h"
+#include "startup/system_layer.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace haltbox;
+
+namespace {
+
+RegValue text(const char* name, const QString& data)
+{
+    return clsReg::textValue(QString::fromLatin1(name), data);
+}
+
+// One kind of value: its name, the text each layer holds, and how the loaded field reads.
+struct Kind
+{
+    const char* name;
+    QString policy, user, machine;
+    std::function<QString(const StoredSettings&)> field;
+    QString policyField, userField, machineField, builtInField;
+};
+
+std::vector<Kind> kinds()
+{
+    const QChar sep(0x17);
+    return {
+        {"adeaca", QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+         [](const StoredSettings& s) { return QString::number(s.TerminationSettings.Deactivation); },
+         QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")},
+        {"attype", QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
+         [](const StoredSettings& s) { return QString::number(s.TerminationSettings.TerminationType.Type); },
+         QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("0")},
+        {"anamen", QStringLiteral("Lab"), QStringLiteral("Mine"), QStringLiteral("Machine"),
+         [](const StoredSettings& s) { return s.TerminationSettings.Name.Text; }, QStringLiteral("Lab"),
+         QStringLiteral("Mine"), QStringLiteral("Machine"), QString()},
+        {"afoldl", QStringLiteral("/srv/a") + sep + QStringLiteral("/srv/b"), QStringLiteral("/home/u"),
+         QStringLiteral("/tmp/m"),
+         [](const StoredSettings& s) { return s.TerminationSettings.Folders.List.join(u'|'); },
+         QStringLiteral("/srv/a|/srv/b"), QStringLiteral("/home/u"), QStringLiteral("/tmp/m"), QString()},
+        {"approp", scrambleText(QStringLiteral("admin")), scrambleText(QStringLiteral("user")),
+         scrambleText(QStringLiteral("machine")),
+         [](const StoredSettings& s) { return s.TerminationSettings.PasswordProtect.Password; },
+         QStringLiteral("admin"), QStringLiteral("user"), QStringLiteral("machine"), QString()},
+        {"susuact", QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+         [](const StoredSettings& s) { return QString::number(s.StartupOptions.ActivateAtStartup); },
+         QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+    };
+}
+
+TEST(SystemLayer, EveryKindOfValueTakesPolicyThenUserThenMachineThenBuiltIn)
+{
+    const test::FakeClock clock;
+    for (const Kind& k : kinds()) {
+        // Each of the eight ways the three layers can hold the value.
+        for (int held = 0; held < 8; ++held) {
+            const bool inPolicy = held & 4, inUser = held & 2, inMachine = held & 1;
+            SCOPED_TRACE(QStringLiteral("%1 policy=%2 user=%3 machine=%4")
+                             .arg(QString::fromLatin1(k.name))
+                             .arg(inPolicy)
+                             .arg(inUser)
+                             .arg(inMachine)
+                             .toStdString());
+            test::MemoryRegistry store;
+            clsReg reg(store);
+            if (inUser) {
+                ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QString::fromLatin1(k.name),
+                                        k.user),
+                          regerr::Success);
+            }
+            SystemLayer layer;
+            if (inPolicy)
+                layer.policies.push_back(text(k.name, k.policy));
+            if (inMachine)
+                layer.machine.push_back(text(k.name, k.machine));
+            reg.setSystemLayer(layer);
+
+            SettingsLoadReport report;
+            const StoredSettings s = loadSettings(reg, clock, &report);
+            const QString expected = inPolicy    ? k.policyField
+                                     : inUser    ? k.userField
+                                     : inMachine ? k.machineField
+                                                 : k.builtInField;
+            EXPECT_EQ(k.field(s), expected);
+            EXPECT_EQ(report.isFixed(QString::fromLatin1(k.name)), inPolicy);
+            EXPECT_EQ(report.isStored(QString::fromLatin1(k.name)), held != 0);
+        }
+    }
+}
+
+// The start-up rules hold in every layer: the start-up time may come from any of them, but only a
+// stored, whole, in-range time activates.
+TEST(SystemLayer, StartupActivationNeedsAStoredTimeInWhicheverLayer)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<RegValue> policy, user, machine;
+        bool activates;
+    };
+    const std::vector<RegValue> exact = {
+        text("sttexa", QStringLiteral("1")),  text("stthou", QStringLiteral("18")),
+        text("sttmin", QStringLiteral("30")), text("sttsec", QStringLiteral("0")),
+        text("stdusd", QStringLiteral("0")),  text("stdwkd", QStringLiteral("8"))};
+    std::vector<RegValue> badHour = exact;
+    badHour[1] = text("stthou", QStringLiteral("24"));
+    const std::vector<RegValue> after = {text("sttexa", QStringLiteral("0")),
+                                         text("sttaft", QStringLiteral("45"))};
+    const std::vector<RegValue> afterTooLong = {text("sttexa", QStringLiteral("0")),
+                                                text("sttaft", QStringLiteral("1000"))};
+    const std::vector<Case> cases = {
+        {"the whole time in the machine's defaults", {}, {}, exact, true},
+        {"the whole time in the policy", exact, {}, {}, true},
+        {"minutes after start-up in the policy", after, {}, {}, true},
+        {"the mode in the policy, the minutes in the user's store", {after[0]}, {after[1]}, {}, true},
+        {"an hour out of range in the machine's defaults", {}, {}, badHour, false},
+        {"an out-of-range policy over a good user time", {badHour[1]}, exact, {}, false},
+        {"1000 minutes in the policy", afterTooLong, {}, {}, false},
+        {"no time in any layer", {}, {}, {}, false},
+        {"only the mode, from the machine", {}, {}, {exact[0]}, false},
+    };
+    const test::FakeClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::MemoryRegistry store;
+        clsReg reg(store);
+        for (const RegValue& v : c.user) {
+            ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, v.name, *clsReg::textOf(v)),
+                      regerr::Success);
+        }
+        reg.setSystemLayer(SystemLayer{c.machine, c.policy, {}});
+        SettingsLoadReport report;
+        const StoredSettings s = loadSettings(reg, clock, &report);
+        EXPECT_EQ(startupRecordStored(report, s.StartupTerminationSettings), c.activates);
+    }
+}
+
+// OK stores what the user chose, and never a value that a policy fixes: the user's store keeps what
+// it held.
+TEST(SystemLayer, SavingNeverWritesAPolicyFixedValue)
+{
+    test::MemoryRegistry store;
+    clsReg reg(store);
+    ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("attype"),
+                            QStringLiteral("2")),
+              regerr::Success);
+    reg.setSystemLayer(
+        SystemLayer{{}, {text("ATTYPE", QStringLiteral("1")), text("susuact", QStringLiteral("1"))}, {}});
+    const test::FakeClock clock;
+    StoredSettings s = loadSettings(reg, clock);
+    ASSERT_EQ(s.TerminationSettings.TerminationType.Type, 1);
+    s.TerminationSettings.TerminationType.Type = 4;
+    s.TerminationSettings.Name.Text = QStringLiteral("Mine");
+    ASSERT_FALSE(
+        saveSettings(reg, s.TerminationSettings, std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+
+    AdvancedSettings advanced{s.StartupOptions, std::nullopt, s.ConfirmOptions};
+    advanced.StartupOptions.ActivateAtStartup = false;
+    advanced.ConfirmOptions.Quitting = false;
+    ASSERT_FALSE(saveAdvancedSettings(reg, nullptr, s.StartupOptions, advanced,
+                                      std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+
+    const auto user = [&](const char* name) {
+        const auto v = store.queryValue(kSettingsPath, QString::fromLatin1(name));
+        return v ? clsReg::textOf(*v) : std::nullopt;
+    };
+    EXPECT_EQ(user("attype"), QStringLiteral("2"));
+    EXPECT_EQ(user("susuact"), std::nullopt);
+    EXPECT_EQ(user("anamen"), QStringLiteral("Mine"));
+    EXPECT_EQ(user("conQ"), QStringLiteral("0"));
+}
+
+// OK leaves a value that the user's store does not hold unstored when it is the machine's default,
+// so that it follows the machine; a value the user holds, or changes, is stored as usual.
+TEST(SystemLayer, SavingLeavesMachineDefaultsToTheMachine)
+{
+    test::MemoryRegistry store;
+    clsReg reg(store);
+    ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("awmsmi"),
+                            QStringLiteral("7")),
+              regerr::Success);
+    reg.setSystemLayer(SystemLayer{{text("anamen", QStringLiteral("Lab 3")),
+                                    text("awmsmi", QStringLiteral("7")), text("attype", QStringLiteral("1"))},
+                                   {},
+                                   {}});
+    StoredSettings s = loadSettings(reg, test::FakeClock());
+    s.TerminationSettings.TerminationType.Type = 2;
+    ASSERT_FALSE(
+        saveSettings(reg, s.TerminationSettings, std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+
+    const auto user = [&](const char* name) {
+        const auto v = store.queryValue(kSettingsPath, QString::fromLatin1(name));
+        return v ? clsReg::textOf(*v) : std::nullopt;
+    };
+    EXPECT_EQ(user("anamen"), std::nullopt);        // the machine's, unchanged
+    EXPECT_EQ(user("awmsmi"), QStringLiteral("7")); // the user's own, kept
+    EXPECT_EQ(user("attype"), QStringLiteral("2")); // changed by the user
+    EXPECT_EQ(user("actdwn"), QStringLiteral("1")); // no machine default: stored as before
+}
+
+// A system file holds its own key (and subkeys, which are passed over); anything else makes the whole
+// file unusable, with the line that says why.
+TEST(SystemLayer, SystemFileContents)
+{
+    struct Case
+    {
+        const char* what;
+        const char* file;
+        int errorLine; // 0: sound
+        QStringList names;
+    };
+    const std::vector<Case> cases = {
+        {"values of the key, the last one of a name counting",
+         "Windows Registry Editor Version "
+         "5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]\n"
+         "\"adeaca\"=\"1\"\n\"ADEACA\"=\"0\"\n\"attype\"=\"2\"\n",
+         0,
+         {QStringLiteral("ADEACA"), QStringLiteral("attype")}},
+        {"HKLM and any case of the key",
+         "REGEDIT4\n[hklm\\software\\policies\\morvane\\haltbox]\n\"attype\"=\"2\"\n",
+         0,
+         {QStringLiteral("attype")}},
+        {"a subkey is passed over",
+         "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox\\Drives]\n\"x\"=\"1\"\n",
+         0,
+         {}},
+        {"a user's key", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Morvane\\HaltBox]\n", 3, {}},
+        {"the machine key in the policy file",
+         "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"a\"=\"1\"\n["
+         "HKLM\\Software\\Morvane\\HaltBox]\n",
+         4,
+         {}},
+        {"a deletion", "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=-\n", 3, {}},
+        {"a broken value line",
+         "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"2\n",
+         3,
+         {}},
+        {"not a registry file", "[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        const auto values = readSystemSettings(QByteArray(c.file), kPolicySettingsPath, &error);
+        if (c.errorLine == 0) {
+            ASSERT_TRUE(values) << error.toStdString();
+            QStringList names;
+            for (const RegValue& v : *values)
+                names.append(v.name);
+            EXPECT_EQ(names, c.names);
+        } else {
+            EXPECT_FALSE(values);
+            EXPECT_TRUE(error.startsWith(QStringLiteral("line %1: ").arg(c.errorLine)))
+                << error.toStdString();
+        }
+    }
+}
+
+class SystemFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dirs.isValid());
+        // The first folder holds nothing; the second holds both files; the third's are never read.
+        qputenv("XDG_CONFIG_DIRS",
+                QFile::encodeName(QStringLiteral("relative/dir:%1/a:%1/b:%1/c").arg(dirs.path())));
+        QDir().mkpath(dirs.path() + QStringLiteral("/a"));
+        write(QStringLiteral("c/Morvane/HaltBox/policies.reg"),
+              "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"4\"\n");
+        write(QStringLiteral("c/Morvane/HaltBox/machine.reg"),
+              "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"third\"\n");
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_DIRS", saved); }
+
+    void write(const QString& relative, const QByteArray& bytes)
+    {
+        const QString path = dirs.path() + u'/' + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    QTemporaryDir dirs{test::processTempDir() + QStringLiteral("/xdg-XXXXXX")};
+};
+
+TEST_F(SystemFiles, TheFirstFolderThatHoldsAFileGivesIt)
+{
+    write(QStringLiteral("b/Morvane/HaltBox/policies.reg"),
+          "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"1\"\n");
+    write(QStringLiteral("b/Morvane/HaltBox/machine.reg"),
+          "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
+    const SystemLayer layer = readSystemLayer();
+    EXPECT_TRUE(layer.notices.isEmpty());
+    ASSERT_EQ(layer.policies.size(), 1u);
+    EXPECT_EQ(clsReg::textOf(layer.policies[0]), QStringLiteral("1"));
+    ASSERT_EQ(layer.machine.size(), 1u);
+    EXPECT_EQ(clsReg::textOf(layer.machine[0]), QStringLiteral("Lab 3"));
+}
+
+// A malformed or unreadable file is said once, naming the file and the line, and only that file is
+// passed over: the other file, and the user's store, count as before.
+TEST_F(SystemFiles, AMalformedFileIsNamedAndIgnoredAndNothingElseChanges)
+{
+    const QString policies = dirs.path() + QStringLiteral("/b/Morvane/HaltBox/policies.reg");
+    write(QStringLiteral("b/Morvane/HaltBox/policies.reg"),
+          "Windows Registry Editor Version 5.00\n\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n"
+          "\"attype\"=\"1\"\n\"adeaca\"=dword:zz\n");
+    write(QStringLiteral("b/Morvane/HaltBox/machine.reg"),
+          "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
+    const SystemLayer layer = readSystemLayer();
+    ASSERT_EQ(layer.notices.size(), 1);
+    EXPECT_TRUE(layer.notices[0].contains(policies)) << layer.notices[0].toStdString();
+    EXPECT_TRUE(layer.notices[0].contains(QStringLiteral("line 5:"))) << layer.notices[0].toStdString();
+    EXPECT_TRUE(layer.policies.empty());
+
+    test::MemoryRegistry store;
+    clsReg reg(store);
+    ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("adeaca"),
+                            QStringLiteral("0")),
+              regerr::Success);
+    reg.setSystemLayer(layer);
+    SettingsLoadReport report;
+    const StoredSettings s = loadSettings(reg, test::FakeClock(), &report);
+    EXPECT_TRUE(report.fixed.isEmpty());
+    EXPECT_EQ(s.TerminationSettings.TerminationType.Type, 0);
+    EXPECT_FALSE(s.TerminationSettings.Deactivation);
+    EXPECT_EQ(s.TerminationSettings.Name.Text, QStringLiteral("Lab 3"));
+}
+
+TEST_F(SystemFiles, AnUnreadableFileIsNamedAndAMissingOneIsNot)
+{
+    // A folder where the file should be cannot be read as a file.
+    QDir().mkpath(dirs.path() + QStringLiteral("/b/Morvane/HaltBox/machine.reg"));
+    const SystemLayer layer = readSystemLayer();
+    ASSERT_EQ(layer.notices.size(), 1);
+    EXPECT_TRUE(layer.notices[0].contains(dirs.path() + QStringLiteral("/b/Morvane/HaltBox/machine.reg")));
+    EXPECT_TRUE(layer.machine.empty());
+    ASSERT_EQ(layer.policies.size(), 1u); // from the third folder, the first that holds one
+
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dirs.path() + QStringLiteral("/a")));
+    EXPECT_TRUE(readSystemLayer().notices.isEmpty());
+}
+
+} // namespace
