@@ -108,7 +108,8 @@ NumberReading readNumber(QStringView text)
 
 bool isPlainWholeNumber(QStringView text)
 {
-    const QStringView t = QStringView(trimBlanks(text));
+    const QString trimmed = trimBlanks(text); // the view below must not outlive it
+    const QStringView t(trimmed);
     qsizetype i = 0;
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
         ++i;
