@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -533,6 +534,16 @@ bool anyFixed(const clsReg& reg, const std::vector<Entry<R>>& table, SettingsGro
 }
 
 } // namespace
+
+bool startupGroupStored(const SettingsLoadReport& load, const StartupTerminationSettingsRecord& record,
+                        SettingsGroup group)
+{
+    const auto& table = startupTerminationTable();
+    return std::all_of(table.begin(), table.end(), [&](const Entry<StartupTerminationSettingsRecord>& e) {
+        const bool inForce = e.inForce == nullptr || e.inForce(record);
+        return e.group != group || !inForce || load.isStoredWhole(e.name);
+    });
+}
 
 bool fixedByPolicy(const clsReg& reg, SettingsRecordKind record, SettingsGroup group)
 {

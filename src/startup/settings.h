@@ -236,6 +236,12 @@ enum class SettingsGroup {
 // Whether a policy of the system layer fixes any value of that group of that record.
 bool fixedByPolicy(const clsReg& reg, SettingsRecordKind record, SettingsGroup group);
 
+// Whether every value of that group of the start-up record that is in force for `record` (its
+// switches, and the date or the weekday, the time of day or the time after start-up that they choose)
+// was found in a layer as a text, and, for a number, as a whole number that fits its field.
+bool startupGroupStored(const SettingsLoadReport& load, const StartupTerminationSettingsRecord& record,
+                        SettingsGroup group);
+
 // The information message of a start-up whose store could not be read: the file, the reason, that
 // the defaults are shown, what became of an activation at start-up, and where a damaged file is kept.
 QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsked);

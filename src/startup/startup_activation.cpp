@@ -2,9 +2,6 @@
 
 #include "startup/dates.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 namespace haltbox {
 
 namespace {
@@ -33,16 +30,13 @@ bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminatio
     // the values may then come from the system's layers.
     if (load.unreadable())
         return false;
-    const auto all = [&](std::initializer_list<QStringView> names) {
-        return std::all_of(names.begin(), names.end(), [&](QStringView n) { return load.isStoredWhole(n); });
-    };
-    if (!load.isStored(u"sttexa"))
+    // The time: its mode switch and the time of day or the time after start-up that it chooses.
+    if (!startupGroupStored(load, S, SettingsGroup::Time))
         return false;
     if (!S.ExactTime)
-        return load.isStoredWhole(u"sttaft") && minutesAfterInRange(S);
-    if (!all({u"stthou", u"sttmin", u"sttsec"}) || !load.isStored(u"stdusd") || !timeOfDayInRange(S))
-        return false;
-    return S.UseDate ? all({u"stddda", u"stddmo", u"stddyr"}) : load.isStoredWhole(u"stdwkd");
+        return minutesAfterInRange(S);
+    // The date: its switch and the date or the weekday that it chooses.
+    return timeOfDayInRange(S) && startupGroupStored(load, S, SettingsGroup::Date);
 }
 
 std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminationSettingsRecord& S,

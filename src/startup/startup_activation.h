@@ -13,10 +13,11 @@ namespace haltbox {
 // (or absent), and the layers (policy, user's store, machine defaults) must hold, as texts, each a plain
 // whole number that fits its field where the value is a number (a text that the reader rounded, read as 0 or
 // replaced by the default counts as not stored):
-// - the mode switch sttexa;
-// - for an exact time: stthou (0-23), sttmin and sttsec (0-59), the switch stdusd, and then the date
-//   (stddda, stddmo, stddyr) or the weekday (stdwkd) that the switch chooses;
-// - for a time after start-up: sttaft, from 1 to 999 (the three digits its field takes).
+// - the switch of exact time;
+// - for an exact time: the hour (0-23), the minute and the second (0-59), the date switch, and then
+//   the date or the weekday that the switch chooses;
+// - for a time after start-up: the minutes after start-up, from 1 to 999 (the three digits its field
+//   takes).
 bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminationSettingsRecord& S);
 
 // The Automatic Termination that start-up activates from the start-up settings at `now`, or nothing
