@@ -1,5 +1,6 @@
 // Fuzzes the scrambler: any stored text must unscramble without crashing, and every text scrambles
 // into letters that unscramble to the same text.
+#include "platform/utf8_text.h"
 #include "startup/scrambler.h"
 
 #include <QByteArray>
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString asLatin1 = QString::fromLatin1(bytes);
     const QString plain1 = unscrambleText(asLatin1);
     check(plain1.isEmpty() || isValidUtf8(plain1.toUtf8()));
-    unscrambleText(QString::fromUtf8(bytes));
+    unscrambleText(textFromUtf8(bytes));
     const QByteArray raw = unscrambleBytes(asLatin1);
     check(raw.isEmpty() || raw.size() == asLatin1.size() / 2);
 
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // As a plain text, when the bytes are UTF-8.
     if (isValidUtf8(bytes)) {
-        const QString text = QString::fromUtf8(bytes);
+        const QString text = textFromUtf8(bytes);
         const QString stored = scrambleText(text);
         check(stored.size() == 2 * bytes.size() && allLetters(stored));
         check(unscrambleText(stored) == text);

@@ -1,5 +1,7 @@
 #include "startup/scrambler.h"
 
+#include "platform/utf8_text.h"
+
 namespace haltbox {
 
 namespace {
@@ -134,7 +136,8 @@ QString unscrambleText(const QString& sText)
     const QByteArray bytes = unscrambleBytes(sText);
     if (!isValidUtf8(bytes))
         return {};
-    return QString::fromUtf8(bytes);
+    // A password may begin with U+FEFF: it must come back with it.
+    return textFromUtf8(bytes);
 }
 
 } // namespace haltbox

@@ -108,7 +108,9 @@ TEST(ScramblerTest, NonAsciiTextRoundTripsThroughItsUtf8Bytes)
         QStringLiteral("Grüße, Jürgen"),
         QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"), // three CJK characters
         QString::fromUtf8("pa\xf0\x9f\x98\x80ss"),                 // a character beyond the BMP
-        QString::fromUtf8("\xef\xbb\xbfstarts with a byte order mark"),
+        // A leading U+FEFF is part of the password, not a byte order mark to drop on the way back.
+        QString(QChar(0xFEFF)) + QStringLiteral("starts with a byte order mark"),
+        QString(QChar(0xFEFF)),
         QString(QChar(0)) + QStringLiteral("nul inside") + QChar(0),
     };
     for (const QString& t : texts) {
