@@ -8,6 +8,10 @@ For each run it starts HaltBox on a desktop of its own (see tests/e2e/harness.py
   - the CPU time used over a measuring window while Automatic Termination is activated.
 Medians over the runs are printed at the end. Usage:
   bench/run_bench.py [--build build] [--runs 5] [--cpu-seconds 60] [--cpu-runs 3] [--tray-only]
+                     [--lang de_DE.UTF-8] [--floor]
+    --lang starts HaltBox in that locale (its catalogues and Qt's own loaded); C.UTF-8 otherwise,
+    which loads the Linux English catalogue. --floor also starts a bare Qt window (qt_floor.cpp,
+    "idle") as many times, for the floor under any Qt window: its time to mapped and its memory.
 
   bench/run_bench.py --timing [--runs 20] [--parallel 5] [--busy]
     How late after their moments the warning window is mapped and the exit request reaches the
@@ -116,9 +120,12 @@ def activation_values(seconds_ahead):
             "sttsec": moment.second, "swmsen": 0, "sctdwn": 1, "conQ": 0}
 
 
-def one_run(build, xwatch, cpu_window, tray_only):
+def one_run(build, xwatch, cpu_window, tray_only, lang):
     with started_desktop(build) as desk:
         desk.set_values(activation_values(24 * 3600))
+        desk.env["LANG"] = lang
+        desk.env.pop("LC_ALL", None)
+        desk.env.pop("LC_MESSAGES", None)
         watcher = Watcher(xwatch, desk.env)
         start = time.monotonic_ns()
         proc = desk.start_haltbox("/ata", "/ns", *(["/m"] if tray_only else []))
@@ -135,6 +142,22 @@ def one_run(build, xwatch, cpu_window, tray_only):
             cpu = grown(before, thread_cpu(proc.pid)) / 1e9 / cpu_window * 100.0
         watcher.stop()
         return (mapped - start) / 1e6, (docked - start) / 1e6, rss / 1024.0, cpu
+
+
+def floor_start_run(build, xwatch, lang):
+    """A bare Qt window that does nothing (qt_floor.cpp, "idle"): time to mapped and memory."""
+    with started_desktop(build) as desk:
+        env = {**desk.env, "LANG": lang}
+        watcher = Watcher(xwatch, env)
+        start = time.monotonic_ns()
+        proc = desk._spawn([os.path.join(os.path.abspath(build), "haltbox_qt_floor"), "idle"],
+                           env=env)
+        mapped = wait_until(lambda: watcher.first("map", "haltbox_qt_floor", start), 30,
+                            "the floor's window")
+        time.sleep(3)
+        rss = rss_kib(proc.pid)
+        watcher.stop()
+        return (mapped - start) / 1e6, rss / 1024.0
 
 
 # ------------------------------------------------------------------ timing of the moments
@@ -372,6 +395,7 @@ def main():
     ap.add_argument("--clearing", action="store_true",
                     help="folder clearing beside find -delete, on --files files")
     ap.add_argument("--files", type=int, default=20000, help="with --clearing: files in the folder")
+    ap.add_argument("--lang", default="C.UTF-8", help="the locale HaltBox starts in")
     args = ap.parse_args()
     if args.clearing:
         build = os.path.abspath(args.build)
@@ -391,7 +415,7 @@ def main():
     maps, docks, rsss, cpus = [], [], [], []
     for i in range(args.runs):
         window = args.cpu_seconds if i < args.cpu_runs else 0
-        m, d, r, c = one_run(args.build, xwatch, window, args.tray_only)
+        m, d, r, c = one_run(args.build, xwatch, window, args.tray_only, args.lang)
         maps.append(m)
         docks.append(d)
         rsss.append(r)
@@ -401,10 +425,24 @@ def main():
               f"RSS {r:.1f} MiB" + (f", CPU {c:.4f}% of one core" if c is not None else ""),
               flush=True)
 
+    floor_maps, floor_rsss = [], []
+    if args.floor:
+        subprocess.run(["cmake", "--build", os.path.abspath(args.build), "--target",
+                        "haltbox_qt_floor"], check=True, stdout=subprocess.DEVNULL)
+        for i in range(args.runs):
+            m, r = floor_start_run(args.build, xwatch, args.lang)
+            floor_maps.append(m)
+            floor_rsss.append(r)
+            print(f"bare Qt window {i + 1}: mapped {m:.0f} ms, RSS {r:.1f} MiB", flush=True)
+
     print()
+    print(f"locale: {args.lang}")
     print(f"median window mapped:   {statistics.median(maps):.0f} ms   (goal: 150 ms)")
     print(f"median tray icon docked: {statistics.median(docks):.0f} ms")
     print(f"median resident memory: {statistics.median(rsss):.1f} MiB (goal: under 40 MiB)")
+    if floor_maps:
+        print(f"bare Qt window, median: mapped {statistics.median(floor_maps):.0f} ms, "
+              f"{statistics.median(floor_rsss):.1f} MiB resident")
     if cpus:
         print(f"median CPU while activated: {statistics.median(cpus):.4f}% of one core over "
               f"{args.cpu_seconds:.0f} s (goal: under 0.05%)")
