@@ -9,6 +9,7 @@
 #include "ui/about/splash.h"
 #include "ui/actions/disk_ejection_window.h"
 #include "ui/actions/folder_clearing_window.h"
+#include "ui/common/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +71,9 @@ int main(int argc, char** argv)
         std::fputs("usage: screenshots OUTDIR\n", stderr);
         return 2;
     }
+    // The windows speak the language of the locale, as the program does (LANG=de_DE.UTF-8 for
+    // German pictures; C.UTF-8 gives the Linux wording).
+    haltbox::installTranslations(app);
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     int failures = 0;

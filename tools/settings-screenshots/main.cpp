@@ -17,6 +17,7 @@
 #include "platform/shell.h"
 #include "platform/termination_types.h"
 #include "startup/registry.h"
+#include "ui/common/translations.h"
 #include "ui/settings/page_table.h"
 #include "ui/settings/settings_dialog.h"
 
@@ -193,6 +194,9 @@ int main(int argc, char** argv)
         std::fputs("usage: haltbox_settings_screenshots OUTDIR\n", stderr);
         return 2;
     }
+    // The windows speak the language of the locale, as the program does (LANG=de_DE.UTF-8 for
+    // German pictures; C.UTF-8 gives the Linux wording).
+    haltbox::installTranslations(app);
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
 
