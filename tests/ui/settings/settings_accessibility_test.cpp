@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct PageCase
     const char* frame;
     const char* key;
 };
+
+void PrintTo(const PageCase& page, std::ostream* out)
+{
+    *out << (page.kind == DialogKind::Settings ? "Settings " : "Advanced ") << page.frame;
+}
 
 std::vector<PageCase> everyPage()
 {
