@@ -412,6 +412,64 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
+    <name>haltbox::SettingsDialog</name>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SettingsPage</name>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Minutes after start-up</source>
+        <translation>Minuten nach dem Start</translation>
+    </message>
+    <message>
+        <source>Minutes before Termination</source>
+        <translation>Minuten vor der Beendigung</translation>
+    </message>
+    <message>
+        <source>Custom message</source>
+        <translation>Eigene Nachricht</translation>
+    </message>
+    <message>
+        <source>Drives to eject</source>
+        <translation>Auszuwerfende Laufwerke</translation>
+    </message>
+    <message>
+        <source>Folders to clear</source>
+        <translation>Zu leerende Ordner</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::TerminationType</name>
     <message>
         <source>&amp;Log Off</source>

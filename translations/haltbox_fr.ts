@@ -412,6 +412,64 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
 </context>
 <context>
+    <name>haltbox::SettingsDialog</name>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SettingsPage</name>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Minutes after start-up</source>
+        <translation>Minutes après le démarrage</translation>
+    </message>
+    <message>
+        <source>Minutes before Termination</source>
+        <translation>Minutes avant l'arrêt</translation>
+    </message>
+    <message>
+        <source>Custom message</source>
+        <translation>Message personnalisé</translation>
+    </message>
+    <message>
+        <source>Drives to eject</source>
+        <translation>Lecteurs à éjecter</translation>
+    </message>
+    <message>
+        <source>Folders to clear</source>
+        <translation>Dossiers à vider</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::TerminationType</name>
     <message>
         <source>&amp;Log Off</source>

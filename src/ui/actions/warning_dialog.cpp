@@ -6,6 +6,8 @@
 #include "ui/common/twips.h"
 #include "ui/common/window_helpers.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,10 +45,30 @@ constexpr ControlRow kForm5Controls[] = {
      .caption = QT_TRANSLATE_NOOP("haltbox::Form5", "Close")},
 };
 
+// The warning as a screen reader sees it: an alert, which it reads out whole when it appears.
+QAccessibleInterface* warningAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(Form5::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+}
+
+// The parent, once the warning's accessible interface is known: before the dialog is built, so that
+// no interface of a plain dialog is made for it on the way.
+QWidget* withAlertRole(QWidget* parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&warningAccessible);
+        return true;
+    }();
+    static_cast<void>(installed);
+    return parent;
+}
+
 } // namespace
 
 Form5::Form5(const ActiveTerminationRecord& active, QWidget* parent, const QLocale& locale)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(withAlertRole(parent), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form5"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -62,7 +84,20 @@ Form5::Form5(const ActiveTerminationRecord& active, QWidget* parent, const QLoca
     m_txtMessage->setPlainText(warningMessageText(active.WarningMessage));
     m_nCloseSeconds = 10;
     setFittedText(m_lblClose, warningCloseText(m_nCloseSeconds));
+    setAccessibleDescription(QStringList{m_lblType->text(), m_lblTermination->text(), m_lblInfo->text(),
+                                         m_txtMessage->toPlainText()}
+                                 .join(QLatin1Char('\n'))
+                                 .trimmed());
     m_timer1->start();
+}
+
+void Form5::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Screen readers that listen for alerts announce it now; those on the accessibility bus announce
+    // a window of the alert role as it appears.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void Form5::buildControls()

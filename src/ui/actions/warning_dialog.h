@@ -15,7 +15,8 @@ namespace haltbox {
 // The warning shown the warning minutes before the termination moment: how and when the session
 // ends, the custom message, and a countdown after which the dialog closes itself (10, 9, ... 0, and
 // closed a second later). Not modal; "Close" (Enter or Escape) closes it at once. It deletes itself
-// when it closes.
+// when it closes. A screen reader sees it as an alert, named by its title, with its texts and the
+// message as its description, and is told when it opens.
 class Form5 final : public QDialog
 {
     Q_OBJECT
@@ -31,6 +32,10 @@ public:
 Q_SIGNALS:
     // The close countdown has run out and the dialog closes itself ("Close" does not emit it).
     void countdownEnded();
+
+protected:
+    // Tells a screen reader that the warning has opened.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();

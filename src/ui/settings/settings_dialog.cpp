@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
@@ -42,6 +43,12 @@ const ControlRow kFrameRows[] = {
      "",
      Qt::AlignCenter,
      true},
+};
+
+// Built after the pages: Tab goes from the page list through the controls of the page shown, in the
+// order they were built, and then to OK and Cancel. The pages not shown are hidden, and Tab passes
+// over their controls.
+const ControlRow kButtonRows[] = {
     {K::Button, "btnOK", {4920, 3840, 1335, 375}, "OK"},
     {K::Button, "btnCancel", {6360, 3840, 1335, 375}, "Cancel"},
 };
@@ -101,6 +108,38 @@ const char* const kFrameStyle = "QGroupBox { border: 1px solid palette(mid); bor
                                 "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                                 " left: 6px; padding: 0px 2px; }";
 
+// The blanks that a row of the page list stands indented by. The row's text leaves them out, so that
+// a screen reader reads the page's name alone, and the list's delegate draws them before it.
+constexpr int kIndentRole = Qt::UserRole + 1;
+
+class IndentedRows final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.prepend(QString(index.data(kIndentRole).toInt(), QLatin1Char(' ')));
+    }
+};
+
+// The blanks before a row's text in the page table.
+int indentOf(const char* text)
+{
+    int blanks = 0;
+    while (text[blanks] == ' ')
+        ++blanks;
+    return blanks;
+}
+
+// A row's text as it is drawn: its indent, then its text.
+QString shownRowText(const QListWidgetItem* item)
+{
+    return QString(item->data(kIndentRole).toInt(), QLatin1Char(' ')) + item->text();
+}
+
 // The page list draws its rows a little smaller when the desktop's font makes the longest row wider
 // than the list.
 void fitRows(QListWidget* list)
@@ -111,7 +150,7 @@ void fitRows(QListWidget* list)
     const auto widest = [&list](const QFont& f) {
         int most = 0;
         for (int i = 0; i < list->count(); ++i)
-            most = std::max(most, QFontMetrics(f).horizontalAdvance(list->item(i)->text()));
+            most = std::max(most, QFontMetrics(f).horizontalAdvance(shownRowText(list->item(i))));
         return most;
     };
     while (font.pointSizeF() > 6.0 && widest(font) > available)
@@ -135,18 +174,20 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     Controls frame = makeControls(this, kFrameRows);
     m_list = frame.get<QListWidget>("List1");
     m_clock = frame.get<QLabel>("lblDateTime");
-    m_ok = frame.get<QPushButton>("btnOK");
-    m_cancel = frame.get<QPushButton>("btnCancel");
-    m_ok->setDefault(true);
-    m_ok->setAutoDefault(true);
     m_policyNote = new QLabel(kPolicyNote, this);
     m_policyNote->setObjectName(QStringLiteral("lblPolicy"));
     m_policyNote->setGeometry(twipsRect(this, 2040, 3900, 2760, 255));
     m_policyNote->setWordWrap(true);
     m_policyNote->setVisible(false);
 
+    m_list->setItemDelegate(new IndentedRows(m_list));
+    m_list->setAccessibleName(tr("Pages"));
     for (const PageRow& row : pageRows(kind)) {
-        m_list->addItem(QString::fromUtf8(row.text));
+        const QString text = QString::fromUtf8(row.text);
+        auto* item = new QListWidgetItem(text.trimmed());
+        item->setData(kIndentRole, indentOf(row.text));
+        item->setData(Qt::AccessibleDescriptionRole, descriptionForRowText(kind, text));
+        m_list->addItem(item);
         auto* page = new QGroupBox(QString::fromUtf8(row.caption), this);
         page->setObjectName(QString::fromUtf8(row.frame));
         page->setGeometry(twipsRect(this, 2040, 120, 5655, 3615));
@@ -204,6 +245,12 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
         }
     }
     Q_ASSERT(m_pages.size() == m_frames.size());
+
+    Controls buttons = makeControls(this, kButtonRows);
+    m_ok = buttons.get<QPushButton>("btnOK");
+    m_cancel = buttons.get<QPushButton>("btnCancel");
+    m_ok->setDefault(true);
+    m_ok->setAutoDefault(true);
 
     m_list->setMouseTracking(true);
     m_list->viewport()->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,69 @@ bool isChecked(const SettingsPage& page, const char* name)
     return page.get<QCheckBox>(name)->isChecked();
 }
 
+// The names a screen reader gives the fields and lists that no label names, or that the label beside
+// them names less clearly; every other field takes its label's text.
+struct FieldName
+{
+    const char* field;
+    const char* name;
+};
+
+const FieldName kFieldNames[] = {
+    {"txtTDMonth", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Month")},
+    {"txtTDDay", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Day")},
+    {"txtTDYear", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Year")},
+    {"cmbTDWeekday", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Weekday")},
+    {"txtTTHour", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Hour")},
+    {"txtTTMinute", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minute")},
+    {"txtTTSecond", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Second")},
+    {"txtTTAfter", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes after start-up")},
+    {"txtWM", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes before Termination")},
+    {"txtWMCustom", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Custom message")},
+    {"lstEject", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Drives to eject")},
+    {"lstFolders", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Folders to clear")},
+};
+
+// A label's text as a name: without its access key's '&', blanks or closing colon.
+QString nameOfCaption(const QString& caption)
+{
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        name += caption[i];
+    }
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// Gives every field and list of a page its name for a screen reader, and its tooltip as its
+// description.
+void nameFields(const Controls& controls, std::span<const ControlRow> rows)
+{
+    for (const ControlRow& row : rows) {
+        if (row.kind != ControlKind::TextBox && row.kind != ControlKind::MultiLineText &&
+            row.kind != ControlKind::ComboBox && row.kind != ControlKind::ListBox)
+            continue;
+        QWidget* field = controls.widget(row.name);
+        QString name;
+        for (const FieldName& known : kFieldNames) {
+            if (qstrcmp(known.field, row.name) == 0)
+                name = QCoreApplication::translate("haltbox::SettingsPage", known.name);
+        }
+        for (const ControlRow& label : rows) {
+            if (name.isEmpty() && label.kind == ControlKind::Label && qstrcmp(label.buddy, row.name) == 0)
+                name = nameOfCaption(controls.get<QLabel>(label.name)->text());
+        }
+        if (name.isEmpty())
+            name = field->toolTip();
+        field->setAccessibleName(name);
+        field->setAccessibleDescription(field->toolTip());
+    }
+}
+
 } // namespace
 
 void setEnabledLook(QWidget* control, bool bEnabled)
@@ -76,6 +140,7 @@ void setEnabledLook(QWidget* control, bool bEnabled)
 SettingsPage::SettingsPage(QGroupBox* frame, std::span<const ControlRow> rows)
     : m_frame(frame), m_controls(makeControls(frame, rows))
 {
+    nameFields(m_controls, rows);
     fitTexts(frame);
 }
 
@@ -410,6 +475,7 @@ void EjectPage::addRow(QChar letter, const QString& text, bool checked, bool lis
     if (!listed) {
         item->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
         item->setToolTip(QStringLiteral("This drive is not attached now; it stays chosen."));
+        item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
     }
     list->insertItem(at, item);
 }

@@ -3,6 +3,7 @@
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/twips.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -115,5 +116,24 @@ TEST(WarningDialog, TheWindowSystemCannotCloseIt)
     QCoreApplication::processEvents();
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
+    delete dialog;
+}
+
+// A screen reader sees the warning as an alert, which it reads out whole when it appears: the title
+// as its name, its texts and the message as its description.
+TEST(WarningDialog, AScreenReaderSeesAnAlertWithTheWholeWarning)
+{
+    QPointer<Form5> dialog = new Form5(active());
+    dialog->show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(iface->text(QAccessible::Name), dialog->windowTitle());
+    const QString description = iface->text(QAccessible::Description);
+    for (const char* name : {"lblType", "lblTermination", "lblInfo"})
+        EXPECT_TRUE(description.contains(child<QLabel>(dialog, name)->text())) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("Save your work now."))) << description.toStdString();
+    // Its controls are still reached as a dialog's are.
+    EXPECT_GE(iface->childCount(), 1);
     delete dialog;
 }
