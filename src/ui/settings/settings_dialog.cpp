@@ -32,23 +32,26 @@ namespace {
 using K = ControlKind;
 
 const ControlRow kFrameRows[] = {
-    {K::Frame, "frmSettings", {120, 120, 1815, 3615}, "Settings"},
+    {K::Frame,
+     "frmSettings",
+     {120, 120, 1815, 3615},
+     QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "Settings")},
     {K::ListBox, "List1", {120, 240, 1575, 3180}, "", "", "frmSettings"},
     {K::Label,
      "lblDateTime",
      {120, 3960, 1815, 255},
      "00/00/0000 00:00:00",
-     "Displays current date and time",
+     QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "Displays current date and time"),
      "",
      Qt::AlignCenter,
      true},
-    {K::Button, "btnOK", {4920, 3840, 1335, 375}, "OK"},
-    {K::Button, "btnCancel", {6360, 3840, 1335, 375}, "Cancel"},
+    {K::Button, "btnOK", {4920, 3840, 1335, 375}, QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "OK")},
+    {K::Button, "btnCancel", {6360, 3840, 1335, 375}, QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "Cancel")},
 };
 
 // The values that each page shows, by the page's frame, for each dialog: the record it edits and
 // which of its values. A page that shows a value fixed by the system's policy is shown disabled as a
-// whole, with kPolicyNote beside OK.
+// whole, with policyNoteText() beside OK.
 struct PageValues
 {
     const char* frame;
@@ -128,26 +131,26 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     applyFormFont(this);
     setStyleSheet(QString::fromLatin1(kFrameStyle));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowTitle(kind == DialogKind::Settings ? QStringLiteral("HaltBox Automatic Termination Settings")
-                                                : QStringLiteral("Advanced Settings"));
+    setWindowTitle(kind == DialogKind::Settings ? tr("HaltBox Automatic Termination Settings")
+                                                : tr("Advanced Settings"));
     setFixedSize(twipsToPixels(this, kClientWidth), twipsToPixels(this, kClientHeight));
 
-    Controls frame = makeControls(this, kFrameRows);
+    Controls frame = makeControls(this, kFrameRows, "haltbox::SettingsDialog");
     m_list = frame.get<QListWidget>("List1");
     m_clock = frame.get<QLabel>("lblDateTime");
     m_ok = frame.get<QPushButton>("btnOK");
     m_cancel = frame.get<QPushButton>("btnCancel");
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
-    m_policyNote = new QLabel(kPolicyNote, this);
+    m_policyNote = new QLabel(policyNoteText(), this);
     m_policyNote->setObjectName(QStringLiteral("lblPolicy"));
     m_policyNote->setGeometry(twipsRect(this, 2040, 3900, 2760, 255));
     m_policyNote->setWordWrap(true);
     m_policyNote->setVisible(false);
 
     for (const PageRow& row : pageRows(kind)) {
-        m_list->addItem(QString::fromUtf8(row.text));
-        auto* page = new QGroupBox(QString::fromUtf8(row.caption), this);
+        m_list->addItem(shownRowText(row));
+        auto* page = new QGroupBox(shownCaption(row), this);
         page->setObjectName(QString::fromUtf8(row.frame));
         page->setGeometry(twipsRect(this, 2040, 120, 5655, 3615));
         page->setEnabled(false);
@@ -320,7 +323,7 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
         if (move->buttons() == Qt::NoButton) {
             const QModelIndex index = m_list->indexAt(move->position().toPoint());
             if (index.isValid())
-                m_list->setToolTip(descriptionForRowText(m_kind, index.data().toString()));
+                m_list->setToolTip(descriptionForRow(m_kind, index.row()));
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -411,8 +414,8 @@ void SettingsDialog::refuse(const Refusal& refusal)
 void SettingsDialog::reportWriteFailure(const QString& what, const QString& reason)
 {
     m_services.prompts.exclamation(
-        QStringLiteral("HaltBox could not save the settings: %1 (%2). Nothing has been closed; you may try "
-                       "again or cancel.")
+        tr("HaltBox could not save the settings: %1 (%2). Nothing has been closed; you may try "
+           "again or cancel.")
             .arg(what, reason),
         this);
 }
@@ -420,9 +423,9 @@ void SettingsDialog::reportWriteFailure(const QString& what, const QString& reas
 void SettingsDialog::reportSaveFailure(const SaveFailure& failure)
 {
     if (failure.entry)
-        reportWriteFailure(QStringLiteral("the start-up entry could not be changed"), failure.reason);
+        reportWriteFailure(tr("the start-up entry could not be changed"), failure.reason);
     else
-        reportWriteFailure(QStringLiteral("writing the settings to %1 failed").arg(settingsStoreLocation()),
+        reportWriteFailure(tr("writing the settings to %1 failed").arg(settingsStoreLocation()),
                            regResultText(failure.code));
 }
 
@@ -433,8 +436,7 @@ RegDeadline SettingsDialog::saveDeadline()
 
 bool SettingsDialog::saveConfirmed(bool ask)
 {
-    return !ask ||
-           m_services.prompts.question(QStringLiteral("Are you sure you wish to save changes?"), this);
+    return !ask || m_services.prompts.question(tr("Are you sure you wish to save changes?"), this);
 }
 
 // ---- Form3 ----------------------------------------------------------------------------------------
