@@ -3,6 +3,7 @@
 #include "platform/system_settings_location.h"
 #include "startup/reg_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <utility>
@@ -119,9 +120,10 @@ SystemLayer readSystemLayer()
 
 QString systemFileNotice(const QString& file, const QString& why)
 {
-    return QStringLiteral(
-               "HaltBox could not use the system settings file %1: %2.\n\nThe settings of that file "
-               "are not used; everything else is as usual.")
+    return QCoreApplication::translate(
+               "haltbox::SystemLayer",
+               "HaltBox could not use the system settings file %1: %2.\n\nThe settings "
+               "of that file are not used; everything else is as usual.")
         .arg(file, why);
 }
 
