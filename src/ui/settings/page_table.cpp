@@ -262,7 +262,7 @@ QString descriptionForRow(DialogKind kind, int row)
 QString startupGateMessage()
 {
     return QCoreApplication::translate(
-        kPageTableContext,
+        "haltbox::PageTable",
         "Please enable the 'Activate Automatic Termination when Windows starts' option before proceeding.");
 }
 
