@@ -43,20 +43,24 @@ std::optional<std::vector<RegValue>> readSystemSettings(const QByteArray& bytes,
         const int line = parsed.lines.at(i);
         const auto fail = [&](const QString& why) {
             if (error)
-                *error = QStringLiteral("line %1: %2").arg(line).arg(why);
+                *error =
+                    QCoreApplication::translate("haltbox::SystemLayer", "line %1: %2").arg(line).arg(why);
             return std::nullopt;
         };
         const bool own = sameKey(change.keyPath, keyPath);
         if (!own && !belowKey(change.keyPath, keyPath))
-            return fail(QStringLiteral("the key HKEY_LOCAL_MACHINE\\%1 does not belong in this file, which "
-                                       "holds HKEY_LOCAL_MACHINE\\%2")
-                            .arg(change.keyPath, keyPath));
+            return fail(
+                QCoreApplication::translate("haltbox::SystemLayer",
+                                            "the key HKEY_LOCAL_MACHINE\\%1 does not belong in this file, "
+                                            "which holds HKEY_LOCAL_MACHINE\\%2")
+                    .arg(change.keyPath, keyPath));
         switch (change.kind) {
         case RegChange::Kind::CreateKey:
             break;
         case RegChange::Kind::DeleteTree:
         case RegChange::Kind::DeleteValue:
-            return fail(QStringLiteral("a system file cannot delete keys or values"));
+            return fail(QCoreApplication::translate("haltbox::SystemLayer",
+                                                    "a system file cannot delete keys or values"));
         case RegChange::Kind::SetValue: {
             if (!own)
                 break; // a subkey's value: no part of the layer
@@ -95,7 +99,7 @@ SystemFile readSystemFile(const QString& name, const QString& keyPath)
         return read;
     }
     if (bytes.size() > kMaxSystemFileBytes) {
-        read.error = QStringLiteral("the file is larger than 1 MiB");
+        read.error = QCoreApplication::translate("haltbox::SystemLayer", "the file is larger than 1 MiB");
         return read;
     }
     if (auto values = readSystemSettings(bytes, keyPath, &read.error))
