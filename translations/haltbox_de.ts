@@ -45,6 +45,13 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
+    <name>haltbox::Autostart</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::CommandLine</name>
     <message>
         <source>haltbox: %1 (see haltbox --help)</source>
@@ -740,6 +747,77 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::SessionCommands</name>
+    <message>
+        <source>HaltBox is not running in this session; Automatic Termination is not activated.</source>
+        <translation>HaltBox läuft in dieser Sitzung nicht; die automatische Beendigung ist nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination is not activated.</source>
+        <translation>Die automatische Beendigung ist nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>The moment and the type of Automatic Termination are set by your administrator.</source>
+        <translation>Zeitpunkt und Art der automatischen Beendigung legt Ihr Administrator fest.</translation>
+    </message>
+    <message>
+        <source>not a type and a moment of HaltBox</source>
+        <translation>keine Art und kein Zeitpunkt von HaltBox</translation>
+    </message>
+    <message>
+        <source>Automatic Termination is already activated.</source>
+        <translation>Die automatische Beendigung ist bereits aktiviert.</translation>
+    </message>
+    <message>
+        <source>HaltBox is ending the session already.</source>
+        <translation>HaltBox beendet die Sitzung bereits.</translation>
+    </message>
+    <message>
+        <source>You cannot deactivate Automatic Termination.</source>
+        <translation>Sie können die automatische Beendigung nicht deaktivieren.</translation>
+    </message>
+    <message>
+        <source>You can deactivate Automatic Termination with a valid password.</source>
+        <translation>Mit einem gültigen Passwort können Sie die automatische Beendigung deaktivieren.</translation>
+    </message>
+    <message>
+        <source>HaltBox did not answer: %1</source>
+        <translation>HaltBox hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>The program that holds the session is not this user&apos;s.</source>
+        <translation>Das Programm, das die Sitzung hält, gehört nicht diesem Benutzer.</translation>
+    </message>
+    <message>
+        <source>Deactivation password: </source>
+        <translation>Passwort zum Deaktivieren: </translation>
+    </message>
+    <message>
+        <source>A password is needed to deactivate Automatic Termination, and standard input is not a terminal.</source>
+        <translation>Zum Deaktivieren der automatischen Beendigung wird ein Passwort gebraucht, und die Standardeingabe ist kein Terminal.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>Automatic Termination deactivated.</source>
+        <translation>Automatische Beendigung deaktiviert.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not be started in this session.</source>
+        <translation>HaltBox konnte in dieser Sitzung nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: forced %1 at %2.</source>
+        <translation>Automatische Beendigung aktiviert: %1, erzwungen, um %2.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: %1 at %2.</source>
+        <translation>Automatische Beendigung aktiviert: %1 um %2.</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1404,6 +1482,41 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::SettingsStore</name>
+    <message>
+        <source>the file is damaged, or it is not a settings store of HaltBox</source>
+        <translation>die Datei ist beschädigt oder kein Einstellungsspeicher von HaltBox</translation>
+    </message>
+    <message>
+        <source>another program kept the file busy</source>
+        <translation>ein anderes Programm hielt die Datei belegt</translation>
+    </message>
+    <message>
+        <source>the file was written by a later version of HaltBox</source>
+        <translation>die Datei wurde von einer neueren Version von HaltBox geschrieben</translation>
+    </message>
+    <message>
+        <source>reading the file is not permitted</source>
+        <translation>das Lesen der Datei ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (error %1)</source>
+        <translation>die Datei lässt sich nicht lesen (Fehler %1)</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>das ist eine symbolische Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SystemLayer</name>
     <message>
         <source>HaltBox could not use the system settings file %1: %2.
@@ -1412,6 +1525,22 @@ The settings of that file are not used; everything else is as usual.</source>
         <translation>HaltBox konnte die Systemeinstellungsdatei %1 nicht verwenden: %2.
 
 Die Einstellungen dieser Datei werden nicht verwendet; alles andere ist wie gewohnt.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the key HKEY_LOCAL_MACHINE\%1 does not belong in this file, which holds HKEY_LOCAL_MACHINE\%2</source>
+        <translation>der Schlüssel HKEY_LOCAL_MACHINE\%1 gehört nicht in diese Datei, die HKEY_LOCAL_MACHINE\%2 enthält</translation>
+    </message>
+    <message>
+        <source>a system file cannot delete keys or values</source>
+        <translation>eine Systemdatei kann keine Schlüssel oder Werte löschen</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>die Datei ist größer als 1 MiB</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,13 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
 </context>
 <context>
+    <name>haltbox::Autostart</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::CommandLine</name>
     <message>
         <source>haltbox: %1 (see haltbox --help)</source>
@@ -739,6 +746,77 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::SessionCommands</name>
+    <message>
+        <source>HaltBox is not running in this session; Automatic Termination is not activated.</source>
+        <translation>HaltBox n&apos;est pas lancé dans cette session&#xa0;; l&apos;arrêt automatique n&apos;est pas activé.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination is not activated.</source>
+        <translation>L&apos;arrêt automatique n&apos;est pas activé.</translation>
+    </message>
+    <message>
+        <source>The moment and the type of Automatic Termination are set by your administrator.</source>
+        <translation>Le moment et le type de l&apos;arrêt automatique sont définis par votre administrateur.</translation>
+    </message>
+    <message>
+        <source>not a type and a moment of HaltBox</source>
+        <translation>pas un type et un moment de HaltBox</translation>
+    </message>
+    <message>
+        <source>Automatic Termination is already activated.</source>
+        <translation>L&apos;arrêt automatique est déjà activé.</translation>
+    </message>
+    <message>
+        <source>HaltBox is ending the session already.</source>
+        <translation>HaltBox est déjà en train de mettre fin à la session.</translation>
+    </message>
+    <message>
+        <source>You cannot deactivate Automatic Termination.</source>
+        <translation>Vous ne pouvez pas désactiver l&apos;arrêt automatique.</translation>
+    </message>
+    <message>
+        <source>You can deactivate Automatic Termination with a valid password.</source>
+        <translation>Vous pouvez désactiver l&apos;arrêt automatique avec un mot de passe valide.</translation>
+    </message>
+    <message>
+        <source>HaltBox did not answer: %1</source>
+        <translation>HaltBox n&apos;a pas répondu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The program that holds the session is not this user&apos;s.</source>
+        <translation>Le programme qui tient la session n&apos;appartient pas à cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>Deactivation password: </source>
+        <translation>Mot de passe de désactivation&#xa0;: </translation>
+    </message>
+    <message>
+        <source>A password is needed to deactivate Automatic Termination, and standard input is not a terminal.</source>
+        <translation>Un mot de passe est nécessaire pour désactiver l&apos;arrêt automatique, et l&apos;entrée standard n&apos;est pas un terminal.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>Automatic Termination deactivated.</source>
+        <translation>Arrêt automatique désactivé.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not be started in this session.</source>
+        <translation>HaltBox n&apos;a pas pu être lancé dans cette session.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: forced %1 at %2.</source>
+        <translation>Arrêt automatique activé&#xa0;: %1 forcé à %2.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: %1 at %2.</source>
+        <translation>Arrêt automatique activé&#xa0;: %1 à %2.</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1403,6 +1481,41 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::SettingsStore</name>
+    <message>
+        <source>the file is damaged, or it is not a settings store of HaltBox</source>
+        <translation>le fichier est endommagé, ou ce n&apos;est pas un magasin de paramètres de HaltBox</translation>
+    </message>
+    <message>
+        <source>another program kept the file busy</source>
+        <translation>un autre programme a gardé le fichier occupé</translation>
+    </message>
+    <message>
+        <source>the file was written by a later version of HaltBox</source>
+        <translation>le fichier a été écrit par une version plus récente de HaltBox</translation>
+    </message>
+    <message>
+        <source>reading the file is not permitted</source>
+        <translation>la lecture du fichier n&apos;est pas autorisée</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (error %1)</source>
+        <translation>le fichier ne peut pas être lu (erreur %1)</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>c&apos;est un lien symbolique vers rien</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SystemLayer</name>
     <message>
         <source>HaltBox could not use the system settings file %1: %2.
@@ -1411,6 +1524,22 @@ The settings of that file are not used; everything else is as usual.</source>
         <translation>HaltBox n&apos;a pas pu utiliser le fichier de paramètres du système %1&#xa0;: %2.
 
 Les paramètres de ce fichier ne sont pas utilisés&#xa0;; tout le reste fonctionne comme d&apos;habitude.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the key HKEY_LOCAL_MACHINE\%1 does not belong in this file, which holds HKEY_LOCAL_MACHINE\%2</source>
+        <translation>la clé HKEY_LOCAL_MACHINE\%1 n&apos;a pas sa place dans ce fichier, qui contient HKEY_LOCAL_MACHINE\%2</translation>
+    </message>
+    <message>
+        <source>a system file cannot delete keys or values</source>
+        <translation>un fichier du système ne peut pas supprimer de clés ni de valeurs</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>le fichier dépasse 1&#xa0;Mio</translation>
     </message>
 </context>
 <context>
