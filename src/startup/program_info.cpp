@@ -25,7 +25,7 @@ QString versionLabelText(int nMajor, int nMinor)
 
 QString commandLineHelp()
 {
-    // One text for translators, with its line breaks: a terminal is 80 columns wide.
+    // One text for translators, with its line breaks and its columns of options.
     return QCoreApplication::translate(
         "haltbox::ProgramInfo",
         "Usage: haltbox [/M] [/NS] [/ATA]\n"
