@@ -306,3 +306,39 @@ INSTANTIATE_TEST_SUITE_P(
                                    "&Start HaltBox when the desktop session starts",
                                    "Terminate the Session a&t:", "Sunday", "On the same day",
                                    "Set the time when you want HaltBox to Terminate the Session"}));
+
+// On every page of both dialogs no two captions share an access key, in every language: the
+// check boxes, option buttons, buttons, frames and the labels that lead to a field.
+TEST_P(SettingsInLanguage, AccessKeysAreUniqueOnEachPage)
+{
+    const auto key = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    const auto checkPages = [&](const SettingsDialog& dialog) {
+        for (const PageRow& row : pageRows(dialog.kind())) {
+            const QGroupBox* page = dialog.pageFrame(row.frame);
+            ASSERT_NE(page, nullptr) << row.frame;
+            QStringList captions;
+            for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+                captions << button->text();
+            for (const QGroupBox* frame : page->findChildren<QGroupBox*>())
+                captions << frame->title();
+            for (const QLabel* label : page->findChildren<QLabel*>()) {
+                if (label->buddy() != nullptr)
+                    captions << label->text();
+            }
+            QMap<QChar, QString> seen;
+            for (const QString& caption : std::as_const(captions)) {
+                const QChar k = key(caption);
+                if (k.isNull())
+                    continue;
+                EXPECT_FALSE(seen.contains(k))
+                    << row.frame << ": " << caption.toStdString() << " and " << seen.value(k).toStdString();
+                seen.insert(k, caption);
+            }
+        }
+    };
+    checkPages(*open<Form3>());
+    checkPages(*open<Form4>());
+}
