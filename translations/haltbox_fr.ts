@@ -605,7 +605,7 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
     <message>
         <source>Warning Message</source>
-        <translation>Message d&apos;avertissement</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>HaltBox Advanced Settings</source>
