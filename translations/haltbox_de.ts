@@ -747,6 +747,121 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::RegFile</name>
+    <message>
+        <source>not a registry file: the first line must be &quot;%1&quot;</source>
+        <translation>keine Registrierungsdatei: Die erste Zeile muss &quot;%1&quot; lauten</translation>
+    </message>
+    <message>
+        <source>expected a [key] or a &quot;name&quot;=value line</source>
+        <translation>erwartet wird eine Zeile [Schlüssel] oder &quot;Name&quot;=Wert</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the text holds half of a UTF-16 character</source>
+        <translation>der Text enthält ein halbes UTF-16-Zeichen</translation>
+    </message>
+    <message>
+        <source>the file ends inside a UTF-16 character</source>
+        <translation>die Datei endet mitten in einem UTF-16-Zeichen</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-8 nor UTF-16 with a byte order mark</source>
+        <translation>der Text ist weder UTF-8 noch UTF-16 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>a key line must be [key] or [-key]</source>
+        <translation>eine Schlüsselzeile muss [Schlüssel] oder [-Schlüssel] lauten</translation>
+    </message>
+    <message>
+        <source>the key %1 is not under %2</source>
+        <translation>der Schlüssel %1 liegt nicht unter %2</translation>
+    </message>
+    <message>
+        <source>the key name %1 has an empty part</source>
+        <translation>der Schlüsselname %1 hat einen leeren Teil</translation>
+    </message>
+    <message>
+        <source>%1 itself cannot be deleted</source>
+        <translation>%1 selbst kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>only \\ and \&quot; may follow a backslash in a quoted text</source>
+        <translation>in einem Text in Anführungszeichen dürfen auf einen Backslash nur \\ und \&quot; folgen</translation>
+    </message>
+    <message>
+        <source>a quoted text is not closed</source>
+        <translation>ein Text in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a value comes before the first [key]</source>
+        <translation>ein Wert steht vor dem ersten [Schlüssel]</translation>
+    </message>
+    <message>
+        <source>a value under a key that is being deleted</source>
+        <translation>ein Wert unter einem Schlüssel, der gelöscht wird</translation>
+    </message>
+    <message>
+        <source>expected = after the value name</source>
+        <translation>erwartet wird = nach dem Wertnamen</translation>
+    </message>
+    <message>
+        <source>unexpected text after the quoted value</source>
+        <translation>unerwarteter Text nach dem Wert in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>dword: must be followed by 1 to 8 hex digits</source>
+        <translation>auf dword: müssen 1 bis 8 Hexadezimalziffern folgen</translation>
+    </message>
+    <message>
+        <source>unknown value data (expected &quot;text&quot;, dword:, hex: or -)</source>
+        <translation>unbekannte Wertdaten (erwartet werden &quot;Text&quot;, dword:, hex: oder -)</translation>
+    </message>
+    <message>
+        <source>hex( must be followed by a type of 1 to 8 hex digits and )</source>
+        <translation>auf hex( müssen ein Typ aus 1 bis 8 Hexadezimalziffern und ) folgen</translation>
+    </message>
+    <message>
+        <source>expected : after hex</source>
+        <translation>erwartet wird : nach hex</translation>
+    </message>
+    <message>
+        <source>the value goes on past the end of the file</source>
+        <translation>der Wert reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>hex data must be bytes of 1 or 2 hex digits between commas</source>
+        <translation>Hex-Daten müssen Bytes aus 1 oder 2 Hexadezimalziffern zwischen Kommas sein</translation>
+    </message>
+    <message>
+        <source>hex(1) data must be whole UTF-16 characters</source>
+        <translation>hex(1)-Daten müssen aus ganzen UTF-16-Zeichen bestehen</translation>
+    </message>
+    <message>
+        <source>hex(1) data is not valid UTF-16</source>
+        <translation>hex(1)-Daten sind kein gültiges UTF-16</translation>
+    </message>
+    <message>
+        <source>hex(1) data is not valid UTF-8</source>
+        <translation>hex(1)-Daten sind kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the key name %1 holds a line break</source>
+        <translation>der Schlüsselname %1 enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>the value name %1 holds a line break</source>
+        <translation>der Wertname %1 enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>the value %1 of %2 holds text that is not valid UTF-8</source>
+        <translation>der Wert %1 von %2 enthält Text, der kein gültiges UTF-8 ist</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SessionCommands</name>
     <message>
         <source>HaltBox is not running in this session; Automatic Termination is not activated.</source>

@@ -746,6 +746,121 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::RegFile</name>
+    <message>
+        <source>not a registry file: the first line must be &quot;%1&quot;</source>
+        <translation>pas un fichier de registre&#xa0;: la première ligne doit être &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>expected a [key] or a &quot;name&quot;=value line</source>
+        <translation>une ligne [clé] ou &quot;nom&quot;=valeur est attendue</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the text holds half of a UTF-16 character</source>
+        <translation>le texte contient la moitié d&apos;un caractère UTF-16</translation>
+    </message>
+    <message>
+        <source>the file ends inside a UTF-16 character</source>
+        <translation>le fichier se termine au milieu d&apos;un caractère UTF-16</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-8 nor UTF-16 with a byte order mark</source>
+        <translation>le texte n&apos;est ni de l&apos;UTF-8 ni de l&apos;UTF-16 avec indicateur d&apos;ordre des octets</translation>
+    </message>
+    <message>
+        <source>a key line must be [key] or [-key]</source>
+        <translation>une ligne de clé doit être [clé] ou [-clé]</translation>
+    </message>
+    <message>
+        <source>the key %1 is not under %2</source>
+        <translation>la clé %1 n&apos;est pas sous %2</translation>
+    </message>
+    <message>
+        <source>the key name %1 has an empty part</source>
+        <translation>le nom de clé %1 a une partie vide</translation>
+    </message>
+    <message>
+        <source>%1 itself cannot be deleted</source>
+        <translation>%1 lui-même ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>only \\ and \&quot; may follow a backslash in a quoted text</source>
+        <translation>dans un texte entre guillemets, seuls \\ et \&quot; peuvent suivre une barre oblique inverse</translation>
+    </message>
+    <message>
+        <source>a quoted text is not closed</source>
+        <translation>un texte entre guillemets n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>a value comes before the first [key]</source>
+        <translation>une valeur précède la première [clé]</translation>
+    </message>
+    <message>
+        <source>a value under a key that is being deleted</source>
+        <translation>une valeur sous une clé en cours de suppression</translation>
+    </message>
+    <message>
+        <source>expected = after the value name</source>
+        <translation>un = est attendu après le nom de la valeur</translation>
+    </message>
+    <message>
+        <source>unexpected text after the quoted value</source>
+        <translation>texte inattendu après la valeur entre guillemets</translation>
+    </message>
+    <message>
+        <source>dword: must be followed by 1 to 8 hex digits</source>
+        <translation>dword: doit être suivi de 1 à 8 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>unknown value data (expected &quot;text&quot;, dword:, hex: or -)</source>
+        <translation>données de valeur inconnues (&quot;texte&quot;, dword:, hex: ou - attendu)</translation>
+    </message>
+    <message>
+        <source>hex( must be followed by a type of 1 to 8 hex digits and )</source>
+        <translation>hex( doit être suivi d&apos;un type de 1 à 8 chiffres hexadécimaux et de )</translation>
+    </message>
+    <message>
+        <source>expected : after hex</source>
+        <translation>un : est attendu après hex</translation>
+    </message>
+    <message>
+        <source>the value goes on past the end of the file</source>
+        <translation>la valeur continue au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>hex data must be bytes of 1 or 2 hex digits between commas</source>
+        <translation>les données hex doivent être des octets de 1 ou 2 chiffres hexadécimaux séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>hex(1) data must be whole UTF-16 characters</source>
+        <translation>les données hex(1) doivent être des caractères UTF-16 entiers</translation>
+    </message>
+    <message>
+        <source>hex(1) data is not valid UTF-16</source>
+        <translation>les données hex(1) ne sont pas de l&apos;UTF-16 valide</translation>
+    </message>
+    <message>
+        <source>hex(1) data is not valid UTF-8</source>
+        <translation>les données hex(1) ne sont pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the key name %1 holds a line break</source>
+        <translation>le nom de clé %1 contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>the value name %1 holds a line break</source>
+        <translation>le nom de valeur %1 contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>the value %1 of %2 holds text that is not valid UTF-8</source>
+        <translation>la valeur %1 de %2 contient du texte qui n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SessionCommands</name>
     <message>
         <source>HaltBox is not running in this session; Automatic Termination is not activated.</source>
