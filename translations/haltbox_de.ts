@@ -593,11 +593,11 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
     <message>
         <source>Termination Date</source>
-        <translation>Datum der Beendigung</translation>
+        <translation>Beendigungsdatum</translation>
     </message>
     <message>
         <source>Termination Time</source>
-        <translation>Uhrzeit der Beendigung</translation>
+        <translation>Beendigungszeit</translation>
     </message>
     <message>
         <source>Termination Type</source>
@@ -1070,7 +1070,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>&amp;Mask Password</source>
-        <translation>Passwort &amp;verbergen</translation>
+        <translation>&amp;Verbergen</translation>
     </message>
     <message>
         <source>Hide the password behind asterixes (*) (toggle)</source>
@@ -1086,7 +1086,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>Reminder &amp;Answer:</source>
-        <translation>Erinnerungs&amp;antwort:</translation>
+        <translation>&amp;Antwort:</translation>
     </message>
     <message>
         <source>Answer for the above question</source>
@@ -1098,7 +1098,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>Use Reminders just in case you forget the password.</source>
-        <translation>Nutzen Sie die Erinnerungshilfe für den Fall, dass Sie das Passwort vergessen.</translation>
+        <translation>Die Erinnerungsfrage hilft, falls Sie das Passwort vergessen.</translation>
     </message>
     <message>
         <source>&amp;Allow users to deactivate Automatic Termination</source>
@@ -1398,15 +1398,15 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>Custom &amp;Message:</source>
-        <translation>&amp;Eigene Meldung:</translation>
+        <translation>&amp;Eigener Text:</translation>
     </message>
     <message>
         <source>Use a custom message (toggle)</source>
-        <translation>Eine eigene Meldung verwenden (ein/aus)</translation>
+        <translation>Einen eigenen Text verwenden (ein/aus)</translation>
     </message>
     <message>
         <source>Custom message</source>
-        <translation>Eigene Meldung</translation>
+        <translation>Eigener Text</translation>
     </message>
     <message>
         <source>If you would like HaltBox to display a warning message prior to Termination to warn of the impending Termination, then check the Display checkbox. Set when the message should be displayed, and enter a custom message to display if you wish.</source>
@@ -1438,7 +1438,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>&amp;Activate Automatic Termination when Windows starts</source>
-        <translation>Automatische Beendigung beim Start der Sitzung &amp;aktivieren</translation>
+        <translation>Automatische Beendigung beim Sitzungsstart &amp;aktivieren</translation>
     </message>
     <message>
         <source>Allow HaltBox to activate Automatic Termination when Windows starts</source>
@@ -1462,7 +1462,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>HaltBox &amp;Now (manual Termination)</source>
-        <translation>HaltBox &amp;jetzt (Beendigung von Hand)</translation>
+        <translation>HaltBox &amp;jetzt (von Hand)</translation>
     </message>
     <message>
         <source>When the user manually reboots, shuts down, or logs off using HaltBox</source>
@@ -1470,7 +1470,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>&amp;Force HaltBox Now (forced manual Termination)</source>
-        <translation>HaltBox jetzt &amp;erzwingen (erzwungene Beendigung von Hand)</translation>
+        <translation>HaltBox jetzt &amp;erzwingen (von Hand)</translation>
     </message>
     <message>
         <source>When the user manually forcefully reboots, shuts down, or logs off using HaltBox</source>
@@ -1478,7 +1478,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>&amp;Changes to Automatic Termination Settings</source>
-        <translation>Änderungen an den Ein&amp;stellungen der automatischen Beendigung</translation>
+        <translation>Änderungen an den Ein&amp;stellungen</translation>
     </message>
     <message>
         <source>When user makes changes to Automatic Termination Settings</source>
@@ -1533,7 +1533,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>To use the custom message feature, please enter a custom message.</source>
-        <translation>Um eine eigene Meldung zu verwenden, geben Sie bitte eine Meldung ein.</translation>
+        <translation>Um einen eigenen Text zu verwenden, geben Sie bitte einen Text ein.</translation>
     </message>
     <message>
         <source>Invalid month entered. Please try again.</source>

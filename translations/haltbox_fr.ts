@@ -1069,7 +1069,7 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
     <message>
         <source>&amp;Mask Password</source>
-        <translation>&amp;Masquer le mot de passe</translation>
+        <translation>&amp;Masquer</translation>
     </message>
     <message>
         <source>Hide the password behind asterixes (*) (toggle)</source>
@@ -1221,7 +1221,7 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
     <message>
         <source>Use &amp;Date</source>
-        <translation>Utiliser une &amp;date</translation>
+        <translation>Par &amp;date</translation>
     </message>
     <message>
         <source>Use a Date for Termination</source>
@@ -1229,7 +1229,7 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
     <message>
         <source>Use &amp;Weekday</source>
-        <translation>Utiliser un &amp;jour de la semaine</translation>
+        <translation>Par &amp;jour de la semaine</translation>
     </message>
     <message>
         <source>Use a Weekday for Termination</source>
@@ -1317,7 +1317,7 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
     <message>
         <source>Terminate Windows a&amp;t:</source>
-        <translation>&amp;Mettre fin à la session à&#xa0;:</translation>
+        <translation>&amp;Fin de la session à&#xa0;:</translation>
     </message>
     <message>
         <source>Time After</source>
@@ -1325,7 +1325,7 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
     <message>
         <source>Terminate Window&amp;s </source>
-        <translation>Mettre fin à la &amp;session </translation>
+        <translation>Fin de la &amp;session </translation>
     </message>
     <message>
         <source>minutes after it starts.</source>

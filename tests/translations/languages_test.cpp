@@ -290,15 +290,14 @@ TEST_P(SettingsInLanguage, PagesListAndWeekdaysReadInTheLanguage)
 INSTANTIATE_TEST_SUITE_P(
     Translations, SettingsInLanguage,
     ::testing::Values(SettingsCase{"German", QLocale(QLocale::German, QLocale::Germany),
-                                   "HaltBox – Einstellungen der automatischen Beendigung",
-                                   "Datum der Beendigung", "Datum der Beendigung",
-                                   "HaltBox beim &Start der Sitzung starten",
+                                   "HaltBox – Einstellungen der automatischen Beendigung", "Beendigungsdatum",
+                                   "Beendigungsdatum", "HaltBox beim &Start der Sitzung starten",
                                    "Sitzung beenden &um:", "Sonntag", "Am selben Tag",
                                    "Legt die Uhrzeit fest, zu der HaltBox die Sitzung beenden soll"},
                       SettingsCase{"French", QLocale(QLocale::French, QLocale::France),
                                    "HaltBox – Paramètres de l'arrêt automatique", "Date de l'arrêt",
                                    "Date de l'arrêt", "&Démarrer HaltBox à l'ouverture de la session",
-                                   "&Mettre fin à la session à\u00a0:", "Dimanche", "Le jour même",
+                                   "&Fin de la session à\u00a0:", "Dimanche", "Le jour même",
                                    "Choisir l'heure à laquelle HaltBox doit mettre fin à la session"},
                       // C.UTF-8: the source texts, with the Linux wording where they name the system.
                       SettingsCase{"LinuxEnglish", QLocale::c(), "HaltBox Automatic Termination Settings",
