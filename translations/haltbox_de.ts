@@ -1266,7 +1266,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>Select the date when you want HaltBox to Terminate Windows. Either enter a Date, or select a Weekday.</source>
-        <translation>Legen Sie fest, an welchem Tag HaltBox die Sitzung beenden soll: Geben Sie entweder ein Datum ein oder wählen Sie einen Wochentag.</translation>
+        <translation>An welchem Tag soll HaltBox die Sitzung beenden? Geben Sie ein Datum ein oder wählen Sie einen Wochentag.</translation>
     </message>
     <message>
         <source>Dates are entered in MM/DD/YYYY format. For example, 11th August 2000 would be 08/11/2000.</source>
