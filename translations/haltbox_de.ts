@@ -45,6 +45,52 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
+    <name>haltbox::Autostart</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::CommandLine</name>
+    <message>
+        <source>haltbox: %1 (see haltbox --help)</source>
+        <translation>haltbox: %1 (siehe haltbox --help)</translation>
+    </message>
+    <message>
+        <source>--force is given twice</source>
+        <translation>--force ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>give one command at a time</source>
+        <translation>geben Sie nur einen Befehl auf einmal an</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with a command</source>
+        <translation>%1 lässt sich nicht mit einem Befehl kombinieren</translation>
+    </message>
+    <message>
+        <source>--force needs --logoff, --reboot or --shutdown</source>
+        <translation>--force braucht --logoff, --reboot oder --shutdown</translation>
+    </message>
+    <message>
+        <source>--force belongs to --logoff, --reboot or --shutdown</source>
+        <translation>--force gehört zu --logoff, --reboot oder --shutdown</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>the moment is missing (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)</source>
+        <translation>der Zeitpunkt fehlt (HH:MM[:SS], JJJJ-MM-TT HH:MM[:SS] oder +MINUTEN)</translation>
+    </message>
+    <message>
+        <source>not a moment: %1 (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)</source>
+        <translation>kein Zeitpunkt: %1 (HH:MM[:SS], JJJJ-MM-TT HH:MM[:SS] oder +MINUTEN)</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::DbusSessionExit</name>
     <message>
         <source>the GNOME session manager</source>
@@ -165,7 +211,7 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>Möchten Sie HaltBox wirklich beenden?</translation>
     </message>
     <message>
-        <source>The help file [%1] could not be found in this application's directory [%2]. The help file appears to be missing.</source>
+        <source>The help file [%1] could not be found in this application&apos;s directory [%2]. The help file appears to be missing.</source>
         <translation>Die Hilfedatei [%1] wurde im Programmverzeichnis [%2] nicht gefunden. Die Hilfedatei scheint zu fehlen.</translation>
     </message>
     <message>
@@ -207,21 +253,88 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
+    <name>haltbox::FolderListEditor</name>
+    <message>
+        <source>The selected folder&apos;s name holds a character that HaltBox cannot keep in its folder list. Please choose another folder.</source>
+        <translation>Der Name des gewählten Ordners enthält ein Zeichen, das HaltBox in seiner Ordnerliste nicht speichern kann. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The selected folder did not answer in time. Please try again.</source>
+        <translation>Der gewählte Ordner hat nicht rechtzeitig geantwortet. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The selected folder was not found. Please try again.</source>
+        <translation>Der gewählte Ordner wurde nicht gefunden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The selected folder is the root of the file system, which HaltBox never clears. Please choose another folder.</source>
+        <translation>Der gewählte Ordner ist die Wurzel des Dateisystems, die HaltBox niemals leert. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The selected folder is reached through a symbolic link, and HaltBox never clears a folder through a link. The folder that the link leads to has been added in its place:
+
+%1</source>
+        <translation>Der gewählte Ordner wird über eine symbolische Verknüpfung erreicht, und HaltBox leert niemals einen Ordner über eine Verknüpfung. Stattdessen wurde der Ordner hinzugefügt, auf den die Verknüpfung zeigt:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in the list is the root of the file system, which HaltBox never clears. Please remove it from the list.</source>
+        <translation>Der Ordner „%1“ in der Liste ist die Wurzel des Dateisystems, die HaltBox niemals leert. Bitte entfernen Sie ihn aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; in the list is reached through a symbolic link, and HaltBox never clears a folder through a link. Please remove it from the list and add the folder that the link leads to:
+
+%2</source>
+        <translation>Der Ordner „%1“ in der Liste wird über eine symbolische Verknüpfung erreicht, und HaltBox leert niemals einen Ordner über eine Verknüpfung. Bitte entfernen Sie ihn aus der Liste und fügen Sie den Ordner hinzu, auf den die Verknüpfung zeigt:
+
+%2</translation>
+    </message>
+    <message>
+        <source>No folder entered.</source>
+        <translation>Es wurde kein Ordner eingegeben.</translation>
+    </message>
+    <message>
+        <source>You have entered a root directory. Are you sure you wish to clear it when HaltBox Terminates Windows? Doing so could be potentially hazardous.</source>
+        <translation>Sie haben ein Wurzelverzeichnis eingegeben. Möchten Sie es wirklich leeren lassen, wenn HaltBox die Sitzung beendet? Das kann gefährlich sein.</translation>
+    </message>
+    <message>
+        <source>You have entered a root directory. Are you sure you wish to clear it when HaltBox Terminates Windows?</source>
+        <translation>Sie haben ein Wurzelverzeichnis eingegeben. Möchten Sie es wirklich leeren lassen, wenn HaltBox die Sitzung beendet?</translation>
+    </message>
+    <message>
+        <source>There are no folders to remove.</source>
+        <translation>Es gibt keine Ordner zum Entfernen.</translation>
+    </message>
+    <message>
+        <source>Please select a folder first.</source>
+        <translation>Bitte wählen Sie zuerst einen Ordner aus.</translation>
+    </message>
+    <message>
+        <source>Please select a folder before you click this button.</source>
+        <translation>Bitte wählen Sie einen Ordner aus, bevor Sie auf diese Schaltfläche klicken.</translation>
+    </message>
+    <message>
+        <source>Select a folder which you want emptied when HaltBox Terminates Windows.</source>
+        <translation>Wählen Sie einen Ordner, der geleert werden soll, wenn HaltBox die Sitzung beendet.</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::Form1</name>
     <message>
         <source>Welcome to HaltBox.</source>
         <translation>Willkommen bei HaltBox.</translation>
     </message>
     <message>
-        <source>Click the 'Settings...' button below to set options regarding Automatic Termination.</source>
+        <source>Click the &apos;Settings...&apos; button below to set options regarding Automatic Termination.</source>
         <translation>Klicken Sie unten auf „Einstellungen …“, um die automatische Beendigung einzurichten.</translation>
     </message>
     <message>
-        <source>Once options have been set, click the 'Activate'  button to activate Automatic Termination.</source>
+        <source>Once options have been set, click the &apos;Activate&apos;  button to activate Automatic Termination.</source>
         <translation>Sind die Einstellungen vorgenommen, klicken Sie auf „Aktivieren“, um die automatische Beendigung zu aktivieren.</translation>
     </message>
     <message>
-        <source>Click the 'Menu &gt;' button to display the HaltBox menu.</source>
+        <source>Click the &apos;Menu &gt;&apos; button to display the HaltBox menu.</source>
         <translation>Klicken Sie auf „Menü &gt;“, um das HaltBox-Menü anzuzeigen.</translation>
     </message>
     <message>
@@ -389,6 +502,141 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
+    <name>haltbox::PageTable</name>
+    <message>
+        <source>Set the visibility of the countdown timer</source>
+        <translation>Legt fest, ob der Countdown angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Allow or disallow users to deactivate Automatic Termination once it has been enabled</source>
+        <translation>Legt fest, ob Benutzer die automatische Beendigung nach dem Aktivieren wieder deaktivieren dürfen</translation>
+    </message>
+    <message>
+        <source>Set which disks you want ejected from their drives on Termination</source>
+        <translation>Legt fest, welche Datenträger bei der Beendigung aus ihren Laufwerken ausgeworfen werden</translation>
+    </message>
+    <message>
+        <source>Set which folders you want emptied at Termination</source>
+        <translation>Legt fest, welche Ordner bei der Beendigung geleert werden</translation>
+    </message>
+    <message>
+        <source>Set a name to display</source>
+        <translation>Legt einen anzuzeigenden Namen fest</translation>
+    </message>
+    <message>
+        <source>Password protect the deactivation of Automatic Termination</source>
+        <translation>Schützt die Deaktivierung der automatischen Beendigung mit einem Passwort</translation>
+    </message>
+    <message>
+        <source>Set the date or weekday when you want HaltBox to Terminate Windows</source>
+        <translation>Legt das Datum oder den Wochentag fest, an dem HaltBox die Sitzung beenden soll</translation>
+    </message>
+    <message>
+        <source>Set the time when you want HaltBox to Terminate Windows</source>
+        <translation>Legt die Uhrzeit fest, zu der HaltBox die Sitzung beenden soll</translation>
+    </message>
+    <message>
+        <source>Set how HaltBox will Terminate Windows</source>
+        <translation>Legt fest, wie HaltBox die Sitzung beenden soll</translation>
+    </message>
+    <message>
+        <source>Configure a warning message to tell users about impending Termination</source>
+        <translation>Richtet eine Warnmeldung ein, die Benutzer auf die bevorstehende Beendigung hinweist</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>HaltBox Automatic Termination Settings</source>
+        <translation>HaltBox – Einstellungen der automatischen Beendigung</translation>
+    </message>
+    <message>
+        <source>Displays the Welcome screen</source>
+        <translation>Zeigt die Willkommensseite an</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>DCT</source>
+        <translation>Doppelklick</translation>
+    </message>
+    <message>
+        <source>Double Click Termination</source>
+        <translation>Beendigung per Doppelklick</translation>
+    </message>
+    <message>
+        <source>Enable or disable the Double Click Termination feature</source>
+        <translation>Schaltet die Beendigung per Doppelklick ein oder aus</translation>
+    </message>
+    <message>
+        <source>Deactivation</source>
+        <translation>Deaktivierung</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation>Auswerfen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Password Protect</source>
+        <translation>Passwortschutz</translation>
+    </message>
+    <message>
+        <source>Termination Date</source>
+        <translation>Beendigungsdatum</translation>
+    </message>
+    <message>
+        <source>Termination Time</source>
+        <translation>Beendigungszeit</translation>
+    </message>
+    <message>
+        <source>Termination Type</source>
+        <translation>Art der Beendigung</translation>
+    </message>
+    <message>
+        <source>Warning Message</source>
+        <translation>Warnmeldung</translation>
+    </message>
+    <message>
+        <source>HaltBox Advanced Settings</source>
+        <translation>HaltBox – Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>AT Startup Settings</source>
+        <translation>Start der Sitzung</translation>
+    </message>
+    <message>
+        <source>Automatic Termination Startup Settings</source>
+        <translation>Automatische Beendigung beim Start der Sitzung</translation>
+    </message>
+    <message>
+        <source>Options regarding HaltBox starting at Windows startup</source>
+        <translation>Einstellungen dazu, wie HaltBox beim Start der Sitzung startet</translation>
+    </message>
+    <message>
+        <source>Confirmation Dialogs</source>
+        <translation>Bestätigungen</translation>
+    </message>
+    <message>
+        <source>Set which actions HaltBox should confirm before performing</source>
+        <translation>Legt fest, welche Aktionen HaltBox vor dem Ausführen bestätigen lässt</translation>
+    </message>
+    <message>
+        <source>Please enable the &apos;Activate Automatic Termination when Windows starts&apos; option before proceeding.</source>
+        <translation>Bitte aktivieren Sie zuerst die Option „Automatische Beendigung beim Start der Sitzung aktivieren“.</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::ProductNotice</name>
     <message>
         <source>HaltBox ends your desktop session at the moment you choose: it logs you off, reboots or shuts down the machine, plainly or forcefully.</source>
@@ -412,14 +660,594 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
+    <name>haltbox::ProgramInfo</name>
+    <message>
+        <source>Usage: haltbox [/M] [/NS] [/ATA]
+       haltbox --logoff|--reboot|--shutdown [--force] WHEN
+       haltbox --cancel
+       haltbox --status
+Ends your desktop session at a moment you choose: logs you off, reboots or shuts down.
+
+  /M         start with the tray icon only; the main window stays hidden
+  /NS        show no splash window
+  /ATA       activate Automatic Termination at start-up from the start-up settings
+  --help     show this help and exit
+  --version  show the version and exit
+
+Switches may be written in any case, each introduced by &quot;/&quot; and separated by single
+blanks, in any order.
+
+Commands for the HaltBox of this session (one that is started hidden in the tray when none
+runs, for an activation):
+  --logoff, --reboot, --shutdown WHEN
+             activate Automatic Termination of that type at WHEN; everything else
+             (warning, folders, drives, deactivation rules, password) comes from the
+             Automatic Termination Settings, which are not changed
+  --force    with one of them: forcefully
+  --cancel   deactivate, under the deactivation rules; a password is asked on the terminal
+  --status   print activated, moment, type, forced and seconds_left as key=value lines
+WHEN is HH:MM[:SS] (today), YYYY-MM-DD HH:MM[:SS] (one argument or two) or +MINUTES
+(real minutes from now).
+
+Exit codes of a command: 0 done (--status: activated), 1 no answer or another error,
+2 wrong usage, 3 not activated, 4 already activated, 5 the moment has passed,
+6 deactivation is not allowed, 7 wrong password, 8 a password is needed and standard input
+is not a terminal, 9 fixed by the administrator&apos;s policy.
+
+Settings are kept in $XDG_CONFIG_HOME/Morvane/HaltBox/registry.sqlite; the environment
+variable HALTBOX_REGISTRY names another file. haltbox-reg reads, writes, exports and
+imports them.
+</source>
+        <translation>Aufruf: haltbox [/M] [/NS] [/ATA]
+        haltbox --logoff|--reboot|--shutdown [--force] ZEIT
+        haltbox --cancel
+        haltbox --status
+Beendet Ihre Desktop-Sitzung zu einem Zeitpunkt Ihrer Wahl: meldet Sie ab, startet neu oder
+fährt herunter.
+
+  /M         nur mit dem Symbol im Infobereich starten; das Hauptfenster bleibt verborgen
+  /NS        kein Startbild anzeigen
+  /ATA       die automatische Beendigung beim Start nach den Starteinstellungen aktivieren
+  --help     diese Hilfe anzeigen und beenden
+  --version  die Version anzeigen und beenden
+
+Schalter dürfen in beliebiger Groß- und Kleinschreibung und Reihenfolge stehen, jeder mit
+einem &quot;/&quot; davor und durch einzelne Leerzeichen getrennt.
+
+Befehle an das HaltBox dieser Sitzung (läuft keins, wird für eine Aktivierung eins verborgen
+im Infobereich gestartet):
+  --logoff, --reboot, --shutdown ZEIT
+             die automatische Beendigung dieser Art für ZEIT aktivieren; alles Übrige
+             (Warnung, Ordner, Laufwerke, Deaktivierungsregeln, Passwort) stammt aus den
+             Einstellungen der automatischen Beendigung, die unverändert bleiben
+  --force    mit einem davon: erzwungen
+  --cancel   deaktivieren, nach den Deaktivierungsregeln; ein Passwort wird im Terminal
+             abgefragt
+  --status   activated, moment, type, forced und seconds_left als Zeilen key=value ausgeben
+ZEIT ist HH:MM[:SS] (heute), JJJJ-MM-TT HH:MM[:SS] (ein Argument oder zwei) oder +MINUTEN
+(echte Minuten ab jetzt).
+
+Rückgabewerte eines Befehls: 0 erledigt (--status: aktiviert), 1 keine Antwort oder ein
+anderer Fehler, 2 falscher Aufruf, 3 nicht aktiviert, 4 bereits aktiviert, 5 der Zeitpunkt
+ist vorbei, 6 Deaktivieren nicht erlaubt, 7 falsches Passwort, 8 ein Passwort wird gebraucht
+und die Standardeingabe ist kein Terminal, 9 von der Richtlinie des Administrators festgelegt.
+
+Die Einstellungen liegen in $XDG_CONFIG_HOME/Morvane/HaltBox/registry.sqlite; die
+Umgebungsvariable HALTBOX_REGISTRY nennt eine andere Datei. haltbox-reg liest, schreibt,
+exportiert und importiert sie.
+</translation>
+    </message>
+    <message>
+        <source>HaltBox is already running in this session; its window has been shown.</source>
+        <translation>HaltBox läuft in dieser Sitzung bereits; sein Fenster wurde angezeigt.</translation>
+    </message>
+    <message>
+        <source>HaltBox is already running in this session, but did not show its window: %1</source>
+        <translation>HaltBox läuft in dieser Sitzung bereits, hat sein Fenster aber nicht angezeigt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::RegFile</name>
+    <message>
+        <source>not a registry file: the first line must be &quot;%1&quot;</source>
+        <translation>keine Registrierungsdatei: Die erste Zeile muss &quot;%1&quot; lauten</translation>
+    </message>
+    <message>
+        <source>expected a [key] or a &quot;name&quot;=value line</source>
+        <translation>erwartet wird eine Zeile [Schlüssel] oder &quot;Name&quot;=Wert</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the text holds half of a UTF-16 character</source>
+        <translation>der Text enthält ein halbes UTF-16-Zeichen</translation>
+    </message>
+    <message>
+        <source>the file ends inside a UTF-16 character</source>
+        <translation>die Datei endet mitten in einem UTF-16-Zeichen</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-8 nor UTF-16 with a byte order mark</source>
+        <translation>der Text ist weder UTF-8 noch UTF-16 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>a key line must be [key] or [-key]</source>
+        <translation>eine Schlüsselzeile muss [Schlüssel] oder [-Schlüssel] lauten</translation>
+    </message>
+    <message>
+        <source>the key %1 is not under %2</source>
+        <translation>der Schlüssel %1 liegt nicht unter %2</translation>
+    </message>
+    <message>
+        <source>the key name %1 has an empty part</source>
+        <translation>der Schlüsselname %1 hat einen leeren Teil</translation>
+    </message>
+    <message>
+        <source>%1 itself cannot be deleted</source>
+        <translation>%1 selbst kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>only \\ and \&quot; may follow a backslash in a quoted text</source>
+        <translation>in einem Text in Anführungszeichen dürfen auf einen Backslash nur \\ und \&quot; folgen</translation>
+    </message>
+    <message>
+        <source>a quoted text is not closed</source>
+        <translation>ein Text in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a value comes before the first [key]</source>
+        <translation>ein Wert steht vor dem ersten [Schlüssel]</translation>
+    </message>
+    <message>
+        <source>a value under a key that is being deleted</source>
+        <translation>ein Wert unter einem Schlüssel, der gelöscht wird</translation>
+    </message>
+    <message>
+        <source>expected = after the value name</source>
+        <translation>erwartet wird = nach dem Wertnamen</translation>
+    </message>
+    <message>
+        <source>unexpected text after the quoted value</source>
+        <translation>unerwarteter Text nach dem Wert in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>dword: must be followed by 1 to 8 hex digits</source>
+        <translation>auf dword: müssen 1 bis 8 Hexadezimalziffern folgen</translation>
+    </message>
+    <message>
+        <source>unknown value data (expected &quot;text&quot;, dword:, hex: or -)</source>
+        <translation>unbekannte Wertdaten (erwartet werden &quot;Text&quot;, dword:, hex: oder -)</translation>
+    </message>
+    <message>
+        <source>hex( must be followed by a type of 1 to 8 hex digits and )</source>
+        <translation>auf hex( müssen ein Typ aus 1 bis 8 Hexadezimalziffern und ) folgen</translation>
+    </message>
+    <message>
+        <source>expected : after hex</source>
+        <translation>erwartet wird : nach hex</translation>
+    </message>
+    <message>
+        <source>the value goes on past the end of the file</source>
+        <translation>der Wert reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>hex data must be bytes of 1 or 2 hex digits between commas</source>
+        <translation>Hex-Daten müssen Bytes aus 1 oder 2 Hexadezimalziffern zwischen Kommas sein</translation>
+    </message>
+    <message>
+        <source>hex(1) data must be whole UTF-16 characters</source>
+        <translation>hex(1)-Daten müssen aus ganzen UTF-16-Zeichen bestehen</translation>
+    </message>
+    <message>
+        <source>hex(1) data is not valid UTF-16</source>
+        <translation>hex(1)-Daten sind kein gültiges UTF-16</translation>
+    </message>
+    <message>
+        <source>hex(1) data is not valid UTF-8</source>
+        <translation>hex(1)-Daten sind kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the key name %1 holds a line break</source>
+        <translation>der Schlüsselname %1 enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>the value name %1 holds a line break</source>
+        <translation>der Wertname %1 enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>the value %1 of %2 holds text that is not valid UTF-8</source>
+        <translation>der Wert %1 von %2 enthält Text, der kein gültiges UTF-8 ist</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SessionCommands</name>
+    <message>
+        <source>HaltBox is not running in this session; Automatic Termination is not activated.</source>
+        <translation>HaltBox läuft in dieser Sitzung nicht; die automatische Beendigung ist nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination is not activated.</source>
+        <translation>Die automatische Beendigung ist nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>The moment and the type of Automatic Termination are set by your administrator.</source>
+        <translation>Zeitpunkt und Art der automatischen Beendigung legt Ihr Administrator fest.</translation>
+    </message>
+    <message>
+        <source>not a type and a moment of HaltBox</source>
+        <translation>keine Art und kein Zeitpunkt von HaltBox</translation>
+    </message>
+    <message>
+        <source>Automatic Termination is already activated.</source>
+        <translation>Die automatische Beendigung ist bereits aktiviert.</translation>
+    </message>
+    <message>
+        <source>HaltBox is ending the session already.</source>
+        <translation>HaltBox beendet die Sitzung bereits.</translation>
+    </message>
+    <message>
+        <source>You cannot deactivate Automatic Termination.</source>
+        <translation>Sie können die automatische Beendigung nicht deaktivieren.</translation>
+    </message>
+    <message>
+        <source>You can deactivate Automatic Termination with a valid password.</source>
+        <translation>Mit einem gültigen Passwort können Sie die automatische Beendigung deaktivieren.</translation>
+    </message>
+    <message>
+        <source>HaltBox did not answer: %1</source>
+        <translation>HaltBox hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>The program that holds the session is not this user&apos;s.</source>
+        <translation>Das Programm, das die Sitzung hält, gehört nicht diesem Benutzer.</translation>
+    </message>
+    <message>
+        <source>Deactivation password: </source>
+        <translation>Passwort zum Deaktivieren: </translation>
+    </message>
+    <message>
+        <source>A password is needed to deactivate Automatic Termination, and standard input is not a terminal.</source>
+        <translation>Zum Deaktivieren der automatischen Beendigung wird ein Passwort gebraucht, und die Standardeingabe ist kein Terminal.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>Automatic Termination deactivated.</source>
+        <translation>Automatische Beendigung deaktiviert.</translation>
+    </message>
+    <message>
+        <source>HaltBox could not be started in this session.</source>
+        <translation>HaltBox konnte in dieser Sitzung nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: forced %1 at %2.</source>
+        <translation>Automatische Beendigung aktiviert: %1, erzwungen, um %2.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: %1 at %2.</source>
+        <translation>Automatische Beendigung aktiviert: %1 um %2.</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Displays current date and time</source>
+        <translation>Zeigt das aktuelle Datum und die Uhrzeit an</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>HaltBox Automatic Termination Settings</source>
+        <translation>HaltBox – Einstellungen der automatischen Beendigung</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>HaltBox could not save the settings: %1 (%2). Nothing has been closed; you may try again or cancel.</source>
+        <translation>HaltBox konnte die Einstellungen nicht speichern: %1 (%2). Es wurde nichts geschlossen; Sie können es erneut versuchen oder abbrechen.</translation>
+    </message>
+    <message>
+        <source>the start-up entry could not be changed</source>
+        <translation>der Autostart-Eintrag konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>writing the settings to %1 failed</source>
+        <translation>das Schreiben der Einstellungen nach %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to save changes?</source>
+        <translation>Möchten Sie die Änderungen wirklich speichern?</translation>
+    </message>
+    <message>
+        <source>Set by your administrator.</source>
+        <translation>Von Ihrem Administrator festgelegt.</translation>
+    </message>
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
 </context>
 <context>
+    <name>haltbox::SettingsLoad</name>
+    <message>
+        <source>the settings store</source>
+        <translation>der Einstellungsspeicher</translation>
+    </message>
+    <message>
+        <source>HaltBox could not read its settings from %1: %2.</source>
+        <translation>HaltBox konnte seine Einstellungen nicht aus %1 lesen: %2.</translation>
+    </message>
+    <message>
+        <source>The default settings are shown, and Automatic Termination was not activated at start-up.</source>
+        <translation>Es werden die Standardeinstellungen angezeigt, und die automatische Beendigung wurde beim Start nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>The default settings are shown.</source>
+        <translation>Es werden die Standardeinstellungen angezeigt.</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept: the next time settings are saved it is renamed to %1 beside it, and a fresh store is started.</source>
+        <translation>Die beschädigte Datei bleibt erhalten: Beim nächsten Speichern der Einstellungen wird sie daneben in %1 umbenannt, und ein neuer Speicher wird angelegt.</translation>
+    </message>
+    <message>
+        <source>The file is left as it is.</source>
+        <translation>Die Datei bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsPage</name>
+    <message>
+        <source>Welcome to HaltBox&apos;s Automatic Termination Settings dialog. Here you will be able to set a multitude of options regarding HaltBox&apos;s behaviour when Automatic Termination is enabled, and what happens after Termination.</source>
+        <translation>Willkommen bei den Einstellungen der automatischen Beendigung von HaltBox. Hier legen Sie zahlreiche Optionen dafür fest, wie sich HaltBox bei aktivierter automatischer Beendigung verhält und was bei der Beendigung geschieht.</translation>
+    </message>
+    <message>
+        <source>Welcome to HaltBox&apos;s Advanced Settings dialog. Here you will be able to set a multitude of advanced options regarding HaltBox&apos;s behaviour, and set Automatic Termination to be activated when Windows starts.</source>
+        <translation>Willkommen bei den erweiterten Einstellungen von HaltBox. Hier legen Sie zahlreiche erweiterte Optionen für das Verhalten von HaltBox fest und können die automatische Beendigung beim Start der Sitzung aktivieren lassen.</translation>
+    </message>
+    <message>
+        <source>Navigate through the various option screens by using the list at left. Hover the mouse cursor over the item in question to view a short description, and click on an item to view the option screen.</source>
+        <translation>Wechseln Sie mit der Liste links zwischen den Seiten. Zeigen Sie mit der Maus auf einen Eintrag, um eine kurze Beschreibung zu sehen, und klicken Sie darauf, um seine Seite zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Once you are done making changes, click &apos;OK&apos; below to save changes and exit this dialog. Alternatively, click &apos;Cancel&apos; to discard all changes and close this dialog.</source>
+        <translation>Wenn Sie fertig sind, klicken Sie unten auf „OK“, um die Änderungen zu speichern und dieses Fenster zu schließen. Mit „Abbrechen“ verwerfen Sie alle Änderungen und schließen das Fenster.</translation>
+    </message>
+    <message>
+        <source>Display &amp;Countdown</source>
+        <translation>&amp;Countdown anzeigen</translation>
+    </message>
+    <message>
+        <source>Display a countdown timer (toggle)</source>
+        <translation>Einen Countdown anzeigen (ein/aus)</translation>
+    </message>
+    <message>
+        <source>The Countdown feature can display the remaining time before Termination. If you want to display the countdown timer, the check the &apos;Display Countdown&apos; checkbox. If you do not want to see the timer, then uncheck the checkbox.</source>
+        <translation>Der Countdown zeigt die bis zur Beendigung verbleibende Zeit an. Wenn Sie ihn sehen möchten, aktivieren Sie „Countdown anzeigen“. Wenn nicht, deaktivieren Sie das Kontrollkästchen.</translation>
+    </message>
+    <message>
+        <source>Enable &amp;Double Click Termination</source>
+        <translation>Beendigung per &amp;Doppelklick einschalten</translation>
+    </message>
+    <message>
+        <source>Enable Double Click Termination (toggle)</source>
+        <translation>Beendigung per Doppelklick einschalten (ein/aus)</translation>
+    </message>
+    <message>
+        <source>Double Click Termination (DCT) allows you to Terminate Windows with a quick double-click on HaltBox&apos;s system tray icon.</source>
+        <translation>Mit der Beendigung per Doppelklick beenden Sie die Sitzung durch einen schnellen Doppelklick auf das Symbol von HaltBox im Infobereich.</translation>
+    </message>
+    <message>
+        <source>The method of Termination will depend on what you set for the Termination Type.</source>
+        <translation>Wie beendet wird, hängt von der eingestellten Art der Beendigung ab.</translation>
+    </message>
+    <message>
+        <source>Password pro&amp;tect deactivation</source>
+        <translation>Deaktivierung mit Passwort &amp;schützen</translation>
+    </message>
+    <message>
+        <source>Password protect the deactivation of Automatic Termination (toggle)</source>
+        <translation>Die Deaktivierung der automatischen Beendigung mit einem Passwort schützen (ein/aus)</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Geben Sie ein Passwort ein</translation>
+    </message>
+    <message>
+        <source>&amp;Mask Password</source>
+        <translation>&amp;Verbergen</translation>
+    </message>
+    <message>
+        <source>Hide the password behind asterixes (*) (toggle)</source>
+        <translation>Das Passwort hinter Sternchen (*) verbergen (ein/aus)</translation>
+    </message>
+    <message>
+        <source>Reminder &amp;Question:</source>
+        <translation>Erinnerungs&amp;frage:</translation>
+    </message>
+    <message>
+        <source>Question that will be presented in case the password is forgotten</source>
+        <translation>Frage, die gestellt wird, wenn das Passwort vergessen wurde</translation>
+    </message>
+    <message>
+        <source>Reminder &amp;Answer:</source>
+        <translation>&amp;Antwort:</translation>
+    </message>
+    <message>
+        <source>Answer for the above question</source>
+        <translation>Antwort auf die obige Frage</translation>
+    </message>
+    <message>
+        <source>If you elected to allow the deactivation of Automatic Termination, then you can lock the deactivation with a password so that only users who know the password can deactivate Automatic Termination.</source>
+        <translation>Wenn Sie die Deaktivierung der automatischen Beendigung erlaubt haben, können Sie sie mit einem Passwort sperren, sodass nur Benutzer, die das Passwort kennen, die automatische Beendigung deaktivieren können.</translation>
+    </message>
+    <message>
+        <source>Use Reminders just in case you forget the password.</source>
+        <translation>Die Erinnerungsfrage hilft, falls Sie das Passwort vergessen.</translation>
+    </message>
+    <message>
+        <source>&amp;Allow users to deactivate Automatic Termination</source>
+        <translation>Benutzern das &amp;Deaktivieren der automatischen Beendigung erlauben</translation>
+    </message>
+    <message>
+        <source>Allow the deactivation of Automatic Termination (toggle)</source>
+        <translation>Die Deaktivierung der automatischen Beendigung erlauben (ein/aus)</translation>
+    </message>
+    <message>
+        <source>Checking this option will allow users (including yourself) to deactivate Automatic Termination once it has been activated.</source>
+        <translation>Ist diese Option aktiviert, können Benutzer (auch Sie selbst) die automatische Beendigung deaktivieren, nachdem sie aktiviert wurde.</translation>
+    </message>
+    <message>
+        <source>If you uncheck this option, you and other users will not be able to stop the Termination sequence once Automatic Termination is activated.</source>
+        <translation>Ist diese Option deaktiviert, können weder Sie noch andere Benutzer die Beendigung aufhalten, sobald die automatische Beendigung aktiviert ist.</translation>
+    </message>
+    <message>
+        <source>It is recommended that you allow the deactivation of Automatic Termination.</source>
+        <translation>Es wird empfohlen, die Deaktivierung der automatischen Beendigung zu erlauben.</translation>
+    </message>
+    <message>
+        <source>Perform disk &amp;ejection when Terminating</source>
+        <translation>Beim Beenden Datenträger &amp;auswerfen</translation>
+    </message>
+    <message>
+        <source>Eject the selected disks when Terminating (toggle)</source>
+        <translation>Die ausgewählten Datenträger beim Beenden auswerfen (ein/aus)</translation>
+    </message>
+    <message>
+        <source>List of ejectable drives</source>
+        <translation>Liste der Laufwerke mit Auswurf</translation>
+    </message>
+    <message>
+        <source>Disk Ejection allows HaltBox to attempt to eject removable disks from their drives before HaltBox Terminates Windows.</source>
+        <translation>Mit dem Auswerfen versucht HaltBox, Wechseldatenträger aus ihren Laufwerken auszuwerfen, bevor es die Sitzung beendet.</translation>
+    </message>
+    <message>
+        <source>Put a check next to the drive(s) you want ejected before HaltBox Terminates Windows.</source>
+        <translation>Setzen Sie ein Häkchen bei jedem Laufwerk, das ausgeworfen werden soll, bevor HaltBox die Sitzung beendet.</translation>
+    </message>
+    <message>
+        <source>This drive is not attached now; it stays chosen.</source>
+        <translation>Dieses Laufwerk ist zurzeit nicht angeschlossen; es bleibt ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The drives cannot be listed now: the drive service did not answer. Letters kept above stay chosen.</source>
+        <translation>Die Laufwerke können zurzeit nicht aufgelistet werden: Der Laufwerksdienst hat nicht geantwortet. Die oben aufgeführten Buchstaben bleiben ausgewählt.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear selected folders when Terminating</source>
+        <translation>Ausgewählte Ordner beim Beenden &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Clear folders when Terminating (toggle)</source>
+        <translation>Ordner beim Beenden leeren (ein/aus)</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the selected folder to the list</source>
+        <translation>Den gewählten Ordner zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected folder from the list</source>
+        <translation>Den ausgewählten Ordner aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Browse for a folder</source>
+        <translation>Einen Ordner suchen</translation>
+    </message>
+    <message>
+        <source>List of folders to be emptied at Termination</source>
+        <translation>Liste der Ordner, die bei der Beendigung geleert werden</translation>
+    </message>
+    <message>
+        <source>HaltBox can clear selected folders when Terminating Windows. Add or remove paths to folders above, or click &apos;Browse...&apos; to select a folder from the Browse Folder dialog.</source>
+        <translation>HaltBox kann beim Beenden der Sitzung ausgewählte Ordner leeren. Fügen Sie oben Ordnerpfade hinzu oder entfernen Sie sie, oder klicken Sie auf „Durchsuchen …“, um einen Ordner im Auswahlfenster zu wählen.</translation>
+    </message>
+    <message>
+        <source>&amp;Use Name</source>
+        <translation>Namen &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Display a Name (toggle)</source>
+        <translation>Einen Namen anzeigen (ein/aus)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Enter a name</source>
+        <translation>Geben Sie einen Namen ein</translation>
+    </message>
+    <message>
+        <source>Want to be famous? Then enter your name above!</source>
+        <translation>Sie möchten berühmt werden? Dann geben Sie oben Ihren Namen ein!</translation>
+    </message>
+    <message>
+        <source>Just joking. HaltBox can display a name so that users can see who activated Automatic Termination. Enter that name above.</source>
+        <translation>Nur ein Scherz. HaltBox kann einen Namen anzeigen, damit Benutzer sehen, wer die automatische Beendigung aktiviert hat. Geben Sie diesen Namen oben ein.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Date</source>
+        <translation>&amp;Datum verwenden</translation>
+    </message>
+    <message>
+        <source>Use a Date for Termination</source>
+        <translation>Ein Datum für die Beendigung verwenden</translation>
+    </message>
+    <message>
+        <source>Use &amp;Weekday</source>
+        <translation>&amp;Wochentag verwenden</translation>
+    </message>
+    <message>
+        <source>Use a Weekday for Termination</source>
+        <translation>Einen Wochentag für die Beendigung verwenden</translation>
+    </message>
+    <message>
+        <source>Da&amp;te</source>
+        <translation>Dat&amp;um</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
     <message>
         <source>Month</source>
         <translation>Monat</translation>
@@ -433,8 +1261,24 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>Jahr</translation>
     </message>
     <message>
+        <source>Wee&amp;kday</source>
+        <translation>Wochenta&amp;g</translation>
+    </message>
+    <message>
         <source>Weekday</source>
         <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Select the date when you want HaltBox to Terminate Windows. Either enter a Date, or select a Weekday.</source>
+        <translation>An welchem Tag soll HaltBox die Sitzung beenden? Geben Sie ein Datum ein oder wählen Sie einen Wochentag.</translation>
+    </message>
+    <message>
+        <source>Dates are entered in MM/DD/YYYY format. For example, 11th August 2000 would be 08/11/2000.</source>
+        <translation>Das Datum wird im Format MM/TT/JJJJ eingegeben (Monat/Tag/Jahr). Der 11. August 2000 wäre zum Beispiel 08/11/2000.</translation>
+    </message>
+    <message>
+        <source>On the same day</source>
+        <translation>Am selben Tag</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -449,6 +1293,218 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>Sekunde</translation>
     </message>
     <message>
+        <source>When would you like HaltBox to Terminate Windows? Enter the time above, in HH:MM:SS 24 hour format.</source>
+        <translation>Wann soll HaltBox die Sitzung beenden? Geben Sie die Uhrzeit oben im 24-Stunden-Format HH:MM:SS ein.</translation>
+    </message>
+    <message>
+        <source>For example, to Terminate Windows at 11:37 pm, enter 23:37:00.</source>
+        <translation>Um die Sitzung zum Beispiel um 23:37 Uhr zu beenden, geben Sie 23:37:00 ein.</translation>
+    </message>
+    <message>
+        <source>Use &amp;exact time</source>
+        <translation>&amp;Genaue Uhrzeit verwenden</translation>
+    </message>
+    <message>
+        <source>Tell HaltBox to Terminate Windows at an exact time</source>
+        <translation>HaltBox die Sitzung zu einer genauen Uhrzeit beenden lassen</translation>
+    </message>
+    <message>
+        <source>Use time &amp;after</source>
+        <translation>Zeit &amp;nach dem Start verwenden</translation>
+    </message>
+    <message>
+        <source>Tell HaltBox to Terminate Windows after however many minutes</source>
+        <translation>HaltBox die Sitzung nach einer Anzahl Minuten beenden lassen</translation>
+    </message>
+    <message>
+        <source>Exact Time</source>
+        <translation>Genaue Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Terminate Windows a&amp;t:</source>
+        <translation>Sitzung beenden &amp;um:</translation>
+    </message>
+    <message>
+        <source>Time After</source>
+        <translation>Zeit nach dem Start</translation>
+    </message>
+    <message>
+        <source>Terminate Window&amp;s </source>
+        <translation>Sitzung &amp;beenden </translation>
+    </message>
+    <message>
+        <source>minutes after it starts.</source>
+        <translation>Minuten nach ihrem Start.</translation>
+    </message>
+    <message>
+        <source>When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter the exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter the value (in minutes) in the Time After slot.</source>
+        <translation>Wann soll HaltBox die Sitzung beenden? Um sie zu einer bestimmten Uhrzeit zu beenden, geben Sie die genaue Uhrzeit im Format HH:MM:SS ein. Um sie eine bestimmte Anzahl Minuten nach ihrem Start zu beenden, geben Sie die Minuten im Feld „Zeit nach dem Start“ ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Force Termination</source>
+        <translation>Beendigung &amp;erzwingen</translation>
+    </message>
+    <message>
+        <source>Force the Termination of Windows</source>
+        <translation>Das Beenden der Sitzung erzwingen</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot machine</source>
+        <translation>Rechner &amp;neu starten</translation>
+    </message>
+    <message>
+        <source>Reboot the computer</source>
+        <translation>Den Rechner neu starten</translation>
+    </message>
+    <message>
+        <source>&amp;Log Off current User</source>
+        <translation>Aktuellen Benutzer &amp;abmelden</translation>
+    </message>
+    <message>
+        <source>Log Off the current user</source>
+        <translation>Den aktuellen Benutzer abmelden</translation>
+    </message>
+    <message>
+        <source>&amp;Shutdown machine</source>
+        <translation>Rechner &amp;herunterfahren</translation>
+    </message>
+    <message>
+        <source>Shut down the computer</source>
+        <translation>Den Rechner herunterfahren</translation>
+    </message>
+    <message>
+        <source>How do you want HaltBox to Terminate Windows? Check &apos;Force Termination&apos; if you want Termination to be forced - that is, applications are forcefully terminated. Note that you could lose any unsaved information in applications that are open when HaltBox forcefully Terminates Windows.</source>
+        <translation>Wie soll HaltBox die Sitzung beenden? Aktivieren Sie „Beendigung erzwingen“, wenn die Beendigung erzwungen werden soll – laufende Anwendungen werden dann zwangsweise beendet. Beachten Sie, dass ungesicherte Daten in Anwendungen verloren gehen können, die noch geöffnet sind, wenn HaltBox die Sitzung zwangsweise beendet.</translation>
+    </message>
+    <message>
+        <source>Select either Reboot, Log Off, or Shutdown. This is how HaltBox will Terminate Windows.</source>
+        <translation>Wählen Sie Neu starten, Abmelden oder Herunterfahren. So beendet HaltBox die Sitzung.</translation>
+    </message>
+    <message>
+        <source>Display &amp;warning message</source>
+        <translation>&amp;Warnmeldung anzeigen</translation>
+    </message>
+    <message>
+        <source>Display a warning message to warn of impending Termination (toggle)</source>
+        <translation>Eine Warnmeldung anzeigen, die vor der bevorstehenden Beendigung warnt (ein/aus)</translation>
+    </message>
+    <message>
+        <source>&amp;Display message</source>
+        <translation>Meldung &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Number of minutes prior to Termination to display warning message</source>
+        <translation>Wie viele Minuten vor der Beendigung die Warnmeldung erscheint</translation>
+    </message>
+    <message>
+        <source>minute(s) before Termination.</source>
+        <translation>Minute(n) vor der Beendigung.</translation>
+    </message>
+    <message>
+        <source>Custom &amp;Message:</source>
+        <translation>&amp;Eigener Text:</translation>
+    </message>
+    <message>
+        <source>Use a custom message (toggle)</source>
+        <translation>Einen eigenen Text verwenden (ein/aus)</translation>
+    </message>
+    <message>
+        <source>Custom message</source>
+        <translation>Eigener Text</translation>
+    </message>
+    <message>
+        <source>If you would like HaltBox to display a warning message prior to Termination to warn of the impending Termination, then check the Display checkbox. Set when the message should be displayed, and enter a custom message to display if you wish.</source>
+        <translation>Wenn HaltBox vor der Beendigung mit einer Meldung darauf hinweisen soll, aktivieren Sie das Kontrollkästchen „Warnmeldung anzeigen“. Legen Sie fest, wann die Meldung erscheinen soll, und geben Sie auf Wunsch einen eigenen Text ein.</translation>
+    </message>
+    <message>
+        <source>HaltBox can be told to activate Automatic Termination when Windows starts up.</source>
+        <translation>HaltBox kann die automatische Beendigung beim Start der Sitzung aktivieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Start HaltBox when Windows starts up</source>
+        <translation>HaltBox beim &amp;Start der Sitzung starten</translation>
+    </message>
+    <message>
+        <source>Run HaltBox when Windows starts (toggle)</source>
+        <translation>HaltBox beim Start der Sitzung ausführen (ein/aus)</translation>
+    </message>
+    <message>
+        <source>Start the HaltBox I&amp;nterface</source>
+        <translation>HaltBox-&amp;Oberfläche starten</translation>
+    </message>
+    <message>
+        <source>When HaltBox starts with Windows, show the full interface</source>
+        <translation>Startet HaltBox mit der Sitzung, die vollständige Oberfläche anzeigen</translation>
+    </message>
+    <message>
+        <source>Start with system tray &amp;Icon only</source>
+        <translation>Nur mit dem Symbol im &amp;Infobereich starten</translation>
+    </message>
+    <message>
+        <source>&amp;Activate Automatic Termination when Windows starts</source>
+        <translation>Automatische Beendigung beim Sitzungsstart &amp;aktivieren</translation>
+    </message>
+    <message>
+        <source>Allow HaltBox to activate Automatic Termination when Windows starts</source>
+        <translation>HaltBox die automatische Beendigung beim Start der Sitzung aktivieren lassen</translation>
+    </message>
+    <message>
+        <source>&amp;Activation of Automatic Termination</source>
+        <translation>&amp;Aktivieren der automatischen Beendigung</translation>
+    </message>
+    <message>
+        <source>When Automatic Termination is manually activated from the HaltBox main interface</source>
+        <translation>Wenn die automatische Beendigung im Hauptfenster von HaltBox von Hand aktiviert wird</translation>
+    </message>
+    <message>
+        <source>&amp;Quitting of HaltBox</source>
+        <translation>&amp;Beenden von HaltBox</translation>
+    </message>
+    <message>
+        <source>When the user exits HaltBox</source>
+        <translation>Wenn der Benutzer HaltBox beendet</translation>
+    </message>
+    <message>
+        <source>HaltBox &amp;Now (manual Termination)</source>
+        <translation>HaltBox &amp;jetzt (von Hand)</translation>
+    </message>
+    <message>
+        <source>When the user manually reboots, shuts down, or logs off using HaltBox</source>
+        <translation>Wenn der Benutzer mit HaltBox von Hand neu startet, herunterfährt oder sich abmeldet</translation>
+    </message>
+    <message>
+        <source>&amp;Force HaltBox Now (forced manual Termination)</source>
+        <translation>HaltBox jetzt &amp;erzwingen (von Hand)</translation>
+    </message>
+    <message>
+        <source>When the user manually forcefully reboots, shuts down, or logs off using HaltBox</source>
+        <translation>Wenn der Benutzer mit HaltBox von Hand zwangsweise neu startet, herunterfährt oder sich abmeldet</translation>
+    </message>
+    <message>
+        <source>&amp;Changes to Automatic Termination Settings</source>
+        <translation>Änderungen an den Ein&amp;stellungen</translation>
+    </message>
+    <message>
+        <source>When user makes changes to Automatic Termination Settings</source>
+        <translation>Wenn der Benutzer die Einstellungen der automatischen Beendigung ändert</translation>
+    </message>
+    <message>
+        <source>Changes to Ad&amp;vanced Settings</source>
+        <translation>Änderungen an den e&amp;rweiterten Einstellungen</translation>
+    </message>
+    <message>
+        <source>When user makes changes to Advanced Settings</source>
+        <translation>Wenn der Benutzer die erweiterten Einstellungen ändert</translation>
+    </message>
+    <message>
+        <source>&amp;Double Click Termination</source>
+        <translation>Beendigung per &amp;Doppelklick</translation>
+    </message>
+    <message>
+        <source>HaltBox can display confirmation dialogs to confirm certain actions. Check the box corresponding to the action you want a confirmation dialog to be displayed for.</source>
+        <translation>HaltBox kann bestimmte Aktionen erst nach einer Rückfrage ausführen. Aktivieren Sie das Kontrollkästchen jeder Aktion, vor der eine Rückfrage erscheinen soll.</translation>
+    </message>
+    <message>
         <source>Minutes after start-up</source>
         <translation>Minuten nach dem Start</translation>
     </message>
@@ -457,16 +1513,169 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>Minuten vor der Beendigung</translation>
     </message>
     <message>
-        <source>Custom message</source>
-        <translation>Eigene Nachricht</translation>
-    </message>
-    <message>
         <source>Drives to eject</source>
         <translation>Auszuwerfende Laufwerke</translation>
     </message>
     <message>
         <source>Folders to clear</source>
         <translation>Zu leerende Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SettingsRules</name>
+    <message>
+        <source>The password must be at least 5 characters in length.</source>
+        <translation>Das Passwort muss mindestens 5 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Please enter something for the Question and Answer.</source>
+        <translation>Bitte geben Sie eine Erinnerungsfrage und eine Antwort ein.</translation>
+    </message>
+    <message>
+        <source>The Reminder Answer must be at least 6 characters in length.</source>
+        <translation>Die Erinnerungsantwort muss mindestens 6 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>The entered date has already passed.</source>
+        <translation>Das eingegebene Datum liegt bereits in der Vergangenheit.</translation>
+    </message>
+    <message>
+        <source>The time you specified has already passed.</source>
+        <translation>Die angegebene Uhrzeit ist bereits verstrichen.</translation>
+    </message>
+    <message>
+        <source>In order to use the Weekday feature, you must select a day from the dropdown list.</source>
+        <translation>Um einen Wochentag zu verwenden, müssen Sie einen Tag aus der Liste wählen.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid value for the number of minutes before Termination to display the message.</source>
+        <translation>Bitte geben Sie einen gültigen Wert für die Minuten vor der Beendigung ein, zu denen die Meldung erscheinen soll.</translation>
+    </message>
+    <message>
+        <source>To use the custom message feature, please enter a custom message.</source>
+        <translation>Um einen eigenen Text zu verwenden, geben Sie bitte einen Text ein.</translation>
+    </message>
+    <message>
+        <source>Invalid month entered. Please try again.</source>
+        <translation>Ungültiger Monat. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid day entered. Please try again.</source>
+        <translation>Ungültiger Tag. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid year entered. Please try again.</source>
+        <translation>Ungültiges Jahr. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid hour entered. Please try again.</source>
+        <translation>Ungültige Stunde. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid minute entered. Please try again.</source>
+        <translation>Ungültige Minute. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid second entered. Please try again.</source>
+        <translation>Ungültige Sekunde. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid value.</source>
+        <translation>Bitte geben Sie einen gültigen Wert ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a non-zero value.</source>
+        <translation>Bitte geben Sie einen Wert ungleich null ein.</translation>
+    </message>
+    <message>
+        <source>access was denied</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>the settings file stayed busy</source>
+        <translation>die Einstellungsdatei blieb belegt</translation>
+    </message>
+    <message>
+        <source>the settings file is damaged</source>
+        <translation>die Einstellungsdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be opened</source>
+        <translation>die Einstellungsdatei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read</source>
+        <translation>die Einstellungsdatei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written (the disk may be full or read-only)</source>
+        <translation>die Einstellungsdatei lässt sich nicht schreiben (der Datenträger ist vielleicht voll oder schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SettingsStore</name>
+    <message>
+        <source>the file is damaged, or it is not a settings store of HaltBox</source>
+        <translation>die Datei ist beschädigt oder kein Einstellungsspeicher von HaltBox</translation>
+    </message>
+    <message>
+        <source>another program kept the file busy</source>
+        <translation>ein anderes Programm hielt die Datei belegt</translation>
+    </message>
+    <message>
+        <source>the file was written by a later version of HaltBox</source>
+        <translation>die Datei wurde von einer neueren Version von HaltBox geschrieben</translation>
+    </message>
+    <message>
+        <source>reading the file is not permitted</source>
+        <translation>das Lesen der Datei ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (error %1)</source>
+        <translation>die Datei lässt sich nicht lesen (Fehler %1)</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>das ist eine symbolische Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SystemLayer</name>
+    <message>
+        <source>HaltBox could not use the system settings file %1: %2.
+
+The settings of that file are not used; everything else is as usual.</source>
+        <translation>HaltBox konnte die Systemeinstellungsdatei %1 nicht verwenden: %2.
+
+Die Einstellungen dieser Datei werden nicht verwendet; alles andere ist wie gewohnt.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the key HKEY_LOCAL_MACHINE\%1 does not belong in this file, which holds HKEY_LOCAL_MACHINE\%2</source>
+        <translation>der Schlüssel HKEY_LOCAL_MACHINE\%1 gehört nicht in diese Datei, die HKEY_LOCAL_MACHINE\%2 enthält</translation>
+    </message>
+    <message>
+        <source>a system file cannot delete keys or values</source>
+        <translation>eine Systemdatei kann keine Schlüssel oder Werte löschen</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>die Datei ist größer als 1 MiB</translation>
     </message>
 </context>
 <context>

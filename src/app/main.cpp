@@ -35,6 +35,10 @@ int main(int argc, char** argv)
         QString output;
         int exitCode = 0;
         if (haltbox::handleInformationalOptions(args, output, exitCode)) {
+            // Said in the user's language: read again once the catalogues are in.
+            QCoreApplication core(argc, argv);
+            haltbox::installTranslations(core);
+            haltbox::handleInformationalOptions(args, output, exitCode);
             std::fputs(output.toLocal8Bit().constData(), stdout);
             return exitCode;
         }
@@ -48,13 +52,19 @@ int main(int argc, char** argv)
             args << QString::fromLocal8Bit(argv[i]);
         const haltbox::SessionCommand command = haltbox::parseSessionCommand(args);
         if (!command.usageError.isEmpty()) {
+            // Said in the user's language: the refusal is read again once the catalogues are in.
+            QCoreApplication core(argc, argv);
+            haltbox::installTranslations(core);
             const QString line =
-                QStringLiteral("haltbox: ") + command.usageError + QStringLiteral(" (see haltbox --help)\n");
+                QCoreApplication::translate("haltbox::CommandLine", "haltbox: %1 (see haltbox --help)")
+                    .arg(haltbox::parseSessionCommand(args).usageError) +
+                u'\n';
             std::fputs(line.toLocal8Bit().constData(), stderr);
             return haltbox::cmdexit::kUsage;
         }
         if (command.kind != haltbox::SessionCommand::Kind::None) {
             QCoreApplication core(argc, argv);
+            haltbox::installTranslations(core);
             const haltbox::CommandServices services =
                 haltbox::makeCommandServices(QCoreApplication::applicationFilePath());
             // The system's policies, which an activation that starts the program is checked against.

@@ -8,6 +8,8 @@
 #include "platform/notifications.h"
 #include "startup/dates.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -36,12 +38,14 @@ void refuse(std::FILE* errors, const QString& line)
 
 QString notRunningText()
 {
-    return QStringLiteral("HaltBox is not running in this session; Automatic Termination is not activated.");
+    return QCoreApplication::translate(
+        "haltbox::SessionCommands",
+        "HaltBox is not running in this session; Automatic Termination is not activated.");
 }
 
 QString notActivatedText()
 {
-    return QStringLiteral("Automatic Termination is not activated.");
+    return QCoreApplication::translate("haltbox::SessionCommands", "Automatic Termination is not activated.");
 }
 
 } // namespace
@@ -107,7 +111,9 @@ bool activationFixedByPolicy(const clsReg& reg)
 
 QString fixedByPolicyText()
 {
-    return QStringLiteral("The moment and the type of Automatic Termination are set by your administrator.");
+    return QCoreApplication::translate(
+        "haltbox::SessionCommands",
+        "The moment and the type of Automatic Termination are set by your administrator.");
 }
 
 QString isoMomentText(const QDateTime& moment)
@@ -140,10 +146,13 @@ CommandReply SessionCommands::activate(const QString& typeName, bool forced, con
     const std::optional<std::int32_t> type = commandTypeFromName(typeName);
     const std::optional<WhenSpec> when = parseWhen({whenText});
     if (!type || !when)
-        return {CommandAnswer::InvalidRequest, QStringLiteral("not a type and a moment of HaltBox")};
+        return {
+            CommandAnswer::InvalidRequest,
+            QCoreApplication::translate("haltbox::SessionCommands", "not a type and a moment of HaltBox")};
     if (m_termination.isActivated() || m_state.bTerminating || m_termination.hasEnded())
         return {CommandAnswer::AlreadyActivated,
-                QStringLiteral("Automatic Termination is already activated.")};
+                QCoreApplication::translate("haltbox::SessionCommands",
+                                            "Automatic Termination is already activated.")};
     if (activationFixedByPolicy(m_reg))
         return {CommandAnswer::FixedByPolicy, fixedByPolicyText()};
     // The stored settings give everything but the type and the moment; they are not changed.
@@ -160,15 +169,20 @@ CommandReply SessionCommands::cancel(const QString& password)
     if (!m_termination.isActivated())
         return {CommandAnswer::NotActivated, notActivatedText()};
     if (m_state.bTerminating || m_termination.sequence().isRunning())
-        return {CommandAnswer::AlreadyActivated, QStringLiteral("HaltBox is ending the session already.")};
+        return {CommandAnswer::AlreadyActivated,
+                QCoreApplication::translate("haltbox::SessionCommands",
+                                            "HaltBox is ending the session already.")};
     const ActiveTerminationRecord& active = m_termination.ActiveTermination();
     if (!active.Deactivation)
         return {CommandAnswer::DeactivationForbidden,
-                QStringLiteral("You cannot deactivate Automatic Termination.")};
+                QCoreApplication::translate("haltbox::SessionCommands",
+                                            "You cannot deactivate Automatic Termination.")};
     if (!deactivationPasswordAccepted(active.PasswordProtect, password)) {
         if (password.isEmpty())
             return {CommandAnswer::PasswordRequired,
-                    QStringLiteral("You can deactivate Automatic Termination with a valid password.")};
+                    QCoreApplication::translate(
+                        "haltbox::SessionCommands",
+                        "You can deactivate Automatic Termination with a valid password.")};
         return {CommandAnswer::WrongPassword, wrongPasswordText()};
     }
     m_termination.deactivate();
@@ -204,7 +218,9 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
         if (client.programRunning()) {
             const CommandReply reply = client.status(&status);
             if (reply.answer != CommandAnswer::Done) {
-                refuse(errors, QStringLiteral("HaltBox did not answer: ") + reply.message);
+                refuse(errors,
+                       QCoreApplication::translate("haltbox::SessionCommands", "HaltBox did not answer: %1")
+                           .arg(reply.message));
                 return cmdexit::kNoAnswer;
             }
         }
@@ -221,13 +237,18 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
         if (reply.answer == CommandAnswer::PasswordRequired) {
             // The password goes to this user's own program alone.
             if (!client.programIsOwnUsers()) {
-                refuse(errors, QStringLiteral("The program that holds the session is not this user's."));
+                refuse(errors,
+                       QCoreApplication::translate("haltbox::SessionCommands",
+                                                   "The program that holds the session is not this user's."));
                 return cmdexit::kNoAnswer;
             }
-            const std::optional<QString> typed = password.read(QStringLiteral("Deactivation password: "));
+            const std::optional<QString> typed = password.read(
+                QCoreApplication::translate("haltbox::SessionCommands", "Deactivation password: "));
             if (!typed) {
-                refuse(errors, QStringLiteral("A password is needed to deactivate Automatic Termination, and "
-                                              "standard input is not a terminal."));
+                refuse(errors, QCoreApplication::translate(
+                                   "haltbox::SessionCommands",
+                                   "A password is needed to deactivate Automatic Termination, "
+                                   "and standard input is not a terminal."));
                 return cmdexit::kNoTerminal;
             }
             // An empty password is a password like any other here: it is compared, and refused.
@@ -235,10 +256,13 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                                      : client.cancel(*typed);
         }
         if (reply.answer != CommandAnswer::Done) {
-            refuse(errors, reply.message.isEmpty() ? QStringLiteral("no answer") : reply.message);
+            refuse(errors, reply.message.isEmpty()
+                               ? QCoreApplication::translate("haltbox::SessionCommands", "no answer")
+                               : reply.message);
             return commandExitCode(reply.answer);
         }
-        printLine(out, QStringLiteral("Automatic Termination deactivated."));
+        printLine(out, QCoreApplication::translate("haltbox::SessionCommands",
+                                                   "Automatic Termination deactivated."));
         return cmdexit::kOk;
     }
     case SessionCommand::Kind::Activate: {
@@ -255,19 +279,26 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                 return cmdexit::kMomentPassed;
             }
             if (!starter.start() || !client.waitForProgram(kStartWait)) {
-                refuse(errors, QStringLiteral("HaltBox could not be started in this session."));
+                refuse(errors, QCoreApplication::translate("haltbox::SessionCommands",
+                                                           "HaltBox could not be started in this session."));
                 return cmdexit::kNoAnswer;
             }
         }
         const CommandReply reply =
             client.activate(commandTypeName(command.type), command.forced, whenText(command.when));
         if (reply.answer != CommandAnswer::Done) {
-            refuse(errors, reply.message.isEmpty() ? QStringLiteral("no answer") : reply.message);
+            refuse(errors, reply.message.isEmpty()
+                               ? QCoreApplication::translate("haltbox::SessionCommands", "no answer")
+                               : reply.message);
             return commandExitCode(reply.answer);
         }
-        printLine(out, QStringLiteral("Automatic Termination activated: %1%2 at %3.")
-                           .arg(command.forced ? QStringLiteral("forced ") : QString(),
-                                commandTypeName(command.type), reply.message));
+        // The type's name is the command's own word ("logoff"), the moment the program's ISO answer.
+        printLine(out, (command.forced
+                            ? QCoreApplication::translate("haltbox::SessionCommands",
+                                                          "Automatic Termination activated: forced %1 at %2.")
+                            : QCoreApplication::translate("haltbox::SessionCommands",
+                                                          "Automatic Termination activated: %1 at %2."))
+                           .arg(commandTypeName(command.type), reply.message));
         return cmdexit::kOk;
     }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/termination_types.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -199,40 +200,49 @@ SessionCommand parseSessionCommand(const QStringList& arguments)
     for (const QString& arg : arguments) {
         if (arg == u"--force") {
             if (command.forced)
-                return refuse(QStringLiteral("--force is given twice"));
+                return refuse(QCoreApplication::translate("haltbox::CommandLine", "--force is given twice"));
             command.forced = true;
         } else if (arg == u"--cancel" || arg == u"--status") {
             if (command.kind != SessionCommand::Kind::None)
-                return refuse(QStringLiteral("give one command at a time"));
+                return refuse(
+                    QCoreApplication::translate("haltbox::CommandLine", "give one command at a time"));
             command.kind = arg == u"--cancel" ? SessionCommand::Kind::Cancel : SessionCommand::Kind::Status;
         } else if (arg.startsWith(u"--") && commandTypeFromName(arg.mid(2))) {
             if (command.kind != SessionCommand::Kind::None)
-                return refuse(QStringLiteral("give one command at a time"));
+                return refuse(
+                    QCoreApplication::translate("haltbox::CommandLine", "give one command at a time"));
             command.kind = SessionCommand::Kind::Activate;
             command.type = *commandTypeFromName(arg.mid(2));
             typeGiven = true;
         } else if (arg.startsWith(u'/') || (arg.startsWith(u'-') && !arg.startsWith(u'+'))) {
-            return refuse(QStringLiteral("%1 cannot be combined with a command").arg(arg));
+            return refuse(
+                QCoreApplication::translate("haltbox::CommandLine", "%1 cannot be combined with a command")
+                    .arg(arg));
         } else {
             words << arg;
         }
     }
     if (command.kind == SessionCommand::Kind::None)
-        return refuse(QStringLiteral("--force needs --logoff, --reboot or --shutdown"));
+        return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                  "--force needs --logoff, --reboot or --shutdown"));
     if (!typeGiven) {
         if (command.forced)
-            return refuse(QStringLiteral("--force belongs to --logoff, --reboot or --shutdown"));
+            return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                      "--force belongs to --logoff, --reboot or --shutdown"));
         if (!words.isEmpty())
-            return refuse(QStringLiteral("unexpected argument: %1").arg(words.join(u' ')));
+            return refuse(QCoreApplication::translate("haltbox::CommandLine", "unexpected argument: %1")
+                              .arg(words.join(u' ')));
         return command;
     }
     if (words.isEmpty())
-        return refuse(
-            QStringLiteral("the moment is missing (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)"));
+        return refuse(QCoreApplication::translate(
+            "haltbox::CommandLine", "the moment is missing (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)"));
     const std::optional<WhenSpec> when = parseWhen(words);
     if (!when) {
-        return refuse(QStringLiteral("not a moment: %1 (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)")
-                          .arg(words.join(u' ')));
+        return refuse(
+            QCoreApplication::translate("haltbox::CommandLine",
+                                        "not a moment: %1 (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)")
+                .arg(words.join(u' ')));
     }
     command.when = *when;
     return command;

@@ -2,6 +2,7 @@
 
 #include "haltbox_version.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace haltbox {
@@ -24,7 +25,9 @@ QString versionLabelText(int nMajor, int nMinor)
 
 QString commandLineHelp()
 {
-    return QStringLiteral(
+    // One text for translators, with its line breaks and its columns of options.
+    return QCoreApplication::translate(
+        "haltbox::ProgramInfo",
         "Usage: haltbox [/M] [/NS] [/ATA]\n"
         "       haltbox --logoff|--reboot|--shutdown [--force] WHEN\n"
         "       haltbox --cancel\n"
@@ -89,10 +92,15 @@ QByteArray preferredPlatform(const QByteArray& qtQpaPlatform, const QByteArray& 
 QString alreadyRunningLine(const std::optional<QString>& failure)
 {
     if (!failure)
-        return QStringLiteral("HaltBox is already running in this session; its window has been shown.\n");
-    QString reason = failure->simplified();
-    return QStringLiteral("HaltBox is already running in this session, but did not show its window: ") +
-           reason + u'\n';
+        return QCoreApplication::translate(
+                   "haltbox::ProgramInfo",
+                   "HaltBox is already running in this session; its window has been shown.") +
+               u'\n';
+    return QCoreApplication::translate(
+               "haltbox::ProgramInfo",
+               "HaltBox is already running in this session, but did not show its window: %1")
+               .arg(failure->simplified()) +
+           u'\n';
 }
 
 } // namespace haltbox

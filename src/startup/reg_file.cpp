@@ -3,6 +3,7 @@
 #include "platform/registry_path.h"
 #include "platform/utf8_text.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -97,7 +98,9 @@ public:
             return std::move(m_result);
         if (m_lines.isEmpty() ||
             (m_lines.first().trimmed() != kVersion5 && m_lines.first().trimmed() != kVersion4)) {
-            fail(1, QStringLiteral("not a registry file: the first line must be \"%1\"").arg(kVersion5));
+            fail(1, QCoreApplication::translate("haltbox::RegFile",
+                                                "not a registry file: the first line must be \"%1\"")
+                        .arg(kVersion5));
             return std::move(m_result);
         }
         m_version5 = m_lines.first().trimmed() == kVersion5;
@@ -112,7 +115,8 @@ public:
             else if (line.startsWith(u'"') || line.startsWith(u'@'))
                 ok = value(i, line);
             else
-                ok = fail(number, QStringLiteral("expected a [key] or a \"name\"=value line"));
+                ok = fail(number, QCoreApplication::translate("haltbox::RegFile",
+                                                              "expected a [key] or a \"name\"=value line"));
             if (!ok) {
                 m_result.changes.clear();
                 m_result.lines.clear();
@@ -126,7 +130,8 @@ private:
     bool fail(int line, const QString& message)
     {
         m_result.errorLine = line;
-        m_result.error = QStringLiteral("line %1: %2").arg(line).arg(message);
+        m_result.error =
+            QCoreApplication::translate("haltbox::RegFile", "line %1: %2").arg(line).arg(message);
         return false;
     }
 
@@ -146,13 +151,15 @@ private:
             for (qsizetype i = 0; i < m_lines.size(); ++i) {
                 if (!isWholeUtf16(m_lines.at(i)))
                     return fail(static_cast<int>(i + 1),
-                                QStringLiteral("the text holds half of a UTF-16 character"));
+                                QCoreApplication::translate("haltbox::RegFile",
+                                                            "the text holds half of a UTF-16 character"));
             }
             if ((bytes.size() - 2) % 2 != 0) {
                 // The stray byte is on the line after the last line break.
                 const bool broken = text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r');
                 return fail(static_cast<int>(m_lines.size() + (broken ? 1 : 0)),
-                            QStringLiteral("the file ends inside a UTF-16 character"));
+                            QCoreApplication::translate("haltbox::RegFile",
+                                                        "the file ends inside a UTF-16 character"));
             }
             return true;
         }
@@ -164,8 +171,10 @@ private:
                                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
             m_lines.append(utf8(raw.at(i)));
             if (utf8.hasError())
-                return fail(static_cast<int>(i + 1),
-                            QStringLiteral("the text is neither UTF-8 nor UTF-16 with a byte order mark"));
+                return fail(
+                    static_cast<int>(i + 1),
+                    QCoreApplication::translate(
+                        "haltbox::RegFile", "the text is neither UTF-8 nor UTF-16 with a byte order mark"));
         }
         return true;
     }
@@ -173,7 +182,8 @@ private:
     bool section(int number, const QString& line)
     {
         if (!line.endsWith(u']') || line.size() < 3)
-            return fail(number, QStringLiteral("a key line must be [key] or [-key]"));
+            return fail(number, QCoreApplication::translate("haltbox::RegFile",
+                                                            "a key line must be [key] or [-key]"));
         QStringView name = QStringView(line).mid(1, line.size() - 2);
         const bool deleting = name.startsWith(u'-');
         if (deleting)
@@ -184,13 +194,17 @@ private:
         if (root.compare(m_rootName, Qt::CaseInsensitive) != 0 &&
             root.compare(rootShortName(m_root), Qt::CaseInsensitive) != 0) {
             m_result.otherRoot = root.toString();
-            return fail(number, QStringLiteral("the key %1 is not under %2").arg(name, m_rootName));
+            return fail(number, QCoreApplication::translate("haltbox::RegFile", "the key %1 is not under %2")
+                                    .arg(name, m_rootName));
         }
         const auto levels = splitKeyPath(rest.toString());
         if (!levels)
-            return fail(number, QStringLiteral("the key name %1 has an empty part").arg(name));
+            return fail(number,
+                        QCoreApplication::translate("haltbox::RegFile", "the key name %1 has an empty part")
+                            .arg(name));
         if (deleting && levels->isEmpty())
-            return fail(number, QStringLiteral("%1 itself cannot be deleted").arg(m_rootName));
+            return fail(number, QCoreApplication::translate("haltbox::RegFile", "%1 itself cannot be deleted")
+                                    .arg(m_rootName));
         m_key = levels->join(u'\\');
         m_deleting = deleting;
         RegChange change;
@@ -213,8 +227,9 @@ private:
             }
             if (c == u'\\') {
                 if (pos + 1 >= text.size() || (text.at(pos + 1) != u'\\' && text.at(pos + 1) != u'"')) {
-                    fail(number,
-                         QStringLiteral("only \\\\ and \\\" may follow a backslash in a quoted text"));
+                    fail(number, QCoreApplication::translate(
+                                     "haltbox::RegFile",
+                                     "only \\\\ and \\\" may follow a backslash in a quoted text"));
                     return std::nullopt;
                 }
                 ++pos;
@@ -223,7 +238,7 @@ private:
             }
             out.append(c);
         }
-        fail(number, QStringLiteral("a quoted text is not closed"));
+        fail(number, QCoreApplication::translate("haltbox::RegFile", "a quoted text is not closed"));
         return std::nullopt;
     }
 
@@ -232,9 +247,11 @@ private:
     {
         const int number = static_cast<int>(index + 1);
         if (!m_key)
-            return fail(number, QStringLiteral("a value comes before the first [key]"));
+            return fail(number, QCoreApplication::translate("haltbox::RegFile",
+                                                            "a value comes before the first [key]"));
         if (m_deleting)
-            return fail(number, QStringLiteral("a value under a key that is being deleted"));
+            return fail(number, QCoreApplication::translate("haltbox::RegFile",
+                                                            "a value under a key that is being deleted"));
         QStringView text(line);
         qsizetype pos = 0;
         QString name;
@@ -249,7 +266,8 @@ private:
         while (pos < text.size() && text.at(pos).isSpace())
             ++pos;
         if (pos >= text.size() || text.at(pos) != u'=')
-            return fail(number, QStringLiteral("expected = after the value name"));
+            return fail(number,
+                        QCoreApplication::translate("haltbox::RegFile", "expected = after the value name"));
         QStringView data = text.mid(pos + 1).trimmed();
 
         RegChange change;
@@ -262,7 +280,8 @@ private:
             if (!parsed)
                 return false;
             if (!data.mid(at).trimmed().isEmpty())
-                return fail(number, QStringLiteral("unexpected text after the quoted value"));
+                return fail(number, QCoreApplication::translate("haltbox::RegFile",
+                                                                "unexpected text after the quoted value"));
             change.value.type = regtype::Sz;
             change.value.data = parsed->toUtf8();
         } else if (data == u'-') {
@@ -270,7 +289,8 @@ private:
         } else if (data.startsWith(QLatin1StringView("dword:"), Qt::CaseInsensitive)) {
             const auto number32 = hexNumber(data.mid(6), 8);
             if (!number32)
-                return fail(number, QStringLiteral("dword: must be followed by 1 to 8 hex digits"));
+                return fail(number, QCoreApplication::translate(
+                                        "haltbox::RegFile", "dword: must be followed by 1 to 8 hex digits"));
             change.value.type = regtype::Dword;
             change.value.data.resize(4);
             qToLittleEndian(*number32, change.value.data.data());
@@ -278,7 +298,9 @@ private:
             if (!hexValue(index, data, change.value))
                 return false;
         } else {
-            return fail(number, QStringLiteral("unknown value data (expected \"text\", dword:, hex: or -)"));
+            return fail(number,
+                        QCoreApplication::translate(
+                            "haltbox::RegFile", "unknown value data (expected \"text\", dword:, hex: or -)"));
         }
         m_result.changes.push_back(std::move(change));
         m_result.lines.push_back(number);
@@ -295,18 +317,20 @@ private:
             const qsizetype close = rest.indexOf(u')');
             const auto type = close < 0 ? std::nullopt : hexNumber(rest.mid(1, close - 1), 8);
             if (!type)
-                return fail(number,
-                            QStringLiteral("hex( must be followed by a type of 1 to 8 hex digits and )"));
+                return fail(number, QCoreApplication::translate(
+                                        "haltbox::RegFile",
+                                        "hex( must be followed by a type of 1 to 8 hex digits and )"));
             value.type = *type;
             rest = rest.mid(close + 1);
         }
         if (!rest.startsWith(u':'))
-            return fail(number, QStringLiteral("expected : after hex"));
+            return fail(number, QCoreApplication::translate("haltbox::RegFile", "expected : after hex"));
         QString list = rest.mid(1).trimmed().toString();
         while (list.endsWith(u'\\')) {
             list.chop(1);
             if (++index >= m_lines.size())
-                return fail(number, QStringLiteral("the value goes on past the end of the file"));
+                return fail(number, QCoreApplication::translate(
+                                        "haltbox::RegFile", "the value goes on past the end of the file"));
             list += m_lines.at(index).trimmed();
         }
         QByteArray bytes;
@@ -316,8 +340,9 @@ private:
             for (const QString& part : parts) {
                 const auto byte = hexNumber(QStringView(part).trimmed(), 2);
                 if (!byte)
-                    return fail(number,
-                                QStringLiteral("hex data must be bytes of 1 or 2 hex digits between commas"));
+                    return fail(number, QCoreApplication::translate(
+                                            "haltbox::RegFile",
+                                            "hex data must be bytes of 1 or 2 hex digits between commas"));
                 bytes.append(static_cast<char>(*byte));
             }
         }
@@ -327,15 +352,19 @@ private:
             // Text that is not whole characters would lose bytes on its way into the store.
             if (m_version5) {
                 if (bytes.size() % 2 != 0)
-                    return fail(number, QStringLiteral("hex(1) data must be whole UTF-16 characters"));
+                    return fail(number,
+                                QCoreApplication::translate("haltbox::RegFile",
+                                                            "hex(1) data must be whole UTF-16 characters"));
                 text.resize(bytes.size() / 2);
                 for (qsizetype i = 0; i < text.size(); ++i)
                     text[i] = QChar(qFromLittleEndian<char16_t>(bytes.constData() + 2 * i));
                 if (!isWholeUtf16(text))
-                    return fail(number, QStringLiteral("hex(1) data is not valid UTF-16"));
+                    return fail(number, QCoreApplication::translate("haltbox::RegFile",
+                                                                    "hex(1) data is not valid UTF-16"));
             } else {
                 if (!isUtf8(bytes))
-                    return fail(number, QStringLiteral("hex(1) data is not valid UTF-8"));
+                    return fail(number, QCoreApplication::translate("haltbox::RegFile",
+                                                                    "hex(1) data is not valid UTF-8"));
                 text = textFromUtf8(bytes);
             }
             if (text.endsWith(QChar(u'\0')))
@@ -406,7 +435,8 @@ bool writeRegFile(const std::vector<RegFileKey>& keys, QByteArray& out, QString*
     for (const RegFileKey& key : keys) {
         if (hasLineBreak(key.path)) {
             if (error)
-                *error = QStringLiteral("the key name %1 holds a line break").arg(key.path);
+                *error = QCoreApplication::translate("haltbox::RegFile", "the key name %1 holds a line break")
+                             .arg(key.path);
             return false;
         }
         text += QStringLiteral("[") + rootText +
@@ -414,7 +444,9 @@ bool writeRegFile(const std::vector<RegFileKey>& keys, QByteArray& out, QString*
         for (const RegValue& value : key.values) {
             if (hasLineBreak(value.name)) {
                 if (error)
-                    *error = QStringLiteral("the value name %1 holds a line break").arg(value.name);
+                    *error = QCoreApplication::translate("haltbox::RegFile",
+                                                         "the value name %1 holds a line break")
+                                 .arg(value.name);
                 return false;
             }
             const QString name = (value.name.isEmpty() ? QStringLiteral("@") : quote(value.name)) + u'=';
@@ -422,9 +454,11 @@ bool writeRegFile(const std::vector<RegFileKey>& keys, QByteArray& out, QString*
                 // Bytes that are not UTF-8 have no text that would give them back.
                 if (!isUtf8(value.data)) {
                     if (error)
-                        *error = QStringLiteral("the value %1 of %2 holds text that is not valid UTF-8")
-                                     .arg(value.name.isEmpty() ? QStringLiteral("(Default)") : value.name,
-                                          key.path);
+                        *error =
+                            QCoreApplication::translate(
+                                "haltbox::RegFile", "the value %1 of %2 holds text that is not valid UTF-8")
+                                .arg(value.name.isEmpty() ? QStringLiteral("(Default)") : value.name,
+                                     key.path);
                     return false;
                 }
                 const QString data = textFromUtf8(value.data);

@@ -7,6 +7,7 @@
 #include "startup/settings_codec.h"
 #include "startup/settings_table.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -562,18 +563,27 @@ bool fixedByPolicy(const clsReg& reg, SettingsRecordKind record, SettingsGroup g
 
 QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsked)
 {
-    const QString file = report.file.isEmpty() ? QStringLiteral("the settings store") : report.file;
-    QString text =
-        QStringLiteral("HaltBox could not read its settings from %1: %2.\n\n").arg(file, report.reason);
-    text += activationAsked ? QStringLiteral("The default settings are shown, and Automatic Termination was "
-                                             "not activated at start-up.")
-                            : QStringLiteral("The default settings are shown.");
+    // Three paragraphs, each one text in the user's language.
+    const QString file = report.file.isEmpty()
+                             ? QCoreApplication::translate("haltbox::SettingsLoad", "the settings store")
+                             : report.file;
+    QString text = QCoreApplication::translate("haltbox::SettingsLoad",
+                                               "HaltBox could not read its settings from %1: %2.")
+                       .arg(file, report.reason);
+    text += QStringLiteral("\n\n");
+    text += activationAsked
+                ? QCoreApplication::translate("haltbox::SettingsLoad",
+                                              "The default settings are shown, and Automatic "
+                                              "Termination was not activated at start-up.")
+                : QCoreApplication::translate("haltbox::SettingsLoad", "The default settings are shown.");
+    text += QStringLiteral("\n\n");
     if (!report.keptAs.isEmpty())
-        text += QStringLiteral("\n\nThe damaged file is kept: the next time settings are saved it is renamed "
-                               "to %1 beside it, and a fresh store is started.")
+        text += QCoreApplication::translate("haltbox::SettingsLoad",
+                                            "The damaged file is kept: the next time settings are saved it "
+                                            "is renamed to %1 beside it, and a fresh store is started.")
                     .arg(report.keptAs);
     else
-        text += QStringLiteral("\n\nThe file is left as it is.");
+        text += QCoreApplication::translate("haltbox::SettingsLoad", "The file is left as it is.");
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/system_settings_location.h"
 #include "startup/reg_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <utility>
@@ -42,20 +43,24 @@ std::optional<std::vector<RegValue>> readSystemSettings(const QByteArray& bytes,
         const int line = parsed.lines.at(i);
         const auto fail = [&](const QString& why) {
             if (error)
-                *error = QStringLiteral("line %1: %2").arg(line).arg(why);
+                *error =
+                    QCoreApplication::translate("haltbox::SystemLayer", "line %1: %2").arg(line).arg(why);
             return std::nullopt;
         };
         const bool own = sameKey(change.keyPath, keyPath);
         if (!own && !belowKey(change.keyPath, keyPath))
-            return fail(QStringLiteral("the key HKEY_LOCAL_MACHINE\\%1 does not belong in this file, which "
-                                       "holds HKEY_LOCAL_MACHINE\\%2")
-                            .arg(change.keyPath, keyPath));
+            return fail(
+                QCoreApplication::translate("haltbox::SystemLayer",
+                                            "the key HKEY_LOCAL_MACHINE\\%1 does not belong in this file, "
+                                            "which holds HKEY_LOCAL_MACHINE\\%2")
+                    .arg(change.keyPath, keyPath));
         switch (change.kind) {
         case RegChange::Kind::CreateKey:
             break;
         case RegChange::Kind::DeleteTree:
         case RegChange::Kind::DeleteValue:
-            return fail(QStringLiteral("a system file cannot delete keys or values"));
+            return fail(QCoreApplication::translate("haltbox::SystemLayer",
+                                                    "a system file cannot delete keys or values"));
         case RegChange::Kind::SetValue: {
             if (!own)
                 break; // a subkey's value: no part of the layer
@@ -94,7 +99,7 @@ SystemFile readSystemFile(const QString& name, const QString& keyPath)
         return read;
     }
     if (bytes.size() > kMaxSystemFileBytes) {
-        read.error = QStringLiteral("the file is larger than 1 MiB");
+        read.error = QCoreApplication::translate("haltbox::SystemLayer", "the file is larger than 1 MiB");
         return read;
     }
     if (auto values = readSystemSettings(bytes, keyPath, &read.error))
@@ -119,9 +124,10 @@ SystemLayer readSystemLayer()
 
 QString systemFileNotice(const QString& file, const QString& why)
 {
-    return QStringLiteral(
-               "HaltBox could not use the system settings file %1: %2.\n\nThe settings of that file "
-               "are not used; everything else is as usual.")
+    return QCoreApplication::translate(
+               "haltbox::SystemLayer",
+               "HaltBox could not use the system settings file %1: %2.\n\nThe settings "
+               "of that file are not used; everything else is as usual.")
         .arg(file, why);
 }
 

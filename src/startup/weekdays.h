@@ -4,6 +4,9 @@
 
 namespace haltbox {
 
+// The weekday names here are keys, English in every language: what the settings and the command
+// line read and write. A window shows a weekday in the user's locale (shownWeekdayName()).
+
 // The English name of a weekday number (1 Sunday ... 7 Saturday); the empty text for any other number.
 QString weekdayName(int n);
 

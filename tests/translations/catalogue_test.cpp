@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <initializer_list>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace haltbox::test;
@@ -48,6 +51,19 @@ TEST(SourceTexts, TheSourcesMarkTheirTexts)
     EXPECT_TRUE(sourceTexts().contains(
         {QStringLiteral("haltbox::TerminationType"), QStringLiteral("HaltBox is logging off Windows at")}));
     EXPECT_TRUE(sourceTexts().contains({QStringLiteral("haltbox::Form1"), QStringLiteral("&Activate")}));
+    // The settings dialogs' tables, page list, messages and the start-up texts are marked too.
+    for (const auto& [context, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"haltbox::SettingsPage", "&Start HaltBox when Windows starts up"},
+             {"haltbox::SettingsPage", "On the same day"},
+             {"haltbox::PageTable", "Termination Date"},
+             {"haltbox::SettingsDialog", "Set by your administrator."},
+             {"haltbox::SettingsRules", "Invalid month entered. Please try again."},
+             {"haltbox::FolderListEditor", "No folder entered."},
+             {"haltbox::ProgramInfo",
+              "HaltBox is already running in this session; its window has been shown."},
+             {"haltbox::CommandLine", "unexpected argument: %1"}}) {
+        EXPECT_TRUE(sourceTexts().contains({QString::fromUtf8(context), QString::fromUtf8(text)})) << text;
+    }
 }
 
 // A language's catalogue has a finished translation of every source text.

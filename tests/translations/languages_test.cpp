@@ -5,10 +5,16 @@
 #include "form1_fixture.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/translations.h"
+#include "ui/settings/settings_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace haltbox;
@@ -194,4 +200,145 @@ TEST(TranslationFallback, EveryTextHasWordsAndLinuxEnglishChangesOnlyItsOwn)
     removeTranslations(*QCoreApplication::instance());
     // Nothing installed: the source texts, as every other test reads them.
     EXPECT_EQ(warningTypeText({false, kTypeLogOff}), QStringLiteral("HaltBox is logging off Windows at"));
+}
+
+// ---- The settings dialogs in the user's language ------------------------------------------------
+
+namespace {
+
+struct SettingsCase
+{
+    const char* name;
+    QLocale locale;
+    const char* title;          // the Automatic Termination Settings' window title
+    const char* dateRow;        // its page list's row of the Termination Date page
+    const char* dateCaption;    // that page's frame title
+    const char* startupCheck;   // Advanced Settings: chkStartup, which names the session started
+    const char* exactTimeLabel; // Advanced Settings: lblTTExactText1, which names the session ended
+    const char* sunday;         // the weekday list's first row
+    const char* sameDay;        // the Advanced Settings' weekday list's last row
+    const char* timeRowTip;     // the description shown while the pointer rests on Termination Time
+};
+
+[[maybe_unused]] void PrintTo(const SettingsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettingsInLanguage : public Form1Fixture, public ::testing::WithParamInterface<SettingsCase>
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(GetParam().locale);
+        installTranslations(*QCoreApplication::instance(), GetParam().locale);
+    }
+    void TearDown() override
+    {
+        removeTranslations(*QCoreApplication::instance());
+        QLocale::setDefault(QLocale::system());
+    }
+    template <typename D> std::unique_ptr<D> open()
+    {
+        auto dialog = std::make_unique<D>(state, services, nullptr);
+        dialog->load();
+        return dialog;
+    }
+};
+
+} // namespace
+
+// Both dialogs read in the language throughout: titles, the page list with its indented rows and
+// descriptions, the pages' captions, and the weekday names of the locale. The description follows
+// the row under the pointer, whatever words the row shows.
+TEST_P(SettingsInLanguage, PagesListAndWeekdaysReadInTheLanguage)
+{
+    const SettingsCase& c = GetParam();
+    auto f3 = open<Form3>();
+    EXPECT_EQ(f3->windowTitle(), utf8(c.title));
+    const int dateRow = pageRowForKey(DialogKind::Settings, u"td");
+    EXPECT_EQ(f3->pageList()->item(dateRow)->text(), utf8(c.dateRow));
+    EXPECT_EQ(f3->pageFrame("frmTD")->title(), utf8(c.dateCaption));
+    auto* weekdays = f3->date->get<QComboBox>("cmbTDWeekday");
+    ASSERT_EQ(weekdays->count(), 7);
+    EXPECT_EQ(weekdays->itemText(0), utf8(c.sunday));
+    EXPECT_EQ(weekdays->itemData(0).toInt(), 1);
+
+    f3->show();
+    QListWidget* list = f3->pageList();
+    const QPoint onRow =
+        list->visualItemRect(list->item(pageRowForKey(DialogKind::Settings, u"tt"))).center();
+    QMouseEvent move(QEvent::MouseMove, onRow, list->viewport()->mapToGlobal(onRow), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    EXPECT_EQ(list->toolTip(), utf8(c.timeRowTip));
+    EXPECT_EQ(descriptionForRowText(DialogKind::Settings,
+                                    list->item(pageRowForKey(DialogKind::Settings, u"tt"))->text()),
+              utf8(c.timeRowTip));
+
+    auto f4 = open<Form4>();
+    const int advancedDateRow = pageRowForKey(DialogKind::Advanced, u"td");
+    // The indented row reads without its blanks; the indent is drawn, not spoken.
+    EXPECT_EQ(f4->pageList()->item(advancedDateRow)->text(), utf8(c.dateRow));
+    EXPECT_EQ(f4->startup->get<QCheckBox>("chkStartup")->text(), utf8(c.startupCheck));
+    EXPECT_EQ(f4->time->get<QLabel>("lblTTExactText1")->text(), utf8(c.exactTimeLabel));
+    auto* advancedWeekdays = f4->date->get<QComboBox>("cmbTDWeekday");
+    ASSERT_EQ(advancedWeekdays->count(), 8);
+    EXPECT_EQ(advancedWeekdays->itemText(7), utf8(c.sameDay));
+    EXPECT_EQ(advancedWeekdays->itemData(7).toInt(), kWeekdaySameDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translations, SettingsInLanguage,
+    ::testing::Values(SettingsCase{"German", QLocale(QLocale::German, QLocale::Germany),
+                                   "HaltBox – Einstellungen der automatischen Beendigung", "Beendigungsdatum",
+                                   "Beendigungsdatum", "HaltBox beim &Start der Sitzung starten",
+                                   "Sitzung beenden &um:", "Sonntag", "Am selben Tag",
+                                   "Legt die Uhrzeit fest, zu der HaltBox die Sitzung beenden soll"},
+                      SettingsCase{"French", QLocale(QLocale::French, QLocale::France),
+                                   "HaltBox – Paramètres de l'arrêt automatique", "Date de l'arrêt",
+                                   "Date de l'arrêt", "&Démarrer HaltBox à l'ouverture de la session",
+                                   "&Fin de la session à\u00a0:", "Dimanche", "Le jour même",
+                                   "Choisir l'heure à laquelle HaltBox doit mettre fin à la session"},
+                      // C.UTF-8: the source texts, with the Linux wording where they name the system.
+                      SettingsCase{"LinuxEnglish", QLocale::c(), "HaltBox Automatic Termination Settings",
+                                   "Termination Date", "Termination Date",
+                                   "&Start HaltBox when the desktop session starts",
+                                   "Terminate the Session a&t:", "Sunday", "On the same day",
+                                   "Set the time when you want HaltBox to Terminate the Session"}));
+
+// On every page of both dialogs no two captions share an access key, in every language: the
+// check boxes, option buttons, buttons, frames and the labels that lead to a field.
+TEST_P(SettingsInLanguage, AccessKeysAreUniqueOnEachPage)
+{
+    const auto key = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    const auto checkPages = [&](const SettingsDialog& dialog) {
+        for (const PageRow& row : pageRows(dialog.kind())) {
+            const QGroupBox* page = dialog.pageFrame(row.frame);
+            ASSERT_NE(page, nullptr) << row.frame;
+            QStringList captions;
+            for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+                captions << button->text();
+            for (const QGroupBox* frame : page->findChildren<QGroupBox*>())
+                captions << frame->title();
+            for (const QLabel* label : page->findChildren<QLabel*>()) {
+                if (label->buddy() != nullptr)
+                    captions << label->text();
+            }
+            QMap<QChar, QString> seen;
+            for (const QString& caption : std::as_const(captions)) {
+                const QChar k = key(caption);
+                if (k.isNull())
+                    continue;
+                EXPECT_FALSE(seen.contains(k))
+                    << row.frame << ": " << caption.toStdString() << " and " << seen.value(k).toStdString();
+                seen.insert(k, caption);
+            }
+        }
+    };
+    checkPages(*open<Form3>());
+    checkPages(*open<Form4>());
 }

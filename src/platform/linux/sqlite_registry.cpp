@@ -4,6 +4,7 @@
 #include "platform/linux/sqlite_store_sql.h"
 #include "platform/registry_path.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 #include <utility>
@@ -383,19 +384,22 @@ QString SqliteRegistry::failureReason(RegResult rc) const
         return kind;
     switch (rc) {
     case regerr::BadDatabase:
-        return QStringLiteral("the file is damaged, or it is not a settings store of HaltBox");
+        return QCoreApplication::translate("haltbox::SettingsStore",
+                                           "the file is damaged, or it is not a settings store of HaltBox");
     case regerr::LockViolation:
-        return QStringLiteral("another program kept the file busy");
+        return QCoreApplication::translate("haltbox::SettingsStore", "another program kept the file busy");
     case regerr::CantOpen:
         if (m_later)
-            return QStringLiteral("the file was written by a later version of HaltBox");
+            return QCoreApplication::translate("haltbox::SettingsStore",
+                                               "the file was written by a later version of HaltBox");
         break;
     default:
         break;
     }
     if (m_file.unreadable() || rc == regerr::AccessDenied)
-        return QStringLiteral("reading the file is not permitted");
-    return QStringLiteral("the file cannot be read (error %1)").arg(rc);
+        return QCoreApplication::translate("haltbox::SettingsStore", "reading the file is not permitted");
+    return QCoreApplication::translate("haltbox::SettingsStore", "the file cannot be read (error %1)")
+        .arg(rc);
 }
 
 RegResult SqliteRegistry::readTree(const QString& keyPath, std::vector<RegKeyValues>& keys)

@@ -1,5 +1,6 @@
 #include "platform/linux/sqlite_store_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -79,13 +80,14 @@ QString StoreFile::notAFile() const
     const QByteArray name = fileName(m_path);
     struct stat st = {};
     if (::stat(name.constData(), &st) != 0)
-        return ::lstat(name.constData(), &st) == 0 ? QStringLiteral("it is a symbolic link to nothing")
-                                                   : QString();
+        return ::lstat(name.constData(), &st) == 0
+                   ? QCoreApplication::translate("haltbox::SettingsStore", "it is a symbolic link to nothing")
+                   : QString();
     if (S_ISREG(st.st_mode))
         return QString();
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("it is a folder, not a file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("haltbox::SettingsStore", "it is a folder, not a file");
+    return QCoreApplication::translate("haltbox::SettingsStore", "it is not a regular file");
 }
 
 bool StoreFile::notRegular() const

@@ -57,7 +57,8 @@ bool makePrivatePath(const QString& folder, QString* error)
         };
         if (errno == EEXIST && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode))
             continue;
-        *error = QStringLiteral("the folder %1 could not be made").arg(part);
+        *error =
+            QCoreApplication::translate("haltbox::Autostart", "the folder %1 could not be made").arg(part);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 #include "startup/settings_codec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -24,10 +25,11 @@ namespace haltbox {
 
 namespace {
 
-const QString kNotFound = QStringLiteral("The selected folder was not found. Please try again.");
-const QString kFileSystemRoot = QStringLiteral(
-    "The selected folder is the root of the file system, which HaltBox never clears. Please choose another "
-    "folder.");
+// The messages are said in the user's language.
+QString said(const char* source)
+{
+    return QCoreApplication::translate("haltbox::FolderListEditor", source);
+}
 
 FolderCheck testFolder(const QString& path)
 {
@@ -104,14 +106,21 @@ QString folderRefusal(const QString& path, const FolderCheck& check)
 {
     // The folder a link leads to is what gets added: it must fit in the list too.
     if (path.contains(kFolderSeparator) || (check.throughLink && check.resolved.contains(kFolderSeparator)))
-        return QStringLiteral("The selected folder's name holds a character that HaltBox cannot keep in its "
-                              "folder list. Please choose another folder.");
+        return said(
+            QT_TRANSLATE_NOOP("haltbox::FolderListEditor",
+                              "The selected folder's name holds a character that HaltBox cannot keep in its "
+                              "folder list. Please choose another folder."));
     if (!check.answered)
-        return QStringLiteral("The selected folder did not answer in time. Please try again.");
+        return said(QT_TRANSLATE_NOOP("haltbox::FolderListEditor",
+                                      "The selected folder did not answer in time. Please try again."));
     if (!check.isDirectory)
-        return kNotFound;
+        return said(QT_TRANSLATE_NOOP("haltbox::FolderListEditor",
+                                      "The selected folder was not found. Please try again."));
     if (check.isFileSystemRoot)
-        return kFileSystemRoot;
+        return said(
+            QT_TRANSLATE_NOOP("haltbox::FolderListEditor",
+                              "The selected folder is the root of the file system, which HaltBox never "
+                              "clears. Please choose another folder."));
     return QString();
 }
 
@@ -122,9 +131,11 @@ QString folderEntryToAdd(const QString& path, const FolderCheck& check)
 
 QString linkedFolderNotice(const QString& resolved)
 {
-    return QStringLiteral(
-               "The selected folder is reached through a symbolic link, and HaltBox never clears a "
-               "folder through a link. The folder that the link leads to has been added in its place:\n\n%1")
+    return said(QT_TRANSLATE_NOOP(
+                    "haltbox::FolderListEditor",
+                    "The selected folder is reached through a symbolic link, and HaltBox never clears a "
+                    "folder through a link. The folder that the link leads to has been added in its "
+                    "place:\n\n%1"))
         .arg(resolved);
 }
 
@@ -142,15 +153,17 @@ QString listedFolderRefusal(const QStringList& folders, std::chrono::millisecond
         if (!check.answered || !check.isDirectory)
             continue;
         if (check.isFileSystemRoot)
-            return QStringLiteral(
-                       "The folder \"%1\" in the list is the root of the file system, which HaltBox "
-                       "never clears. Please remove it from the list.")
+            return said(QT_TRANSLATE_NOOP(
+                            "haltbox::FolderListEditor",
+                            "The folder \"%1\" in the list is the root of the file system, which HaltBox "
+                            "never clears. Please remove it from the list."))
                 .arg(folder);
         if (check.throughLink)
-            return QStringLiteral(
-                       "The folder \"%1\" in the list is reached through a symbolic link, and HaltBox "
-                       "never clears a folder through a link. Please remove it from the list and add "
-                       "the folder that the link leads to:\n\n%2")
+            return said(QT_TRANSLATE_NOOP(
+                            "haltbox::FolderListEditor",
+                            "The folder \"%1\" in the list is reached through a symbolic link, and HaltBox "
+                            "never clears a folder through a link. Please remove it from the list and add "
+                            "the folder that the link leads to:\n\n%2"))
                 .arg(folder, check.resolved);
     }
     return QString();
@@ -191,7 +204,8 @@ void FolderListEditor::add()
 {
     const QString text = m_parts.text->text();
     if (text.isEmpty()) {
-        m_prompts.information(QStringLiteral("No folder entered."), m_dialog);
+        m_prompts.information(said(QT_TRANSLATE_NOOP("haltbox::FolderListEditor", "No folder entered.")),
+                              m_dialog);
         m_parts.add->setEnabled(false);
         if (m_kind == DialogKind::Settings)
             m_parts.text->setFocus();
@@ -210,10 +224,14 @@ void FolderListEditor::add()
     if (check.isRoot) {
         const QString question =
             m_kind == DialogKind::Settings
-                ? QStringLiteral("You have entered a root directory. Are you sure you wish to clear it when "
-                                 "HaltBox Terminates Windows? Doing so could be potentially hazardous.")
-                : QStringLiteral("You have entered a root directory. Are you sure you wish to clear it when "
-                                 "HaltBox Terminates Windows?");
+                ? said(QT_TRANSLATE_NOOP(
+                      "haltbox::FolderListEditor",
+                      "You have entered a root directory. Are you sure you wish to clear it when "
+                      "HaltBox Terminates Windows? Doing so could be potentially hazardous."))
+                : said(QT_TRANSLATE_NOOP(
+                      "haltbox::FolderListEditor",
+                      "You have entered a root directory. Are you sure you wish to clear it when "
+                      "HaltBox Terminates Windows?"));
         if (!m_prompts.question(question, m_dialog))
             return;
     }
@@ -227,15 +245,19 @@ void FolderListEditor::add()
 void FolderListEditor::remove()
 {
     if (m_parts.list->count() == 0) {
-        m_prompts.information(QStringLiteral("There are no folders to remove."), m_dialog);
+        m_prompts.information(
+            said(QT_TRANSLATE_NOOP("haltbox::FolderListEditor", "There are no folders to remove.")),
+            m_dialog);
         return;
     }
     QListWidgetItem* item = m_parts.list->currentItem();
     if (item == nullptr || !item->isSelected()) {
-        m_prompts.information(m_kind == DialogKind::Settings
-                                  ? QStringLiteral("Please select a folder first.")
-                                  : QStringLiteral("Please select a folder before you click this button."),
-                              m_dialog);
+        m_prompts.information(
+            m_kind == DialogKind::Settings
+                ? said(QT_TRANSLATE_NOOP("haltbox::FolderListEditor", "Please select a folder first."))
+                : said(QT_TRANSLATE_NOOP("haltbox::FolderListEditor",
+                                         "Please select a folder before you click this button.")),
+            m_dialog);
         return;
     }
     delete m_parts.list->takeItem(m_parts.list->row(item));
@@ -247,7 +269,9 @@ void FolderListEditor::browse()
 {
     if (m_browser != nullptr) {
         const QString chosen = m_browser->browseForFolder(
-            QStringLiteral("Select a folder which you want emptied when HaltBox Terminates Windows."),
+            said(
+                QT_TRANSLATE_NOOP("haltbox::FolderListEditor",
+                                  "Select a folder which you want emptied when HaltBox Terminates Windows.")),
             m_dialog);
         if (!chosen.isEmpty())
             m_parts.text->setText(chosen);

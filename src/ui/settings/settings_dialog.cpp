@@ -33,13 +33,16 @@ namespace {
 using K = ControlKind;
 
 const ControlRow kFrameRows[] = {
-    {K::Frame, "frmSettings", {120, 120, 1815, 3615}, "Settings"},
+    {K::Frame,
+     "frmSettings",
+     {120, 120, 1815, 3615},
+     QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "Settings")},
     {K::ListBox, "List1", {120, 240, 1575, 3180}, "", "", "frmSettings"},
     {K::Label,
      "lblDateTime",
      {120, 3960, 1815, 255},
      "00/00/0000 00:00:00",
-     "Displays current date and time",
+     QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "Displays current date and time"),
      "",
      Qt::AlignCenter,
      true},
@@ -49,13 +52,13 @@ const ControlRow kFrameRows[] = {
 // order they were built, and then to OK and Cancel. The pages not shown are hidden, and Tab passes
 // over their controls.
 const ControlRow kButtonRows[] = {
-    {K::Button, "btnOK", {4920, 3840, 1335, 375}, "OK"},
-    {K::Button, "btnCancel", {6360, 3840, 1335, 375}, "Cancel"},
+    {K::Button, "btnOK", {4920, 3840, 1335, 375}, QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "OK")},
+    {K::Button, "btnCancel", {6360, 3840, 1335, 375}, QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "Cancel")},
 };
 
 // The values that each page shows, by the page's frame, for each dialog: the record it edits and
 // which of its values. A page that shows a value fixed by the system's policy is shown disabled as a
-// whole, with kPolicyNote beside OK.
+// whole, with policyNoteText() beside OK.
 struct PageValues
 {
     const char* frame;
@@ -135,7 +138,7 @@ int indentOf(const char* text)
 }
 
 // A row's text as it is drawn: its indent, then its text.
-QString shownRowText(const QListWidgetItem* item)
+QString drawnRowText(const QListWidgetItem* item)
 {
     return QString(item->data(kIndentRole).toInt(), QLatin1Char(' ')) + item->text();
 }
@@ -150,7 +153,7 @@ void fitRows(QListWidget* list)
     const auto widest = [&list](const QFont& f) {
         int most = 0;
         for (int i = 0; i < list->count(); ++i)
-            most = std::max(most, QFontMetrics(f).horizontalAdvance(shownRowText(list->item(i))));
+            most = std::max(most, QFontMetrics(f).horizontalAdvance(drawnRowText(list->item(i))));
         return most;
     };
     while (font.pointSizeF() > 6.0 && widest(font) > available)
@@ -167,14 +170,14 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     applyFormFont(this);
     setStyleSheet(QString::fromLatin1(kFrameStyle));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowTitle(kind == DialogKind::Settings ? QStringLiteral("HaltBox Automatic Termination Settings")
-                                                : QStringLiteral("Advanced Settings"));
+    setWindowTitle(kind == DialogKind::Settings ? tr("HaltBox Automatic Termination Settings")
+                                                : tr("Advanced Settings"));
     setFixedSize(twipsToPixels(this, kClientWidth), twipsToPixels(this, kClientHeight));
 
-    Controls frame = makeControls(this, kFrameRows);
+    Controls frame = makeControls(this, kFrameRows, "haltbox::SettingsDialog");
     m_list = frame.get<QListWidget>("List1");
     m_clock = frame.get<QLabel>("lblDateTime");
-    m_policyNote = new QLabel(kPolicyNote, this);
+    m_policyNote = new QLabel(policyNoteText(), this);
     m_policyNote->setObjectName(QStringLiteral("lblPolicy"));
     m_policyNote->setGeometry(twipsRect(this, 2040, 3900, 2760, 255));
     m_policyNote->setWordWrap(true);
@@ -183,12 +186,12 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     m_list->setItemDelegate(new IndentedRows(m_list));
     m_list->setAccessibleName(tr("Pages"));
     for (const PageRow& row : pageRows(kind)) {
-        const QString text = QString::fromUtf8(row.text);
-        auto* item = new QListWidgetItem(text.trimmed());
+        auto* item = new QListWidgetItem(shownRowText(row).trimmed());
         item->setData(kIndentRole, indentOf(row.text));
-        item->setData(Qt::AccessibleDescriptionRole, descriptionForRowText(kind, text));
+        item->setData(Qt::AccessibleDescriptionRole,
+                      descriptionForRow(kind, static_cast<int>(m_list->count())));
         m_list->addItem(item);
-        auto* page = new QGroupBox(QString::fromUtf8(row.caption), this);
+        auto* page = new QGroupBox(shownCaption(row), this);
         page->setObjectName(QString::fromUtf8(row.frame));
         page->setGeometry(twipsRect(this, 2040, 120, 5655, 3615));
         page->setEnabled(false);
@@ -246,7 +249,7 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     }
     Q_ASSERT(m_pages.size() == m_frames.size());
 
-    Controls buttons = makeControls(this, kButtonRows);
+    Controls buttons = makeControls(this, kButtonRows, "haltbox::SettingsDialog");
     m_ok = buttons.get<QPushButton>("btnOK");
     m_cancel = buttons.get<QPushButton>("btnCancel");
     m_ok->setDefault(true);
@@ -367,7 +370,7 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
         if (move->buttons() == Qt::NoButton) {
             const QModelIndex index = m_list->indexAt(move->position().toPoint());
             if (index.isValid())
-                m_list->setToolTip(descriptionForRowText(m_kind, index.data().toString()));
+                m_list->setToolTip(descriptionForRow(m_kind, index.row()));
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -458,8 +461,8 @@ void SettingsDialog::refuse(const Refusal& refusal)
 void SettingsDialog::reportWriteFailure(const QString& what, const QString& reason)
 {
     m_services.prompts.exclamation(
-        QStringLiteral("HaltBox could not save the settings: %1 (%2). Nothing has been closed; you may try "
-                       "again or cancel.")
+        tr("HaltBox could not save the settings: %1 (%2). Nothing has been closed; you may try "
+           "again or cancel.")
             .arg(what, reason),
         this);
 }
@@ -467,9 +470,9 @@ void SettingsDialog::reportWriteFailure(const QString& what, const QString& reas
 void SettingsDialog::reportSaveFailure(const SaveFailure& failure)
 {
     if (failure.entry)
-        reportWriteFailure(QStringLiteral("the start-up entry could not be changed"), failure.reason);
+        reportWriteFailure(tr("the start-up entry could not be changed"), failure.reason);
     else
-        reportWriteFailure(QStringLiteral("writing the settings to %1 failed").arg(settingsStoreLocation()),
+        reportWriteFailure(tr("writing the settings to %1 failed").arg(settingsStoreLocation()),
                            regResultText(failure.code));
 }
 
@@ -480,8 +483,7 @@ RegDeadline SettingsDialog::saveDeadline()
 
 bool SettingsDialog::saveConfirmed(bool ask)
 {
-    return !ask ||
-           m_services.prompts.question(QStringLiteral("Are you sure you wish to save changes?"), this);
+    return !ask || m_services.prompts.question(tr("Are you sure you wish to save changes?"), this);
 }
 
 // ---- Form3 ----------------------------------------------------------------------------------------

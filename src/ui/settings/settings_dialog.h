@@ -3,6 +3,7 @@
 #include "ui/settings/page_table.h"
 #include "ui/settings/settings_pages.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
@@ -18,7 +19,10 @@ class QTimer;
 namespace haltbox {
 
 // Beside OK while the page shown holds a value that the system's policy fixes.
-inline const QString kPolicyNote = QStringLiteral("Set by your administrator.");
+inline QString policyNoteText()
+{
+    return QCoreApplication::translate("haltbox::SettingsDialog", "Set by your administrator.");
+}
 
 struct ProgramState;
 struct Services;

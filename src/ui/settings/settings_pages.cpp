@@ -131,6 +131,16 @@ void nameFields(const Controls& controls, std::span<const ControlRow> rows)
 
 } // namespace
 
+QString shownWeekdayName(int n, const QLocale& locale)
+{
+    if (n < 1 || n > 7)
+        return {};
+    // The program counts from Sunday (1), the locale from Monday (1) to Sunday (7). A name that
+    // stands alone in a list begins with a capital, as "Sunday" does, whatever the language.
+    const QString name = locale.standaloneDayName(n == 1 ? 7 : n - 1, QLocale::LongFormat);
+    return name.isEmpty() ? name : locale.toUpper(name.left(1)) + name.mid(1);
+}
+
 void setEnabledLook(QWidget* control, bool bEnabled)
 {
     control->setEnabled(bEnabled);
@@ -138,7 +148,7 @@ void setEnabledLook(QWidget* control, bool bEnabled)
 }
 
 SettingsPage::SettingsPage(QGroupBox* frame, std::span<const ControlRow> rows)
-    : m_frame(frame), m_controls(makeControls(frame, rows))
+    : m_frame(frame), m_controls(makeControls(frame, rows, "haltbox::SettingsPage"))
 {
     nameFields(m_controls, rows);
     fitTexts(frame);
@@ -173,19 +183,27 @@ std::vector<ControlRow> welcomeRows(DialogKind kind)
         icon(),
         note("Label1", 240, 960,
              kind == DialogKind::Settings
-                 ? "Welcome to HaltBox's Automatic Termination Settings dialog. Here you will be able to "
-                   "set a multitude of options regarding HaltBox's behaviour when Automatic Termination "
-                   "is enabled, and what happens after Termination."
-                 : "Welcome to HaltBox's Advanced Settings dialog. Here you will be able to set a "
-                   "multitude of advanced options regarding HaltBox's behaviour, and set Automatic "
-                   "Termination to be activated when Windows starts."),
+                 ? QT_TRANSLATE_NOOP(
+                       "haltbox::SettingsPage",
+                       "Welcome to HaltBox's Automatic Termination Settings dialog. Here you will be able to "
+                       "set a multitude of options regarding HaltBox's behaviour when Automatic Termination "
+                       "is enabled, and what happens after Termination.")
+                 : QT_TRANSLATE_NOOP(
+                       "haltbox::SettingsPage",
+                       "Welcome to HaltBox's Advanced Settings dialog. Here you will be able to set a "
+                       "multitude of advanced options regarding HaltBox's behaviour, and set Automatic "
+                       "Termination to be activated when Windows starts.")),
         note("Label2", 1320, 960,
-             "Navigate through the various option screens by using the list at left. Hover the mouse "
-             "cursor over the item in question to view a short description, and click on an item to "
-             "view the option screen."),
+             QT_TRANSLATE_NOOP(
+                 "haltbox::SettingsPage",
+                 "Navigate through the various option screens by using the list at left. Hover the mouse "
+                 "cursor over the item in question to view a short description, and click on an item to "
+                 "view the option screen.")),
         note("Label3", 2400, 960,
-             "Once you are done making changes, click 'OK' below to save changes and exit this dialog. "
-             "Alternatively, click 'Cancel' to discard all changes and close this dialog."),
+             QT_TRANSLATE_NOOP(
+                 "haltbox::SettingsPage",
+                 "Once you are done making changes, click 'OK' below to save changes and exit this dialog. "
+                 "Alternatively, click 'Cancel' to discard all changes and close this dialog.")),
     };
 }
 } // namespace
@@ -197,26 +215,33 @@ WelcomePage::WelcomePage(QGroupBox* frame, DialogKind kind) : SettingsPage(frame
 namespace {
 const ControlRow kCountdownRows[] = {
     icon(),
-    check("chkCountdown", kColumn, 360, kColumnWidth, "Display &Countdown",
-          "Display a countdown timer (toggle)"),
+    check("chkCountdown", kColumn, 360, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Display &Countdown"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Display a countdown timer (toggle)")),
     line(780),
-    note(
-        "Label4", 960, 1200,
-        "The Countdown feature can display the remaining time before Termination. If you want to display the "
-        "countdown timer, the check the 'Display Countdown' checkbox. If you do not want to see the timer, "
-        "then uncheck the checkbox."),
+    note("Label4", 960, 1200,
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "The Countdown feature can display the remaining time "
+                                                    "before Termination. If you want to display the "
+                                                    "countdown timer, the check the 'Display Countdown' "
+                                                    "checkbox. If you do not want to see the timer, "
+                                                    "then uncheck the checkbox.")),
 };
 const ControlRow kDctRows[] = {
     icon(),
-    check("chkDCT", kColumn, 360, kColumnWidth, "Enable &Double Click Termination",
-          "Enable Double Click Termination (toggle)"),
+    check("chkDCT", kColumn, 360, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Enable &Double Click Termination"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Enable Double Click Termination (toggle)")),
     line(780),
     note("Label5", 960, 480,
-         "Double Click Termination (DCT) allows you to Terminate Windows with a quick double-click on "
-         "HaltBox's "
-         "system tray icon."),
-    note("Label6", 1440, 960,
-         "The method of Termination will depend on what you set for the Termination Type."),
+         QT_TRANSLATE_NOOP(
+             "haltbox::SettingsPage",
+             "Double Click Termination (DCT) allows you to Terminate Windows with a quick double-click on "
+             "HaltBox's "
+             "system tray icon.")),
+    note(
+        "Label6", 1440, 960,
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                          "The method of Termination will depend on what you set for the Termination Type.")),
 };
 } // namespace
 
@@ -255,23 +280,30 @@ bool SwitchPage::value() const
 namespace {
 const ControlRow kPasswordRows[] = {
     icon(),
-    check("chkPP", kColumn, 360, kColumnWidth, "Password pro&tect deactivation",
-          "Password protect the deactivation of Automatic Termination (toggle)"),
+    check("chkPP", kColumn, 360, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Password pro&tect deactivation"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                            "Password protect the deactivation of Automatic Termination (toggle)")),
     {K::Label,
      "lblPPPasswordText",
      {720, 1040, 825, kLine},
-     "&Password:",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Password:"),
      "",
      "",
      {},
      false,
      "txtPPPassword"},
-    {K::TextBox, "txtPPPassword", {1560, 1000, 2295, 285}, "", "Enter a password"},
-    check("chkPPMask", 4080, 1040, 1455, "&Mask Password", "Hide the password behind asterixes (*) (toggle)"),
+    {K::TextBox,
+     "txtPPPassword",
+     {1560, 1000, 2295, 285},
+     "",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Enter a password")},
+    check("chkPPMask", 4080, 1040, 1455, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Mask Password"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Hide the password behind asterixes (*) (toggle)")),
     {K::Label,
      "lblPPQuestionText",
      {720, 1600, 1545, kLine},
-     "Reminder &Question:",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Reminder &Question:"),
      "",
      "",
      {},
@@ -281,23 +313,31 @@ const ControlRow kPasswordRows[] = {
      "txtPPQuestion",
      {2280, 1560, 3255, 285},
      "",
-     "Question that will be presented in case the password is forgotten"},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                       "Question that will be presented in case the password is forgotten")},
     {K::Label,
      "lblPPAnswerText",
      {720, 1960, 1545, kLine},
-     "Reminder &Answer:",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Reminder &Answer:"),
      "",
      "",
      {},
      false,
      "txtPPAnswer"},
-    {K::TextBox, "txtPPAnswer", {2280, 1920, 3255, 285}, "", "Answer for the above question"},
+    {K::TextBox,
+     "txtPPAnswer",
+     {2280, 1920, 3255, 285},
+     "",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Answer for the above question")},
     line(2280),
     note("Label18", 2400, 800,
-         "If you elected to allow the deactivation of Automatic Termination, then you can lock the "
-         "deactivation with a password so that only users who know the password can deactivate Automatic "
-         "Termination."),
-    note("Label21", 3240, 300, "Use Reminders just in case you forget the password."),
+         QT_TRANSLATE_NOOP(
+             "haltbox::SettingsPage",
+             "If you elected to allow the deactivation of Automatic Termination, then you can lock the "
+             "deactivation with a password so that only users who know the password can deactivate Automatic "
+             "Termination.")),
+    note("Label21", 3240, 300,
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use Reminders just in case you forget the password.")),
 };
 } // namespace
 
@@ -389,17 +429,22 @@ void PasswordProtectPage::maskClicked()
 namespace {
 const ControlRow kDeactivationRows[] = {
     icon(),
-    check("chkDeactivation", kColumn, 360, kColumnWidth, "&Allow users to deactivate Automatic Termination",
-          "Allow the deactivation of Automatic Termination (toggle)"),
+    check("chkDeactivation", kColumn, 360, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Allow users to deactivate Automatic Termination"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                            "Allow the deactivation of Automatic Termination (toggle)")),
     line(780),
-    note(
-        "Label7", 960, 480,
-        "Checking this option will allow users (including yourself) to deactivate Automatic Termination once "
-        "it has been activated."),
+    note("Label7", 960, 480,
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Checking this option will allow users (including "
+                                                    "yourself) to deactivate Automatic Termination once "
+                                                    "it has been activated.")),
     note("Label8", 1440, 700,
-         "If you uncheck this option, you and other users will not be able to stop the Termination sequence "
-         "once Automatic Termination is activated."),
-    note("Label9", 2160, 960, "It is recommended that you allow the deactivation of Automatic Termination."),
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "If you uncheck this option, you and other users will "
+                                                    "not be able to stop the Termination sequence "
+                                                    "once Automatic Termination is activated.")),
+    note("Label9", 2160, 960,
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                           "It is recommended that you allow the deactivation of Automatic Termination.")),
 };
 } // namespace
 
@@ -442,15 +487,23 @@ void DeactivationPage::clicked()
 namespace {
 const ControlRow kEjectRows[] = {
     icon(),
-    check("chkEject", kColumn, 360, kColumnWidth, "Perform disk &ejection when Terminating",
-          "Eject the selected disks when Terminating (toggle)"),
-    {K::ListBox, "lstEject", {720, 960, 4815, 960}, "", "List of ejectable drives"},
+    check("chkEject", kColumn, 360, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Perform disk &ejection when Terminating"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Eject the selected disks when Terminating (toggle)")),
+    {K::ListBox,
+     "lstEject",
+     {720, 960, 4815, 960},
+     "",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "List of ejectable drives")},
     line(2040),
     note("Label10", 2160, 480,
-         "Disk Ejection allows HaltBox to attempt to eject removable disks from their drives before HaltBox "
-         "Terminates Windows."),
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Disk Ejection allows HaltBox to attempt to eject "
+                                                    "removable disks from their drives before HaltBox "
+                                                    "Terminates Windows.")),
     note("Label11", 2640, 900,
-         "Put a check next to the drive(s) you want ejected before HaltBox Terminates Windows."),
+         QT_TRANSLATE_NOOP(
+             "haltbox::SettingsPage",
+             "Put a check next to the drive(s) you want ejected before HaltBox Terminates Windows.")),
 };
 constexpr int kListedRole = Qt::UserRole + 1;
 constexpr int kLetterRole = Qt::UserRole + 2;
@@ -474,7 +527,8 @@ void EjectPage::addRow(QChar letter, const QString& text, bool checked, bool lis
     item->setData(kLetterRole, letter);
     if (!listed) {
         item->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
-        item->setToolTip(QStringLiteral("This drive is not attached now; it stays chosen."));
+        item->setToolTip(QCoreApplication::translate("haltbox::SettingsPage",
+                                                     "This drive is not attached now; it stays chosen."));
         item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
     }
     list->insertItem(at, item);
@@ -531,9 +585,9 @@ void EjectPage::setDrivesUnavailable()
     auto* list = get<QListWidget>("lstEject");
     // A line of its own below the kept letters, which stay as they are: it names no drive, cannot be
     // checked or selected, and sorts after every letter.
-    auto* item =
-        new QListWidgetItem(QStringLiteral("The drives cannot be listed now: the drive service did not "
-                                           "answer. Letters kept above stay chosen."));
+    auto* item = new QListWidgetItem(QCoreApplication::translate(
+        "haltbox::SettingsPage", "The drives cannot be listed now: the drive service did not "
+                                 "answer. Letters kept above stay chosen."));
     item->setFlags(Qt::ItemIsEnabled);
     item->setData(kLetterRole, QChar(0xFFFF));
     item->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
@@ -568,23 +622,50 @@ void EjectPage::clicked()
 namespace {
 const ControlRow kFolderRows[] = {
     icon(),
-    check("chkFolders", kColumn, 360, kColumnWidth, "&Clear selected folders when Terminating",
-          "Clear folders when Terminating (toggle)"),
-    {K::Label, "lblFoldersText", {720, 1000, 585, kLine}, "&Folder:", "", "", {}, false, "txtFolders"},
-    {K::TextBox, "txtFolders", {1320, 960, 4215, 285}, "", "Folder name"},
-    {K::Button, "btnFoldersAdd", {720, 1320, 1215, 375}, "&Add", "Add the selected folder to the list"},
+    check("chkFolders", kColumn, 360, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Clear selected folders when Terminating"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Clear folders when Terminating (toggle)")),
+    {K::Label,
+     "lblFoldersText",
+     {720, 1000, 585, kLine},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Folder:"),
+     "",
+     "",
+     {},
+     false,
+     "txtFolders"},
+    {K::TextBox,
+     "txtFolders",
+     {1320, 960, 4215, 285},
+     "",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Folder name")},
+    {K::Button,
+     "btnFoldersAdd",
+     {720, 1320, 1215, 375},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Add"),
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Add the selected folder to the list")},
     {K::Button,
      "btnFoldersRemove",
      {2040, 1320, 1215, 375},
-     "&Remove",
-     "Remove the selected folder from the list"},
-    {K::Button, "btnFoldersBrowse", {4320, 1320, 1215, 375}, "&Browse...", "Browse for a folder"},
-    {K::ListBox, "lstFolders", {720, 1800, 4815, 840}, "", "List of folders to be emptied at Termination"},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Remove"),
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Remove the selected folder from the list")},
+    {K::Button,
+     "btnFoldersBrowse",
+     {4320, 1320, 1215, 375},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Browse..."),
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Browse for a folder")},
+    {K::ListBox,
+     "lstFolders",
+     {720, 1800, 4815, 840},
+     "",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "List of folders to be emptied at Termination")},
     line(2760),
     note("Label13", 2880, 700,
-         "HaltBox can clear selected folders when Terminating Windows. Add or remove paths to folders above, "
-         "or "
-         "click 'Browse...' to select a folder from the Browse Folder dialog."),
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                           "HaltBox can clear selected folders when Terminating Windows. Add or remove paths "
+                           "to folders above, "
+                           "or "
+                           "click 'Browse...' to select a folder from the Browse Folder dialog.")),
 };
 } // namespace
 
@@ -649,14 +730,29 @@ void FoldersPage::clicked()
 namespace {
 const ControlRow kNameRows[] = {
     icon(),
-    check("chkName", kColumn, 360, kColumnWidth, "&Use Name", "Display a Name (toggle)"),
-    {K::Label, "lblNameText", {720, 1120, 585, kLine}, "&Name:", "", "", {}, false, "txtName"},
-    {K::TextBox, "txtName", {1320, 1080, 4215, 285}, "", "Enter a name"},
+    check("chkName", kColumn, 360, kColumnWidth, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Use Name"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Display a Name (toggle)")),
+    {K::Label,
+     "lblNameText",
+     {720, 1120, 585, kLine},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Name:"),
+     "",
+     "",
+     {},
+     false,
+     "txtName"},
+    {K::TextBox,
+     "txtName",
+     {1320, 1080, 4215, 285},
+     "",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Enter a name")},
     line(1530),
-    note("Label15", 1680, 300, "Want to be famous? Then enter your name above!"),
+    note("Label15", 1680, 300,
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Want to be famous? Then enter your name above!")),
     note("Label16", 2040, 700,
-         "Just joking. HaltBox can display a name so that users can see who activated Automatic Termination. "
-         "Enter that name above."),
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Just joking. HaltBox can display a name so that users "
+                                                    "can see who activated Automatic Termination. "
+                                                    "Enter that name above.")),
 };
 } // namespace
 
@@ -704,22 +800,57 @@ std::vector<ControlRow> dateRows(DialogKind kind)
     const bool advanced = kind == DialogKind::Advanced;
     return {
         icon(),
-        option("optTDDate", 720, 240, 2400, "Use &Date", "Use a Date for Termination"),
-        option("optTDWeekday", 720, 480, 2400, "Use &Weekday", "Use a Weekday for Termination"),
-        {K::Frame, "Frame11", {120, 960, 5415, 615}, advanced ? "Da&te" : "Date"},
-        {K::TextBox, "txtTDMonth", {1800, 220, 375, 285}, "01", "Month", "Frame11", Qt::AlignCenter},
+        option("optTDDate", 720, 240, 2400, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use &Date"),
+               QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use a Date for Termination")),
+        option("optTDWeekday", 720, 480, 2400, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use &Weekday"),
+               QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use a Weekday for Termination")),
+        {K::Frame,
+         "Frame11",
+         {120, 960, 5415, 615},
+         advanced ? QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Da&te")
+                  : QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Date")},
+        {K::TextBox,
+         "txtTDMonth",
+         {1800, 220, 375, 285},
+         "01",
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Month"),
+         "Frame11",
+         Qt::AlignCenter},
         {K::Label, "lblTDS1", {2160, 250, 240, kLine}, "/", "", "Frame11", Qt::AlignCenter},
-        {K::TextBox, "txtTDDay", {2400, 220, 375, 285}, "18", "Day", "Frame11", Qt::AlignCenter},
+        {K::TextBox,
+         "txtTDDay",
+         {2400, 220, 375, 285},
+         "18",
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Day"),
+         "Frame11",
+         Qt::AlignCenter},
         {K::Label, "lblTDS2", {2760, 250, 240, kLine}, "/", "", "Frame11", Qt::AlignCenter},
-        {K::TextBox, "txtTDYear", {3000, 220, 615, 285}, "2000", "Year", "Frame11", Qt::AlignCenter},
-        {K::Frame, "Frame12", {120, 1680, 5415, 615}, advanced ? "Wee&kday" : "Weekday"},
-        {K::ComboBox, "cmbTDWeekday", {1560, 200, 2295, 315}, "", "Weekday", "Frame12"},
+        {K::TextBox,
+         "txtTDYear",
+         {3000, 220, 615, 285},
+         "2000",
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Year"),
+         "Frame11",
+         Qt::AlignCenter},
+        {K::Frame,
+         "Frame12",
+         {120, 1680, 5415, 615},
+         advanced ? QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Wee&kday")
+                  : QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Weekday")},
+        {K::ComboBox,
+         "cmbTDWeekday",
+         {1560, 200, 2295, 315},
+         "",
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Weekday"),
+         "Frame12"},
         line(2400),
         note("Label24", 2520, 480,
-             "Select the date when you want HaltBox to Terminate Windows. Either enter a Date, or select a "
-             "Weekday."),
+             QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Select the date when you want HaltBox to Terminate "
+                                                        "Windows. Either enter a Date, or select a "
+                                                        "Weekday.")),
         note("Label29", 3000, 480,
-             "Dates are entered in MM/DD/YYYY format. For example, 11th August 2000 would be 08/11/2000."),
+             QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Dates are entered in MM/DD/YYYY format. For "
+                                                        "example, 11th August 2000 would be 08/11/2000.")),
     };
 }
 } // namespace
@@ -734,15 +865,13 @@ DatePage::DatePage(QGroupBox* frame, const PageContext& context)
 {
     QComboBox* weekday = m_weekday;
     // Each row holds its weekday's number (1 Sunday ... 7 Saturday, 8 "On the same day"): the number,
-    // never the text shown, is what OK stores.
-    const QString names[] = {QStringLiteral("Sunday"),   QStringLiteral("Monday"),
-                             QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
-                             QStringLiteral("Thursday"), QStringLiteral("Friday"),
-                             QStringLiteral("Saturday")};
+    // never the text shown, is what OK stores. The names are the user's locale's, as the dates
+    // around them are.
     for (int n = 1; n <= 7; ++n)
-        weekday->addItem(names[n - 1], n);
+        weekday->addItem(shownWeekdayName(n), n);
     if (context.kind == DialogKind::Advanced)
-        weekday->addItem(QStringLiteral("On the same day"), kWeekdaySameDay);
+        weekday->addItem(QCoreApplication::translate("haltbox::SettingsPage", "On the same day"),
+                         kWeekdaySameDay);
     weekday->setCurrentIndex(-1);
     m_byDate->setChecked(true);
     context.addNumberField(m_month, NumberField::Month);
@@ -814,28 +943,51 @@ void DatePage::optionClicked()
 namespace {
 const ControlRow kTimeRowsSettings[] = {
     icon(),
-    {K::TextBox, "txtTTHour", {720, 360, 375, 285}, "00", "Hour", "", Qt::AlignCenter},
+    {K::TextBox,
+     "txtTTHour",
+     {720, 360, 375, 285},
+     "00",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Hour"),
+     "",
+     Qt::AlignCenter},
     {K::Label, "Label25", {1080, 390, 120, kLine}, ":", "", "", Qt::AlignCenter},
-    {K::TextBox, "txtTTMinute", {1200, 360, 375, 285}, "00", "Minute", "", Qt::AlignCenter},
+    {K::TextBox,
+     "txtTTMinute",
+     {1200, 360, 375, 285},
+     "00",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minute"),
+     "",
+     Qt::AlignCenter},
     {K::Label, "Label26", {1560, 390, 120, kLine}, ":", "", "", Qt::AlignCenter},
-    {K::TextBox, "txtTTSecond", {1680, 360, 375, 285}, "00", "Second", "", Qt::AlignCenter},
+    {K::TextBox,
+     "txtTTSecond",
+     {1680, 360, 375, 285},
+     "00",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Second"),
+     "",
+     Qt::AlignCenter},
     line(780),
     note("Label27", 960, 480,
-         "When would you like HaltBox to Terminate Windows? Enter the time above, in HH:MM:SS 24 hour "
-         "format."),
-    note("Label28", 1440, 480, "For example, to Terminate Windows at 11:37 pm, enter 23:37:00."),
+         QT_TRANSLATE_NOOP(
+             "haltbox::SettingsPage",
+             "When would you like HaltBox to Terminate Windows? Enter the time above, in HH:MM:SS 24 hour "
+             "format.")),
+    note("Label28", 1440, 480,
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                           "For example, to Terminate Windows at 11:37 pm, enter 23:37:00.")),
 };
 const ControlRow kTimeRowsAdvanced[] = {
     icon(),
-    option("optTTExact", 720, 240, 3000, "Use &exact time",
-           "Tell HaltBox to Terminate Windows at an exact time"),
-    option("optTTAfter", 720, 480, 3000, "Use time &after",
-           "Tell HaltBox to Terminate Windows after however many minutes"),
-    {K::Frame, "frmTTExact", {720, 960, 4815, 615}, "Exact Time"},
+    option("optTTExact", 720, 240, 3000, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use &exact time"),
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Tell HaltBox to Terminate Windows at an exact time")),
+    option("optTTAfter", 720, 480, 3000, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use time &after"),
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                             "Tell HaltBox to Terminate Windows after however many minutes")),
+    {K::Frame, "frmTTExact", {720, 960, 4815, 615}, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Exact Time")},
     {K::Label,
      "lblTTExactText1",
      {120, 250, 1755, kLine},
-     "Terminate Windows a&t:",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Terminate Windows a&t:"),
      "",
      "frmTTExact",
      {},
@@ -846,25 +998,35 @@ const ControlRow kTimeRowsAdvanced[] = {
     {K::TextBox, "txtTTMinute", {2400, 220, 375, 285}, "00", "", "frmTTExact", Qt::AlignCenter},
     {K::Label, "lblTTExactText3", {2760, 250, 120, kLine}, ":", "", "frmTTExact", Qt::AlignCenter},
     {K::TextBox, "txtTTSecond", {2880, 220, 375, 285}, "00", "", "frmTTExact", Qt::AlignCenter},
-    {K::Frame, "frmTTAfter", {720, 1680, 4815, 615}, "Time After"},
+    {K::Frame,
+     "frmTTAfter",
+     {720, 1680, 4815, 615},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Time After")},
     {K::Label,
      "lblTTAfterText1",
      {120, 250, 1545, kLine},
-     "Terminate Window&s ",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Terminate Window&s "),
      "",
      "frmTTAfter",
      {},
      false,
      "txtTTAfter"},
     {K::TextBox, "txtTTAfter", {1680, 220, 615, 285}, "60", "", "frmTTAfter", Qt::AlignCenter},
-    {K::Label, "lblTTAfterText2", {2400, 250, 2295, kLine}, "minutes after it starts.", "", "frmTTAfter"},
+    {K::Label,
+     "lblTTAfterText2",
+     {2400, 250, 2295, kLine},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "minutes after it starts."),
+     "",
+     "frmTTAfter"},
     line(2460),
     note("Label27", 2640, 915,
-         "When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter "
-         "the "
-         "exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter "
-         "the "
-         "value (in minutes) in the Time After slot."),
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When would you like HaltBox to Terminate Windows? To "
+                                                    "Terminate Windows at a specific time, enter "
+                                                    "the "
+                                                    "exact time in HH:MM:SS format. To Terminate Windows a "
+                                                    "set number of minutes after it starts, enter "
+                                                    "the "
+                                                    "value (in minutes) in the Time After slot.")),
 };
 } // namespace
 
@@ -949,19 +1111,30 @@ void TimePage::optionClicked()
 namespace {
 const ControlRow kTypeRows[] = {
     icon(),
-    check("chkTTypeForce", kColumn, 360, kColumnWidth, "&Force Termination",
-          "Force the Termination of Windows"),
-    option("optTTypeReboot", 720, 720, 3000, "&Reboot machine", "Reboot the computer"),
-    option("optTTypeLogOff", 720, 1080, 3000, "&Log Off current User", "Log Off the current user"),
-    option("optTTypeShutdown", 720, 1440, 3000, "&Shutdown machine", "Shut down the computer"),
+    check("chkTTypeForce", kColumn, 360, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Force Termination"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Force the Termination of Windows")),
+    option("optTTypeReboot", 720, 720, 3000, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Reboot machine"),
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Reboot the computer")),
+    option("optTTypeLogOff", 720, 1080, 3000,
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Log Off current User"),
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Log Off the current user")),
+    option("optTTypeShutdown", 720, 1440, 3000,
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Shutdown machine"),
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Shut down the computer")),
     line(1800),
     note("Label30", 1920, 1080,
-         "How do you want HaltBox to Terminate Windows? Check 'Force Termination' if you want Termination to "
-         "be "
-         "forced - that is, applications are forcefully terminated. Note that you could lose any unsaved "
-         "information in applications that are open when HaltBox forcefully Terminates Windows."),
+         QT_TRANSLATE_NOOP(
+             "haltbox::SettingsPage",
+             "How do you want HaltBox to Terminate Windows? Check 'Force Termination' if you want "
+             "Termination to "
+             "be "
+             "forced - that is, applications are forcefully terminated. Note that you could lose any unsaved "
+             "information in applications that are open when HaltBox forcefully Terminates Windows.")),
     note("Label31", 3000, 480,
-         "Select either Reboot, Log Off, or Shutdown. This is how HaltBox will Terminate Windows."),
+         QT_TRANSLATE_NOOP(
+             "haltbox::SettingsPage",
+             "Select either Reboot, Log Off, or Shutdown. This is how HaltBox will Terminate Windows.")),
 };
 const char* typeOption(std::int32_t code)
 {
@@ -1021,26 +1194,47 @@ void TerminationTypePage::read(DialogInput& in) const
 namespace {
 const ControlRow kWarningRows[] = {
     icon(),
-    check("chkWM", kColumn, 360, kColumnWidth, "Display &warning message",
-          "Display a warning message to warn of impending Termination (toggle)"),
-    {K::Label, "lblWMText", {720, 1120, 1305, kLine}, "&Display message", "", "", {}, false, "txtWM"},
+    check("chkWM", kColumn, 360, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Display &warning message"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                            "Display a warning message to warn of impending Termination (toggle)")),
+    {K::Label,
+     "lblWMText",
+     {720, 1120, 1305, kLine},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Display message"),
+     "",
+     "",
+     {},
+     false,
+     "txtWM"},
     {K::TextBox,
      "txtWM",
      {2040, 1080, 375, 285},
      "1",
-     "Number of minutes prior to Termination to display warning message",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                       "Number of minutes prior to Termination to display warning message"),
      "",
      Qt::AlignCenter},
-    {K::Label, "lblWMText2", {2520, 1120, 3015, kLine}, "minute(s) before Termination."},
-    check("chkWMCustom", 720, 1800, 1545, "Custom &Message:", "Use a custom message (toggle)"),
-    {K::MultiLineText, "txtWMCustom", {2280, 1800, 3255, 495}, "", "Custom message"},
+    {K::Label,
+     "lblWMText2",
+     {2520, 1120, 3015, kLine},
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "minute(s) before Termination.")},
+    check("chkWMCustom", 720, 1800, 1545, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Custom &Message:"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use a custom message (toggle)")),
+    {K::MultiLineText,
+     "txtWMCustom",
+     {2280, 1800, 3255, 495},
+     "",
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Custom message")},
     line(2400),
-    note(
-        "Label34", 2520, 1035,
-        "If you would like HaltBox to display a warning message prior to Termination to warn of the "
-        "impending "
-        "Termination, then check the Display checkbox. Set when the message should be displayed, and enter a "
-        "custom message to display if you wish."),
+    note("Label34", 2520, 1035,
+         QT_TRANSLATE_NOOP(
+             "haltbox::SettingsPage",
+             "If you would like HaltBox to display a warning message prior to Termination to warn of the "
+             "impending "
+             "Termination, then check the Display checkbox. Set when the message should be displayed, and "
+             "enter a "
+             "custom message to display if you wish.")),
 };
 } // namespace
 
@@ -1106,15 +1300,23 @@ void WarningMessagePage::customClicked()
 namespace {
 const ControlRow kStartupRows[] = {
     icon(),
-    note("Label5", 240, 600, "HaltBox can be told to activate Automatic Termination when Windows starts up."),
+    note("Label5", 240, 600,
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                           "HaltBox can be told to activate Automatic Termination when Windows starts up.")),
     line(900),
-    check("chkStartup", 720, 1080, kColumnWidth, "&Start HaltBox when Windows starts up",
-          "Run HaltBox when Windows starts (toggle)"),
-    option("optSUInterface", 960, 1440, 4575, "Start the HaltBox I&nterface",
-           "When HaltBox starts with Windows, show the full interface"),
-    option("optSUIcon", 960, 1800, 4575, "Start with system tray &Icon only"),
-    check("chkSUActivate", 720, 2160, kColumnWidth, "&Activate Automatic Termination when Windows starts",
-          "Allow HaltBox to activate Automatic Termination when Windows starts"),
+    check("chkStartup", 720, 1080, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Start HaltBox when Windows starts up"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Run HaltBox when Windows starts (toggle)")),
+    option("optSUInterface", 960, 1440, 4575,
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Start the HaltBox I&nterface"),
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                             "When HaltBox starts with Windows, show the full interface")),
+    option("optSUIcon", 960, 1800, 4575,
+           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Start with system tray &Icon only")),
+    check("chkSUActivate", 720, 2160, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Activate Automatic Termination when Windows starts"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                            "Allow HaltBox to activate Automatic Termination when Windows starts")),
 };
 } // namespace
 
@@ -1178,23 +1380,38 @@ void StartupPage::activateClicked()
 namespace {
 const ControlRow kConfirmRows[] = {
     icon(),
-    check("chkCDActivationAT", 720, 240, kColumnWidth, "&Activation of Automatic Termination",
-          "When Automatic Termination is manually activated from the HaltBox main interface"),
-    check("chkCDQuit", 720, 600, kColumnWidth, "&Quitting of HaltBox", "When the user exits HaltBox"),
-    check("chkCDHN", 720, 960, kColumnWidth, "HaltBox &Now (manual Termination)",
-          "When the user manually reboots, shuts down, or logs off using HaltBox"),
-    check("chkCDFHN", 720, 1320, kColumnWidth, "&Force HaltBox Now (forced manual Termination)",
-          "When the user manually forcefully reboots, shuts down, or logs off using HaltBox"),
-    check("chkCDATS", 720, 1680, kColumnWidth, "&Changes to Automatic Termination Settings",
-          "When user makes changes to Automatic Termination Settings"),
-    check("chkCDAdvancedS", 720, 2040, kColumnWidth, "Changes to Ad&vanced Settings",
-          "When user makes changes to Advanced Settings"),
-    check("chkCDDCT", 720, 2400, kColumnWidth, "&Double Click Termination"),
+    check("chkCDActivationAT", 720, 240, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Activation of Automatic Termination"),
+          QT_TRANSLATE_NOOP(
+              "haltbox::SettingsPage",
+              "When Automatic Termination is manually activated from the HaltBox main interface")),
+    check("chkCDQuit", 720, 600, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Quitting of HaltBox"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When the user exits HaltBox")),
+    check("chkCDHN", 720, 960, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "HaltBox &Now (manual Termination)"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                            "When the user manually reboots, shuts down, or logs off using HaltBox")),
+    check("chkCDFHN", 720, 1320, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Force HaltBox Now (forced manual Termination)"),
+          QT_TRANSLATE_NOOP(
+              "haltbox::SettingsPage",
+              "When the user manually forcefully reboots, shuts down, or logs off using HaltBox")),
+    check("chkCDATS", 720, 1680, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Changes to Automatic Termination Settings"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                            "When user makes changes to Automatic Termination Settings")),
+    check("chkCDAdvancedS", 720, 2040, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Changes to Ad&vanced Settings"),
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When user makes changes to Advanced Settings")),
+    check("chkCDDCT", 720, 2400, kColumnWidth,
+          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Double Click Termination")),
     line(2760),
-    note(
-        "Label6", 2880, 700,
-        "HaltBox can display confirmation dialogs to confirm certain actions. Check the box corresponding to "
-        "the action you want a confirmation dialog to be displayed for."),
+    note("Label6", 2880, 700,
+         QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                           "HaltBox can display confirmation dialogs to confirm certain actions. Check the "
+                           "box corresponding to "
+                           "the action you want a confirmation dialog to be displayed for.")),
 };
 } // namespace
 

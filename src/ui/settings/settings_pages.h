@@ -7,6 +7,7 @@
 #include "ui/settings/settings_rules.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -29,6 +30,10 @@ class Prompts;
 // Gives a text box, list or drop-down list its enabled state and the background that goes with it:
 // the window colour when enabled, the button face when not. Other controls only change their state.
 void setEnabledLook(QWidget* control, bool bEnabled);
+
+// The name of weekday n (1 Sunday ... 7 Saturday) as a list shows it, in the locale's language; the
+// empty text for any other number.
+QString shownWeekdayName(int n, const QLocale& locale = QLocale());
 
 // What every page may need from its dialog.
 struct PageContext

@@ -4,6 +4,8 @@
 #include "startup/settings_codec.h"
 #include "startup/weekdays.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
@@ -12,17 +14,31 @@ namespace haltbox {
 
 namespace {
 
-const QString kPasswordShort = QStringLiteral("The password must be at least 5 characters in length.");
-const QString kReminderMissing = QStringLiteral("Please enter something for the Question and Answer.");
-const QString kAnswerShort = QStringLiteral("The Reminder Answer must be at least 6 characters in length.");
-const QString kDatePassed = QStringLiteral("The entered date has already passed.");
-const QString kTimePassed = QStringLiteral("The time you specified has already passed.");
-const QString kNoWeekday =
-    QStringLiteral("In order to use the Weekday feature, you must select a day from the dropdown list.");
-const QString kWarningMinutes = QStringLiteral(
+// The messages, as English source texts; said in the user's language.
+constexpr const char* kContext = "haltbox::SettingsRules";
+constexpr const char* kPasswordShort =
+    QT_TRANSLATE_NOOP("haltbox::SettingsRules", "The password must be at least 5 characters in length.");
+constexpr const char* kReminderMissing =
+    QT_TRANSLATE_NOOP("haltbox::SettingsRules", "Please enter something for the Question and Answer.");
+constexpr const char* kAnswerShort = QT_TRANSLATE_NOOP(
+    "haltbox::SettingsRules", "The Reminder Answer must be at least 6 characters in length.");
+constexpr const char* kDatePassed =
+    QT_TRANSLATE_NOOP("haltbox::SettingsRules", "The entered date has already passed.");
+constexpr const char* kTimePassed =
+    QT_TRANSLATE_NOOP("haltbox::SettingsRules", "The time you specified has already passed.");
+constexpr const char* kNoWeekday =
+    QT_TRANSLATE_NOOP("haltbox::SettingsRules",
+                      "In order to use the Weekday feature, you must select a day from the dropdown list.");
+constexpr const char* kWarningMinutes = QT_TRANSLATE_NOOP(
+    "haltbox::SettingsRules",
     "Please enter a valid value for the number of minutes before Termination to display the message.");
-const QString kNoCustomMessage =
-    QStringLiteral("To use the custom message feature, please enter a custom message.");
+constexpr const char* kNoCustomMessage = QT_TRANSLATE_NOOP(
+    "haltbox::SettingsRules", "To use the custom message feature, please enter a custom message.");
+
+QString said(const char* source)
+{
+    return QCoreApplication::translate(kContext, source);
+}
 
 const QString kPagePP = QStringLiteral("pp");
 const QString kPageTD = QStringLiteral("td");
@@ -46,11 +62,11 @@ bool pads(NumberField field)
 std::optional<Refusal> passwordRefusal(const PasswordProtectRecord& pp)
 {
     if (pp.Password.size() <= 4)
-        return Refusal{kPagePP, kPasswordShort};
+        return Refusal{kPagePP, said(kPasswordShort)};
     if (pp.Answer.isEmpty() || pp.Question.isEmpty())
-        return Refusal{kPagePP, kReminderMissing};
+        return Refusal{kPagePP, said(kReminderMissing)};
     if (pp.Answer.size() <= 5)
-        return Refusal{kPagePP, kAnswerShort};
+        return Refusal{kPagePP, said(kAnswerShort)};
     return std::nullopt;
 }
 
@@ -106,9 +122,9 @@ bool enteredTimePassed(const DialogInput& in, const QDateTime& now)
 std::optional<Refusal> warningRefusal(const DialogInput& in)
 {
     if (in.warningEnabled && readNumber(in.warningMinutes).value <= 0)
-        return Refusal{kPageWM, kWarningMinutes};
+        return Refusal{kPageWM, said(kWarningMinutes)};
     if (in.customMessage && in.message.isEmpty())
-        return Refusal{kPageWM, kNoCustomMessage};
+        return Refusal{kPageWM, said(kNoCustomMessage)};
     return std::nullopt;
 }
 
@@ -166,23 +182,36 @@ QString fieldRefusal(NumberField field, QStringView text, QStringView monthText,
     const int v = fieldValue(text);
     switch (field) {
     case NumberField::Month:
-        return v < 1 || v > 12 ? QStringLiteral("Invalid month entered. Please try again.") : QString();
+        return v < 1 || v > 12 ? said(QT_TRANSLATE_NOOP("haltbox::SettingsRules",
+                                                        "Invalid month entered. Please try again."))
+                               : QString();
     case NumberField::Day:
         return v < 1 || v > daysInMonth(fieldValue(monthText), fieldValue(yearText))
-                   ? QStringLiteral("Invalid day entered. Please try again.")
+                   ? said(QT_TRANSLATE_NOOP("haltbox::SettingsRules",
+                                            "Invalid day entered. Please try again."))
                    : QString();
     case NumberField::Year:
-        return v < today.year() ? QStringLiteral("Invalid year entered. Please try again.") : QString();
+        return v < today.year() ? said(QT_TRANSLATE_NOOP("haltbox::SettingsRules",
+                                                         "Invalid year entered. Please try again."))
+                                : QString();
     case NumberField::Hour:
-        return v < 0 || v > 23 ? QStringLiteral("Invalid hour entered. Please try again.") : QString();
+        return v < 0 || v > 23 ? said(QT_TRANSLATE_NOOP("haltbox::SettingsRules",
+                                                        "Invalid hour entered. Please try again."))
+                               : QString();
     case NumberField::Minute:
-        return v < 0 || v > 59 ? QStringLiteral("Invalid minute entered. Please try again.") : QString();
+        return v < 0 || v > 59 ? said(QT_TRANSLATE_NOOP("haltbox::SettingsRules",
+                                                        "Invalid minute entered. Please try again."))
+                               : QString();
     case NumberField::Second:
-        return v < 0 || v > 59 ? QStringLiteral("Invalid second entered. Please try again.") : QString();
+        return v < 0 || v > 59 ? said(QT_TRANSLATE_NOOP("haltbox::SettingsRules",
+                                                        "Invalid second entered. Please try again."))
+                               : QString();
     case NumberField::WarningMinutes:
-        return v <= 0 ? QStringLiteral("Please enter a valid value.") : QString();
+        return v <= 0 ? said(QT_TRANSLATE_NOOP("haltbox::SettingsRules", "Please enter a valid value."))
+                      : QString();
     case NumberField::MinutesAfter:
-        return v == 0 ? QStringLiteral("Please enter a non-zero value.") : QString();
+        return v == 0 ? said(QT_TRANSLATE_NOOP("haltbox::SettingsRules", "Please enter a non-zero value."))
+                      : QString();
     }
     return QString();
 }
@@ -216,7 +245,8 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
         return std::nullopt;
     case CheckedPage::Date:
         if (!in.useDate)
-            return in.weekday == 0 ? std::optional<Refusal>(Refusal{kPageTD, kNoWeekday}) : std::nullopt;
+            return in.weekday == 0 ? std::optional<Refusal>(Refusal{kPageTD, said(kNoWeekday)})
+                                   : std::nullopt;
         // In the Advanced Settings the date is judged against today only when the exact time is
         // used: the time-after start never looks at it.
         if (advanced && !in.exactTime)
@@ -225,7 +255,7 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
                 fieldsRefusal(in, kPageTD, {NumberField::Month, NumberField::Day, NumberField::Year}, today))
             return r;
         if (enteredDate(in) < today)
-            return Refusal{kPageTD, kDatePassed};
+            return Refusal{kPageTD, said(kDatePassed)};
         return std::nullopt;
     case CheckedPage::Time: {
         if (advanced && !in.exactTime)
@@ -237,7 +267,7 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
         const bool sameDay =
             in.useDate ? enteredDate(in) == today : !advanced && in.weekday == weekdayNumber(today);
         if (sameDay && enteredTimePassed(in, now))
-            return Refusal{kPageTT, kTimePassed};
+            return Refusal{kPageTT, said(kTimePassed)};
         return std::nullopt;
     }
     case CheckedPage::WarningMessage:
@@ -366,19 +396,21 @@ QString regResultText(RegResult code)
 {
     switch (code) {
     case regerr::AccessDenied:
-        return QStringLiteral("access was denied");
+        return said(QT_TRANSLATE_NOOP("haltbox::SettingsRules", "access was denied"));
     case regerr::LockViolation:
-        return QStringLiteral("the settings file stayed busy");
+        return said(QT_TRANSLATE_NOOP("haltbox::SettingsRules", "the settings file stayed busy"));
     case regerr::BadDatabase:
-        return QStringLiteral("the settings file is damaged");
+        return said(QT_TRANSLATE_NOOP("haltbox::SettingsRules", "the settings file is damaged"));
     case regerr::CantOpen:
-        return QStringLiteral("the settings file cannot be opened");
+        return said(QT_TRANSLATE_NOOP("haltbox::SettingsRules", "the settings file cannot be opened"));
     case regerr::CantRead:
-        return QStringLiteral("the settings file cannot be read");
+        return said(QT_TRANSLATE_NOOP("haltbox::SettingsRules", "the settings file cannot be read"));
     case regerr::CantWrite:
-        return QStringLiteral("the settings file cannot be written (the disk may be full or read-only)");
+        return said(
+            QT_TRANSLATE_NOOP("haltbox::SettingsRules",
+                              "the settings file cannot be written (the disk may be full or read-only)"));
     default:
-        return QStringLiteral("error %1").arg(code);
+        return said(QT_TRANSLATE_NOOP("haltbox::SettingsRules", "error %1")).arg(code);
     }
 }
 
