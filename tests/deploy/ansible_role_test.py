@@ -508,7 +508,7 @@ class AnsibleRole(unittest.TestCase):
         # Deactivation is forbidden, and no other moment takes the policy's place.
         self.assert_command(session.haltbox("--cancel"), 6, "",
                             "haltbox: You cannot deactivate Automatic Termination.\n")
-        self.assert_command(session.haltbox("--reboot", "--force", "+5"), 4, "",
+        self.assert_command(session.haltbox("--logoff", "+5"), 4, "",
                             "haltbox: Automatic Termination is already activated.\n")
         status = session.haltbox("--status")
         self.assertEqual((status.returncode, status.stdout.splitlines()[:4]), (0, lines[:4]))
