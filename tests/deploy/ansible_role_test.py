@@ -15,6 +15,7 @@ own (private session and system buses, home, store and configuration folder in t
 folder), and its command line (--status, --cancel, the activations) shows the policy in force.
 """
 
+import collections
 import datetime
 import grp
 import json
@@ -29,6 +30,7 @@ import sys
 import tempfile
 import time
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 
 ANSIBLE_DIR, REG_TOOL, PROGRAM = sys.argv[1:4]
 del sys.argv[1:4]
@@ -88,6 +90,7 @@ NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\n"
 BUS_NAME = "org.morvane.HaltBox"
 COMMAND_TIMEOUT = 60
 START_DEADLINE = 30
+CROWD = 100
 
 
 def reg_file(lines):
@@ -466,7 +469,8 @@ class AnsibleRole(unittest.TestCase):
         """A session of the test's own whose $XDG_CONFIG_DIRS is the staged etc/xdg, where it is
         early morning: (the session, its time zone)."""
         tz, zone = zone_with_local_hour(5)
-        session = PrivateSession(os.path.join(self.tmp, "session-" + stage),
+        # A short folder name: the buses' socket paths must stay within 108 bytes.
+        session = PrivateSession(tempfile.mkdtemp(prefix="session-", dir=self.tmp),
                                  os.path.join(self.stage(stage), "etc", "xdg"), tz)
         self.addCleanup(session.close)
         return session, zone
@@ -518,6 +522,19 @@ class AnsibleRole(unittest.TestCase):
         # changes nothing.
         user_entry = os.path.join(session.config_home, "autostart", "haltbox.desktop")
         self.assertEqual(autostart_command(user_entry)[1:], command[1:])
+
+    def test_a_refusal_is_the_one_line_on_standard_error_also_with_many_commands_at_once(self):
+        # A refused command ends right after its answer. Many at once, so that a command process
+        # ends while its bus connection is still busy with the answer: nothing else may be printed.
+        self.assert_ran(self.lab)
+        session, _ = self.session("lab")
+        session.wait_for_program(session.start("/ata", "/m"))
+        self.assertEqual(session.haltbox("--status").returncode, 0, session.log())
+        with ThreadPoolExecutor(4) as pool:
+            runs = list(pool.map(lambda _: session.haltbox("--cancel"), range(CROWD)))
+        answers = collections.Counter((r.returncode, r.stdout, r.stderr) for r in runs)
+        self.assertEqual(answers, {
+            (6, "", "haltbox: You cannot deactivate Automatic Termination.\n"): CROWD})
 
     def test_a_policy_of_the_type_refuses_every_activation_from_the_command_line(self):
         self.assert_ran(self.type_fixed)
