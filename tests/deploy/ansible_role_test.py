@@ -7,19 +7,30 @@ The example playbook lab.yml is run with Debian's ansible-core, connection local
 put under a staging folder inside a temporary folder and the package left alone, so nothing outside
 the temporary folder is written. The files it writes are checked byte for byte, by their modes and
 owner, by desktop-file-validate, and by haltbox-reg, which imports them into a temporary store and
-exports them again unchanged. A second run must change nothing.
+exports them again unchanged, and reads them through $XDG_CONFIG_DIRS. A second run must change
+nothing.
+
+Then the built program runs with $XDG_CONFIG_DIRS at a staging folder, in a session of the test's
+own (private session and system buses, home, store and configuration folder in the temporary
+folder), and its command line (--status, --cancel, the activations) shows the policy in force.
 """
 
+import collections
+import datetime
 import grp
 import json
 import os
 import pwd
 import re
+import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 
 ANSIBLE_DIR, REG_TOOL, PROGRAM = sys.argv[1:4]
 del sys.argv[1:4]
@@ -45,7 +56,8 @@ LAB_MACHINE = [
 ]
 LAB_POLICY_VALUES = {
     "sdeaca": "0", "stdusd": "0", "stdwkd": "8", "sttexa": "1", "stthou": "17", "sttmin": "30",
-    "sttsec": "0", "sttype": "0", "sttypf": "0", "sustart": "1", "susuact": "1", "swmsen": "1",
+    "sttsec": "0", "sttype": "0", "sttypf": "0", "suinter": "0", "sustart": "1", "susuact": "1",
+    "swmsen": "1",
 }
 LAB_POLICIES = (["Windows Registry Editor Version 5.00", "",
                  "[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]"] +
@@ -71,9 +83,167 @@ AWKWARD_STORED = {
     "approe": "0",
 }
 
+# A policy for the command line's activations: the type is fixed, a plain log off.
+TYPE_POLICY = {"attype": "0", "attypf": False}
+
+NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\n"
+BUS_NAME = "org.morvane.HaltBox"
+COMMAND_TIMEOUT = 60
+START_DEADLINE = 30
+CROWD = 100
+
 
 def reg_file(lines):
     return BOM + "\r\n".join(lines).encode("utf-16-le")
+
+
+def wait_until(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def zone_with_local_hour(hour):
+    """A time zone of a whole number of hours in which the hour of the day is now the given one (or,
+    at the turn of an hour, the next): its TZ text and its Python zone. The program runs there, so
+    that a moment of the afternoon is hours away whenever the test runs."""
+    offset = (hour - datetime.datetime.now(datetime.timezone.utc).hour) % 24
+    if offset > 12:
+        offset -= 24
+    return "<%+03d>%d" % (offset, -offset), datetime.timezone(datetime.timedelta(hours=offset))
+
+
+def autostart_command(entry):
+    """The command of an autostart entry's Exec line, as words."""
+    with open(entry, encoding="utf-8") as f:
+        execs = [line[len("Exec="):] for line in f.read().splitlines() if line.startswith("Exec=")]
+    if len(execs) != 1:
+        raise AssertionError("%s has %d Exec lines" % (entry, len(execs)))
+    return shlex.split(execs[0])
+
+
+class PrivateSession:
+    """A desktop session of the test's own for the built program: a private session bus, a private
+    system bus with nobody on it (so nothing the program asks for reaches the machine's), and the
+    home, the configuration folder, the settings store and the runtime folder in a temporary
+    folder. The program and its commands run with these and a time zone of the test's choice."""
+
+    def __init__(self, folder, config_dirs, tz):
+        self.folder = folder
+        self.procs = []
+        self.config_home = os.path.join(folder, "config")
+        self.store = os.path.join(folder, "store", "registry.sqlite")
+        self.log_path = os.path.join(folder, "haltbox.log")
+        os.makedirs(os.path.join(folder, "home"))
+        os.makedirs(os.path.join(folder, "runtime"), mode=0o700)
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("DBUS_", "XDG_", "QT_", "DISPLAY", "WAYLAND", "HALTBOX_",
+                                         "LC_", "LANG", "TZ"))}
+        self.env.update({
+            "HOME": os.path.join(folder, "home"),
+            "XDG_CONFIG_HOME": self.config_home,
+            "XDG_CONFIG_DIRS": config_dirs,
+            "XDG_RUNTIME_DIR": os.path.join(folder, "runtime"),
+            "HALTBOX_REGISTRY": self.store,
+            "QT_QPA_PLATFORM": "offscreen",
+            "LANG": "C.UTF-8",
+            "TZ": tz,
+        })
+        try:
+            self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self._bus("system")
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus("session")
+        except BaseException:
+            self.close()
+            raise
+
+    def _bus(self, name):
+        socket = os.path.join(self.folder, name + "-bus")
+        p = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                              "--address=unix:path=" + socket, "--print-address=1"],
+                             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True, start_new_session=True)
+        self.procs.append(p)
+        address = p.stdout.readline().strip()
+        if not address:
+            raise AssertionError("the private %s bus did not start" % name)
+        return address
+
+    def _own_env(self, config_dirs=None):
+        env = dict(self.env)
+        if config_dirs is not None:
+            env["XDG_CONFIG_DIRS"] = config_dirs
+        # Never hand the program a bus that is not this session's own.
+        for key in ("DBUS_SYSTEM_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
+            if ("unix:path=" + self.folder + "/") not in env.get(key, ""):
+                raise AssertionError("refusing to start the program: %s is not the test's bus" % key)
+        return env
+
+    def haltbox(self, *args, config_dirs=None):
+        """A run of the program's command line, to its end."""
+        return subprocess.run([PROGRAM, *args], env=self._own_env(config_dirs),
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True, timeout=COMMAND_TIMEOUT)
+
+    def start(self, *switches):
+        """The program, started to stay, its output in the session's log."""
+        with open(self.log_path, "a") as log:
+            p = subprocess.Popen([PROGRAM, *switches], env=self._own_env(), stdin=subprocess.DEVNULL,
+                                 stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        self.procs.append(p)
+        return p
+
+    def log(self):
+        try:
+            with open(self.log_path, errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def _ask_bus(self, method):
+        run = subprocess.run(
+            ["dbus-send", "--bus=" + self.env["DBUS_SESSION_BUS_ADDRESS"], "--print-reply",
+             "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+             "org.freedesktop.DBus." + method, "string:" + BUS_NAME],
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+            timeout=COMMAND_TIMEOUT)
+        return run.stdout if run.returncode == 0 else ""
+
+    def program_running(self):
+        """Whether a program holds the session's bus name."""
+        return "boolean true" in self._ask_bus("NameHasOwner")
+
+    def wait_for_program(self, program):
+        wait_until(lambda: program.poll() is not None or self.program_running(), START_DEADLINE,
+                   "the program to take its bus name")
+        if program.poll() is not None:
+            raise AssertionError("the program ended with %d:\n%s" % (program.returncode, self.log()))
+
+    def close(self):
+        # A program that a command started on its own is none of ours to wait for: it is found
+        # by the bus name and ended first.
+        if len(self.procs) >= 2 and self.procs[1].poll() is None:
+            owner = re.search(r"uint32 (\d+)", self._ask_bus("GetConnectionUnixProcessID"))
+            if owner and int(owner.group(1)) not in [p.pid for p in self.procs]:
+                os.kill(int(owner.group(1)), signal.SIGTERM)
+                try:
+                    wait_until(lambda: not self.program_running(), 10, "a started program to end")
+                except AssertionError:
+                    os.kill(int(owner.group(1)), signal.SIGKILL)
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                os.killpg(p.pid, signal.SIGTERM)
+        for p in reversed(self.procs):
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, signal.SIGKILL)
+                p.wait()
+            if p.stdout is not None:
+                p.stdout.close()
+        self.procs = []
+
 
 
 class AnsibleRole(unittest.TestCase):
@@ -112,6 +282,9 @@ class AnsibleRole(unittest.TestCase):
                                haltbox_policies={}, haltbox_autostart_all_users=False)
         cls.awkward_again = cls.play("awkward", haltbox_machine_defaults=AWKWARD_DEFAULTS,
                                      haltbox_policies={}, haltbox_autostart_all_users=False)
+        # Stage "type": lab.yml whose policy fixes the type of a manual activation instead.
+        cls.type_fixed = cls.play("type", haltbox_policies=TYPE_POLICY,
+                                  haltbox_autostart_all_users=False)
 
     @classmethod
     def tearDownClass(cls):
@@ -273,10 +446,7 @@ class AnsibleRole(unittest.TestCase):
                 self.assertIn(message, output)
                 self.assertEqual(self.read(policies), before)
 
-    # --- Once the program reads the system files -------------------------------------------------
-    # The program and haltbox-reg are to read machine.reg and policies.reg from the first folder of
-    # $XDG_CONFIG_DIRS. Until they do, haltbox-reg refuses HKLM and these checks are skipped with
-    # that reason; from then on they run.
+    # --- The staged files, read by haltbox-reg and by the program ----------------------------------
     def system_env(self, stage):
         env = dict(self.env)
         env["XDG_CONFIG_DIRS"] = os.path.join(self.stage(stage), "etc", "xdg")
@@ -291,19 +461,98 @@ class AnsibleRole(unittest.TestCase):
         run = self.reg(store, "add", "HKCU\\" + SETTINGS_KEY, "/v", "sdeaca", "/d", "1", "/f", env=env)
         self.assertEqual(run.returncode, 0, run.stderr)
         run = self.reg(store, "query", "HKLM\\" + POLICIES_KEY, env=env)
-        if run.returncode != 0 and "only HKEY_CURRENT_USER" in run.stderr:
-            self.skipTest("haltbox-reg does not read the system files yet: " + run.stderr.strip())
         self.assertEqual(run.returncode, 0, run.stderr)
         for name, value in LAB_POLICY_VALUES.items():
             self.assertRegex(run.stdout, r"(?mi)^    %s    REG_SZ    %s$" % (name, value))
 
+    def session(self, stage):
+        """A session of the test's own whose $XDG_CONFIG_DIRS is the staged etc/xdg, where it is
+        early morning: (the session, its time zone)."""
+        tz, zone = zone_with_local_hour(5)
+        # A short folder name: the buses' socket paths must stay within 108 bytes.
+        session = PrivateSession(tempfile.mkdtemp(prefix="session-", dir=self.tmp),
+                                 os.path.join(self.stage(stage), "etc", "xdg"), tz)
+        self.addCleanup(session.close)
+        return session, zone
+
+    def assert_command(self, run, exit_code, out, err):
+        self.assertEqual((run.returncode, run.stdout, run.stderr), (exit_code, out, err))
+
     def test_the_program_obeys_the_staged_policy(self):
-        # To do once the program reads the system files and has --status: on a private session
-        # bus (tests/e2e, tests/desktop_bus) with XDG_CONFIG_DIRS from system_env("lab") and an
-        # empty user store, start "haltbox /ata /m" as the autostart entry does; then
-        # "haltbox --status" prints activated=1, the moment today (or tomorrow) at 17:30:00 and
-        # the type logoff, and "haltbox --cancel" is refused since deactivation is forbidden.
-        self.skipTest("the program does not read the system files yet")
+        self.assert_ran(self.lab)
+        session, zone = self.session("lab")
+        # The user's own store says otherwise on every point the policy fixes.
+        for name, data in [("sustart", "0"), ("suinter", "1"), ("susuact", "0"), ("stthou", "9"),
+                           ("sttype", "2"), ("sttypf", "1"), ("sdeaca", "1")]:
+            run = self.reg(session.store, "add", "HKCU\\" + SETTINGS_KEY, "/v", name, "/d", data,
+                           "/f", env=session.env)
+            self.assertEqual(run.returncode, 0, run.stderr)
+        self.assert_command(session.haltbox("--status"), 3, NOT_ACTIVATED, "")
+
+        # Started as the staged autostart entry starts it in every user's session.
+        command = autostart_command(self.path("lab", "autostart", "haltbox.desktop"))
+        self.assertEqual(command[0], "haltbox")
+        session.wait_for_program(session.start(*command[1:]))
+
+        # Activated at start-up from the policy: log off plainly at 17:30 today.
+        before = datetime.datetime.now(zone)
+        status = session.haltbox("--status")
+        after = datetime.datetime.now(zone)
+        moment = datetime.datetime.combine(before.date(), datetime.time(17, 30), zone)
+        self.assertEqual((status.returncode, status.stderr), (0, ""), session.log())
+        lines = status.stdout.splitlines()
+        self.assertEqual(lines[:4], ["activated=yes", "moment=" + moment.isoformat(), "type=logoff",
+                                     "forced=no"], status.stdout)
+        self.assertEqual(len(lines), 5, status.stdout)
+        self.assertRegex(lines[4], r"^seconds_left=\d+$")
+        left = int(lines[4].split("=")[1])
+        self.assertGreaterEqual(left, int((moment - after).total_seconds()))
+        self.assertLessEqual(left, int((moment - before).total_seconds()) + 1)
+
+        # Deactivation is forbidden, and no other moment takes the policy's place.
+        self.assert_command(session.haltbox("--cancel"), 6, "",
+                            "haltbox: You cannot deactivate Automatic Termination.\n")
+        self.assert_command(session.haltbox("--logoff", "+5"), 4, "",
+                            "haltbox: Automatic Termination is already activated.\n")
+        status = session.haltbox("--status")
+        self.assertEqual((status.returncode, status.stdout.splitlines()[:4]), (0, lines[:4]))
+
+        # The user's own start-up entry follows the policy, not the user's store: it starts the
+        # program as the system's entry does, so the one that takes the other's place at log-in
+        # changes nothing.
+        user_entry = os.path.join(session.config_home, "autostart", "haltbox.desktop")
+        self.assertEqual(autostart_command(user_entry)[1:], command[1:])
+
+    def test_a_refusal_is_the_one_line_on_standard_error_also_with_many_commands_at_once(self):
+        # A refused command ends right after its answer. Many at once, so that a command process
+        # ends while its bus connection is still busy with the answer: nothing else may be printed.
+        self.assert_ran(self.lab)
+        session, _ = self.session("lab")
+        session.wait_for_program(session.start("/ata", "/m"))
+        self.assertEqual(session.haltbox("--status").returncode, 0, session.log())
+        with ThreadPoolExecutor(4) as pool:
+            runs = list(pool.map(lambda _: session.haltbox("--cancel"), range(CROWD)))
+        answers = collections.Counter((r.returncode, r.stdout, r.stderr) for r in runs)
+        self.assertEqual(answers, {
+            (6, "", "haltbox: You cannot deactivate Automatic Termination.\n"): CROWD})
+
+    def test_a_policy_of_the_type_refuses_every_activation_from_the_command_line(self):
+        self.assert_ran(self.type_fixed)
+        session, _ = self.session("type")
+        refused = "haltbox: The moment and the type of Automatic Termination are set by your " \
+                  "administrator.\n"
+        # No program runs: refused before one is started.
+        self.assert_command(session.haltbox("--logoff", "+5"), 9, "", refused)
+        self.assertFalse(session.program_running())
+
+        # The running program refuses too, also a command that does not see the policy itself.
+        session.wait_for_program(session.start("/m", "/ns"))
+        empty = os.path.join(self.tmp, "no-system-files")
+        os.makedirs(empty, exist_ok=True)
+        for command in [("--logoff", "+5"), ("--shutdown", "--force", "2099-01-01", "12:00")]:
+            with self.subTest(command=" ".join(command)):
+                self.assert_command(session.haltbox(*command, config_dirs=empty), 9, "", refused)
+        self.assert_command(session.haltbox("--status"), 3, NOT_ACTIVATED, "")
 
 
 if __name__ == "__main__":

@@ -89,7 +89,15 @@ QDBusMessage DbusCommandClient::call(const QString& method, const QVariantList& 
         QDBusMessage::createMethodCall(DbusSessionInstance::kBusName, DbusSessionInstance::kObjectPath,
                                        DbusSessionInstance::kInterface, method);
     m.setArguments(args);
-    return m_bus.call(m, QDBus::Block, m_timeoutMs);
+    const QDBusMessage reply = m_bus.call(m, QDBus::Block, m_timeoutMs);
+    // Qt's bus thread hands an error answer to this thread and only then passes it on to its own
+    // error signal, with the answer's types: when this short-lived process ends meanwhile, that
+    // finds the registry of types gone and prints a warning after the command's one line. The bus
+    // thread takes the answers of a connection one after another, so one more call on it returns
+    // only once the error answer is through.
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        m_bus.call(daemonCall(u"GetId"_s, {}), QDBus::Block, m_timeoutMs);
+    return reply;
 }
 
 CommandReply DbusCommandClient::replyOf(const QDBusMessage& reply)
