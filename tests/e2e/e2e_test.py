@@ -414,10 +414,13 @@ def mock_calls(log):
     return mock_calls(log)
 
 
-def screenshots(build, out_dir):
+def screenshots(build, out_dir, lang="C.UTF-8"):
+    """The main window, deactivated and activated, in the locale given (C.UTF-8: the Linux
+    wording; de_DE.UTF-8: German)."""
     os.makedirs(out_dir, exist_ok=True)
     c = Checks()
     with Desktop(build) as desk:
+        desk.env["LANG"] = lang
         moment = (datetime.datetime.now() + datetime.timedelta(hours=2)).replace(microsecond=0)
         values = {"sttexa": 1, "stdusd": 1, "sctdwn": 1, "sdeaca": 1, "spproe": 0, "swmsen": 0,
                   "snamee": 1, "snamen": "Alex", "sttype": 1, "sttypf": 1}
@@ -453,7 +456,7 @@ def main():
         if scenario == "disk-ejection":
             return disk_ejection(build)
         if scenario == "screenshots":
-            return screenshots(build, sys.argv[3])
+            return screenshots(build, *sys.argv[3:5])
     except HarnessError as e:
         print(f"FAILED {e}")
         print("0 passed, 1 failed")
