@@ -4,6 +4,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
 #include <QLabel>
@@ -67,7 +68,7 @@ Form5::Form5(const ActiveTerminationRecord& active, QWidget* parent, const QLoca
 
 void Form5::buildControls()
 {
-    setFixedSize(twipsToPixels(this, 5175), twipsToPixels(this, 4095));
+    setTwipsSize(this, 5175, 4095);
     if (const QScreen* screen = this->screen()) {
         QRect frame = rect();
         frame.moveCenter(screen->availableGeometry().center());

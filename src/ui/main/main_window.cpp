@@ -15,6 +15,7 @@
 #include "ui/common/menus.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main/password_box.h"
 #include "ui/main/side_windows.h"
@@ -194,7 +195,7 @@ Form1::~Form1()
 
 void Form1::buildControls()
 {
-    setFixedSize(twipsToPixels(this, 5295), twipsToPixels(this, 5655));
+    setTwipsSize(this, 5295, 5655);
     const Controls c = makeControls(this, kForm1Controls);
     m_frmAT = c.get<QGroupBox>("frmAT");
     m_lblAT = c.get<QLabel>("lblAT");

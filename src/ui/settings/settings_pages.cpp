@@ -85,8 +85,8 @@ void SettingsPage::fitTexts(QWidget* page)
     // hidden frame would otherwise keep the desktop's size).
     for (QWidget* control : page->findChildren<QWidget*>())
         control->setFont(page->font());
-    // Texts are placed for an 8 point font of narrow letters; a wider desktop font draws the texts
-    // that would not fit their places a little smaller, so that none is cut or runs into the next.
+    // Texts are placed for an 8 point font of narrow letters; where a wider or larger font needs more
+    // room, the page's twips layout grows the control and moves what lies beside and under it.
     for (QLabel* label : page->findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue;

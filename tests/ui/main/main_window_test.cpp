@@ -81,8 +81,18 @@ TEST_F(MainWindow, HiddenWindowRestsItsClockAndShowsTheTimeAgainWhenShown)
 TEST_F(MainWindow, LaidOutInTwips)
 {
     Form1& w = window();
-    EXPECT_EQ(w.size(), QSize(twipsToPixels(&w, 5295), twipsToPixels(&w, 5655)));
-    EXPECT_EQ(find<QLineEdit>("txtPassword")->geometry(), twipsRect(&w, 960, 1440, 2895, 285));
+    // Never smaller than its size in twips; larger only where a text needs more room than its place
+    // (no text is drawn smaller to fit).
+    EXPECT_GE(w.width(), twipsToPixels(&w, 5295));
+    EXPECT_GE(w.height(), twipsToPixels(&w, 5655));
+    // The password field keeps its place, moved right by as much as its caption had to grow.
+    auto* caption = find<QLabel>("lblPasswordText");
+    const QRect captionPlace = twipsRect(&w, 120, 1460, 735, 255);
+    EXPECT_EQ(caption->pos(), captionPlace.topLeft());
+    EXPECT_GE(caption->width(), captionPlace.width());
+    EXPECT_EQ(find<QLineEdit>("txtPassword")->geometry(),
+              twipsRect(&w, 960, 1440, 2895, 285).translated(caption->width() - captionPlace.width(), 0));
+    EXPECT_GE(caption->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_EQ(find<QGroupBox>("frmActivated")->pos(), twipsRect(&w, 120, 840, 0, 0).topLeft());
     // The main menu opens at the centre of btnMenu.
     EXPECT_EQ(w.btnMenuPopupPoint(),
