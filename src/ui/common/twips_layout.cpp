@@ -53,7 +53,7 @@ QSize labelNeed(const QLabel* label, int width)
         return {0, std::max(0, label->heightForWidth(width))};
     }
     const QVariant measured = label->property(kMeasuredTextProperty);
-    const QString text = measured.isValid() ? measured.toString()
+    const QString text = measured.isValid()          ? measured.toString()
                          : label->buddy() != nullptr ? withoutAccessKey(label->text())
                                                      : label->text();
     const QFontMetrics metrics(label->font());
@@ -94,7 +94,8 @@ QSize listNeed(const QListWidget* list)
     const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     int width = widest + 2 * textMargin + 2 * list->frameWidth();
     if (list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
-        (list->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && rows > list->height() - 2 * list->frameWidth()))
+        (list->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+         rows > list->height() - 2 * list->frameWidth()))
         width += style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     return {width, 0};
 }
@@ -125,7 +126,8 @@ QSize groupNeed(const QGroupBox* box)
 QSize fieldNeed(const QWidget* field, bool framed)
 {
     const QFontMetrics metrics(field->font());
-    const int frame = framed ? 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
+    const int frame =
+        framed ? 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
     return {0, metrics.height() + frame};
 }
 
@@ -284,7 +286,8 @@ TwipsLayout::Arrangement TwipsLayout::arrange() const
             narrowW[i] = std::max(0, -need);
     }
     shareGrowth(growW);
-    std::stable_sort(order.begin(), order.end(), [&base](size_t a, size_t b) { return base[a].x() < base[b].x(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&base](size_t a, size_t b) { return base[a].x() < base[b].x(); });
     std::vector<int> moveX(n, 0);
     for (size_t k = 0; k < n; ++k) {
         const size_t i = order[k];
@@ -303,7 +306,8 @@ TwipsLayout::Arrangement TwipsLayout::arrange() const
         growH[i] = std::max(0, neededSize(widgets[i], width).height() - base[i].height());
     }
     shareGrowth(growH);
-    std::stable_sort(order.begin(), order.end(), [&base](size_t a, size_t b) { return base[a].y() < base[b].y(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&base](size_t a, size_t b) { return base[a].y() < base[b].y(); });
     std::vector<int> moveY(n, 0);
     for (size_t k = 0; k < n; ++k) {
         const size_t i = order[k];
@@ -320,7 +324,8 @@ TwipsLayout::Arrangement TwipsLayout::arrange() const
         for (size_t i = 0; i < n; ++i) {
             if (growW[i] > 0 || growH[i] > 0)
                 qWarning("grow %s in %s: %d x %d (base %d x %d)", qUtf8Printable(widgets[i]->objectName()),
-                         qUtf8Printable(holder->objectName()), growW[i], growH[i], base[i].width(), base[i].height());
+                         qUtf8Printable(holder->objectName()), growW[i], growH[i], base[i].width(),
+                         base[i].height());
         }
     }
     result.places.resize(n);
@@ -330,21 +335,30 @@ TwipsLayout::Arrangement TwipsLayout::arrange() const
     int bottom = 0;
     for (size_t i = 0; i < n; ++i) {
         const QRect& b = base[i];
-        result.places[i] =
-            QRect(b.x() + moveX[i], b.y() + moveY[i], b.width() + growW[i] - narrowW[i], b.height() + growH[i]);
+        result.places[i] = QRect(b.x() + moveX[i], b.y() + moveY[i], b.width() + growW[i] - narrowW[i],
+                                 b.height() + growH[i]);
         baseRight = std::max(baseRight, b.x() + b.width());
         baseBottom = std::max(baseBottom, b.y() + b.height());
         right = std::max(right, result.places[i].x() + result.places[i].width());
         bottom = std::max(bottom, result.places[i].y() + result.places[i].height());
     }
     const QSize own = baseSize(base);
-    result.size = QSize(own.width() + std::max(0, right - baseRight), own.height() + std::max(0, bottom - baseBottom));
+    result.size =
+        QSize(own.width() + std::max(0, right - baseRight), own.height() + std::max(0, bottom - baseBottom));
     return result;
 }
 
 QSize TwipsLayout::grownSize() const
 {
     return arrange().size;
+}
+
+QSize TwipsLayout::smallestSize() const
+{
+    std::vector<QRect> bases;
+    for (const Entry& entry : m_entries)
+        bases.push_back(entry.place ? twipsRect(parentWidget(), *entry.place) : entry.pixels);
+    return baseSize(bases);
 }
 
 QRect TwipsLayout::placeOf(const QWidget* control) const

@@ -48,6 +48,8 @@ public:
 
     // Where the controls go and how big the holder gets, at the holder's screen density.
     QSize grownSize() const;
+    // The holder's size before anything grew: its size in twips, or its place's in its holder.
+    QSize smallestSize() const;
     QRect placeOf(const QWidget* control) const;
 
     void addItem(QLayoutItem* item) override;

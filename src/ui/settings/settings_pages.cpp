@@ -90,7 +90,8 @@ void SettingsPage::fitTexts(QWidget* page)
     for (QLabel* label : page->findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue;
-        if (label->height() < 2 * label->fontMetrics().lineSpacing())
+        // A place one line high holds one line, whatever the font; a taller place wraps its text.
+        if (label->height() < twipsToPixels(label, kLine + kLine / 2))
             setFittedText(label, label->text());
         else
             fitWrappedText(label);

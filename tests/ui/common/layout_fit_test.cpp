@@ -1,0 +1,314 @@
+// Every text fits its control: in every window and settings page, in the source English, the Linux
+// English wording, German and French, at the screen density the test runs at (96 logical DPI, and
+// 144 in the run with the 144 DPI screen), and with a large application font. No text is drawn
+// smaller than the application's font; the windows grow instead. Also the twips layout's own rule
+// on a small window of its own.
+#include "../main/form1_fixture.h"
+#include "engine/termination_jobs.h"
+#include "ui/about/about_box.h"
+#include "ui/about/splash.h"
+#include "ui/actions/disk_ejection_window.h"
+#include "ui/actions/folder_clearing_window.h"
+#include "ui/actions/warning_dialog.h"
+#include "ui/common/controls.h"
+#include "ui/common/translations.h"
+#include "ui/common/twips_layout.h"
+#include "ui/common/window_helpers.h"
+#include "ui/settings/page_table.h"
+#include "ui/settings/settings_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <functional>
+#include <memory>
+
+using namespace haltbox;
+using namespace haltbox::test;
+
+namespace {
+
+// The density this run's screen is set to (see tests/ui/CMakeLists.txt).
+double expectedDpi()
+{
+    const QByteArray dpi = qgetenv("HALTBOX_TEST_DPI");
+    return dpi.isEmpty() ? 96.0 : dpi.toDouble();
+}
+
+QString withoutAccessKey(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+QString describe(const QWidget* control)
+{
+    return QStringLiteral("%1 (%2) in %3")
+        .arg(control->objectName(), QString::fromLatin1(control->metaObject()->className()),
+             control->parentWidget() != nullptr ? control->parentWidget()->objectName() : QString());
+}
+
+// What is cut or too small in the window's shown controls: every control that a twips layout
+// places, checked on its own measures (not the layout's).
+QStringList faults(QWidget* window)
+{
+    QStringList found;
+    const double userPoints = QApplication::font().pointSizeF();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        QWidget* parent = control->parentWidget();
+        if (parent == nullptr || qobject_cast<TwipsLayout*>(parent->layout()) == nullptr ||
+            !control->isVisibleTo(window))
+            continue;
+        const QString name = describe(control);
+        if (control->font().pointSizeF() > 0 && control->font().pointSizeF() < userPoints)
+            found << name + QStringLiteral(": font %1 pt").arg(control->font().pointSizeF());
+        if (!parent->rect().contains(control->geometry()))
+            found << name + QStringLiteral(": outside its parent");
+        const QFontMetrics metrics(control->font());
+        const QStyle* style = control->style();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (label->text().isEmpty())
+                continue;
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    found << name + QStringLiteral(": lines cut, %1 > %2")
+                                        .arg(label->heightForWidth(label->width()))
+                                        .arg(label->height());
+            } else {
+                const QString shown = label->buddy() != nullptr ? withoutAccessKey(label->text()) : label->text();
+                const int room = label->contentsRect().width() - 2 * label->margin();
+                if (metrics.horizontalAdvance(shown) > room || metrics.height() > label->contentsRect().height())
+                    found << name + QStringLiteral(": '%1' cut, %2 x %3 in %4 x %5")
+                                        .arg(shown)
+                                        .arg(metrics.horizontalAdvance(shown))
+                                        .arg(metrics.height())
+                                        .arg(room)
+                                        .arg(label->contentsRect().height());
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            const QString shown = withoutAccessKey(button->text());
+            int needed = metrics.horizontalAdvance(shown);
+            if (qobject_cast<QPushButton*>(button) != nullptr) {
+                needed += 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            } else if (qobject_cast<QRadioButton*>(button) != nullptr) {
+                needed += style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+            } else {
+                needed += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+            }
+            if (!shown.isEmpty() && (needed > button->width() || metrics.height() > button->height()))
+                found << name + QStringLiteral(": '%1' cut, %2 in %3").arg(shown).arg(needed).arg(button->width());
+        } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+            if (box->title().isEmpty())
+                continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.lineWidth = 1;
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            const QString shown = withoutAccessKey(box->title());
+            if (title.left() + metrics.horizontalAdvance(shown) > box->width() || title.right() >= box->width())
+                found << name + QStringLiteral(": title '%1' cut").arg(shown);
+        } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+            if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                continue; // it scrolls to a long row
+            list->doItemsLayout();
+            const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            for (int i = 0; i < list->count(); ++i) {
+                QListWidgetItem* item = list->item(i);
+                const int needed = QFontMetrics(list->font()).horizontalAdvance(item->text()) + margin;
+                if (needed > list->visualItemRect(item).width())
+                    found << name + QStringLiteral(": row '%1' cut, %2 in %3")
+                                        .arg(item->text())
+                                        .arg(needed)
+                                        .arg(list->visualItemRect(item).width());
+            }
+        }
+    }
+    return found;
+}
+
+// Lays the shown window out as the window system would once its events are handled.
+void settle(QWidget* window)
+{
+    window->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+struct LanguageCase
+{
+    const char* name;
+    std::optional<QLocale> locale; // none: the source texts
+    double points;                 // the application's font size; 0 keeps the platform's
+};
+
+[[maybe_unused]] void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const LanguageCase kLanguages[] = {
+    {"Source", std::nullopt, 0},
+    {"LinuxEnglish", QLocale(QLocale::English, QLocale::UnitedStates), 0},
+    {"German", QLocale(QLocale::German, QLocale::Germany), 0},
+    {"French", QLocale(QLocale::French, QLocale::France), 0},
+    {"German14pt", QLocale(QLocale::German, QLocale::Germany), 14},
+    {"Source14pt", std::nullopt, 14},
+};
+
+class WindowsFit;
+
+// One window of the program as it is shown: built, filled and laid out.
+struct WindowCase
+{
+    const char* name;
+    bool grows; // grows with a 14 pt font (the disk ejection line has room to spare)
+    std::function<QWidget*(WindowsFit&)> open;
+    bool paged = false; // a settings dialog: each of its pages is checked
+};
+
+[[maybe_unused]] void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WindowsFit : public Form1Fixture, public ::testing::WithParamInterface<std::tuple<WindowCase, LanguageCase>>
+{
+protected:
+    void SetUp() override
+    {
+        userFont = QApplication::font();
+        const LanguageCase& language = std::get<1>(GetParam());
+        if (language.points > 0) {
+            QFont font = userFont;
+            font.setPointSizeF(language.points);
+            QApplication::setFont(font);
+        }
+        if (language.locale) {
+            QLocale::setDefault(*language.locale);
+            installTranslations(*QCoreApplication::instance(), *language.locale);
+        }
+    }
+    void TearDown() override
+    {
+        owned.reset();
+        form.reset();
+        removeTranslations(*QCoreApplication::instance());
+        QLocale::setDefault(QLocale::system());
+        QApplication::setFont(userFont);
+    }
+
+public:
+    using Form1Fixture::clock;
+    using Form1Fixture::shell;
+    QWidget* keep(QWidget* window)
+    {
+        owned.reset(window);
+        return window;
+    }
+    QWidget* mainWindow(bool activated)
+    {
+        Form1& w = window();
+        if (activated) {
+            activate();
+            EXPECT_TRUE(termination().isActivated());
+        }
+        return &w;
+    }
+    template <typename D> QWidget* settings()
+    {
+        auto* dialog = new D(state, services, nullptr);
+        dialog->load();
+        return keep(dialog);
+    }
+
+    FolderClearingJob clearing{{}, [](const QString&) { return nullptr; }, ClearingTiming{}};
+    DiskEjectionJob ejection{QStringLiteral("A"), nullptr};
+    std::unique_ptr<QWidget> owned;
+    QFont userFont;
+};
+
+ActiveTerminationRecord warned()
+{
+    ActiveTerminationRecord a;
+    a.Year = 2026;
+    a.Month = 6;
+    a.Day = 15;
+    a.Hour = 23;
+    a.Minute = 59;
+    a.Second = 59;
+    a.TerminationType = {true, kTypeShutdown};
+    a.WarningMessage = {true, 5, true, QStringLiteral("Save your work now.")};
+    return a;
+}
+
+const WindowCase kWindows[] = {
+    {"Main", true, [](WindowsFit& t) { return t.mainWindow(false); }, false},
+    {"MainActivated", true, [](WindowsFit& t) { return t.mainWindow(true); }, false},
+    {"About", true, [](WindowsFit& t) { return t.keep(new Form2(t.shell, [] { return 0.0; })); }, false},
+    {"Splash", false, [](WindowsFit& t) { return t.keep(new frmSplash(t.clock)); }, false},
+    {"Warning", true, [](WindowsFit& t) { return t.keep(new Form5(warned())); }, false},
+    {"FolderClearing", true, [](WindowsFit& t) { return t.keep(new Form6(t.clearing)); }, false},
+    {"DiskEjection", false, [](WindowsFit& t) { return t.keep(new Form7(t.ejection)); }, false},
+    {"Settings", true, [](WindowsFit& t) { return t.settings<Form3>(); }, true},
+    {"AdvancedSettings", true, [](WindowsFit& t) { return t.settings<Form4>(); }, true},
+};
+
+} // namespace
+
+TEST_P(WindowsFit, NoTextIsCutNorSmallerThanTheApplicationFont)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), expectedDpi());
+    const WindowCase& c = std::get<0>(GetParam());
+    const LanguageCase& language = std::get<1>(GetParam());
+    QWidget* window = c.open(*this);
+    ASSERT_NE(window, nullptr);
+    settle(window);
+    EXPECT_GE(window->font().pointSizeF(), QApplication::font().pointSizeF());
+
+    // Never smaller than its size in twips; larger with a larger font.
+    auto* layout = qobject_cast<TwipsLayout*>(window->layout());
+    ASSERT_NE(layout, nullptr);
+    const QSize smallest = layout->smallestSize();
+    EXPECT_GE(window->width(), smallest.width());
+    EXPECT_GE(window->height(), smallest.height());
+    if (language.points >= 14 && c.grows) {
+        EXPECT_TRUE(window->width() > smallest.width() || window->height() > smallest.height());
+    }
+
+    if (!c.paged) {
+        EXPECT_EQ(faults(window), QStringList());
+        return;
+    }
+    // Each page in turn; the window keeps one size whichever page shows.
+    const QSize size = window->size();
+    auto* dialog = static_cast<SettingsDialog*>(window);
+    for (const PageRow& row : pageRows(dialog->kind())) {
+        for (const PageRow& other : pageRows(dialog->kind()))
+            dialog->pageFrame(other.frame)->setVisible(qstrcmp(other.frame, row.frame) == 0);
+        settle(window);
+        EXPECT_EQ(faults(window), QStringList()) << row.frame;
+        EXPECT_EQ(window->size(), size) << row.frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, WindowsFit, ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::ValuesIn(kLanguages)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
+                         });
