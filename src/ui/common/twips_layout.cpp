@@ -100,23 +100,27 @@ QSize listNeed(const QListWidget* list)
     return {width, 0};
 }
 
+QRect titleRect(const QGroupBox* box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
 QSize groupNeed(const QGroupBox* box)
 {
     QSize need;
     if (auto* layout = qobject_cast<const TwipsLayout*>(box->layout()))
         need = layout->grownSize();
     if (!box->title().isEmpty()) {
-        QStyleOptionGroupBox option;
-        option.initFrom(box);
-        option.text = box->title();
-        option.lineWidth = 1;
-        option.midLineWidth = 0;
-        option.textAlignment = box->alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (box->isFlat())
-            option.features |= QStyleOptionFrame::Flat;
-        const QRect title =
-            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const QRect title = titleRect(box);
         const int textRight = title.left() + advance(box->font(), withoutAccessKey(box->title()));
         need.setWidth(std::max(need.width(), std::max(title.right() + 1, textRight) + title.left()));
     }
@@ -136,9 +140,23 @@ bool fixedSize(const QWidget* widget)
     return widget->minimumSize() == widget->maximumSize();
 }
 
+// Places drawn in twips touch or overlap by a little here and there; a quarter of the smaller one
+// is taken as touching.
+int slack(int aLength, int bLength)
+{
+    return std::min(aLength, bLength) / 4;
+}
+
+// Whether two spans share more than a touch.
 bool overlap(int a, int aLength, int b, int bLength)
 {
-    return a < b + bLength && b < a + aLength;
+    return std::min(a + aLength, b + bLength) - std::max(a, b) > slack(aLength, bLength);
+}
+
+// Whether span a starts before span b and ends where b starts, or within a touch of it.
+bool before(int a, int aLength, int b, int bLength)
+{
+    return a < b && a + aLength <= b + slack(aLength, bLength);
 }
 
 } // namespace
@@ -293,7 +311,7 @@ TwipsLayout::Arrangement TwipsLayout::arrange() const
         const size_t i = order[k];
         for (size_t m = 0; m < k; ++m) {
             const size_t j = order[m];
-            if (base[j].x() + base[j].width() <= base[i].x() && base[j].x() < base[i].x() &&
+            if (before(base[j].x(), base[j].width(), base[i].x(), base[i].width()) &&
                 overlap(base[i].y(), base[i].height(), base[j].y(), base[j].height()))
                 moveX[i] = std::max(moveX[i], moveX[j] + growW[j]);
         }
@@ -308,12 +326,21 @@ TwipsLayout::Arrangement TwipsLayout::arrange() const
     shareGrowth(growH);
     std::stable_sort(order.begin(), order.end(),
                      [&base](size_t a, size_t b) { return base[a].y() < base[b].y(); });
-    std::vector<int> moveY(n, 0);
+    // A frame's controls stay clear of its title: all go down by as much as a taller title needs.
+    int titleRoom = 0;
+    if (auto* box = qobject_cast<const QGroupBox*>(holder);
+        box != nullptr && !box->title().isEmpty() && n > 0) {
+        int top = base[0].y();
+        for (const QRect& b : base)
+            top = std::min(top, b.y());
+        titleRoom = std::max(0, titleRect(box).bottom() + 1 - top);
+    }
+    std::vector<int> moveY(n, titleRoom);
     for (size_t k = 0; k < n; ++k) {
         const size_t i = order[k];
         for (size_t m = 0; m < k; ++m) {
             const size_t j = order[m];
-            if (base[j].y() + base[j].height() <= base[i].y() && base[j].y() < base[i].y() &&
+            if (before(base[j].y(), base[j].height(), base[i].y(), base[i].height()) &&
                 overlap(base[i].x(), base[i].width(), base[j].x(), base[j].width()))
                 moveY[i] = std::max(moveY[i], moveY[j] + growH[j]);
         }

@@ -25,7 +25,9 @@ namespace haltbox {
 //  - controls that share one place grow together (pages shown one at a time in one place);
 //  - widths first: taken in order of their left edge, a control moves right by the largest
 //    (move + growth) of the controls that end at or before its left edge and share some of its
-//    rows; then heights likewise, downwards, at the final widths;
+//    rows; then heights likewise, downwards, at the final widths. Places that touch or overlap by
+//    no more than a quarter of the smaller one count as side by side, not as sharing rows;
+//  - a frame's controls all move down by as much as its title, in a larger font, needs;
 //  - the holder grows by as much as its contents reach beyond where they reached at their places,
 //    and never gets smaller than its own size in twips.
 // Hidden controls count as well, so that showing one never moves the others.

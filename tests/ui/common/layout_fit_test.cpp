@@ -61,6 +61,17 @@ QString describe(const QWidget* control)
              control->parentWidget() != nullptr ? control->parentWidget()->objectName() : QString());
 }
 
+// Where the frame's style draws its title.
+QRect titleRect(const QGroupBox* box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
 // What is cut or too small in the window's shown controls: every control that a twips layout
 // places, checked on its own measures (not the layout's).
 QStringList faults(QWidget* window)
@@ -77,6 +88,10 @@ QStringList faults(QWidget* window)
             found << name + QStringLiteral(": font %1 pt").arg(control->font().pointSizeF());
         if (!parent->rect().contains(control->geometry()))
             found << name + QStringLiteral(": outside its parent");
+        if (auto* frame = qobject_cast<QGroupBox*>(parent); frame != nullptr && !frame->title().isEmpty()) {
+            if (control->y() <= titleRect(frame).bottom())
+                found << name + QStringLiteral(": under its frame's title");
+        }
         const QFontMetrics metrics(control->font());
         const QStyle* style = control->style();
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -88,9 +103,11 @@ QStringList faults(QWidget* window)
                                         .arg(label->heightForWidth(label->width()))
                                         .arg(label->height());
             } else {
-                const QString shown = label->buddy() != nullptr ? withoutAccessKey(label->text()) : label->text();
+                const QString shown =
+                    label->buddy() != nullptr ? withoutAccessKey(label->text()) : label->text();
                 const int room = label->contentsRect().width() - 2 * label->margin();
-                if (metrics.horizontalAdvance(shown) > room || metrics.height() > label->contentsRect().height())
+                if (metrics.horizontalAdvance(shown) > room ||
+                    metrics.height() > label->contentsRect().height())
                     found << name + QStringLiteral(": '%1' cut, %2 x %3 in %4 x %5")
                                         .arg(shown)
                                         .arg(metrics.horizontalAdvance(shown))
@@ -111,18 +128,16 @@ QStringList faults(QWidget* window)
                           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
             }
             if (!shown.isEmpty() && (needed > button->width() || metrics.height() > button->height()))
-                found << name + QStringLiteral(": '%1' cut, %2 in %3").arg(shown).arg(needed).arg(button->width());
+                found
+                    << name +
+                           QStringLiteral(": '%1' cut, %2 in %3").arg(shown).arg(needed).arg(button->width());
         } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
             if (box->title().isEmpty())
                 continue;
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.lineWidth = 1;
-            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            const QRect title = titleRect(box);
             const QString shown = withoutAccessKey(box->title());
-            if (title.left() + metrics.horizontalAdvance(shown) > box->width() || title.right() >= box->width())
+            if (title.left() + metrics.horizontalAdvance(shown) > box->width() ||
+                title.right() >= box->width())
                 found << name + QStringLiteral(": title '%1' cut").arg(shown);
         } else if (auto* list = qobject_cast<QListWidget*>(control)) {
             if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
@@ -149,6 +164,15 @@ void settle(QWidget* window)
     window->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// With HALTBOX_LAYOUT_PICTURES set to a folder, each window or page checked is saved there as a
+// picture too, for a look by eye.
+void keepPicture(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("HALTBOX_LAYOUT_PICTURES");
+    if (!folder.isEmpty())
+        window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 struct LanguageCase
@@ -188,7 +212,8 @@ struct WindowCase
     *os << c.name;
 }
 
-class WindowsFit : public Form1Fixture, public ::testing::WithParamInterface<std::tuple<WindowCase, LanguageCase>>
+class WindowsFit : public Form1Fixture,
+                   public ::testing::WithParamInterface<std::tuple<WindowCase, LanguageCase>>
 {
 protected:
     void SetUp() override
@@ -292,7 +317,10 @@ TEST_P(WindowsFit, NoTextIsCutNorSmallerThanTheApplicationFont)
         EXPECT_TRUE(window->width() > smallest.width() || window->height() > smallest.height());
     }
 
+    const QString picture = QString::fromLatin1(c.name) + u'_' + QString::fromLatin1(language.name) +
+                            QStringLiteral("_%1dpi").arg(expectedDpi());
     if (!c.paged) {
+        keepPicture(window, picture);
         EXPECT_EQ(faults(window), QStringList());
         return;
     }
@@ -303,12 +331,15 @@ TEST_P(WindowsFit, NoTextIsCutNorSmallerThanTheApplicationFont)
         for (const PageRow& other : pageRows(dialog->kind()))
             dialog->pageFrame(other.frame)->setVisible(qstrcmp(other.frame, row.frame) == 0);
         settle(window);
+        keepPicture(window, picture + u'_' + QString::fromLatin1(row.frame));
         EXPECT_EQ(faults(window), QStringList()) << row.frame;
         EXPECT_EQ(window->size(), size) << row.frame;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, WindowsFit, ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::ValuesIn(kLanguages)),
+INSTANTIATE_TEST_SUITE_P(Layout, WindowsFit,
+                         ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::ValuesIn(kLanguages)),
                          [](const auto& param) {
-                             return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
+                             return std::string(std::get<0>(param.param).name) + "_" +
+                                    std::get<1>(param.param).name;
                          });

@@ -94,10 +94,14 @@ TEST_F(MainWindow, LaidOutInTwips)
               twipsRect(&w, 960, 1440, 2895, 285).translated(caption->width() - captionPlace.width(), 0));
     EXPECT_GE(caption->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_EQ(find<QGroupBox>("frmActivated")->pos(), twipsRect(&w, 120, 840, 0, 0).topLeft());
-    // The main menu opens at the centre of btnMenu.
+    // The main menu opens at the centre of btnMenu, at its twips place, moved down by as much as the
+    // frames above it grew.
+    auto* menuFrame = find<QGroupBox>("frmMenu");
+    EXPECT_EQ(menuFrame->x(), twipsToPixels(&w, 3480));
+    EXPECT_GE(menuFrame->y(), twipsToPixels(&w, 4440));
     EXPECT_EQ(w.btnMenuPopupPoint(),
               QPoint(twipsToPixels(&w, 3480) + twipsToPixels(&w, 120) + twipsToPixels(&w, 1455) / 2,
-                     twipsToPixels(&w, 4440) + twipsToPixels(&w, 240) + twipsToPixels(&w, 375) / 2));
+                     menuFrame->y() + twipsToPixels(&w, 240) + twipsToPixels(&w, 375) / 2));
     const QFont countdown = find<QLabel>("lblCountdown")->font();
     EXPECT_TRUE(countdown.bold());
     EXPECT_DOUBLE_EQ(countdown.pointSizeF(), 27.75);
