@@ -333,7 +333,7 @@ TwipsLayout::Arrangement TwipsLayout::arrange() const
         int top = base[0].y();
         for (const QRect& b : base)
             top = std::min(top, b.y());
-        titleRoom = std::max(0, titleRect(box).bottom() + 1 - top);
+        titleRoom = std::max(0, titleRect(box).top() + box->fontMetrics().height() - top);
     }
     std::vector<int> moveY(n, titleRoom);
     for (size_t k = 0; k < n; ++k) {
@@ -347,14 +347,6 @@ TwipsLayout::Arrangement TwipsLayout::arrange() const
     }
 
     Arrangement result;
-    if (qEnvironmentVariableIsSet("HALTBOX_LAYOUT_DEBUG")) {
-        for (size_t i = 0; i < n; ++i) {
-            if (growW[i] > 0 || growH[i] > 0)
-                qWarning("grow %s in %s: %d x %d (base %d x %d)", qUtf8Printable(widgets[i]->objectName()),
-                         qUtf8Printable(holder->objectName()), growW[i], growH[i], base[i].width(),
-                         base[i].height());
-        }
-    }
     result.places.resize(n);
     int baseRight = 0;
     int baseBottom = 0;

@@ -162,7 +162,11 @@ constexpr char kTickingShape[] = "haltboxTickingShape";
 // asks for another room, and lays its window out again.
 void measureAndLayOut(QLabel* label, const QString& text)
 {
-    label->setProperty(kMeasuredTextProperty, withWidestDigits(label, shownText(label, text)));
+    const QString measured = withWidestDigits(label, shownText(label, text));
+    const QVariant before = label->property(kMeasuredTextProperty);
+    if (before.isValid() && before.toString() == measured)
+        return; // the same room as before: nothing moves
+    label->setProperty(kMeasuredTextProperty, measured);
     relayout(label);
 }
 

@@ -89,7 +89,7 @@ QStringList faults(QWidget* window)
         if (!parent->rect().contains(control->geometry()))
             found << name + QStringLiteral(": outside its parent");
         if (auto* frame = qobject_cast<QGroupBox*>(parent); frame != nullptr && !frame->title().isEmpty()) {
-            if (control->y() <= titleRect(frame).bottom())
+            if (control->y() < titleRect(frame).top() + frame->fontMetrics().height())
                 found << name + QStringLiteral(": under its frame's title");
         }
         const QFontMetrics metrics(control->font());
@@ -343,3 +343,114 @@ INSTANTIATE_TEST_SUITE_P(Layout, WindowsFit,
                              return std::string(std::get<0>(param.param).name) + "_" +
                                     std::get<1>(param.param).name;
                          });
+
+// ---- The twips layout's rule on a window of its own ----------------------------------------------
+
+namespace {
+
+// Two frames side by side, a third in the second one's place, and a line under them. In the first
+// frame: a check box with a button beside it, and a wrapped note with a field under it.
+struct GrowingWindow
+{
+    explicit GrowingWindow(bool longTexts)
+    {
+        const char* check = longTexts ? "A check box whose caption runs far past its place" : "Short";
+        const char* note = longTexts
+                               ? "A note of many words that wraps to more lines than its place has room "
+                                 "for, however wide the font may be, and then some more words."
+                               : "A note.";
+        const char* other = longTexts ? "Another check box with a caption far too long" : "Other";
+        rows = {
+            {.kind = ControlKind::Frame, .name = "frmA", .place = {120, 0, 3000, 1500}, .caption = "A"},
+            {.kind = ControlKind::CheckBox,
+             .name = "chkA",
+             .place = {120, 240, 1000, 255},
+             .caption = check,
+             .parent = "frmA"},
+            {.kind = ControlKind::Button,
+             .name = "btnA",
+             .place = {1200, 240, 1000, 375},
+             .caption = "OK",
+             .parent = "frmA"},
+            {.kind = ControlKind::Label,
+             .name = "lblA",
+             .place = {120, 720, 2000, 255},
+             .caption = note,
+             .parent = "frmA"},
+            {.kind = ControlKind::TextBox, .name = "txtA", .place = {120, 1080, 2000, 285}, .parent = "frmA"},
+            {.kind = ControlKind::Frame, .name = "frmB", .place = {3240, 0, 2000, 1500}, .caption = "B"},
+            {.kind = ControlKind::Frame, .name = "frmC", .place = {3240, 0, 2000, 1500}, .caption = "C"},
+            {.kind = ControlKind::CheckBox,
+             .name = "chkC",
+             .place = {120, 240, 1500, 255},
+             .caption = other,
+             .parent = "frmC"},
+            {.kind = ControlKind::Label,
+             .name = "lblBottom",
+             .place = {120, 1620, 3000, 255},
+             .caption = "Bottom"},
+        };
+        applyFormFont(&window);
+        setTwipsSize(&window, 5400, 2000);
+        controls = makeControls(&window, rows);
+        window.findChild<QWidget*>(QStringLiteral("frmC"))->hide();
+        settle(&window);
+    }
+    QWidget* operator[](const char* name) const { return controls.widget(name); }
+    QRect place(const char* name) const
+    {
+        for (const ControlRow& row : rows) {
+            if (qstrcmp(row.name, name) == 0)
+                return twipsRect(&window, row.place);
+        }
+        return {};
+    }
+
+    QWidget window;
+    std::vector<ControlRow> rows;
+    Controls controls;
+};
+
+} // namespace
+
+TEST(TwipsLayoutRule, TextsThatFitLeaveEveryPlaceAsDrawn)
+{
+    GrowingWindow w(false);
+    for (const ControlRow& row : w.rows)
+        EXPECT_EQ(w[row.name]->geometry(), w.place(row.name)) << row.name;
+    EXPECT_EQ(w.window.size(), QSize(twipsToPixels(&w.window, 5400), twipsToPixels(&w.window, 2000)));
+    EXPECT_EQ(faults(&w.window), QStringList());
+}
+
+TEST(TwipsLayoutRule, LongTextsGrowTheirControlsAndMoveWhatLiesBesideAndUnder)
+{
+    GrowingWindow w(true);
+    EXPECT_EQ(faults(&w.window), QStringList());
+    const int wider = w["chkA"]->width() - w.place("chkA").width();
+    const int taller = w["lblA"]->height() - w.place("lblA").height();
+    ASSERT_GT(wider, 0);
+    ASSERT_GT(taller, 0);
+    // Beside the check box: moved right by as much; under the note: moved down by as much.
+    EXPECT_EQ(w["btnA"]->geometry(), w.place("btnA").translated(wider, 0));
+    EXPECT_EQ(w["txtA"]->geometry(), w.place("txtA").translated(0, taller));
+    EXPECT_EQ(w["lblA"]->pos(), w.place("lblA").topLeft());
+    // The frame grows by as much as its contents reach further; the frame beside it moves on, the
+    // line under it moves down.
+    const QSize frameGrowth = w["frmA"]->size() - w.place("frmA").size();
+    EXPECT_EQ(frameGrowth.width(), w["btnA"]->geometry().right() - w.place("btnA").right());
+    EXPECT_EQ(frameGrowth.height(), w["txtA"]->geometry().bottom() - w.place("txtA").bottom());
+    EXPECT_EQ(w["frmB"]->pos(), w.place("frmB").topLeft() + QPoint(frameGrowth.width(), 0));
+    EXPECT_EQ(w["lblBottom"]->pos(), w.place("lblBottom").topLeft() + QPoint(0, frameGrowth.height()));
+    // Frames in one place grow together, the hidden one included, so showing it moves nothing.
+    EXPECT_GT(w["frmC"]->width(), w.place("frmC").width());
+    EXPECT_EQ(w["frmB"]->geometry(), w["frmC"]->geometry());
+    const QSize size = w.window.size();
+    w["frmB"]->hide();
+    w["frmC"]->show();
+    settle(&w.window);
+    EXPECT_EQ(w.window.size(), size);
+    EXPECT_EQ(faults(&w.window), QStringList());
+    // The window holds it all.
+    EXPECT_EQ(w.window.width(), w["frmB"]->geometry().right() + 1 + twipsToPixels(&w.window, 5400 - 5240));
+    EXPECT_GT(w.window.height(), twipsToPixels(&w.window, 2000));
+}
