@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace haltbox {
 
@@ -271,7 +273,28 @@ QSize TwipsLayout::baseSize(const std::vector<QRect>& bases) const
     return extent;
 }
 
+void TwipsLayout::invalidate()
+{
+    // The holders up to the window measure this holder by its arrangement: they forget theirs too.
+    m_arrangement.reset();
+    for (QWidget* holder = parentWidget(); holder != nullptr && !holder->isWindow();) {
+        holder = holder->parentWidget();
+        auto* outer = holder != nullptr ? qobject_cast<TwipsLayout*>(holder->layout()) : nullptr;
+        if (outer == nullptr)
+            break;
+        outer->m_arrangement.reset();
+    }
+    QLayout::invalidate();
+}
+
 TwipsLayout::Arrangement TwipsLayout::arrange() const
+{
+    if (!m_arrangement)
+        m_arrangement = arrangeNow();
+    return *m_arrangement;
+}
+
+TwipsLayout::Arrangement TwipsLayout::arrangeNow() const
 {
     const QWidget* holder = parentWidget();
     const size_t n = static_cast<size_t>(m_entries.size());
@@ -466,6 +489,29 @@ void setTwipsSize(QWidget* window, int width, int height)
     twipsLayout(window)->setTwipsSize(width, height);
 }
 
+namespace {
+int g_batches = 0;
+QList<QPointer<QWidget>> g_batchedWindows;
+} // namespace
+
+LayoutBatch::LayoutBatch()
+{
+    ++g_batches;
+}
+
+LayoutBatch::~LayoutBatch()
+{
+    if (--g_batches > 0)
+        return;
+    const QList<QPointer<QWidget>> windows = std::exchange(g_batchedWindows, {});
+    for (const QPointer<QWidget>& window : windows) {
+        if (window.isNull())
+            continue;
+        if (auto* layout = qobject_cast<TwipsLayout*>(window->layout()))
+            layout->activate();
+    }
+}
+
 void relayout(QWidget* control)
 {
     if (control == nullptr)
@@ -477,6 +523,11 @@ void relayout(QWidget* control)
         top = w;
         if (w->isWindow())
             break;
+    }
+    if (g_batches > 0) {
+        if (!g_batchedWindows.contains(top))
+            g_batchedWindows.append(top);
+        return;
     }
     if (auto* layout = qobject_cast<TwipsLayout*>(top->layout()))
         layout->activate();

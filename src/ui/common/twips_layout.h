@@ -63,6 +63,8 @@ public:
     QSize maximumSize() const override;
     Qt::Orientations expandingDirections() const override;
     void setGeometry(const QRect& rect) override;
+    // Forgets the arrangement, here and in the layouts that hold this one's holder.
+    void invalidate() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,9 +83,11 @@ private:
         QSize size;
     };
     Arrangement arrange() const;
+    Arrangement arrangeNow() const;
     QSize baseSize(const std::vector<QRect>& bases) const;
 
     QList<Entry> m_entries;
+    mutable std::optional<Arrangement> m_arrangement; // until something changes
     std::optional<QSize> m_twipsSize;
 };
 
@@ -102,8 +106,19 @@ void sizeToText(QWidget* control);
 void setTwipsSize(QWidget* window, int width, int height);
 
 // Lays the control's window out again at once, after a text changed that the window system would
-// not report (a hidden control's, or a control of a fixed size).
+// not report (a hidden control's, or a control of a fixed size). Within a LayoutBatch, once the
+// batch ends.
 void relayout(QWidget* control);
+
+// While one lives, relayout() only notes the windows to lay out; the last to end lays each out once.
+class LayoutBatch
+{
+public:
+    LayoutBatch();
+    ~LayoutBatch();
+    LayoutBatch(const LayoutBatch&) = delete;
+    LayoutBatch& operator=(const LayoutBatch&) = delete;
+};
 
 // The room the control's text needs in its own font: the width of a one-line label, button, check
 // box or option button (or of a list's widest row, where the list has no horizontal scroll bar), and

@@ -1,5 +1,6 @@
 #include "ui/settings/settings_pages.h"
 
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
 #include <QAbstractButton>
@@ -81,6 +82,7 @@ SettingsPage::SettingsPage(QGroupBox* frame, std::span<const ControlRow> rows)
 
 void SettingsPage::fitTexts(QWidget* page)
 {
+    const LayoutBatch once; // the dialog is laid out once, when every text is in
     // Every control takes the page's font, fields and lists included (a control built inside a
     // hidden frame would otherwise keep the desktop's size).
     for (QWidget* control : page->findChildren<QWidget*>())
