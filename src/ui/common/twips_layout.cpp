@@ -51,8 +51,8 @@ QSize labelNeed(const QLabel* label, int width)
     const int frameWidth = label->width() - label->contentsRect().width();
     const int frameHeight = label->height() - label->contentsRect().height();
     if (label->wordWrap()) {
-        // The lines at the label's width; the width itself is the label's place.
-        return {0, std::max(0, label->heightForWidth(width))};
+        // The lines at the label's width; wider only where one word is wider than the place.
+        return {label->minimumSizeHint().width(), std::max(0, label->heightForWidth(width))};
     }
     const QVariant measured = label->property(kMeasuredTextProperty);
     const QString text = measured.isValid()          ? measured.toString()

@@ -98,6 +98,10 @@ QStringList faults(QWidget* window)
             if (label->text().isEmpty())
                 continue;
             if (label->wordWrap()) {
+                if (label->minimumSizeHint().width() > label->width())
+                    found << name + QStringLiteral(": a word wider than the label, %1 > %2")
+                                        .arg(label->minimumSizeHint().width())
+                                        .arg(label->width());
                 if (label->heightForWidth(label->width()) > label->height())
                     found << name + QStringLiteral(": lines cut, %1 > %2")
                                         .arg(label->heightForWidth(label->width()))
@@ -453,4 +457,30 @@ TEST(TwipsLayoutRule, LongTextsGrowTheirControlsAndMoveWhatLiesBesideAndUnder)
     // The window holds it all.
     EXPECT_EQ(w.window.width(), w["frmB"]->geometry().right() + 1 + twipsToPixels(&w.window, 5400 - 5240));
     EXPECT_GT(w.window.height(), twipsToPixels(&w.window, 2000));
+}
+
+// A wrapped note whose one word is wider than its place (a German compound) grows to that word.
+TEST(TwipsLayoutRule, AWordWiderThanItsNoteWidensTheNote)
+{
+    QWidget window;
+    applyFormFont(&window);
+    const ControlRow rows[] = {
+        {.kind = ControlKind::Label,
+         .name = "lblWord",
+         .place = {120, 120, 600, 480},
+         .caption = "Donaudampfschifffahrtsgesellschaftskapitän"},
+        {.kind = ControlKind::Label,
+         .name = "lblBeside",
+         .place = {840, 120, 1200, 255},
+         .caption = "Beside"},
+    };
+    setTwipsSize(&window, 2160, 720);
+    const Controls c = makeControls(&window, rows);
+    settle(&window);
+    auto* word = c.get<QLabel>("lblWord");
+    const int wider = word->width() - twipsToPixels(&window, 600);
+    EXPECT_GT(wider, 0);
+    EXPECT_EQ(c.widget("lblBeside")->geometry(),
+              twipsRect(&window, 840, 120, 1200, 255).translated(wider, 0));
+    EXPECT_EQ(faults(&window), QStringList());
 }
