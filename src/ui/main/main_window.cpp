@@ -182,8 +182,6 @@ Form1::Form1(ProgramState& state, Services& services, AutomaticTermination& term
     connect(&m_tray, &TrayIcon::doubleClicked, this, &Form1::trayDoubleClick);
     connect(&m_tray, &TrayIcon::becameAvailable, this, &Form1::trayBecameAvailable);
     clockTick();
-    m_frmInstructions->move(twipsToPixels(this, 120), twipsToPixels(this, 840));
-    m_frmActivated->move(twipsToPixels(this, 120), twipsToPixels(this, 840));
     changeBigForms(true, false);
     changeActivated(m_termination.isActivated());
 }
