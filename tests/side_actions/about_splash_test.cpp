@@ -112,7 +112,9 @@ TEST(AboutBox, ShowsItsControls)
     FakeShell shell;
     QPointer<Form2> box = new Form2(shell, [] { return 0.0; });
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About HaltBox"));
-    EXPECT_EQ(box->size(), QSize(twipsToPixels(box, 7815), twipsToPixels(box, 5175)));
+    // Its size in twips at the least; wider or taller only where a text needs more room.
+    EXPECT_GE(box->width(), twipsToPixels(box, 7815));
+    EXPECT_GE(box->height(), twipsToPixels(box, 5175));
     EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(child<QLabel>(box, "Label1")->text(), QStringLiteral("Morvane HaltBox"));

@@ -6,6 +6,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
 #include <QEvent>
@@ -137,7 +138,7 @@ Form2::Form2(Shell& shell, RandomSource random, QWidget* parent)
 
 void Form2::buildControls()
 {
-    setFixedSize(twipsToPixels(this, 7815), twipsToPixels(this, 5175));
+    setTwipsSize(this, 7815, 5175);
     if (const QScreen* screen = this->screen()) {
         QRect frame = rect();
         frame.moveCenter(screen->availableGeometry().center());
@@ -170,7 +171,7 @@ void Form2::buildControls()
     m_lblEMAIL->setText(makerEmail());
     for (QLabel* link : {m_lblWEBSITE, m_lblEMAIL}) {
         link->setWordWrap(false);
-        link->resize(link->sizeHint().width(), link->height()); // sized to its text
+        sizeToText(link);
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
         link->setAttribute(Qt::WA_Hover);
@@ -178,36 +179,13 @@ void Form2::buildControls()
         setLinkLook(link, false);
     }
 
-    // One-line captions keep to one line, in a smaller size where the desktop's font is wide. The
-    // e-mail caption first takes the room between the website link and its own link, and the row's
-    // two captions share one size.
-    auto* websiteCaption = c.get<QLabel>("Label6");
-    auto* mailCaption = c.get<QLabel>("Label7");
-    const int needed = static_cast<int>(std::ceil(
-        QFontMetricsF(mailCaption->font()).horizontalAdvance(mailCaption->text()) +
-        2.0 * mailCaption->margin() + 2.0 + mailCaption->width() - mailCaption->contentsRect().width()));
-    if (mailCaption->width() < needed) {
-        // The e-mail link, sized to its text, moves to the end of its place, and its caption follows.
-        const auto row = std::find_if(std::begin(kForm2Controls), std::end(kForm2Controls),
-                                      [](const ControlRow& r) { return qstrcmp(r.name, "lblEMAIL") == 0; });
-        const int placeEnd = twipsToPixels(this, row->place.left + row->place.width);
-        const int gap = m_lblEMAIL->x() - (mailCaption->geometry().right() + 1);
-        m_lblEMAIL->move(std::max(m_lblEMAIL->x(), placeEnd - m_lblEMAIL->width()), m_lblEMAIL->y());
-        const int right = m_lblEMAIL->x() - gap - 1;
-        const int left =
-            std::max(m_lblWEBSITE->geometry().right() + 1 + twipsToPixels(this, 60), right + 1 - needed);
-        mailCaption->setGeometry(left, mailCaption->y(), right + 1 - left, mailCaption->height());
-    }
+    // One-line captions keep to one line; where one needs more room, the box's twips layout widens
+    // it and moves what lies beside it.
     for (const char* name : {"Label4", "Label6", "Label7"}) {
         auto* label = c.get<QLabel>(name);
         label->setWordWrap(false);
         setFittedText(label, label->text());
     }
-    QFont captionFont = websiteCaption->font();
-    captionFont.setPointSizeF(
-        std::min(websiteCaption->font().pointSizeF(), mailCaption->font().pointSizeF()));
-    websiteCaption->setFont(captionFont);
-    mailCaption->setFont(captionFont);
 
     m_btnOK = c.get<QPushButton>("btnOK");
     m_btnOK->setDefault(true);

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "ui/common/controls.h"
 #include "ui/common/twips.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
 #include <QEvent>
@@ -31,7 +32,7 @@ frmSplash::frmSplash(const Clock& clock, QWidget* parent)
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("HaltBox"));
-    setFixedSize(twipsToPixels(this, 5760), twipsToPixels(this, 2880));
+    setTwipsSize(this, 5760, 2880);
     if (const QScreen* screen = this->screen()) {
         QRect frame = rect();
         frame.moveCenter(screen->availableGeometry().center());

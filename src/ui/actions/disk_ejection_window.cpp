@@ -4,6 +4,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
 #include <QLabel>
@@ -38,7 +39,7 @@ Form7::Form7(DiskEjectionJob& job, QWidget* parent)
     setWindowIcon(programIcon());
     applyFormFont(this);
 
-    setFixedSize(twipsToPixels(this, 4680), twipsToPixels(this, 735));
+    setTwipsSize(this, 4680, 735);
     if (const QScreen* screen = this->screen()) {
         QRect frame = rect();
         frame.moveCenter(screen->availableGeometry().center());

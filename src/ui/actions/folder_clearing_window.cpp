@@ -4,6 +4,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
 #include <QLabel>
@@ -55,7 +56,7 @@ Form6::Form6(FolderClearingJob& job, QWidget* parent, std::chrono::milliseconds 
 
 void Form6::buildControls(std::chrono::milliseconds animation)
 {
-    setFixedSize(twipsToPixels(this, 5655), twipsToPixels(this, 1215));
+    setTwipsSize(this, 5655, 1215);
     if (const QScreen* screen = this->screen()) {
         QRect frame = rect();
         frame.moveCenter(screen->availableGeometry().center());

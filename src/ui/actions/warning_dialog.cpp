@@ -4,6 +4,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
 #include <QAccessible>
@@ -102,7 +103,7 @@ void Form5::showEvent(QShowEvent* event)
 
 void Form5::buildControls()
 {
-    setFixedSize(twipsToPixels(this, 5175), twipsToPixels(this, 4095));
+    setTwipsSize(this, 5175, 4095);
     if (const QScreen* screen = this->screen()) {
         QRect frame = rect();
         frame.moveCenter(screen->availableGeometry().center());

@@ -1,6 +1,7 @@
 #include "ui/common/controls.h"
 
 #include "ui/common/program_icon.h"
+#include "ui/common/twips_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,6 +112,7 @@ Controls makeControls(QWidget* window, std::span<const ControlRow> rows, const c
         QWidget* parent = *row.parent != '\0' ? controls.widget(row.parent) : window;
         QWidget* control = create(row, parent, context);
         control->setGeometry(twipsRect(window, row.place));
+        twipsLayout(parent)->addControl(control, row.place);
         if (*row.toolTip != '\0')
             control->setToolTip(translated(context, row.toolTip));
         if (row.border) {

@@ -69,9 +69,11 @@ private:
 };
 
 // Builds the rows' widgets in the window (their places converted at the window's screen density)
-// and returns them by name. A row whose parent or buddy is not in the table, or a name used twice,
-// stops the program with a message. Captions and tooltips are translated in the context given, or
-// by default in the window's class name ("haltbox::Form1").
+// and returns them by name. Each control is placed by the twips layout of its parent (the window or
+// a frame), which grows the control, and moves the controls beside and under it, where its text
+// needs more room than its place (see TwipsLayout). A row whose parent or buddy is not in the table, or a
+// name used twice, stops the program with a message. Captions and tooltips are translated in the context
+// given, or by default in the window's class name ("haltbox::Form1").
 Controls makeControls(QWidget* window, std::span<const ControlRow> rows, const char* context = nullptr);
 
 } // namespace haltbox

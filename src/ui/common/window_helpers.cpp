@@ -1,8 +1,10 @@
 #include "ui/common/window_helpers.h"
 
 #include "platform/prompts.h"
+#include "ui/common/twips_layout.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -75,14 +77,7 @@ void changeWindowFlags(QWidget* window, Qt::WindowFlags flags)
         window->show();
 }
 
-constexpr double kSmallestPoints = 6.0;
-constexpr double kPointStep = 0.25;
-
-// The font a control starts from: its parent's, as a control without a font of its own has.
-QFont inheritedFont(const QWidget* control)
-{
-    return control->parentWidget() != nullptr ? control->parentWidget()->font() : control->font();
-}
+constexpr double kFormPoints = 8.0;
 
 // The text as a label with a buddy shows it: "&&" is one "&", a lone "&" marks the access key.
 QString shownText(const QLabel* label, const QString& text)
@@ -98,15 +93,20 @@ QString shownText(const QLabel* label, const QString& text)
     return shown;
 }
 
-// Makes the font smaller, step by step down to the smallest size, while tooBig() says so.
-template <typename TooBig> void shrinkFont(QWidget* control, TooBig tooBig)
+// The text with every digit as the widest one in the label's font: the room that any digits take.
+QString withWidestDigits(const QLabel* label, QString text)
 {
-    QFont font = inheritedFont(control);
-    control->setFont(font);
-    while (font.pointSizeF() > kSmallestPoints && tooBig()) {
-        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - kPointStep));
-        control->setFont(font);
+    const QFontMetricsF metrics(label->font());
+    QChar widest = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d) {
+        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest))
+            widest = QChar(d);
     }
+    for (QChar& c : text) {
+        if (c >= u'0' && c <= u'9')
+            c = widest;
+    }
+    return text;
 }
 
 } // namespace
@@ -148,23 +148,27 @@ void applyFormFont(QWidget* window)
     if (window == nullptr)
         return;
     QFont font = window->font();
-    font.setPointSizeF(8.0);
+    // Never smaller than the user's own font: a larger one is kept, and the window grows with it.
+    const double user = QApplication::font().pointSizeF();
+    font.setPointSizeF(std::max(kFormPoints, user));
     window->setFont(font);
 }
 
 namespace {
 
-// Draws the label in the largest size, down to the smallest, in which `measured` fits its place.
-void fitFontTo(QLabel* label, const QString& measured)
-{
-    QFont font = inheritedFont(label);
-    const double available = label->contentsRect().width() - 2.0 * label->margin() - 2.0;
-    while (font.pointSizeF() > kSmallestPoints && QFontMetricsF(font).horizontalAdvance(measured) > available)
-        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - kPointStep));
-    label->setFont(font);
-}
-
 constexpr char kTickingShape[] = "haltboxTickingShape";
+
+// Measures the label on its text with the widest digits, so that a new time of the same shape never
+// asks for another room, and lays its window out again.
+void measureAndLayOut(QLabel* label, const QString& text)
+{
+    const QString measured = withWidestDigits(label, shownText(label, text));
+    const QVariant before = label->property(kMeasuredTextProperty);
+    if (before.isValid() && before.toString() == measured)
+        return; // the same room as before: nothing moves
+    label->setProperty(kMeasuredTextProperty, measured);
+    relayout(label);
+}
 
 } // namespace
 
@@ -176,7 +180,7 @@ void setFittedText(QLabel* label, const QString& text)
         label->setWordWrap(false);
     label->setText(text);
     label->setProperty(kTickingShape, QVariant());
-    fitFontTo(label, shownText(label, text));
+    measureAndLayOut(label, text);
 }
 
 void setTickingText(QLabel* label, const QString& text)
@@ -194,16 +198,7 @@ void setTickingText(QLabel* label, const QString& text)
     if (label->wordWrap())
         label->setWordWrap(false);
     label->setProperty(kTickingShape, shape);
-    // Measured with every digit as the widest one, the size holds whatever digits come.
-    const QFontMetricsF metrics(inheritedFont(label));
-    QChar widest = u'0';
-    for (char16_t d = u'1'; d <= u'9'; ++d) {
-        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest))
-            widest = QChar(d);
-    }
-    QString measured = shownText(label, shape);
-    measured.replace(u'0', widest);
-    fitFontTo(label, measured);
+    measureAndLayOut(label, shape);
 }
 
 void fitWrappedText(QLabel* label)
@@ -211,14 +206,13 @@ void fitWrappedText(QLabel* label)
     if (label == nullptr)
         return;
     label->setWordWrap(true);
-    shrinkFont(label, [label] { return label->heightForWidth(label->width()) > label->height(); });
+    label->setProperty(kMeasuredTextProperty, QVariant());
+    relayout(label);
 }
 
 void fitButtonText(QAbstractButton* button)
 {
-    if (button == nullptr)
-        return;
-    shrinkFont(button, [button] { return button->sizeHint().width() > button->width(); });
+    relayout(button);
 }
 
 QString unexpectedErrorText(long number, const QString& description)

@@ -26,26 +26,27 @@ void setTopmost(bool bTopmost, QWidget* window);
 // alone, ignoring a program's requests (Wayland).
 bool compositorPlacesWindows();
 
-// The windows are laid out in twips for an 8 point font; this gives a window that font size (in
-// the family the desktop uses), so that the texts fit their places at any screen density.
+// The windows are laid out in twips for an 8 point font; this gives a window that font size in the
+// family the desktop uses, or the user's own font size where it is larger: a text is never drawn
+// smaller than the user's font, and the window's twips layout grows where a text needs more room.
 void applyFormFont(QWidget* window);
 
-// Sets the text of a one-line label and, when the desktop's font makes it wider than the label's
-// place, draws it in a smaller size (down to 6 points) so that it shows whole.
+// Sets the text of a one-line label; where it is wider than the label's place, the label grows and
+// its window with it (see TwipsLayout). The label's room is measured with every digit as the widest
+// one, so that a change of digits alone never moves anything.
 void setFittedText(QLabel* label, const QString& text);
 
-// The same for a label whose digits change from second to second (a clock): the size is chosen as
-// if every digit were the widest one, and is chosen again only when more than the digits change, so
-// the text neither jumps in size between seconds nor is measured each time.
+// The same for a label whose digits change from second to second (a clock): its room is measured
+// again only when more than the digits change, so the label neither jumps in size between seconds
+// nor is measured each time.
 void setTickingText(QLabel* label, const QString& text);
 
-// The same for a word-wrapped label that already holds its text: when its lines, wrapped at the
-// label's width, are taller than the label's place, they are drawn in a smaller size (down to 6
-// points) until they fit.
+// The same for a word-wrapped label that already holds its text: where its lines, wrapped at the
+// label's width, are taller than its place, the label grows downwards.
 void fitWrappedText(QLabel* label);
 
-// The same for the caption of a check box, option button or button: drawn smaller (down to 6
-// points) when it is wider than the control's place.
+// The same for the caption of a check box, option button or button: where it is wider than the
+// control's place, the control grows to the right.
 void fitButtonText(QAbstractButton* button);
 
 // A password box shows each character as "*", whatever the desktop's style would draw.

@@ -15,6 +15,7 @@
 #include "ui/common/menus.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main/password_box.h"
 #include "ui/main/side_windows.h"
@@ -181,8 +182,6 @@ Form1::Form1(ProgramState& state, Services& services, AutomaticTermination& term
     connect(&m_tray, &TrayIcon::doubleClicked, this, &Form1::trayDoubleClick);
     connect(&m_tray, &TrayIcon::becameAvailable, this, &Form1::trayBecameAvailable);
     clockTick();
-    m_frmInstructions->move(twipsToPixels(this, 120), twipsToPixels(this, 840));
-    m_frmActivated->move(twipsToPixels(this, 120), twipsToPixels(this, 840));
     changeBigForms(true, false);
     changeActivated(m_termination.isActivated());
 }
@@ -194,7 +193,7 @@ Form1::~Form1()
 
 void Form1::buildControls()
 {
-    setFixedSize(twipsToPixels(this, 5295), twipsToPixels(this, 5655));
+    setTwipsSize(this, 5295, 5655);
     const Controls c = makeControls(this, kForm1Controls);
     m_frmAT = c.get<QGroupBox>("frmAT");
     m_lblAT = c.get<QLabel>("lblAT");

@@ -11,6 +11,7 @@
 #include "startup/settings.h"
 #include "ui/common/controls.h"
 #include "ui/common/twips.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
 #include <QGroupBox>
@@ -137,28 +138,12 @@ int indentOf(const char* text)
     return blanks;
 }
 
-// A row's text as it is drawn: its indent, then its text.
-QString drawnRowText(const QListWidgetItem* item)
-{
-    return QString(item->data(kIndentRole).toInt(), QLatin1Char(' ')) + item->text();
-}
-
-// The page list draws its rows a little smaller when the desktop's font makes the longest row wider
-// than the list.
+// The page list shows its rows whole: it has no horizontal scroll bar, and the dialog's twips layout
+// widens it to its widest row where the rows need more than its place.
 void fitRows(QListWidget* list)
 {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font = list->font();
-    const int available = list->width() - 2 * list->frameWidth() - 8;
-    const auto widest = [&list](const QFont& f) {
-        int most = 0;
-        for (int i = 0; i < list->count(); ++i)
-            most = std::max(most, QFontMetrics(f).horizontalAdvance(drawnRowText(list->item(i))));
-        return most;
-    };
-    while (font.pointSizeF() > 6.0 && widest(font) > available)
-        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.25));
-    list->setFont(font);
+    relayout(list);
 }
 
 } // namespace
@@ -172,14 +157,14 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(kind == DialogKind::Settings ? tr("HaltBox Automatic Termination Settings")
                                                 : tr("Advanced Settings"));
-    setFixedSize(twipsToPixels(this, kClientWidth), twipsToPixels(this, kClientHeight));
+    setTwipsSize(this, kClientWidth, kClientHeight);
 
     Controls frame = makeControls(this, kFrameRows, "haltbox::SettingsDialog");
     m_list = frame.get<QListWidget>("List1");
     m_clock = frame.get<QLabel>("lblDateTime");
     m_policyNote = new QLabel(policyNoteText(), this);
     m_policyNote->setObjectName(QStringLiteral("lblPolicy"));
-    m_policyNote->setGeometry(twipsRect(this, 2040, 3900, 2760, 255));
+    placeTwips(m_policyNote, {2040, 3900, 2760, 255});
     m_policyNote->setWordWrap(true);
     m_policyNote->setVisible(false);
 
@@ -193,7 +178,7 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
         m_list->addItem(item);
         auto* page = new QGroupBox(shownCaption(row), this);
         page->setObjectName(QString::fromUtf8(row.frame));
-        page->setGeometry(twipsRect(this, 2040, 120, 5655, 3615));
+        placeTwips(page, {2040, 120, 5655, 3615});
         page->setEnabled(false);
         page->setVisible(false);
         m_frames.push_back(page);

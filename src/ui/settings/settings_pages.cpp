@@ -1,5 +1,6 @@
 #include "ui/settings/settings_pages.h"
 
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
 #include <QAbstractButton>
@@ -156,16 +157,18 @@ SettingsPage::SettingsPage(QGroupBox* frame, std::span<const ControlRow> rows)
 
 void SettingsPage::fitTexts(QWidget* page)
 {
+    const LayoutBatch once; // the dialog is laid out once, when every text is in
     // Every control takes the page's font, fields and lists included (a control built inside a
     // hidden frame would otherwise keep the desktop's size).
     for (QWidget* control : page->findChildren<QWidget*>())
         control->setFont(page->font());
-    // Texts are placed for an 8 point font of narrow letters; a wider desktop font draws the texts
-    // that would not fit their places a little smaller, so that none is cut or runs into the next.
+    // Texts are placed for an 8 point font of narrow letters; where a wider or larger font needs more
+    // room, the page's twips layout grows the control and moves what lies beside and under it.
     for (QLabel* label : page->findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue;
-        if (label->height() < 2 * label->fontMetrics().lineSpacing())
+        // A place one line high holds one line, whatever the font; a taller place wraps its text.
+        if (label->height() < twipsToPixels(label, kLine + kLine / 2))
             setFittedText(label, label->text());
         else
             fitWrappedText(label);

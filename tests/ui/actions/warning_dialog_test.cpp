@@ -44,7 +44,17 @@ TEST(WarningDialog, ComposesItsTexts)
 {
     QPointer<Form5> dialog = new Form5(active());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("HaltBox - WARNING"));
-    EXPECT_EQ(dialog->size(), QSize(twipsToPixels(dialog, 5175), twipsToPixels(dialog, 4095)));
+    // Its size in twips at the least, grown where a text needs more room; every label whole.
+    EXPECT_GE(dialog->width(), twipsToPixels(dialog, 5175));
+    EXPECT_GE(dialog->height(), twipsToPixels(dialog, 4095));
+    for (const char* name : {"lblType", "lblClose"}) {
+        auto* label = child<QLabel>(dialog, name);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << name;
+        EXPECT_LE(label->geometry().right(), dialog->width() - 1) << name;
+    }
+    auto* info = child<QLabel>(dialog, "lblInfo");
+    EXPECT_LE(info->heightForWidth(info->width()), info->height());
     EXPECT_FALSE(dialog->isModal());
     EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(child<QLabel>(dialog, "lblType")->text(),

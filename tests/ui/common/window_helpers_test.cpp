@@ -1,6 +1,9 @@
 #include "support/test_support.h"
+#include "ui/common/controls.h"
+#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetricsF>
@@ -66,60 +69,119 @@ TEST(WindowHelpers, UnexpectedErrorReport)
     EXPECT_EQ(prompts.shown[1].text, QStringLiteral("An unexpected error has occured. 5 - "));
 }
 
-TEST(WindowHelpers, FittedTextShrinksOnlyWhatDoesNotFit)
+namespace {
+
+// A window of three one-line labels: the one under test, one beside it and one under it.
+struct FittingWindow
 {
+    FittingWindow()
+    {
+        applyFormFont(&window);
+        EXPECT_GE(window.font().pointSizeF(), QApplication::font().pointSizeF());
+        static const ControlRow rows[] = {
+            {.kind = ControlKind::Label, .name = "lblText", .place = {0, 0, 1800, 255}},
+            {.kind = ControlKind::Label,
+             .name = "lblBeside",
+             .place = {1920, 0, 1500, 255},
+             .caption = "Beside"},
+            {.kind = ControlKind::Label,
+             .name = "lblUnder",
+             .place = {0, 360, 1500, 255},
+             .caption = "Under"},
+        };
+        setTwipsSize(&window, 3500, 700);
+        const Controls c = makeControls(&window, rows);
+        label = c.get<QLabel>("lblText");
+        beside = c.get<QLabel>("lblBeside");
+        under = c.get<QLabel>("lblUnder");
+    }
+    int grown() const { return label->width() - twipsToPixels(&window, 1800); }
+
     QWidget window;
-    applyFormFont(&window);
-    auto* label = new QLabel(&window);
-    label->setGeometry(0, 0, 120, 17);
+    QLabel* label = nullptr;
+    QLabel* beside = nullptr;
+    QLabel* under = nullptr;
+};
+
+} // namespace
+
+TEST(WindowHelpers, FormFontIsNeverSmallerThanTheUsersFont)
+{
+    const QFont user = QApplication::font();
+    for (const double points : {6.0, 8.0, 14.0}) {
+        QFont font = user;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        QWidget window;
+        applyFormFont(&window);
+        EXPECT_DOUBLE_EQ(window.font().pointSizeF(), std::max(8.0, points)) << points;
+        EXPECT_EQ(window.font().family(), font.family());
+    }
+    QApplication::setFont(user);
+}
+
+TEST(WindowHelpers, FittedTextGrowsItsPlaceInsteadOfShrinking)
+{
+    FittingWindow w;
+    const QRect place = twipsRect(&w.window, 0, 0, 1800, 255);
+    const QRect besidePlace = twipsRect(&w.window, 1920, 0, 1500, 255);
     const QString shortText = QStringLiteral("Short");
-    setFittedText(label, shortText);
-    EXPECT_EQ(label->text(), shortText);
-    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.0);
+    setFittedText(w.label, shortText);
+    EXPECT_EQ(w.label->text(), shortText);
+    EXPECT_DOUBLE_EQ(w.label->font().pointSizeF(), w.window.font().pointSizeF());
+    EXPECT_EQ(w.label->geometry(), place);
+    EXPECT_EQ(w.window.size(), QSize(twipsToPixels(&w.window, 3500), twipsToPixels(&w.window, 700)));
 
     const QString longText = QStringLiteral("A text far too long for the place it was given");
-    setFittedText(label, longText);
-    EXPECT_EQ(label->text(), longText);
-    EXPECT_LT(label->font().pointSizeF(), 8.0);
-    EXPECT_GE(label->font().pointSizeF(), 6.0);
+    setFittedText(w.label, longText);
+    EXPECT_EQ(w.label->text(), longText);
+    EXPECT_DOUBLE_EQ(w.label->font().pointSizeF(), w.window.font().pointSizeF());
+    EXPECT_GT(w.grown(), 0);
+    EXPECT_LE(QFontMetricsF(w.label->font()).horizontalAdvance(longText),
+              w.label->contentsRect().width() - 2.0);
+    // What lies beside moves on by as much; what lies under stays; the window grows with it.
+    EXPECT_EQ(w.beside->geometry(), besidePlace.translated(w.grown(), 0));
+    EXPECT_EQ(w.under->geometry(), twipsRect(&w.window, 0, 360, 1500, 255));
+    EXPECT_EQ(w.window.width(), twipsToPixels(&w.window, 3500) + w.grown());
+    EXPECT_EQ(w.window.height(), twipsToPixels(&w.window, 700));
 
-    setFittedText(label, shortText); // back to the window's size
-    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.0);
+    setFittedText(w.label, shortText); // back to its place
+    EXPECT_EQ(w.label->geometry(), place);
+    EXPECT_EQ(w.beside->geometry(), besidePlace);
+    EXPECT_EQ(w.window.width(), twipsToPixels(&w.window, 3500));
 }
 
 TEST(WindowHelpers, TickingTextKeepsItsSizeWhileOnlyDigitsChange)
 {
-    QWidget window;
-    applyFormFont(&window);
-    auto* label = new QLabel(&window);
+    FittingWindow w;
     const auto text = [](const char* digits) {
         return QStringLiteral("Sunday 13/12/2026 %1").arg(QString::fromLatin1(digits));
     };
-    // A place just too narrow for the widest digits at the window's size.
     QString widest = text("00:00:00");
-    const QFontMetricsF metrics(window.font());
+    const QFontMetricsF metrics(w.label->font());
     QChar wide = u'0';
     for (char16_t d = u'1'; d <= u'9'; ++d) {
         if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(wide))
             wide = QChar(d);
     }
     widest.replace(u'0', wide);
-    label->setGeometry(0, 0, static_cast<int>(metrics.horizontalAdvance(widest)), 17);
 
-    setTickingText(label, text("11:11:11"));
-    const double size = label->font().pointSizeF();
-    EXPECT_LT(size, 8.0);
+    setTickingText(w.label, text("11:11:11"));
+    const int width = w.label->width();
+    EXPECT_GE(width, metrics.horizontalAdvance(widest) + 2.0);
+    const QRect beside = w.beside->geometry();
     for (const char* digits : {"09:59:58", "10:00:00", "23:59:59", "00:00:01"}) {
-        setTickingText(label, text(digits));
-        EXPECT_EQ(label->text(), text(digits));
-        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), size) << digits;
-        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(widest), label->width() - 2.0);
+        setTickingText(w.label, text(digits));
+        EXPECT_EQ(w.label->text(), text(digits));
+        EXPECT_DOUBLE_EQ(w.label->font().pointSizeF(), w.window.font().pointSizeF()) << digits;
+        EXPECT_EQ(w.label->width(), width) << digits;
+        EXPECT_EQ(w.beside->geometry(), beside) << digits;
     }
-    // More than digits changed: fitted again.
-    setTickingText(label, QStringLiteral("Mon 1/1/27 00:00:00"));
-    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.0);
-    // A fitted text after it is fitted on its own, and the ticking text is measured again after that.
-    setFittedText(label, widest);
-    setTickingText(label, text("11:11:11"));
-    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), size);
+    // More than digits changed: measured again.
+    setTickingText(w.label, QStringLiteral("Mon 00:00"));
+    EXPECT_EQ(w.label->width(), twipsToPixels(&w.window, 1800));
+    // A fitted text after it is measured on its own, and the ticking text is measured again after that.
+    setFittedText(w.label, QStringLiteral("A"));
+    setTickingText(w.label, text("11:11:11"));
+    EXPECT_EQ(w.label->width(), width);
 }

@@ -81,13 +81,27 @@ TEST_F(MainWindow, HiddenWindowRestsItsClockAndShowsTheTimeAgainWhenShown)
 TEST_F(MainWindow, LaidOutInTwips)
 {
     Form1& w = window();
-    EXPECT_EQ(w.size(), QSize(twipsToPixels(&w, 5295), twipsToPixels(&w, 5655)));
-    EXPECT_EQ(find<QLineEdit>("txtPassword")->geometry(), twipsRect(&w, 960, 1440, 2895, 285));
+    // Never smaller than its size in twips; larger only where a text needs more room than its place
+    // (no text is drawn smaller to fit).
+    EXPECT_GE(w.width(), twipsToPixels(&w, 5295));
+    EXPECT_GE(w.height(), twipsToPixels(&w, 5655));
+    // The password field keeps its place, moved right by as much as its caption had to grow.
+    auto* caption = find<QLabel>("lblPasswordText");
+    const QRect captionPlace = twipsRect(&w, 120, 1460, 735, 255);
+    EXPECT_EQ(caption->pos(), captionPlace.topLeft());
+    EXPECT_GE(caption->width(), captionPlace.width());
+    EXPECT_EQ(find<QLineEdit>("txtPassword")->geometry(),
+              twipsRect(&w, 960, 1440, 2895, 285).translated(caption->width() - captionPlace.width(), 0));
+    EXPECT_GE(caption->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_EQ(find<QGroupBox>("frmActivated")->pos(), twipsRect(&w, 120, 840, 0, 0).topLeft());
-    // The main menu opens at the centre of btnMenu.
+    // The main menu opens at the centre of btnMenu, at its twips place, moved down by as much as the
+    // frames above it grew.
+    auto* menuFrame = find<QGroupBox>("frmMenu");
+    EXPECT_EQ(menuFrame->x(), twipsToPixels(&w, 3480));
+    EXPECT_GE(menuFrame->y(), twipsToPixels(&w, 4440));
     EXPECT_EQ(w.btnMenuPopupPoint(),
               QPoint(twipsToPixels(&w, 3480) + twipsToPixels(&w, 120) + twipsToPixels(&w, 1455) / 2,
-                     twipsToPixels(&w, 4440) + twipsToPixels(&w, 240) + twipsToPixels(&w, 375) / 2));
+                     menuFrame->y() + twipsToPixels(&w, 240) + twipsToPixels(&w, 375) / 2));
     const QFont countdown = find<QLabel>("lblCountdown")->font();
     EXPECT_TRUE(countdown.bold());
     EXPECT_DOUBLE_EQ(countdown.pointSizeF(), 27.75);
