@@ -1,6 +1,7 @@
 // Draws the side windows (about box, splash, folder clearing, disk ejection) as they look while
 // they work, and saves each as a PNG: screenshots OUTDIR. Folder clearing works in a temporary
 // folder of its own; the drive service is a stand-in that never answers, so nothing is ejected.
+#include "engine/folder_clearing.h"
 #include "engine/termination_jobs.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
         timing);
     auto* clearing = new haltbox::Form6(clearingJob);
     QObject::connect(clearing, &haltbox::Form6::statusShown, clearing, [&](const QString& text) {
-        if (text == QStringLiteral("Deleting file #2..."))
+        if (text == haltbox::deletingFileText(2))
             QTimer::singleShot(100, clearing, [&] {
                 failures += save(clearing, out + QStringLiteral("/folder-clearing.png")) ? 0 : 1;
             });

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,19 @@ bool overlap(int a, int aLength, int b, int bLength)
 bool before(int a, int aLength, int b, int bLength)
 {
     return a < b && a + aLength <= b + slack(aLength, bLength);
+}
+
+// A separator line, or a label with a text (not a picture), that takes nine tenths of its holder's
+// width or more.
+bool spansHolder(const QWidget* control, int width, int holderWidth)
+{
+    if (width * 10 < holderWidth * 9)
+        return false;
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return !label->text().isEmpty();
+    auto* line = qobject_cast<const QFrame*>(control);
+    return line != nullptr && line->metaObject() == &QFrame::staticMetaObject &&
+           line->frameShape() == QFrame::HLine;
 }
 
 } // namespace
@@ -391,6 +405,12 @@ TwipsLayout::Arrangement TwipsLayout::arrangeNow() const
     const QSize own = baseSize(base);
     result.size =
         QSize(own.width() + std::max(0, right - baseRight), own.height() + std::max(0, bottom - baseBottom));
+    // A line or a text that spans the holder spans it still when the holder grows wider.
+    const int wider = result.size.width() - own.width();
+    for (size_t i = 0; i < n && wider > 0; ++i) {
+        if (growW[i] == 0 && moveX[i] == 0 && spansHolder(widgets[i], base[i].width(), own.width()))
+            result.places[i].setWidth(result.places[i].width() + wider);
+    }
     return result;
 }
 
