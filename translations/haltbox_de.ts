@@ -1329,14 +1329,6 @@ exportiert und importiert sie.
         <translation>Zeit nach dem Start</translation>
     </message>
     <message>
-        <source>Terminate Window&amp;s </source>
-        <translation>Sitzung &amp;beenden </translation>
-    </message>
-    <message>
-        <source>minutes after it starts.</source>
-        <translation>Minuten nach ihrem Start.</translation>
-    </message>
-    <message>
         <source>When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter the exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter the value (in minutes) in the Time After slot.</source>
         <translation>Wann soll HaltBox die Sitzung beenden? Um sie zu einer bestimmten Uhrzeit zu beenden, geben Sie die genaue Uhrzeit im Format HH:MM:SS ein. Um sie eine bestimmte Anzahl Minuten nach ihrem Start zu beenden, geben Sie die Minuten im Feld „Zeit nach dem Start“ ein.</translation>
     </message>
@@ -1389,16 +1381,8 @@ exportiert und importiert sie.
         <translation>Eine Warnmeldung anzeigen, die vor der bevorstehenden Beendigung warnt (ein/aus)</translation>
     </message>
     <message>
-        <source>&amp;Display message</source>
-        <translation>Meldung &amp;zeigen</translation>
-    </message>
-    <message>
         <source>Number of minutes prior to Termination to display warning message</source>
         <translation>Wie viele Minuten vor der Beendigung die Warnmeldung erscheint</translation>
-    </message>
-    <message>
-        <source>minute(s) before Termination.</source>
-        <translation>Minute(n) vor der Beendigung.</translation>
     </message>
     <message>
         <source>Custom &amp;Message:</source>
@@ -1519,6 +1503,14 @@ exportiert und importiert sie.
     <message>
         <source>Folders to clear</source>
         <translation>Zu leerende Ordner</translation>
+    </message>
+    <message>
+        <source>Terminate Window&amp;s %1 minutes after it starts.</source>
+        <translation>Sitzung &amp;beenden %1 Minuten nach ihrem Start.</translation>
+    </message>
+    <message>
+        <source>&amp;Display message %1 minute(s) before Termination.</source>
+        <translation>Meldung &amp;zeigen %1 Minute(n) vor der Beendigung.</translation>
     </message>
 </context>
 <context>

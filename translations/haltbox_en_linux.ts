@@ -86,8 +86,8 @@
         <translation>Terminate the Session a&amp;t:</translation>
     </message>
     <message>
-        <source>Terminate Window&amp;s </source>
-        <translation>Terminate the &amp;Session </translation>
+        <source>Terminate Window&amp;s %1 minutes after it starts.</source>
+        <translation>Terminate the &amp;Session %1 minutes after it starts.</translation>
     </message>
     <message>
         <source>When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter the exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter the value (in minutes) in the Time After slot.</source>

@@ -1328,14 +1328,6 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>Délai</translation>
     </message>
     <message>
-        <source>Terminate Window&amp;s </source>
-        <translation>Fin de la &amp;session </translation>
-    </message>
-    <message>
-        <source>minutes after it starts.</source>
-        <translation>minutes après son ouverture.</translation>
-    </message>
-    <message>
         <source>When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter the exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter the value (in minutes) in the Time After slot.</source>
         <translation>Quand HaltBox doit-il mettre fin à la session&#xa0;? Pour y mettre fin à une heure précise, saisissez l&apos;heure exacte au format HH:MM:SS. Pour y mettre fin un certain nombre de minutes après son ouverture, saisissez ce nombre de minutes dans le champ «&#xa0;Délai&#xa0;».</translation>
     </message>
@@ -1388,16 +1380,8 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>Afficher un message qui avertit de l&apos;arrêt imminent (oui/non)</translation>
     </message>
     <message>
-        <source>&amp;Display message</source>
-        <translation>A&amp;fficher le message</translation>
-    </message>
-    <message>
         <source>Number of minutes prior to Termination to display warning message</source>
         <translation>Nombre de minutes avant l&apos;arrêt où le message d&apos;avertissement s&apos;affiche</translation>
-    </message>
-    <message>
-        <source>minute(s) before Termination.</source>
-        <translation>minute(s) avant l&apos;arrêt.</translation>
     </message>
     <message>
         <source>Custom &amp;Message:</source>
@@ -1518,6 +1502,14 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>Folders to clear</source>
         <translation>Dossiers à vider</translation>
+    </message>
+    <message>
+        <source>Terminate Window&amp;s %1 minutes after it starts.</source>
+        <translation>Fin de la &amp;session %1 minutes après son ouverture.</translation>
+    </message>
+    <message>
+        <source>&amp;Display message %1 minute(s) before Termination.</source>
+        <translation>A&amp;fficher le message %1 minute(s) avant l&apos;arrêt.</translation>
     </message>
 </context>
 <context>

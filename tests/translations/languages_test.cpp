@@ -218,6 +218,9 @@ struct SettingsCase
     const char* sunday;         // the weekday list's first row
     const char* sameDay;        // the Advanced Settings' weekday list's last row
     const char* timeRowTip;     // the description shown while the pointer rests on Termination Time
+    // Advanced Settings: the sentence around the minutes after start-up, before and after its field
+    const char* afterBefore;
+    const char* afterAfter;
 };
 
 [[maybe_unused]] void PrintTo(const SettingsCase& c, std::ostream* os)
@@ -282,6 +285,9 @@ TEST_P(SettingsInLanguage, PagesListAndWeekdaysReadInTheLanguage)
     EXPECT_EQ(f4->pageList()->item(advancedDateRow)->text(), utf8(c.dateRow));
     EXPECT_EQ(f4->startup->get<QCheckBox>("chkStartup")->text(), utf8(c.startupCheck));
     EXPECT_EQ(f4->time->get<QLabel>("lblTTExactText1")->text(), utf8(c.exactTimeLabel));
+    // One sentence for the translator, its words on either side of the field as the language puts them.
+    EXPECT_EQ(f4->time->get<QLabel>("lblTTAfterText1")->text(), utf8(c.afterBefore));
+    EXPECT_EQ(f4->time->get<QLabel>("lblTTAfterText2")->text(), utf8(c.afterAfter));
     auto* advancedWeekdays = f4->date->get<QComboBox>("cmbTDWeekday");
     ASSERT_EQ(advancedWeekdays->count(), 8);
     EXPECT_EQ(advancedWeekdays->itemText(7), utf8(c.sameDay));
@@ -294,18 +300,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    "HaltBox – Einstellungen der automatischen Beendigung", "Beendigungsdatum",
                                    "Beendigungsdatum", "HaltBox beim &Start der Sitzung starten",
                                    "Sitzung beenden &um:", "Sonntag", "Am selben Tag",
-                                   "Legt die Uhrzeit fest, zu der HaltBox die Sitzung beenden soll"},
+                                   "Legt die Uhrzeit fest, zu der HaltBox die Sitzung beenden soll",
+                                   "Sitzung &beenden ", "Minuten nach ihrem Start."},
                       SettingsCase{"French", QLocale(QLocale::French, QLocale::France),
                                    "HaltBox – Paramètres de l'arrêt automatique", "Date de l'arrêt",
                                    "Date de l'arrêt", "&Démarrer HaltBox à l'ouverture de la session",
                                    "&Fin de la session à\u00a0:", "Dimanche", "Le jour même",
-                                   "Choisir l'heure à laquelle HaltBox doit mettre fin à la session"},
+                                   "Choisir l'heure à laquelle HaltBox doit mettre fin à la session",
+                                   "Fin de la &session ", "minutes après son ouverture."},
                       // C.UTF-8: the source texts, with the Linux wording where they name the system.
                       SettingsCase{"LinuxEnglish", QLocale::c(), "HaltBox Automatic Termination Settings",
                                    "Termination Date", "Termination Date",
                                    "&Start HaltBox when the desktop session starts",
                                    "Terminate the Session a&t:", "Sunday", "On the same day",
-                                   "Set the time when you want HaltBox to Terminate the Session"}));
+                                   "Set the time when you want HaltBox to Terminate the Session",
+                                   "Terminate the &Session ", "minutes after it starts."}));
 
 // On every page of both dialogs no two captions share an access key, in every language: the
 // check boxes, option buttons, buttons, frames and the labels that lead to a field.

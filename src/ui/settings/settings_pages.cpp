@@ -142,6 +142,38 @@ QString shownWeekdayName(int n, const QLocale& locale)
     return name.isEmpty() ? name : locale.toUpper(name.left(1)) + name.mid(1);
 }
 
+namespace {
+
+// A sentence with a field inside it ("Terminate Windows [60] minutes after it starts.") is one text
+// for translators, with %1 where the field stands: the label before the field shows the words
+// before it, the label after the field the rest, so that each language orders its own words.
+struct SentenceAroundField
+{
+    const char* before;
+    const char* after;
+};
+constexpr SentenceAroundField kSentencesAroundFields[] = {
+    {"lblTTAfterText1", "lblTTAfterText2"},
+    {"lblWMText", "lblWMText2"},
+};
+
+void splitSentencesAroundFields(const Controls& controls)
+{
+    for (const SentenceAroundField& s : kSentencesAroundFields) {
+        if (!controls.contains(s.before))
+            continue;
+        auto* before = controls.get<QLabel>(s.before);
+        const QString sentence = before->text();
+        const qsizetype field = sentence.indexOf(u"%1");
+        if (field < 0)
+            continue;
+        before->setText(sentence.left(field));
+        controls.get<QLabel>(s.after)->setText(sentence.mid(field + 2).trimmed());
+    }
+}
+
+} // namespace
+
 void setEnabledLook(QWidget* control, bool bEnabled)
 {
     control->setEnabled(bEnabled);
@@ -152,6 +184,7 @@ SettingsPage::SettingsPage(QGroupBox* frame, std::span<const ControlRow> rows)
     : m_frame(frame), m_controls(makeControls(frame, rows, "haltbox::SettingsPage"))
 {
     nameFields(m_controls, rows);
+    splitSentencesAroundFields(m_controls);
     fitTexts(frame);
 }
 
@@ -1008,19 +1041,14 @@ const ControlRow kTimeRowsAdvanced[] = {
     {K::Label,
      "lblTTAfterText1",
      {120, 250, 1545, kLine},
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Terminate Window&s "),
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Terminate Window&s %1 minutes after it starts."),
      "",
      "frmTTAfter",
      {},
      false,
      "txtTTAfter"},
     {K::TextBox, "txtTTAfter", {1680, 220, 615, 285}, "60", "", "frmTTAfter", Qt::AlignCenter},
-    {K::Label,
-     "lblTTAfterText2",
-     {2400, 250, 2295, kLine},
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "minutes after it starts."),
-     "",
-     "frmTTAfter"},
+    {K::Label, "lblTTAfterText2", {2400, 250, 2295, kLine}, "", "", "frmTTAfter"},
     line(2460),
     note("Label27", 2640, 915,
          QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When would you like HaltBox to Terminate Windows? To "
@@ -1204,7 +1232,7 @@ const ControlRow kWarningRows[] = {
     {K::Label,
      "lblWMText",
      {720, 1120, 1305, kLine},
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Display message"),
+     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Display message %1 minute(s) before Termination."),
      "",
      "",
      {},
@@ -1218,10 +1246,7 @@ const ControlRow kWarningRows[] = {
                        "Number of minutes prior to Termination to display warning message"),
      "",
      Qt::AlignCenter},
-    {K::Label,
-     "lblWMText2",
-     {2520, 1120, 3015, kLine},
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "minute(s) before Termination.")},
+    {K::Label, "lblWMText2", {2520, 1120, 3015, kLine}},
     check("chkWMCustom", 720, 1800, 1545, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Custom &Message:"),
           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use a custom message (toggle)")),
     {K::MultiLineText,
