@@ -87,16 +87,13 @@ QSize listNeed(const QListWidget* list)
 {
     if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || list->count() == 0)
         return {};
-    int widest = 0;
     int rows = 0;
-    for (int i = 0; i < list->count(); ++i) {
-        widest = std::max(widest, advance(list->font(), list->item(i)->text()));
+    for (int i = 0; i < list->count(); ++i)
         rows += list->sizeHintForRow(i);
-    }
+    // The widest row as the list's delegate draws it: its text and margins, and an indent where the
+    // delegate draws one.
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
     const QStyle* style = list->style();
-    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    // A delegate may draw more than the text (an indent): its own measure counts too.
-    int width = std::max(widest + 2 * textMargin, list->sizeHintForColumn(0)) + 2 * list->frameWidth();
     if (list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
         (list->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
          rows > list->height() - 2 * list->frameWidth()))

@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/twips.h"
+#include "warned_record.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -14,22 +15,9 @@
 #include <gtest/gtest.h>
 
 using namespace haltbox;
+using namespace haltbox::test;
 
 namespace {
-
-ActiveTerminationRecord active()
-{
-    ActiveTerminationRecord a;
-    a.Year = 2026;
-    a.Month = 6;
-    a.Day = 15;
-    a.Hour = 23;
-    a.Minute = 59;
-    a.Second = 59;
-    a.TerminationType = {true, kTypeShutdown};
-    a.WarningMessage = {true, 5, true, QStringLiteral("Save your work now.")};
-    return a;
-}
 
 template <typename T> T* child(QWidget* w, const char* name)
 {
@@ -42,7 +30,7 @@ template <typename T> T* child(QWidget* w, const char* name)
 
 TEST(WarningDialog, ComposesItsTexts)
 {
-    QPointer<Form5> dialog = new Form5(active());
+    QPointer<Form5> dialog = new Form5(warnedShutdown());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("HaltBox - WARNING"));
     // Its size in twips at the least, grown where a text needs more room; every label whole.
     EXPECT_GE(dialog->width(), twipsToPixels(dialog, 5175));
@@ -59,7 +47,7 @@ TEST(WarningDialog, ComposesItsTexts)
     EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(child<QLabel>(dialog, "lblType")->text(),
               QStringLiteral("HaltBox is forcefully shutting down this machine at"));
-    EXPECT_EQ(child<QLabel>(dialog, "lblTermination")->text(), warningTerminationText(active()));
+    EXPECT_EQ(child<QLabel>(dialog, "lblTermination")->text(), warningTerminationText(warnedShutdown()));
     EXPECT_EQ(child<QLabel>(dialog, "lblInfo")->text(),
               QStringLiteral(
                   "It is strongly recommended that you prepare in advance for Termination to avoid losing "
@@ -79,7 +67,7 @@ TEST(WarningDialog, ComposesItsTexts)
 
 TEST(WarningDialog, WithoutCustomMessageTheBoxIsEmpty)
 {
-    ActiveTerminationRecord a = active();
+    ActiveTerminationRecord a = warnedShutdown();
     a.WarningMessage.Custom = false;
     Form5 dialog(a);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -88,7 +76,7 @@ TEST(WarningDialog, WithoutCustomMessageTheBoxIsEmpty)
 
 TEST(WarningDialog, CountsDownThenClosesItself)
 {
-    QPointer<Form5> dialog = new Form5(active());
+    QPointer<Form5> dialog = new Form5(warnedShutdown());
     dialog->show();
     auto* label = child<QLabel>(dialog, "lblClose");
     for (int expected = 9; expected >= 0; --expected) {
@@ -104,7 +92,7 @@ TEST(WarningDialog, CountsDownThenClosesItself)
 TEST(WarningDialog, CloseEnterAndEscapeCloseIt)
 {
     for (const int key : {0, int(Qt::Key_Return), int(Qt::Key_Escape)}) {
-        QPointer<Form5> dialog = new Form5(active());
+        QPointer<Form5> dialog = new Form5(warnedShutdown());
         dialog->show();
         if (key == 0)
             child<QPushButton>(dialog, "Command1")->click();
@@ -117,7 +105,7 @@ TEST(WarningDialog, CloseEnterAndEscapeCloseIt)
 
 TEST(WarningDialog, TheWindowSystemCannotCloseIt)
 {
-    QPointer<Form5> dialog = new Form5(active());
+    QPointer<Form5> dialog = new Form5(warnedShutdown());
     dialog->show();
     QCloseEvent event;
     event.setAccepted(true);
@@ -133,7 +121,7 @@ TEST(WarningDialog, TheWindowSystemCannotCloseIt)
 // as its name, its texts and the message as its description.
 TEST(WarningDialog, AScreenReaderSeesAnAlertWithTheWholeWarning)
 {
-    QPointer<Form5> dialog = new Form5(active());
+    QPointer<Form5> dialog = new Form5(warnedShutdown());
     dialog->show();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog);
     ASSERT_NE(iface, nullptr);

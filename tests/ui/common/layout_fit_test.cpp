@@ -3,6 +3,7 @@
 // 144 in the run with the 144 DPI screen), and with a large application font. No text is drawn
 // smaller than the application's font; the windows grow instead. Also the twips layout's own rule
 // on a small window of its own.
+#include "../actions/warned_record.h"
 #include "../main/form1_fixture.h"
 #include "engine/termination_jobs.h"
 #include "ui/about/about_box.h"
@@ -282,26 +283,12 @@ public:
     QFont userFont;
 };
 
-ActiveTerminationRecord warned()
-{
-    ActiveTerminationRecord a;
-    a.Year = 2026;
-    a.Month = 6;
-    a.Day = 15;
-    a.Hour = 23;
-    a.Minute = 59;
-    a.Second = 59;
-    a.TerminationType = {true, kTypeShutdown};
-    a.WarningMessage = {true, 5, true, QStringLiteral("Save your work now.")};
-    return a;
-}
-
 const WindowCase kWindows[] = {
     {"Main", true, [](WindowsFit& t) { return t.mainWindow(false); }, false},
     {"MainActivated", true, [](WindowsFit& t) { return t.mainWindow(true); }, false},
     {"About", true, [](WindowsFit& t) { return t.keep(new Form2(t.shell, [] { return 0.0; })); }, false},
     {"Splash", false, [](WindowsFit& t) { return t.keep(new frmSplash(t.clock)); }, false},
-    {"Warning", true, [](WindowsFit& t) { return t.keep(new Form5(warned())); }, false},
+    {"Warning", true, [](WindowsFit& t) { return t.keep(new Form5(warnedShutdown())); }, false},
     {"FolderClearing", true, [](WindowsFit& t) { return t.keep(new Form6(t.clearing)); }, false},
     {"DiskEjection", false, [](WindowsFit& t) { return t.keep(new Form7(t.ejection)); }, false},
     {"Settings", true, [](WindowsFit& t) { return t.settings<Form3>(); }, true},
