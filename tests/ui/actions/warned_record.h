@@ -1,7 +1,7 @@
 #pragma once
 
-#include "startup/settings.h"
 #include "platform/termination_types.h"
+#include "startup/settings.h"
 
 #include <QString>
 
