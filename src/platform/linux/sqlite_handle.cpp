@@ -17,16 +17,6 @@ Database::~Database()
     sqlite3_close_v2(m_db);
 }
 
-int Database::open(const QString& path, int flags, int busyTimeoutMs)
-{
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
-    if (m_db) {
-        sqlite3_extended_result_codes(m_db, 1);
-        sqlite3_busy_timeout(m_db, busyTimeoutMs);
-    }
-    return rc;
-}
-
 int Database::open(const QString& path, int flags, std::chrono::steady_clock::time_point deadline)
 {
     m_deadline = deadline;

@@ -22,10 +22,8 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the file (flags as sqlite3_open_v2 takes them). Writers wait for each other's locks for
-    // up to busyTimeoutMs.
-    int open(const QString& path, int flags, int busyTimeoutMs);
-    // The same, but every wait for another connection's lock, together, ends at deadline.
+    // Opens the file (flags as sqlite3_open_v2 takes them). Every wait for another connection's
+    // lock, together, ends at the deadline, or as soon as the program is asked to end.
     int open(const QString& path, int flags, std::chrono::steady_clock::time_point deadline);
 
     // The connection; null before a successful open.

@@ -104,15 +104,12 @@ RegResult SqliteRegistry::read(const Work& work, RegDeadline deadline)
     return rc;
 }
 
-RegResult SqliteRegistry::writeOnce(const Work& work)
+RegResult SqliteRegistry::writeOnce(const Work& work, RegDeadline deadline)
 {
     sqlite::Database db;
     // Every wait for another process's lock, together, ends at the deadline, or as soon as the
     // program is asked to end.
-    const int opened =
-        db.open(m_file.path(), SQLITE_OPEN_READWRITE,
-                m_writeDeadline.value_or(std::chrono::steady_clock::now() +
-                                         std::chrono::milliseconds(sqlitestore::kBusyTimeoutMs)));
+    const int opened = db.open(m_file.path(), SQLITE_OPEN_READWRITE, deadline);
     if (opened != SQLITE_OK)
         return sqlitestore::fromSqlite(opened, Access::Write);
     if (sqlite3_db_readonly(db.handle(), "main") == 1)
@@ -152,37 +149,41 @@ RegResult SqliteRegistry::write(Create create, const Work& work)
     RegResult rc = m_file.prepareFolder();
     if (rc != regerr::Success)
         return rc;
+    // One deadline for every wait of this write: the folder lock, SQLite's locks, and a second
+    // round after a damaged store was moved aside.
+    const RegDeadline deadline = m_writeDeadline.value_or(
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(sqlitestore::kBusyTimeoutMs));
     FolderLock lock(m_file.folder());
-    if (!lock.lock(FolderLock::Mode::Shared))
+    if (!lock.lock(FolderLock::Mode::Shared, deadline))
         return regerr::LockViolation;
     rc = m_file.prepareFile();
     if (rc == regerr::Success)
-        rc = writeOnce(work);
+        rc = writeOnce(work, deadline);
     if (rc != regerr::BadDatabase)
         return rc;
 
     // The store is damaged: keep it aside and start afresh.
-    if (!lock.lock(FolderLock::Mode::Exclusive))
+    if (!lock.lock(FolderLock::Mode::Exclusive, deadline))
         return regerr::LockViolation;
-    rc = moveDamagedAside();
+    rc = moveDamagedAside(deadline);
     if (rc == regerr::Success)
         rc = m_file.prepareFile();
     if (rc == regerr::Success)
-        rc = writeOnce(work);
+        rc = writeOnce(work, deadline);
     return rc;
 }
 
 // Under the exclusive folder lock: checks the file once more (another process may have replaced it
 // already) and, when it is still damaged, moves it and its journal aside.
-RegResult SqliteRegistry::moveDamagedAside()
+RegResult SqliteRegistry::moveDamagedAside(RegDeadline deadline)
 {
     m_sound.reset();
     if (!m_file.exists())
         return regerr::Success;
     {
         sqlite::Database db;
-        RegResult rc = sqlitestore::fromSqlite(
-            db.open(m_file.path(), SQLITE_OPEN_READWRITE, sqlitestore::kBusyTimeoutMs), Access::Read);
+        RegResult rc =
+            sqlitestore::fromSqlite(db.open(m_file.path(), SQLITE_OPEN_READWRITE, deadline), Access::Read);
         if (rc == regerr::Success) {
             Session s(db.handle(), Access::Read);
             rc = s.exec("BEGIN");

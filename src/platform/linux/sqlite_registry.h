@@ -80,11 +80,11 @@ private:
     RegResult read(const Work& work, RegDeadline deadline);
     QString failureReason(RegResult rc) const;
     RegResult write(Create create, const Work& work);
-    RegResult writeOnce(const Work& work);
+    RegResult writeOnce(const Work& work, RegDeadline deadline);
     // Until when a write waits for another process's lock; nothing: the usual ten seconds.
     std::optional<RegDeadline> m_writeDeadline;
     RegResult check(Session& session);
-    RegResult moveDamagedAside();
+    RegResult moveDamagedAside(RegDeadline deadline);
 
     sqlitestore::StoreFile m_file;
     // The file as it was when it was last found sound, so that the full check runs only when the

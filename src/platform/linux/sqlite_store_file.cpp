@@ -1,19 +1,21 @@
 #include "platform/linux/sqlite_store_file.h"
 
+#include "platform/linux/termination_pending.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -197,13 +199,12 @@ FolderLock::~FolderLock()
         ::close(m_fd);
 }
 
-bool FolderLock::lock(Mode mode)
+bool FolderLock::lock(Mode mode, std::chrono::steady_clock::time_point deadline)
 {
     if (m_fd < 0)
         return true;
     const int operation = mode == Mode::Exclusive ? LOCK_EX : LOCK_SH;
     ::flock(m_fd, LOCK_UN);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
     for (;;) {
         if (::flock(m_fd, operation | LOCK_NB) == 0)
             return true;
@@ -211,9 +212,11 @@ bool FolderLock::lock(Mode mode)
             continue;
         if (errno != EWOULDBLOCK)
             return true;
-        if (std::chrono::steady_clock::now() > deadline)
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline || g_terminationPending.load(std::memory_order_relaxed))
             return false;
-        QThread::msleep(5);
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(5)));
     }
 }
 

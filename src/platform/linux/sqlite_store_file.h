@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -86,10 +87,10 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Takes the lock in the mode (giving up one held before). False when it stayed taken for the
-    // whole busy timeout. A folder that cannot be opened for locking (no read permission) is worked
-    // in without the lock.
-    bool lock(Mode mode);
+    // Takes the lock in the mode (giving up one held before). False when it stayed taken until the
+    // deadline, or the program was asked to end while it waited. A folder that cannot be opened for
+    // locking (no read permission) is worked in without the lock.
+    bool lock(Mode mode, std::chrono::steady_clock::time_point deadline);
 
 private:
     int m_fd;

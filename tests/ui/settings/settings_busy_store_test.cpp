@@ -23,7 +23,11 @@ using namespace haltbox::test;
 
 namespace {
 
-class BusyStore : public ::testing::Test
+// What the other process holds: SQLite's own lock on the file, or the lock on the store's folder
+// that keeps writers away while a damaged store is moved aside.
+enum class Lock { Sqlite, Folder };
+
+class BusyStore : public ::testing::TestWithParam<Lock>
 {
 protected:
     BusyStore()
@@ -37,21 +41,31 @@ protected:
         state.TerminationSettings.Day = 20;
     }
 
-    // Another process that takes the store's exclusive lock and keeps it for three seconds, far
-    // longer than OK may wait and far shorter than the ten seconds of a plain write: an OK that
-    // waited for it would go through once it lets go.
+    // Another process that takes the lock exclusively and keeps it for three seconds, far longer
+    // than OK may wait and far shorter than the ten seconds of a plain write: an OK that waited for
+    // it would go through once it lets go.
     void holdTheLock()
     {
         locker.setProgram(QStringLiteral("/usr/bin/python3"));
-        locker.setArguments({QStringLiteral("-c"),
-                             QStringLiteral("import sqlite3, sys, time\n"
-                                            "c = sqlite3.connect(sys.argv[1], "
-                                            "isolation_level=None)\n"
-                                            "c.execute('BEGIN EXCLUSIVE')\n"
-                                            "print('locked', flush=True)\n"
-                                            "time.sleep(3)\n"
-                                            "c.execute('ROLLBACK')\n"),
-                             path()});
+        if (GetParam() == Lock::Sqlite) {
+            locker.setArguments({QStringLiteral("-c"),
+                                 QStringLiteral("import sqlite3, sys, time\n"
+                                                "c = sqlite3.connect(sys.argv[1], "
+                                                "isolation_level=None)\n"
+                                                "c.execute('BEGIN EXCLUSIVE')\n"
+                                                "print('locked', flush=True)\n"
+                                                "time.sleep(3)\n"
+                                                "c.execute('ROLLBACK')\n"),
+                                 path()});
+        } else {
+            locker.setArguments({QStringLiteral("-c"),
+                                 QStringLiteral("import fcntl, os, sys, time\n"
+                                                "fd = os.open(sys.argv[1], os.O_RDONLY)\n"
+                                                "fcntl.flock(fd, fcntl.LOCK_EX)\n"
+                                                "print('locked', flush=True)\n"
+                                                "time.sleep(3)\n"),
+                                 dir.path()});
+        }
         locker.start();
         ASSERT_TRUE(locker.waitForStarted());
         ASSERT_TRUE(waitFor([&] { return locker.canReadLine(); }));
@@ -80,7 +94,7 @@ protected:
     QProcess locker;
 };
 
-TEST_F(BusyStore, OkGivesUpSoonWritesNothingAndSaysSo)
+TEST_P(BusyStore, OkGivesUpSoonWritesNothingAndSaysSo)
 {
     Form3 f3(state, services, nullptr);
     f3.load();
@@ -105,7 +119,7 @@ TEST_F(BusyStore, OkGivesUpSoonWritesNothingAndSaysSo)
     EXPECT_EQ(storedName(), QStringLiteral("After"));
 }
 
-TEST_F(BusyStore, ATerminationSignalEndsTheWaitAtOnce)
+TEST_P(BusyStore, ATerminationSignalEndsTheWaitAtOnce)
 {
     UnixSignals signals;
     ASSERT_TRUE(signals.isInstalled());
@@ -123,5 +137,10 @@ TEST_F(BusyStore, ATerminationSignalEndsTheWaitAtOnce)
     ASSERT_TRUE(locker.waitForFinished(10000));
     EXPECT_EQ(storedName(), QStringLiteral("Before"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Locks, BusyStore, ::testing::Values(Lock::Sqlite, Lock::Folder),
+                         [](const ::testing::TestParamInfo<Lock>& caseInfo) {
+                             return caseInfo.param == Lock::Sqlite ? "SqliteLock" : "FolderLock";
+                         });
 
 } // namespace
