@@ -4,7 +4,6 @@
 #include "startup/reg_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <utility>
 
@@ -88,16 +87,12 @@ SystemFile readSystemFile(const QString& name, const QString& keyPath)
     read.file = systemSettingsFile(name);
     if (read.file.isEmpty())
         return read;
-    QFile in(read.file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        read.error = in.errorString();
+    const SystemFileBytes contents = readSystemSettingsBytes(read.file, kMaxSystemFileBytes);
+    if (!contents.error.isEmpty()) {
+        read.error = contents.error;
         return read;
     }
-    const QByteArray bytes = in.read(kMaxSystemFileBytes + 1);
-    if (in.error() != QFileDevice::NoError) {
-        read.error = in.errorString();
-        return read;
-    }
+    const QByteArray& bytes = contents.bytes;
     if (bytes.size() > kMaxSystemFileBytes) {
         read.error = QCoreApplication::translate("haltbox::SystemLayer", "the file is larger than 1 MiB");
         return read;

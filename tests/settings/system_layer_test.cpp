@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 using namespace haltbox;
@@ -356,6 +358,25 @@ TEST_F(SystemFiles, AnUnreadableFileIsNamedAndAMissingOneIsNot)
 
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dirs.path() + QStringLiteral("/a")));
     EXPECT_TRUE(readSystemLayer().notices.isEmpty());
+}
+
+// A FIFO where a file should be is refused at once, with the notice, instead of waiting for a writer
+// that never comes (before, the program and every command hung here, for good).
+TEST_F(SystemFiles, AFifoIsRefusedAtOnce)
+{
+    QDir().mkpath(dirs.path() + QStringLiteral("/b/Morvane/HaltBox"));
+    for (const char* name : {"policies.reg", "machine.reg"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dirs.path() + QStringLiteral("/b/Morvane/HaltBox/") +
+                                             QLatin1StringView(name))
+                               .constData(),
+                           0644),
+                  0);
+    const SystemLayer layer = readSystemLayer();
+    ASSERT_EQ(layer.notices.size(), 2);
+    for (const QString& notice : layer.notices)
+        EXPECT_TRUE(notice.contains(QStringLiteral("not a regular file"))) << notice.toStdString();
+    EXPECT_TRUE(layer.policies.empty());
+    EXPECT_TRUE(layer.machine.empty());
 }
 
 } // namespace
