@@ -80,7 +80,7 @@ namespace {
 
 std::optional<QTime> parseTimeOfDay(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?$"));
+    static const QRegularExpression re(QStringLiteral("\\A([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?\\z"));
     const QRegularExpressionMatch m = re.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -94,7 +94,7 @@ std::optional<QTime> parseTimeOfDay(const QString& text)
 
 std::optional<QDate> parseDay(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    static const QRegularExpression re(QStringLiteral("\\A([0-9]{4})-([0-9]{2})-([0-9]{2})\\z"));
     const QRegularExpressionMatch m = re.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -119,7 +119,7 @@ std::optional<WhenSpec> parseWhen(const QStringList& words)
         parts << word.split(u' ', Qt::SkipEmptyParts);
     WhenSpec when;
     if (parts.size() == 1 && parts.front().startsWith(u'+')) {
-        static const QRegularExpression re(QStringLiteral("^\\+([0-9]{1,7})$"));
+        static const QRegularExpression re(QStringLiteral("\\A\\+([0-9]{1,7})\\z"));
         const QRegularExpressionMatch m = re.match(parts.front());
         if (!m.hasMatch())
             return std::nullopt;
