@@ -3,6 +3,7 @@
 #include "engine/program_state.h"
 #include "engine/session_commands.h"
 #include "platform/desktop_id.h"
+#include "platform/session_commands.h"
 #include "platform/system_services.h"
 #include "startup/command_line.h"
 #include "startup/program_info.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv)
     const bool ownShmChoice = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
     if (ownShmChoice)
         qputenv("QT_XCB_NO_MITSHM", "1");
+    const bool startedByCommand = qgetenv(haltbox::kCommandStartVariable) == "1";
+    qunsetenv(haltbox::kCommandStartVariable);
     QApplication app(argc, argv);
     if (!platform.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
@@ -113,10 +116,13 @@ int main(int argc, char** argv)
 
     const haltbox::SystemServices system = haltbox::makeSystemServices();
     // One program per session: a second start shows the first one's window and ends, before it
-    // has built a window of its own.
+    // has built a window of its own. A start made by a command that another program has beaten to
+    // the session ends quietly: the command talks to that one, and a command shows no window.
     haltbox::MessagePrompts prompts;
     if (system.instance != nullptr && system.instance->claim() == haltbox::SessionInstance::Claim::Running)
-        return haltbox::answerSecondStart(*system.instance, prompts);
+        return startedByCommand
+                   ? 0
+                   : haltbox::answerSecondStart(*system.instance, prompts, system.terminationSignals.get());
     haltbox::clsReg reg(*system.store);
     haltbox::DesktopShell shell;
     haltbox::Services services{*system.clock, prompts, reg, *system.sessionExit, shell};

@@ -74,6 +74,11 @@ public:
     virtual std::optional<QString> read(const QString& prompt) = 0;
 };
 
+// Set to "1" in the environment of a program that a command starts: should another program have
+// taken the session meanwhile (two commands at once), that start ends quietly instead of showing the
+// other's window. The program removes it from its environment at once.
+inline constexpr char kCommandStartVariable[] = "HALTBOX_COMMAND_START";
+
 // Starts the program, hidden in the tray and without splash ("/m /ns"), apart from this process.
 class ProgramStarter
 {

@@ -31,9 +31,17 @@ public:
     // may wait for the system's answer, within a bounded time.
     virtual Claim claim() = 0;
 
+    // Why a running program did not show its window.
+    enum class ShowFailure {
+        NoAnswer,   // it did not answer in time (it hangs), or left the session meanwhile
+        NotHaltBox, // the program that holds the session's name is not HaltBox
+        OtherUser,  // it is a HaltBox of another user
+    };
+
     // After Claim::Running: asks the running program to show its main window. Nothing when it
-    // has, else the reason why not. Waits for the answer, within a bounded time.
-    virtual std::optional<QString> showRunning() = 0;
+    // has, else why not. Waits for the answer, within a bounded time; a call that the program takes
+    // up only after that time is not carried out.
+    virtual std::optional<ShowFailure> showRunning() = 0;
 
     // After Claim::Ours: who carries out the command line's commands (null: they are refused).
     virtual void setCommandHandler(SessionCommandHandler* handler) = 0;

@@ -89,17 +89,32 @@ QByteArray preferredPlatform(const QByteArray& qtQpaPlatform, const QByteArray& 
     return QByteArrayLiteral("wayland;xcb");
 }
 
-QString alreadyRunningLine(const std::optional<QString>& failure)
+QString alreadyRunningLine(std::optional<SessionInstance::ShowFailure> failure)
 {
     if (!failure)
         return QCoreApplication::translate(
                    "haltbox::ProgramInfo",
                    "HaltBox is already running in this session; its window has been shown.") +
                u'\n';
-    return QCoreApplication::translate(
-               "haltbox::ProgramInfo",
-               "HaltBox is already running in this session, but did not show its window: %1")
-               .arg(failure->simplified()) +
+    switch (*failure) {
+    case SessionInstance::ShowFailure::NoAnswer:
+        break;
+    case SessionInstance::ShowFailure::NotHaltBox:
+        return QCoreApplication::translate(
+                   "haltbox::ProgramInfo",
+                   "HaltBox cannot start: another program in this session, which is not HaltBox, "
+                   "holds the name that HaltBox uses on the session bus.") +
+               u'\n';
+    case SessionInstance::ShowFailure::OtherUser:
+        return QCoreApplication::translate(
+                   "haltbox::ProgramInfo",
+                   "HaltBox cannot start: a HaltBox of another user holds this session's name on the "
+                   "session bus.") +
+               u'\n';
+    }
+    return QCoreApplication::translate("haltbox::ProgramInfo",
+                                       "HaltBox is already running in this session, but did not show its "
+                                       "window: it did not answer in time.") +
            u'\n';
 }
 

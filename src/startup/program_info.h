@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/session_instance.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,6 +29,6 @@ QByteArray preferredPlatform(const QByteArray& qtQpaPlatform, const QByteArray& 
 
 // The one line (with its "\n") that a second start in a session prints on standard error before
 // it ends: the running program has shown its window, or `failure` says why it has not.
-QString alreadyRunningLine(const std::optional<QString>& failure);
+QString alreadyRunningLine(std::optional<SessionInstance::ShowFailure> failure);
 
 } // namespace haltbox

@@ -143,9 +143,17 @@ protected:
     // Runs the command line `args` as its own process would, off the program's thread.
     Ran run(const QStringList& args, ProgramStarter* starter = nullptr)
     {
+        return runWith(args, 10s, starter, true);
+    }
+
+    // The same, with the command waiting `timeout` for each answer; `programAnswers` false keeps the
+    // program's thread busy until the command has ended, as a program that hangs meanwhile.
+    Ran runWith(const QStringList& args, std::chrono::milliseconds timeout, ProgramStarter* starter,
+                bool programAnswers)
+    {
         const SessionCommand command = parseSessionCommand(args);
         EXPECT_TRUE(command.usageError.isEmpty()) << command.usageError.toStdString();
-        DbusCommandClient client(connection(), ::getuid(), 10s);
+        DbusCommandClient client(connection(), ::getuid(), timeout);
         InProcessStarter none([] {}, &context);
         ProgramStarter& start = starter != nullptr ? *starter : none;
         auto ran = std::async(std::launch::async, [&] {
@@ -157,7 +165,10 @@ protected:
             r.err = readAll(err);
             return r;
         });
-        EXPECT_TRUE(waitFor([&] { return ran.wait_for(0s) == std::future_status::ready; }, 30s));
+        if (programAnswers)
+            EXPECT_TRUE(waitFor([&] { return ran.wait_for(0s) == std::future_status::ready; }, 30s));
+        else
+            EXPECT_EQ(ran.wait_for(30s), std::future_status::ready);
         return ran.get();
     }
 
@@ -436,6 +447,24 @@ TEST_F(SessionCommandsTest, AProgramOfAnotherUserIsToldNothingAndDoesNothing)
     EXPECT_EQ(activated.exitCode, cmdexit::kNoAnswer);
     EXPECT_TRUE(activated.err.contains(u"only from its own user"_s)) << activated.err.toStdString();
     EXPECT_FALSE(termination.isActivated());
+}
+
+// A command that gave up waiting said that nothing was done: the program, taking the call up later,
+// does nothing either.
+TEST_F(SessionCommandsTest, ACallTakenUpAfterTheCommandGaveUpIsNotCarriedOut)
+{
+    startProgram();
+    const Ran activated = runWith({u"--shutdown"_s, u"+30"_s}, 300ms, nullptr, false);
+    EXPECT_EQ(activated.exitCode, cmdexit::kNoAnswer) << activated.err.toStdString();
+    // The program answers its calls in the order they came: once this one is answered, the late
+    // one has been taken up.
+    EXPECT_EQ(run({u"--status"_s}).exitCode, cmdexit::kNotActivated);
+    EXPECT_FALSE(termination.isActivated());
+
+    ASSERT_EQ(run({u"--shutdown"_s, u"+30"_s}).exitCode, cmdexit::kOk);
+    EXPECT_EQ(runWith({u"--cancel"_s}, 300ms, nullptr, false).exitCode, cmdexit::kNoAnswer);
+    EXPECT_EQ(run({u"--status"_s}).exitCode, cmdexit::kOk);
+    EXPECT_TRUE(termination.isActivated());
 }
 
 TEST_F(SessionCommandsTest, WithoutAProgramStatusAndCancelSayNotActivated)

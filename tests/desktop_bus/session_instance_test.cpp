@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
+#include <QDBusVirtualObject>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ protected:
     }
 
     // showRunning() of `second`, run off the window thread: the first instance answers on it.
-    std::optional<QString> showRunningFrom(DbusSessionInstance& second)
+    std::optional<SessionInstance::ShowFailure> showRunningFrom(DbusSessionInstance& second)
     {
         auto answer = std::async(std::launch::async, [&second] { return second.showRunning(); });
         EXPECT_TRUE(waitFor([&] { return answer.wait_for(0s) == std::future_status::ready; }, 30s));
@@ -108,7 +109,7 @@ SecondStart runSecondStart(SessionInstance& second)
     EXPECT_NE(errors, nullptr);
     if (errors == nullptr)
         return result;
-    result.exitCode = answerSecondStart(second, prompts, errors);
+    result.exitCode = answerSecondStart(second, prompts, nullptr, errors);
     std::rewind(errors);
     char buffer[1024] = {};
     const std::size_t size = std::fread(buffer, 1, sizeof buffer - 1, errors);
@@ -155,16 +156,41 @@ TEST_F(SessionInstanceTest, ASecondStartHasTheFirstShowItsWindow)
     EXPECT_EQ(third.claim(), Claim::Ours);
 }
 
-TEST_F(SessionInstanceTest, NobodyAnswersWhenTheFirstHasGone)
+// Another program holds the name: one that offers no such object, and one that answers every call
+// as if it were done. Neither is taken for HaltBox.
+class Squatter final : public QDBusVirtualObject
 {
-    // The name is held by a peer that offers no such object (a program that hangs or another one).
-    QDBusConnection squatter = connection(bus);
-    ASSERT_TRUE(squatter.registerService(DbusSessionInstance::kBusName));
-    DbusSessionInstance& second = instance(bus);
-    ASSERT_EQ(second.claim(), Claim::Running);
-    const std::optional<QString> failure = showRunningFrom(second);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_FALSE(failure->isEmpty());
+public:
+    explicit Squatter(QDBusConnection bus) : m_bus(std::move(bus)) {}
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override
+    {
+        return m_bus.send(message.createReply());
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+TEST_F(SessionInstanceTest, AnotherProgramThatHoldsTheNameIsNotTakenForHaltBox)
+{
+    for (const bool answersEverything : {false, true}) {
+        SCOPED_TRACE(answersEverything ? "answers every call" : "offers no object");
+        QDBusConnection squatter = connection(bus);
+        Squatter object(squatter);
+        if (answersEverything) {
+            ASSERT_TRUE(squatter.registerVirtualObject(DbusSessionInstance::kObjectPath, &object));
+        }
+        ASSERT_TRUE(squatter.registerService(DbusSessionInstance::kBusName));
+        DbusSessionInstance& second = instance(bus);
+        ASSERT_EQ(second.claim(), Claim::Running);
+        EXPECT_EQ(showRunningFrom(second), SessionInstance::ShowFailure::NotHaltBox);
+        const SecondStart started = runSecondStart(second);
+        EXPECT_EQ(started.exitCode, 1);
+        EXPECT_EQ(started.shown.size(), 1);
+        squatter.unregisterObject(DbusSessionInstance::kObjectPath);
+        ASSERT_TRUE(squatter.unregisterService(DbusSessionInstance::kBusName));
+    }
 }
 
 TEST_F(SessionInstanceTest, ASecondStartThatHadTheWindowShownSaysSoOnStandardErrorAlone)
@@ -182,15 +208,22 @@ TEST_F(SessionInstanceTest, ASecondStartThatHadTheWindowShownSaysSoOnStandardErr
     EXPECT_TRUE(started.shown.isEmpty());
 }
 
-// A second start whose window was not shown says why on screen as well as on standard error: the
-// first program hangs, or the name belongs to a program that is not HaltBox.
-class UnansweredSecondStart : public SessionInstanceTest, public ::testing::WithParamInterface<const char*>
+// A second start whose window was not shown says why on screen as well as on standard error, in
+// words of its own: the first program hangs, or the name belongs to a program that is not HaltBox.
+struct Unanswered
+{
+    const char* name;
+    const char* line;
+};
+
+class UnansweredSecondStart : public SessionInstanceTest, public ::testing::WithParamInterface<Unanswered>
 {
 };
 
 TEST_P(UnansweredSecondStart, SaysWhyOnScreenAndOnStandardError)
 {
-    if (qstrcmp(GetParam(), "hung") == 0) {
+    const bool hung = qstrcmp(GetParam().name, "hung") == 0;
+    if (hung) {
         // The first program's window thread is this one, busy in the second start's call: the
         // first never answers.
         ASSERT_EQ(instance(bus).claim(), Claim::Ours);
@@ -202,18 +235,31 @@ TEST_P(UnansweredSecondStart, SaysWhyOnScreenAndOnStandardError)
     ASSERT_EQ(second.claim(), Claim::Running);
     const SecondStart started = runSecondStart(second);
     EXPECT_EQ(started.exitCode, 1);
-    const QString prefix = u"HaltBox is already running in this session, but did not show its window: "_s;
-    EXPECT_TRUE(started.errorLine.startsWith(prefix) && started.errorLine.endsWith(u'\n') &&
-                started.errorLine.size() > prefix.size() + 1)
-        << started.errorLine.toStdString();
+    EXPECT_EQ(started.errorLine, QString::fromUtf8(GetParam().line));
     ASSERT_EQ(started.shown.size(), 1);
     EXPECT_EQ(started.shown.front().kind, u"exclamation"_s);
     EXPECT_EQ(started.shown.front().text + u'\n', started.errorLine);
-    EXPECT_TRUE(shown.isEmpty());
+    if (hung) {
+        // The first program takes the call up once its thread is free again, after the second start
+        // has given up: too late, so it does not show its window. A call made now shows it, once.
+        EXPECT_EQ(callInstance(DbusSessionInstance::kObjectPath, DbusSessionInstance::kInterface, u"Show"_s),
+                  QString());
+        EXPECT_TRUE(waitFor([&] { return !shown.isEmpty(); }));
+        EXPECT_EQ(shown.size(), 1);
+    } else {
+        EXPECT_TRUE(shown.isEmpty());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(DBus, UnansweredSecondStart, ::testing::Values("hung", "nameOfAnotherProgram"),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param); });
+INSTANTIATE_TEST_SUITE_P(
+    DBus, UnansweredSecondStart,
+    ::testing::Values(Unanswered{"hung", "HaltBox is already running in this session, but did not show its "
+                                         "window: it did not answer in time.\n"},
+                      Unanswered{
+                          "nameOfAnotherProgram",
+                          "HaltBox cannot start: another program in this session, which is not HaltBox, "
+                          "holds the name that HaltBox uses on the session bus.\n"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SessionInstanceTest, ABurstOfShowCallsIsAnsweredEachAndShowsTheWindowOnce)
 {
@@ -359,9 +405,9 @@ TEST_F(SessionInstanceTest, IntrospectionListsTheFourMethods)
     ASSERT_GE(start, 0) << xml.toStdString();
     const QString block = xml.mid(start, xml.indexOf(u"</interface>"_s, start) - start);
     EXPECT_EQ(block.count(u"<method "_s), 4) << block.toStdString();
-    EXPECT_TRUE(block.contains(uR"(<method name="Show"/>)"_s)) << block.toStdString();
-    for (const QString& method : {u"Activate"_s, u"Cancel"_s, u"Status"_s})
+    for (const QString& method : {u"Show"_s, u"Activate"_s, u"Cancel"_s, u"Status"_s})
         EXPECT_TRUE(block.contains(uR"(<method name="%1">)"_s.arg(method))) << block.toStdString();
+    EXPECT_EQ(block.count(uR"(<arg name="deadline" type="x" direction="in"/>)"_s), 4) << block.toStdString();
     EXPECT_TRUE(shown.isEmpty());
 }
 

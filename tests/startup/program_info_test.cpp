@@ -28,10 +28,14 @@ TEST(ProgramInfo, TheLineOfASecondStart)
 {
     EXPECT_EQ(alreadyRunningLine(std::nullopt),
               QStringLiteral("HaltBox is already running in this session; its window has been shown.\n"));
-    // A reason over several lines still makes one line.
-    EXPECT_EQ(alreadyRunningLine(QStringLiteral("Did not receive a reply.\nTimeout.")),
-              QStringLiteral("HaltBox is already running in this session, but did not show its window: Did "
-                             "not receive a reply. Timeout.\n"));
+    // Each reason is one line of the program's own words.
+    for (const auto failure :
+         {SessionInstance::ShowFailure::NoAnswer, SessionInstance::ShowFailure::NotHaltBox,
+          SessionInstance::ShowFailure::OtherUser}) {
+        const QString line = alreadyRunningLine(failure);
+        EXPECT_TRUE(line.endsWith(u'\n') && line.count(u'\n') == 1) << line.toStdString();
+        EXPECT_NE(line, alreadyRunningLine(std::nullopt));
+    }
 }
 
 TEST(ProgramInfo, WaylandWhereTheSessionIsWayland)

@@ -5,6 +5,7 @@
 #include <QDBusError>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <csignal>
@@ -88,7 +89,10 @@ QDBusMessage DbusCommandClient::call(const QString& method, const QVariantList& 
     QDBusMessage m =
         QDBusMessage::createMethodCall(DbusSessionInstance::kBusName, DbusSessionInstance::kObjectPath,
                                        DbusSessionInstance::kInterface, method);
-    m.setArguments(args);
+    // The call carries the moment this process stops waiting: a program that takes it up later
+    // refuses it, so that "no answer" always means that nothing was done.
+    m.setArguments(QVariantList(args)
+                   << QVariant::fromValue<qlonglong>(DbusSessionInstance::deadlineFor(m_timeoutMs)));
     const QDBusMessage reply = m_bus.call(m, QDBus::Block, m_timeoutMs);
     // Qt's bus thread hands an error answer to this thread and only then passes it on to its own
     // error signal, with the answer's types: when this short-lived process ends meanwhile, that
@@ -175,6 +179,9 @@ bool DetachedProgramStarter::start()
     QProcess process;
     process.setProgram(m_program);
     process.setArguments({u"/m"_s, u"/ns"_s});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kCommandStartVariable), u"1"_s);
+    process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());

@@ -6,6 +6,7 @@
 #include <QDBusVirtualObject>
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,20 +51,29 @@ class DbusSessionInstance::Endpoint final : public QDBusVirtualObject
 public:
     explicit Endpoint(DbusSessionInstance* owner) : m_owner(owner) {}
 
+    // Each method also takes, as its last argument, the moment on the monotonic clock after which
+    // the caller no longer waits for the answer (milliseconds); without it, as earlier versions
+    // call, it is carried out whenever it is taken up.
     QString introspect(const QString&) const override
     {
         return uR"(  <interface name="%1">
-    <method name="Show"/>
+    <method name="Show">
+      <arg name="deadline" type="x" direction="in"/>
+      <arg name="program" type="s" direction="out"/>
+    </method>
     <method name="Activate">
       <arg name="type" type="s" direction="in"/>
       <arg name="forced" type="b" direction="in"/>
       <arg name="when" type="s" direction="in"/>
+      <arg name="deadline" type="x" direction="in"/>
       <arg name="moment" type="s" direction="out"/>
     </method>
     <method name="Cancel">
       <arg name="password" type="s" direction="in"/>
+      <arg name="deadline" type="x" direction="in"/>
     </method>
     <method name="Status">
+      <arg name="deadline" type="x" direction="in"/>
       <arg name="activated" type="b" direction="out"/>
       <arg name="moment" type="s" direction="out"/>
       <arg name="type" type="s" direction="out"/>
@@ -125,24 +135,59 @@ SessionInstance::Claim DbusSessionInstance::claim()
     return result == kExists ? Claim::Running : Claim::Unavailable;
 }
 
-std::optional<QString> DbusSessionInstance::showRunning()
+qint64 DbusSessionInstance::monotonicNowMs()
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(kBusName, kObjectPath, kInterface, u"Show"_s);
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+qint64 DbusSessionInstance::deadlineFor(int timeoutMs)
+{
+    // The program must have carried the call out a while before the caller stops waiting, so that
+    // its answer still reaches the caller: "no answer" then always means that nothing was done.
+    const qint64 margin = std::min<qint64>(1000, timeoutMs / 5);
+    return monotonicNowMs() + timeoutMs - margin;
+}
+
+std::optional<SessionInstance::ShowFailure> DbusSessionInstance::showRunning()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kBusName, kObjectPath, kInterface, u"Show"_s);
+    call.setArguments({QVariant::fromValue<qlonglong>(deadlineFor(m_timeoutMs))});
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, m_timeoutMs);
+    // Only HaltBox answers Show with its own name: any other program that holds the name, even one
+    // that answers every call, is told apart.
     if (reply.type() == QDBusMessage::ReplyMessage)
-        return std::nullopt;
+        return reply.signature() == u"s"_s && reply.arguments().value(0).toString() == kInterface
+                   ? std::nullopt
+                   : std::optional(ShowFailure::NotHaltBox);
     const QDBusError error(reply);
-    return error.isValid() ? error.message() : u"no answer"_s;
+    switch (error.type()) {
+    case QDBusError::AccessDenied:
+        return ShowFailure::OtherUser;
+    case QDBusError::UnknownMethod:
+    case QDBusError::UnknownObject:
+    case QDBusError::UnknownInterface:
+    case QDBusError::InvalidArgs:
+    case QDBusError::InvalidSignature:
+    case QDBusError::NotSupported:
+        return ShowFailure::NotHaltBox;
+    default:
+        return ShowFailure::NoAnswer;
+    }
 }
 
 namespace {
 
-// The methods of the interface and the signature of their arguments.
+// The methods of the interface and the signature of their arguments, without the deadline that a
+// caller may add as the last argument.
 struct Method
 {
     QString name;
     QString signature;
 };
+
+constexpr QStringView kDeadlineSignature = u"x";
 
 const QList<Method>& methods()
 {
@@ -207,12 +252,12 @@ void DbusSessionInstance::answer(const QDBusMessage& call)
             u"HaltBox answers nothing but %1.Show, Activate, Cancel and Status"_s.arg(kInterface)));
         return;
     }
-    if (call.signature() != method->signature) {
+    if (call.signature() != method->signature && call.signature() != method->signature + kDeadlineSignature) {
         m_bus.send(call.createErrorReply(
-            QDBusError::InvalidArgs,
-            method->signature.isEmpty()
-                ? u"%1 takes no arguments"_s.arg(method->name)
-                : u"%1 takes arguments of the signature %2"_s.arg(method->name, method->signature)));
+            QDBusError::InvalidArgs, method->signature.isEmpty()
+                                         ? u"%1 takes no arguments but the deadline"_s.arg(method->name)
+                                         : u"%1 takes arguments of the signature %2, and the deadline"_s.arg(
+                                               method->name, method->signature)));
         return;
     }
     answerOwnUser(call);
@@ -266,8 +311,17 @@ void DbusSessionInstance::callerKnown(const QString& caller, bool ownUser)
 void DbusSessionInstance::carryOut(const QDBusMessage& call)
 {
     const QString member = call.member();
+    const QVariantList args = call.arguments();
+    // A call that is taken up only after its caller has given up waiting is not carried out: the
+    // caller has told its user that nothing was done.
+    // (No method's own arguments end with the deadline's type.)
+    if (call.signature().endsWith(kDeadlineSignature) && monotonicNowMs() > args.constLast().toLongLong()) {
+        m_bus.send(call.createErrorReply(kInterface + u".Error.TooLate"_s,
+                                         u"the call arrived after its caller had stopped waiting"_s));
+        return;
+    }
     if (member == u"Show"_s) {
-        m_bus.send(call.createReply());
+        m_bus.send(call.createReply(kInterface));
         requestShow();
         return;
     }
@@ -276,7 +330,6 @@ void DbusSessionInstance::carryOut(const QDBusMessage& call)
         return;
     }
     // The password is compared and forgotten here: it is never logged nor kept.
-    const QVariantList args = call.arguments();
     if (member == u"Status"_s) {
         const StatusReply s = m_handler->status();
         m_bus.send(call.createReply(

@@ -17,12 +17,14 @@ namespace haltbox {
 
 // The session's one program through a well-known name of the program's own on the session bus,
 // org.morvane.HaltBox. The first program registers the object /org/morvane/HaltBox, whose interface
-// org.morvane.HaltBox has the methods Show (no arguments, no result), Activate(s type, b forced,
+// org.morvane.HaltBox has the methods Show() -> s "org.morvane.HaltBox", Activate(s type, b forced,
 // s when) -> s moment, Cancel(s password) and Status() -> (b activated, s moment, s type, b forced,
 // x secondsLeft), and then takes the name; a later start finds the name taken and calls Show, a
-// command of the command line calls the others (DbusCommandClient). The object answers only a
-// caller that the bus daemon reports as the program's own user, and refuses every other call. A
-// refused command is an error named org.morvane.HaltBox.Error.<reason> (errorName()).
+// command of the command line calls the others (DbusCommandClient). Each method may take one more
+// argument, x deadline (deadlineFor()): a call taken up after it is refused
+// (org.morvane.HaltBox.Error.TooLate) and not carried out. The object answers only a caller that the
+// bus daemon reports as the program's own user, and refuses every other call. A refused command is
+// an error named org.morvane.HaltBox.Error.<reason> (errorName()).
 class DbusSessionInstance final : public SessionInstance
 {
     Q_OBJECT
@@ -39,8 +41,13 @@ public:
     ~DbusSessionInstance() override;
 
     Claim claim() override;
-    std::optional<QString> showRunning() override;
+    std::optional<ShowFailure> showRunning() override;
     void setCommandHandler(SessionCommandHandler* handler) override;
+
+    // The monotonic clock in milliseconds, which the caller and the program share, and the deadline
+    // that a caller who waits `timeoutMs` for the answer sends with its call.
+    static qint64 monotonicNowMs();
+    static qint64 deadlineFor(int timeoutMs);
 
     // The D-Bus error of a refused command, and back (NoAnswer for any other error).
     static QString errorName(CommandAnswer answer);

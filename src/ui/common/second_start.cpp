@@ -2,20 +2,27 @@
 
 #include "platform/prompts.h"
 #include "platform/session_instance.h"
+#include "platform/termination_signals.h"
 #include "startup/program_info.h"
+#include "ui/common/window_helpers.h"
 
 #include <optional>
 
 namespace haltbox {
 
-int answerSecondStart(SessionInstance& instance, Prompts& prompts, std::FILE* errors)
+int answerSecondStart(SessionInstance& instance, Prompts& prompts, TerminationSignals* signals,
+                      std::FILE* errors)
 {
-    const std::optional<QString> failure = instance.showRunning();
+    const std::optional<SessionInstance::ShowFailure> failure = instance.showRunning();
     const QString line = alreadyRunningLine(failure);
     std::fputs(line.toLocal8Bit().constData(), errors);
     std::fflush(errors);
     if (!failure)
         return 0;
+    QObject listening;
+    if (signals != nullptr)
+        QObject::connect(signals, &TerminationSignals::terminationRequested, &listening,
+                         [] { closeShownWindows(); });
     prompts.exclamation(line.trimmed());
     return 1;
 }

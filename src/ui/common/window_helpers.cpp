@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -110,6 +111,19 @@ QString withWidestDigits(const QLabel* label, QString text)
 }
 
 } // namespace
+
+void closeShownWindows(const QWidget* except)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window == except || !window->isVisible())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
+}
 
 bool compositorPlacesWindows()
 {

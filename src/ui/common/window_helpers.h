@@ -22,6 +22,10 @@ void trimSystemMenu(QWidget* window);
 // activated, as far as the compositor allows.
 void setTopmost(bool bTopmost, QWidget* window);
 
+// Ends whatever every shown top-level window but `except` waits for: a dialog or message is
+// rejected (its exec() returns), any other window is closed. For a termination signal.
+void closeShownWindows(const QWidget* except = nullptr);
+
 // Whether the window system leaves the stacking and the placing of windows to its compositor
 // alone, ignoring a program's requests (Wayland).
 bool compositorPlacesWindows();

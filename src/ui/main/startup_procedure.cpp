@@ -12,12 +12,12 @@
 #include "startup/settings_save.h"
 #include "startup/startup_activation.h"
 #include "startup/system_layer.h"
+#include "ui/common/window_helpers.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
 #include "ui/main/tray_icon.h"
 
 #include <QApplication>
-#include <QDialog>
 
 namespace haltbox {
 
@@ -30,15 +30,7 @@ namespace {
 void endOnRequest(Form1* form)
 {
     form->endBySignal();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window == form || !window->isVisible())
-            continue;
-        if (auto* dialog = qobject_cast<QDialog*>(window))
-            dialog->reject();
-        else
-            window->close();
-    }
+    closeShownWindows(form);
     QCoreApplication::exit(0);
 }
 
