@@ -742,8 +742,16 @@ exportiert und importiert sie.
         <translation>HaltBox läuft in dieser Sitzung bereits; sein Fenster wurde angezeigt.</translation>
     </message>
     <message>
-        <source>HaltBox is already running in this session, but did not show its window: %1</source>
-        <translation>HaltBox läuft in dieser Sitzung bereits, hat sein Fenster aber nicht angezeigt: %1</translation>
+        <source>HaltBox cannot start: another program in this session, which is not HaltBox, holds the name that HaltBox uses on the session bus.</source>
+        <translation>HaltBox kann nicht starten: Ein anderes Programm in dieser Sitzung, das nicht HaltBox ist, belegt den Namen, den HaltBox am Sitzungsbus verwendet.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot start: a HaltBox of another user holds this session&apos;s name on the session bus.</source>
+        <translation>HaltBox kann nicht starten: Ein HaltBox eines anderen Benutzers belegt den Namen dieser Sitzung am Sitzungsbus.</translation>
+    </message>
+    <message>
+        <source>HaltBox is already running in this session, but did not show its window: it did not answer in time.</source>
+        <translation>HaltBox läuft in dieser Sitzung bereits, hat sein Fenster aber nicht angezeigt: Es hat nicht rechtzeitig geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -912,10 +920,6 @@ exportiert und importiert sie.
         <translation>Zum Deaktivieren der automatischen Beendigung wird ein Passwort gebraucht, und die Standardeingabe ist kein Terminal.</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>keine Antwort</translation>
-    </message>
-    <message>
         <source>Automatic Termination deactivated.</source>
         <translation>Automatische Beendigung deaktiviert.</translation>
     </message>
@@ -930,6 +934,10 @@ exportiert und importiert sie.
     <message>
         <source>Automatic Termination activated: %1 at %2.</source>
         <translation>Automatische Beendigung aktiviert: %1 um %2.</translation>
+    </message>
+    <message>
+        <source>HaltBox did not answer in time; nothing was done.</source>
+        <translation>HaltBox hat nicht rechtzeitig geantwortet; es wurde nichts ausgeführt.</translation>
     </message>
 </context>
 <context>

@@ -741,8 +741,16 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>HaltBox est déjà lancé dans cette session&#xa0;; sa fenêtre a été affichée.</translation>
     </message>
     <message>
-        <source>HaltBox is already running in this session, but did not show its window: %1</source>
-        <translation>HaltBox est déjà lancé dans cette session, mais n&apos;a pas affiché sa fenêtre&#xa0;: %1</translation>
+        <source>HaltBox cannot start: another program in this session, which is not HaltBox, holds the name that HaltBox uses on the session bus.</source>
+        <translation>HaltBox ne peut pas démarrer&#xa0;: un autre programme de cette session, qui n&apos;est pas HaltBox, occupe le nom que HaltBox utilise sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot start: a HaltBox of another user holds this session&apos;s name on the session bus.</source>
+        <translation>HaltBox ne peut pas démarrer&#xa0;: un HaltBox d&apos;un autre utilisateur occupe le nom de cette session sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>HaltBox is already running in this session, but did not show its window: it did not answer in time.</source>
+        <translation>HaltBox est déjà lancé dans cette session, mais n&apos;a pas affiché sa fenêtre&#xa0;: il n&apos;a pas répondu à temps.</translation>
     </message>
 </context>
 <context>
@@ -911,10 +919,6 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>Un mot de passe est nécessaire pour désactiver l&apos;arrêt automatique, et l&apos;entrée standard n&apos;est pas un terminal.</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>pas de réponse</translation>
-    </message>
-    <message>
         <source>Automatic Termination deactivated.</source>
         <translation>Arrêt automatique désactivé.</translation>
     </message>
@@ -929,6 +933,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>Automatic Termination activated: %1 at %2.</source>
         <translation>Arrêt automatique activé&#xa0;: %1 à %2.</translation>
+    </message>
+    <message>
+        <source>HaltBox did not answer in time; nothing was done.</source>
+        <translation>HaltBox n&apos;a pas répondu à temps&#xa0;; rien n&apos;a été fait.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,15 @@ QString notRunningText()
         "HaltBox is not running in this session; Automatic Termination is not activated.");
 }
 
+// What a command says when the program did not answer: the program's own reason, or that it did not
+// answer in time (a call that it takes up later is not carried out).
+QString noAnswerText(const QString& reason)
+{
+    return reason.isEmpty() ? QCoreApplication::translate("haltbox::SessionCommands",
+                                                          "HaltBox did not answer in time; nothing was done.")
+                            : reason;
+}
+
 QString notActivatedText()
 {
     return QCoreApplication::translate("haltbox::SessionCommands", "Automatic Termination is not activated.");
@@ -218,9 +227,11 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
         if (client.programRunning()) {
             const CommandReply reply = client.status(&status);
             if (reply.answer != CommandAnswer::Done) {
-                refuse(errors,
-                       QCoreApplication::translate("haltbox::SessionCommands", "HaltBox did not answer: %1")
-                           .arg(reply.message));
+                refuse(errors, reply.message.isEmpty()
+                                   ? noAnswerText(reply.message)
+                                   : QCoreApplication::translate("haltbox::SessionCommands",
+                                                                 "HaltBox did not answer: %1")
+                                         .arg(reply.message));
                 return cmdexit::kNoAnswer;
             }
         }
@@ -256,9 +267,7 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                                      : client.cancel(*typed);
         }
         if (reply.answer != CommandAnswer::Done) {
-            refuse(errors, reply.message.isEmpty()
-                               ? QCoreApplication::translate("haltbox::SessionCommands", "no answer")
-                               : reply.message);
+            refuse(errors, noAnswerText(reply.message));
             return commandExitCode(reply.answer);
         }
         printLine(out, QCoreApplication::translate("haltbox::SessionCommands",
@@ -287,9 +296,7 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
         const CommandReply reply =
             client.activate(commandTypeName(command.type), command.forced, whenText(command.when));
         if (reply.answer != CommandAnswer::Done) {
-            refuse(errors, reply.message.isEmpty()
-                               ? QCoreApplication::translate("haltbox::SessionCommands", "no answer")
-                               : reply.message);
+            refuse(errors, noAnswerText(reply.message));
             return commandExitCode(reply.answer);
         }
         // The type's name is the command's own word ("logoff"), the moment the program's ISO answer.

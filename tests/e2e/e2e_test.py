@@ -16,6 +16,10 @@
   e2e_test.py BUILD_DIR disk-ejection        "ATA" hidden in the tray ("M") with disk ejection of
                                              a removable drive of a mock UDisks2: unmount, then
                                              eject, the exit call, a clean end
+  e2e_test.py BUILD_DIR session-calls        the commands and second starts against a program
+                                             that hangs (SIGSTOP), a bus name held by another
+                                             program, two commands at once, and system settings
+                                             files that are FIFOs
   e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
 
 Each prints what it checked and ends with "N passed, N failed".
@@ -414,6 +418,183 @@ def mock_calls(log):
     return mock_calls(log)
 
 
+# A program that holds HaltBox's bus name and answers every call as done, as a stray program could.
+SQUATTER = r"""
+import sys
+import dbus, dbus.service, dbus.mainloop.glib
+from gi.repository import GLib
+dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+bus = dbus.SessionBus()
+name = dbus.service.BusName("org.morvane.HaltBox", bus, do_not_queue=True)
+
+class Anything(dbus.service.Object):
+    @dbus.service.method("org.morvane.HaltBox", in_signature="x", out_signature="")
+    def Show(self, deadline):
+        pass
+
+Anything(bus, "/org/morvane/HaltBox")
+print("ready", flush=True)
+GLib.MainLoop().run()
+"""
+
+
+def haltbox_command(desk, *args, timeout=30):
+    out = subprocess.run([os.path.join(desk.build_dir, "haltbox")] + list(args), env=desk.env,
+                         capture_output=True, text=True, timeout=timeout, stdin=subprocess.DEVNULL)
+    return out.returncode, out.stdout, out.stderr
+
+
+def bus_owner_pid(desk):
+    conn = dbus.bus.BusConnection(desk.session_bus)
+    try:
+        return int(conn.call_blocking("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                      "org.freedesktop.DBus", "GetConnectionUnixProcessID", "s",
+                                      ["org.morvane.HaltBox"]))
+    except dbus.DBusException:
+        return None
+    finally:
+        conn.close()
+
+
+def haltbox_pids(desk):
+    """The HaltBox programs of this run (the harness's own home is in their environment)."""
+    pids = []
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                argv = f.read().split(b"\0")
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                environ = f.read()
+        except OSError:
+            continue
+        if argv and argv[0].endswith(b"/haltbox") and desk.tmp.encode() in environ:
+            pids.append(int(pid))
+    return pids
+
+
+def no_window_appears(desk, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if desk.find_windows("HaltBox"):
+            return False
+        time.sleep(0.1)
+    return True
+
+
+def session_calls(build):
+    c = Checks()
+    with Desktop(build) as desk:
+        # Another program holds the name and answers Show: a start is not taken for a second one.
+        squatter = desk._spawn(["/usr/bin/python3", "-c", SQUATTER], stdout=subprocess.PIPE, text=True)
+        c.check(squatter.stdout.readline().strip() == "ready", "a stray program holds the bus name")
+        start = desk.start_haltbox("/m", "/ns", log="squatted.log")
+        message = wait_until(lambda: desk.find_windows("HaltBox"), 20, "the message of the start")
+        lines = desk.log("squatted.log").strip().splitlines()
+        c.check(lines[-1:] == ["HaltBox cannot start: another program in this session, which is not "
+                               "HaltBox, holds the name that HaltBox uses on the session bus."],
+                f"the start says that the name's holder is not HaltBox: {lines[-1:]}")
+        c.check(len(message) == 1 and start.poll() is None, "and shows it in a message")
+        start.send_signal(signal.SIGTERM)
+        try:
+            rc = start.wait(timeout=5)
+            c.check(rc == 1, f"SIGTERM ends the start with its message (exit code {rc})")
+        except subprocess.TimeoutExpired:
+            c.check(False, "SIGTERM ends the start with its message")
+        squatter.terminate()
+        squatter.wait(timeout=10)
+
+        # A program that hangs: second starts say so and end at each termination signal; commands
+        # that give up on it leave nothing done once it goes on.
+        first = desk.start_haltbox("/m", "/ns", log="first.log")
+        wait_until(desk.tray_icon_window, 20, "the tray icon to dock")
+        os.kill(first.pid, signal.SIGSTOP)
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            name = signal.Signals(sig).name
+            second = desk.start_haltbox("/ns", log=f"second-{name}.log")
+            wait_until(lambda: desk.find_windows("HaltBox"), 30, "the message of the second start")
+            lines = desk.log(f"second-{name}.log").strip().splitlines()
+            c.check(lines[-1:] == ["HaltBox is already running in this session, but did not show its "
+                                   "window: it did not answer in time."],
+                    f"{name} run: the second start says the first did not answer: {lines[-1:]}")
+            second.send_signal(sig)
+            try:
+                rc = second.wait(timeout=5)
+                c.check(rc == 1, f"{name} ends the second start's message (exit code {rc})")
+            except subprocess.TimeoutExpired:
+                c.check(False, f"{name} ends the second start's message")
+        rc, _, err = haltbox_command(desk, "--shutdown", "+30")
+        c.check(rc == 1 and err == "haltbox: HaltBox did not answer in time; nothing was done.\n",
+                f"an activation that the hung program did not answer reports exit 1 ({rc}, {err.strip()})")
+        # A caller that stays on the bus after giving up, its late call still queued.
+        late = dbus.bus.BusConnection(desk.session_bus)
+        deadline = int(time.clock_gettime(time.CLOCK_MONOTONIC) * 1000) + 800
+        try:
+            late.call_blocking("org.morvane.HaltBox", "/org/morvane/HaltBox", "org.morvane.HaltBox",
+                               "Activate", "sbsx", ["reboot", False, "+30", deadline], timeout=1)
+            c.check(False, "the stopped program did not answer")
+        except dbus.DBusException:
+            pass
+        os.kill(first.pid, signal.SIGCONT)
+        rc, out, _ = haltbox_command(desk, "--status")
+        late.close()
+        c.check(rc == 3 and "activated=no" in out,
+                f"resumed, the program carried out none of the late calls (--status exit {rc})")
+        c.check(no_window_appears(desk, 2), "nor showed its window for the late second starts")
+        c.check(desk.logind_calls() == [], "no session exit was requested")
+        first.terminate()
+        c.check(first.wait(timeout=10) == 0, "the first program ends in order")
+
+        # Two commands at once with no program running: one program, one activation, no window.
+        both = [subprocess.Popen([os.path.join(build, "haltbox"), "--logoff", "+30"], env=desk.env,
+                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, text=True) for _ in range(2)]
+        codes = sorted(p.wait(timeout=40) for p in both)
+        for p in both:
+            p.stdout.close()
+            p.stderr.close()
+        c.check(codes == [0, 4], f"two commands at once: one activates, one is refused ({codes})")
+        wait_until(lambda: len(haltbox_pids(desk)) == 1, 20, "the one program of the session")
+        c.check(no_window_appears(desk, 2), "the program the commands started shows no window")
+        rc, out, _ = haltbox_command(desk, "--status")
+        c.check(rc == 0 and "type=logoff" in out, f"and is activated (--status exit {rc})")
+        for pid in haltbox_pids(desk):
+            os.kill(pid, signal.SIGTERM)
+        wait_until(lambda: not haltbox_pids(desk), 20, "the started program to end")
+
+        # System settings files that are FIFOs: refused at once, by the program, a command and
+        # haltbox-reg alike.
+        folder = os.path.join(desk.env["XDG_CONFIG_DIRS"], "Morvane", "HaltBox")
+        os.makedirs(folder, exist_ok=True)
+        for name in ("policies.reg", "machine.reg"):
+            os.mkfifo(os.path.join(folder, name))
+        try:
+            rc, out, _ = haltbox_command(desk, "--status", timeout=20)
+            c.check(rc == 3, f"--status answers (exit {rc})")
+        except subprocess.TimeoutExpired:
+            c.check(False, "--status answers")
+        for key in (r"HKLM\Software\Policies\Morvane\HaltBox", r"HKLM\Software\Morvane\HaltBox"):
+            try:
+                out = subprocess.run([os.path.join(build, "haltbox-reg"), "query", key], env=desk.env,
+                                     capture_output=True, text=True, timeout=20)
+                c.check(out.returncode == 1 and "not a regular file" in out.stderr,
+                        f"haltbox-reg query {key} refuses (exit {out.returncode}: {out.stderr.strip()})")
+            except subprocess.TimeoutExpired:
+                c.check(False, f"haltbox-reg query {key} answers")
+        proc = desk.start_haltbox("/m", "/ns", log="fifo.log")
+        notices = wait_until(lambda: len(desk.find_windows("HaltBox")) >= 1 and desk.find_windows(
+            "HaltBox"), 20, "the notices about the system files")
+        c.check(len(notices) >= 1, "the program starts and says it cannot use the system files")
+        proc.terminate()
+        try:
+            rc = proc.wait(timeout=5)
+            c.check(rc == 0, f"SIGTERM ends it (exit code {rc})")
+        except subprocess.TimeoutExpired:
+            c.check(False, "SIGTERM ends it")
+    return c.summary()
+
+
 def screenshots(build, out_dir, lang="C.UTF-8"):
     """The main window, deactivated and activated, in the locale given (C.UTF-8: the Linux
     wording; de_DE.UTF-8: German)."""
@@ -455,6 +636,8 @@ def main():
             return folder_clearing(build)
         if scenario == "disk-ejection":
             return disk_ejection(build)
+        if scenario == "session-calls":
+            return session_calls(build)
         if scenario == "screenshots":
             return screenshots(build, *sys.argv[3:5])
     except HarnessError as e:

@@ -109,9 +109,20 @@ CommandReply DbusCommandClient::replyOf(const QDBusMessage& reply)
     if (reply.type() == QDBusMessage::ReplyMessage)
         return {CommandAnswer::Done, reply.arguments().value(0).toString()};
     const QDBusError error(reply);
-    if (!error.isValid())
-        return {CommandAnswer::NoAnswer, u"no answer"_s};
-    return {DbusSessionInstance::answerOfError(error.name()), error.message()};
+    // The bus's own words for a call that got no answer are technical and untranslated: the caller
+    // says it in its own (an empty message).
+    switch (error.type()) {
+    case QDBusError::NoError:
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+    case QDBusError::ServiceUnknown:
+    case QDBusError::Disconnected:
+    case QDBusError::NoServer:
+        return {CommandAnswer::NoAnswer, QString()};
+    default:
+        return {DbusSessionInstance::answerOfError(error.name()), error.message()};
+    }
 }
 
 CommandReply DbusCommandClient::activate(const QString& type, bool forced, const QString& when)
@@ -128,8 +139,8 @@ CommandReply DbusCommandClient::status(StatusReply* status)
 {
     const QDBusMessage reply = call(u"Status"_s, {});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != u"bssbx"_s) {
-        const QDBusError error(reply);
-        return {CommandAnswer::NoAnswer, error.isValid() ? error.message() : u"no answer"_s};
+        const CommandReply refused = replyOf(reply);
+        return {CommandAnswer::NoAnswer, refused.answer == CommandAnswer::Done ? QString() : refused.message};
     }
     const QVariantList a = reply.arguments();
     *status = {a.value(0).toBool(), a.value(1).toString(), a.value(2).toString(), a.value(3).toBool(),

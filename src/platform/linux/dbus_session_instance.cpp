@@ -163,17 +163,18 @@ std::optional<SessionInstance::ShowFailure> DbusSessionInstance::showRunning()
                    : std::optional(ShowFailure::NotHaltBox);
     const QDBusError error(reply);
     switch (error.type()) {
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+    case QDBusError::ServiceUnknown:
+    case QDBusError::Disconnected:
+    case QDBusError::NoServer:
+        return ShowFailure::NoAnswer;
     case QDBusError::AccessDenied:
         return ShowFailure::OtherUser;
-    case QDBusError::UnknownMethod:
-    case QDBusError::UnknownObject:
-    case QDBusError::UnknownInterface:
-    case QDBusError::InvalidArgs:
-    case QDBusError::InvalidSignature:
-    case QDBusError::NotSupported:
-        return ShowFailure::NotHaltBox;
     default:
-        return ShowFailure::NoAnswer;
+        // It answered, but not as HaltBox answers.
+        return ShowFailure::NotHaltBox;
     }
 }
 
