@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALTBOX_TEST_HOOKS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target haltbox haltbox-reg
 exec ./build/haltbox "$@"

@@ -12,7 +12,7 @@ jobs=$(nproc)
 # No test may touch the real settings or the real buses.
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALTBOX_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALTBOX_WERROR=ON -DHALTBOX_TEST_HOOKS=ON >/dev/null
 cmake --build build -j"$jobs"
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALTBOX_FUZZ=ON \
@@ -20,7 +20,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALTBOX_FUZZ=ON \
 cmake --build build-fuzz -j"$jobs" --target fuzzers
 
 if [ "${CI:-}" = "true" ] || [ "${HALTBOX_SANITIZE:-}" = "1" ]; then
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHALTBOX_WERROR=ON -DHALTBOX_SANITIZE=ON >/dev/null
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHALTBOX_WERROR=ON -DHALTBOX_SANITIZE=ON -DHALTBOX_TEST_HOOKS=ON >/dev/null
   cmake --build build-asan -j"$jobs"
   echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
   # The end-to-end runs of whole terminations (label e2e-asan) run on this build too; the others

@@ -1677,6 +1677,30 @@ Die Einstellungen dieser Datei werden nicht verwendet; alles andere ist wie gewo
         <source>the file is larger than 1 MiB</source>
         <translation>die Datei ist größer als 1 MiB</translation>
     </message>
+    <message>
+        <source>%1 cannot be examined</source>
+        <translation>%1 lässt sich nicht prüfen</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>%1 does not belong to root</source>
+        <translation>%1 gehört nicht root</translation>
+    </message>
+    <message>
+        <source>%1 can be written by users other than root</source>
+        <translation>%1 kann von anderen Benutzern als root geändert werden</translation>
+    </message>
+    <message>
+        <source>it is not protected from changes by users: %1</source>
+        <translation>sie ist nicht vor Änderungen durch Benutzer geschützt: %1</translation>
+    </message>
+    <message>
+        <source>The system settings file %1 gives a deactivation password (%2) in a form that every user can read back, so it is not used, and Automatic Termination may not be deactivated. A policy gives the password as a hash: approh or spproh.</source>
+        <translation>Die Systemeinstellungsdatei %1 enthält ein Deaktivierungskennwort (%2) in einer Form, die jeder Benutzer zurücklesen kann. Es wird daher nicht verwendet, und die automatische Beendigung darf nicht deaktiviert werden. Eine Richtlinie gibt das Kennwort als Hash an: approh oder spproh.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::TerminationType</name>

@@ -1676,6 +1676,30 @@ Les paramètres de ce fichier ne sont pas utilisés&#xa0;; tout le reste fonctio
         <source>the file is larger than 1 MiB</source>
         <translation>le fichier dépasse 1&#xa0;Mio</translation>
     </message>
+    <message>
+        <source>%1 cannot be examined</source>
+        <translation>%1 ne peut pas être examiné</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>%1 does not belong to root</source>
+        <translation>%1 n&apos;appartient pas à root</translation>
+    </message>
+    <message>
+        <source>%1 can be written by users other than root</source>
+        <translation>%1 peut être modifié par d&apos;autres utilisateurs que root</translation>
+    </message>
+    <message>
+        <source>it is not protected from changes by users: %1</source>
+        <translation>il n&apos;est pas protégé contre les modifications des utilisateurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The system settings file %1 gives a deactivation password (%2) in a form that every user can read back, so it is not used, and Automatic Termination may not be deactivated. A policy gives the password as a hash: approh or spproh.</source>
+        <translation>Le fichier de paramètres système %1 donne un mot de passe de désactivation (%2) sous une forme que tout utilisateur peut relire&#xa0;: il n&apos;est donc pas utilisé, et l&apos;arrêt automatique ne peut pas être désactivé. Une stratégie donne le mot de passe sous forme de hachage&#xa0;: approh ou spproh.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::TerminationType</name>

@@ -2,9 +2,11 @@
 
 #include "platform/system_settings_location.h"
 #include "startup/reg_file.h"
+#include "startup/registry.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <utility>
 
 namespace haltbox {
@@ -84,10 +86,28 @@ std::optional<std::vector<RegValue>> readSystemSettings(const QByteArray& bytes,
 SystemFile readSystemFile(const QString& name, const QString& keyPath)
 {
     SystemFile read;
-    read.file = systemSettingsFile(name);
-    if (read.file.isEmpty())
+    QString path;
+    if (name == kPolicySettingsFile) {
+        const PolicyFileLocation location = policySettingsFile(name);
+        read.file = location.shownFile;
+        if (!location.untrusted.isEmpty()) {
+            read.error = QCoreApplication::translate("haltbox::SystemLayer",
+                                                     "it is not protected from changes by users: %1")
+                             .arg(location.untrusted);
+            return read;
+        }
+        if (location.file.isEmpty()) {
+            read.file.clear();
+            return read;
+        }
+        path = location.file;
+    } else {
+        read.file = systemSettingsFile(name);
+        path = read.file;
+    }
+    if (path.isEmpty())
         return read;
-    const SystemFileBytes contents = readSystemSettingsBytes(read.file, kMaxSystemFileBytes);
+    const SystemFileBytes contents = readSystemSettingsBytes(path, kMaxSystemFileBytes);
     if (!contents.error.isEmpty()) {
         read.error = contents.error;
         return read;
@@ -102,6 +122,55 @@ SystemFile readSystemFile(const QString& name, const QString& keyPath)
     return read;
 }
 
+namespace {
+
+QString foldedName(const RegValue& v)
+{
+    return v.name.toCaseFolded();
+}
+
+// A deactivation password of a policy in the store's reversible form can be read back by every
+// user, who can read the policy: it is not applied. Without it, the policy's deactivation would stand
+// unprotected, so deactivation is then not allowed at all. Gives the notice, or nothing.
+std::optional<QString> refuseReadablePolicyPasswords(std::vector<RegValue>& policies, const QString& file)
+{
+    struct Record
+    {
+        const char* password;
+        const char* question;
+        const char* answer;
+        const char* enabled;
+        const char* deactivation;
+    };
+    static const Record records[] = {{"approp", "approq", "approa", "approe", "adeaca"},
+                                     {"spprop", "spproq", "spproa", "spproe", "sdeaca"}};
+    QStringList refused;
+    for (const Record& r : records) {
+        const QString password = QString::fromLatin1(r.password);
+        const bool held = std::any_of(policies.begin(), policies.end(),
+                                      [&](const RegValue& v) { return foldedName(v) == password; });
+        if (!held)
+            continue;
+        refused.append(password);
+        const QStringList dropped{password, QString::fromLatin1(r.question), QString::fromLatin1(r.answer),
+                                  QString::fromLatin1(r.enabled), QString::fromLatin1(r.deactivation)};
+        policies.erase(std::remove_if(policies.begin(), policies.end(),
+                                      [&](const RegValue& v) { return dropped.contains(foldedName(v)); }),
+                       policies.end());
+        policies.push_back(clsReg::textValue(QString::fromLatin1(r.deactivation), QStringLiteral("0")));
+    }
+    if (refused.isEmpty())
+        return std::nullopt;
+    return QCoreApplication::translate(
+               "haltbox::SystemLayer",
+               "The system settings file %1 gives a deactivation password (%2) in a form that every user "
+               "can read back, so it is not used, and Automatic Termination may not be deactivated. "
+               "A policy gives the password as a hash: approh or spproh.")
+        .arg(file, refused.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 SystemLayer readSystemLayer()
 {
     SystemLayer layer;
@@ -114,6 +183,9 @@ SystemLayer readSystemLayer()
         else
             (name == &kPolicySettingsFile ? layer.policies : layer.machine) = std::move(read.values);
     }
+    if (const std::optional<QString> notice =
+            refuseReadablePolicyPasswords(layer.policies, policySettingsFile(kPolicySettingsFile).shownFile))
+        layer.notices.append(*notice);
     return layer;
 }
 

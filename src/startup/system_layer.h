@@ -43,11 +43,15 @@ struct SystemFile
 };
 
 // Reads the system file of this name (kMachineSettingsFile or kPolicySettingsFile), which holds the
-// key keyPath below HKEY_LOCAL_MACHINE.
+// key keyPath below HKEY_LOCAL_MACHINE: the machine's defaults from where systemSettingsFile() finds
+// them, the policies from the system's own folder alone, and only when that is trusted
+// (policySettingsFile()).
 SystemFile readSystemFile(const QString& name, const QString& keyPath);
 
-// Reads both system files from where systemSettingsFile() finds them. A missing file is no file; a
-// file that cannot be read or is malformed is passed over, with a notice.
+// Reads both system files. A missing file is no file; a file that cannot be read, is malformed or is
+// not trusted is passed over, with a notice. A policy that gives a deactivation password in a form
+// that can be read back (rather than as a hash) is not applied for that password: deactivation is
+// then not allowed, with a notice.
 SystemLayer readSystemLayer();
 
 // The notice for one system file that is not used.

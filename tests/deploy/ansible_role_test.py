@@ -145,6 +145,9 @@ class PrivateSession:
             "HOME": os.path.join(folder, "home"),
             "XDG_CONFIG_HOME": self.config_home,
             "XDG_CONFIG_DIRS": config_dirs,
+            # The policy is read from the system's folder alone; the test build reads the staged
+            # one instead. The last folder of $XDG_CONFIG_DIRS is the staged etc/xdg.
+            "HALTBOX_TEST_POLICY_DIR": os.path.join(config_dirs.split(":")[-1], "Morvane", "HaltBox"),
             "XDG_RUNTIME_DIR": os.path.join(folder, "runtime"),
             "HALTBOX_REGISTRY": self.store,
             "QT_QPA_PLATFORM": "offscreen",
@@ -450,6 +453,7 @@ class AnsibleRole(unittest.TestCase):
     def system_env(self, stage):
         env = dict(self.env)
         env["XDG_CONFIG_DIRS"] = os.path.join(self.stage(stage), "etc", "xdg")
+        env["HALTBOX_TEST_POLICY_DIR"] = os.path.join(env["XDG_CONFIG_DIRS"], "Morvane", "HaltBox")
         return env
 
     def test_haltbox_reg_reads_the_staged_policy_through_xdg_config_dirs(self):
@@ -470,8 +474,15 @@ class AnsibleRole(unittest.TestCase):
         early morning: (the session, its time zone)."""
         tz, zone = zone_with_local_hour(5)
         # A short folder name: the buses' socket paths must stay within 108 bytes.
-        session = PrivateSession(tempfile.mkdtemp(prefix="session-", dir=self.tmp),
-                                 os.path.join(self.stage(stage), "etc", "xdg"), tz)
+        folder = tempfile.mkdtemp(prefix="session-", dir=self.tmp)
+        # A folder of the user's own comes first in $XDG_CONFIG_DIRS (as KDE Plasma puts one there),
+        # with a policy file that would set the lab's policy aside: it must change nothing.
+        own = os.path.join(folder, "own-xdg")
+        os.makedirs(os.path.join(own, "Morvane", "HaltBox"))
+        with open(os.path.join(own, "Morvane", "HaltBox", "policies.reg"), "w") as f:
+            f.write("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]\n"
+                    "\"sdeaca\"=\"1\"\n\"sustart\"=\"0\"\n\"sttype\"=\"2\"\n")
+        session = PrivateSession(folder, own + ":" + os.path.join(self.stage(stage), "etc", "xdg"), tz)
         self.addCleanup(session.close)
         return session, zone
 

@@ -123,6 +123,8 @@ class Desktop:
             "HOME": home,
             "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
             "XDG_CONFIG_DIRS": os.path.join(self.tmp, "xdg"),
+            # The test build reads the policy file from here instead of the system's folder.
+            "HALTBOX_TEST_POLICY_DIR": os.path.join(self.tmp, "xdg", "Morvane", "HaltBox"),
             "XDG_RUNTIME_DIR": runtime,
             "HALTBOX_REGISTRY": os.path.join(self.tmp, "registry", "haltbox.sqlite"),
             "QT_QPA_PLATFORM": "xcb",

@@ -247,16 +247,20 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// The system's two keys, read from the system files under $XDG_CONFIG_DIRS: query and export show
-// them as they are, the same in either spelling of the root; the user's store is never touched.
+// The system's two keys, read from the system files (the machine's under $XDG_CONFIG_DIRS, the
+// policies from their own folder): query and export show them as they are, the same in either
+// spelling of the root; the user's store is never touched.
 TEST_F(RegTool, QueryAndExportReadTheSystemKeys)
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    const QByteArray savedPolicyDir = qgetenv("HALTBOX_TEST_POLICY_DIR");
     qputenv("XDG_CONFIG_DIRS",
             QFile::encodeName(file(QStringLiteral("none")) + u':' + file(QStringLiteral("xdg"))));
+    qputenv("HALTBOX_TEST_POLICY_DIR", QFile::encodeName(file(QStringLiteral("policy"))));
     QDir().mkpath(file(QStringLiteral("xdg/Morvane/HaltBox")));
+    QDir().mkpath(file(QStringLiteral("policy")));
     // The README's example for administrators.
-    writeFile(file(QStringLiteral("xdg/Morvane/HaltBox/policies.reg")),
+    writeFile(file(QStringLiteral("policy/policies.reg")),
               "Windows Registry Editor Version 5.00\r\n"
               "\r\n"
               "; Lab 3: every session is logged off at 18:00, and nobody may deactivate that.\r\n"
@@ -319,6 +323,7 @@ TEST_F(RegTool, QueryAndExportReadTheSystemKeys)
         << bad.err.toStdString();
     EXPECT_EQ(dumpStore(store), before);
     qputenv("XDG_CONFIG_DIRS", saved);
+    qputenv("HALTBOX_TEST_POLICY_DIR", savedPolicyDir);
 }
 
 TEST_F(RegTool, ExportDeleteImportGivesBackEveryValue)

@@ -35,8 +35,10 @@ int main(int argc, char** argv)
     const QByteArray base = tempDir->path().toLocal8Bit();
     qputenv("HALTBOX_REGISTRY", base + "/registry/haltbox.sqlite");
     qputenv("XDG_CONFIG_HOME", base + "/config");
-    // The system settings files are read from here, never from /etc/xdg.
+    // The system settings files are read from here, never from /etc/xdg: the machine's defaults
+    // through the environment, the policies through the test build's own folder.
     qputenv("XDG_CONFIG_DIRS", base + "/xdg");
+    qputenv("HALTBOX_TEST_POLICY_DIR", base + "/xdg/Morvane/HaltBox");
     QDir().mkpath(tempDir->path() + QStringLiteral("/runtime"));
     QFile::setPermissions(tempDir->path() + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -52,9 +52,10 @@ QString helpText()
         "\n"
         "KEY is HKEY_CURRENT_USER\\path or HKCU\\path. NAME \"\" is the key's default value.\n"
         "query and export also read the system's settings, read-only:\n"
-        "HKLM\\Software\\Morvane\\HaltBox (the machine's defaults, machine.reg) and\n"
-        "HKLM\\Software\\Policies\\Morvane\\HaltBox (the policies, policies.reg), from the first\n"
-        "folder of $XDG_CONFIG_DIRS (/etc/xdg) that holds Morvane/HaltBox/<file>;\n"
+        "HKLM\\Software\\Morvane\\HaltBox (the machine's defaults, machine.reg, from the\n"
+        "first folder of $XDG_CONFIG_DIRS (/etc/xdg) that holds Morvane/HaltBox/machine.reg) and\n"
+        "HKLM\\Software\\Policies\\Morvane\\HaltBox (the policies, policies.reg, from\n"
+        "/etc/xdg/Morvane/HaltBox alone, used only when root alone can change it);\n"
         "add, delete and import refuse them (exit code 3).\n"
         "TYPE is REG_SZ (the default), REG_DWORD (DATA decimal or 0x hex) or REG_BINARY\n"
         "(DATA hex digits, two for each byte). Switches may be written /x or -x, in any case.\n");

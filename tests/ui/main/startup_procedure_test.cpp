@@ -320,9 +320,11 @@ TEST_F(StartupOnTheStore, TheStoredRecordActivates)
 TEST_F(StartupOnTheStore, AMalformedSystemFileIsSaidOnceAndOnlyItIsIgnored)
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    const QByteArray savedPolicyDir = qgetenv("HALTBOX_TEST_POLICY_DIR");
     const QString folder = dir.path() + QStringLiteral("/xdg/Morvane/HaltBox");
     ASSERT_TRUE(QDir().mkpath(folder));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + QStringLiteral("/xdg")));
+    qputenv("HALTBOX_TEST_POLICY_DIR", QFile::encodeName(folder));
     const auto write = [&](const QString& name, const QByteArray& bytes) {
         QFile f(folder + u'/' + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -336,6 +338,7 @@ TEST_F(StartupOnTheStore, AMalformedSystemFileIsSaidOnceAndOnlyItIsIgnored)
 
     startOnStore("/ata /ns");
     qputenv("XDG_CONFIG_DIRS", saved);
+    qputenv("HALTBOX_TEST_POLICY_DIR", savedPolicyDir);
     EXPECT_TRUE(state.bATActivated);
     EXPECT_EQ(program.termination->ActiveTermination().Hour, 23);
     EXPECT_EQ(state.TerminationSettings.Name.Text, QStringLiteral("Lab 3"));
