@@ -1,5 +1,6 @@
 #include "engine/activation.h"
 
+#include "platform/password_hash.h"
 #include "startup/dates.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,11 @@ QString activationRefusalText(ActivationCheck check)
 
 bool deactivationPasswordAccepted(const PasswordProtectRecord& protect, const QString& typed)
 {
-    return !protect.Enabled || typed == protect.Password;
+    if (!protect.Enabled)
+        return true;
+    if (!protect.PasswordHash.isEmpty())
+        return passwordMatchesHash(typed, protect.PasswordHash);
+    return typed == protect.Password;
 }
 
 QString wrongPasswordText()

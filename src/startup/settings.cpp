@@ -1,6 +1,7 @@
 #include "startup/settings.h"
 
 #include "platform/clock.h"
+#include "platform/password_hash.h"
 #include "startup/dates.h"
 #include "startup/registry.h"
 #include "startup/scrambler.h"
@@ -23,13 +24,14 @@ namespace {
 
 // How a stored text becomes a field and back.
 enum class Encoding {
-    OnIf1,        // switch: on only when the number of the text is 1
-    OffIf0,       // switch: off only when the number of the text is 0
-    Number,       // 16- or 32-bit number
-    Text,         // as it stands
-    TrimmedText,  // spaces trimmed on reading (the drive letters)
-    FolderList,   // folders joined by kFolderSeparator; deleted when empty
-    ScrambledText // letter form of the scrambler; plain in memory
+    OnIf1,         // switch: on only when the number of the text is 1
+    OffIf0,        // switch: off only when the number of the text is 0
+    Number,        // 16- or 32-bit number
+    Text,          // as it stands
+    TrimmedText,   // spaces trimmed on reading (the drive letters)
+    FolderList,    // folders joined by kFolderSeparator; deleted when empty
+    ScrambledText, // letter form of the scrambler; plain in memory
+    PolicyHash     // a password's crypt(3) hash, read from the policy alone and never stored
 };
 
 // A default that depends on the moment at which its value is read.
@@ -154,6 +156,25 @@ template <typename R, QString PasswordProtectRecord::*Secret> void secretRule(R&
         r.PasswordProtect.Enabled = false;
 }
 
+// A policy's password hash takes the place of any other password, and no reminder goes with it. A
+// policy that names a hash the system cannot check protects nothing: deactivation is then not allowed.
+template <typename R> void passwordHashRule(R& r, const QString& stored)
+{
+    if (stored.isEmpty())
+        return;
+    PasswordProtectRecord& protect = r.PasswordProtect;
+    protect.Password.clear();
+    protect.Question.clear();
+    protect.Answer.clear();
+    if (isPasswordHash(stored)) {
+        protect.Enabled = true;
+        return;
+    }
+    protect.PasswordHash.clear();
+    protect.Enabled = false;
+    r.Deactivation = false;
+}
+
 template <typename R> void customMessageRule(R& r, const QString& stored)
 {
     if (stored.isEmpty()) {
@@ -190,6 +211,8 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
          &secretRule<R, &PP::Answer>},
         {u"approp", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
          &secretRule<R, &PP::Password>},
+        {u"approh", G::PasswordProtect, E::PolicyHash, u"",
+         field<R, &R::PasswordProtect, &PP::PasswordHash>(), &passwordHashRule<R>},
         {u"atdusd", G::Date, E::OnIf1, u"1", field<R, &R::UseDate>()},
         {u"atddda", G::Date, E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
         {u"atddmo", G::Date, E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
@@ -254,6 +277,8 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
          &secretRule<R, &PP::Answer>},
         {u"spprop", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
          &secretRule<R, &PP::Password>},
+        {u"spproh", G::PasswordProtect, E::PolicyHash, u"",
+         field<R, &R::PasswordProtect, &PP::PasswordHash>(), &passwordHashRule<R>},
         {u"stdusd", G::Date, E::OnIf1, u"1", field<R, &R::UseDate>()},
         {u"stddmo", G::Date, E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
         {u"stddda", G::Date, E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
@@ -321,7 +346,8 @@ void decode(std::int32_t& out, Encoding enc, const QString& stored, const QStrin
 
 void decode(QString& out, Encoding enc, const QString& stored, const QString&)
 {
-    Q_ASSERT(enc == Encoding::Text || enc == Encoding::TrimmedText || enc == Encoding::ScrambledText);
+    Q_ASSERT(enc == Encoding::Text || enc == Encoding::TrimmedText || enc == Encoding::ScrambledText ||
+             enc == Encoding::PolicyHash);
     switch (enc) {
     case Encoding::TrimmedText:
         out = trimBlanks(stored);
@@ -419,9 +445,9 @@ void loadRecord(const Layers& layers, const Clock& clock, const std::vector<Entr
         std::optional<QString> text = storedText(layers.policy, name);
         if (text)
             found.fixed.append(name);
-        else
+        else if (e.encoding != Encoding::PolicyHash)
             text = storedText(layers.user, name);
-        if (!text)
+        if (!text && e.encoding != Encoding::PolicyHash)
             text = storedText(layers.machine, name);
         if (text)
             found.stored.append(name);
@@ -438,7 +464,7 @@ template <typename R>
 RegResult storeValue(clsReg& reg, const std::vector<Entry<R>>& table, const R& record, QStringView name)
 {
     for (const Entry<R>& e : table) {
-        if (e.name.compare(name, Qt::CaseInsensitive) != 0)
+        if (e.name.compare(name, Qt::CaseInsensitive) != 0 || e.encoding == Encoding::PolicyHash)
             continue;
         const QString entryName = e.name.toString();
         const std::optional<QString> text =
@@ -473,15 +499,20 @@ template <typename R> RegChange changeOf(const Entry<R>& e, const R& record)
 template <typename R>
 void appendChanges(std::vector<RegChange>& changes, const std::vector<Entry<R>>& table, const R& record)
 {
-    for (const Entry<R>& e : table)
-        changes.push_back(changeOf(e, record));
+    for (const Entry<R>& e : table) {
+        if (e.encoding != Encoding::PolicyHash) // the policy's alone
+            changes.push_back(changeOf(e, record));
+    }
 }
 
+// The names of the values that the user's store may hold (a policy's password hash is none of them).
 template <typename R> QStringList namesOf(const std::vector<Entry<R>>& table)
 {
     QStringList out;
-    for (const Entry<R>& e : table)
-        out.append(e.name.toString());
+    for (const Entry<R>& e : table) {
+        if (e.encoding != Encoding::PolicyHash)
+            out.append(e.name.toString());
+    }
     return out;
 }
 

@@ -46,6 +46,9 @@ struct PasswordProtectRecord
     bool Mask = false;
     QString Question;
     QString Answer;
+    // Set by a system policy alone: the crypt(3) hash of the password, which then takes the place
+    // of Password (the reminder, which shows the password back, has none).
+    QString PasswordHash{};
 };
 
 struct TerminationTypeRecord

@@ -39,7 +39,8 @@ void appendSettingChanges(std::vector<RegChange>& changes, const ConfirmOptionsR
 // weekday values, or the time values, that are not in force).
 RegResult deleteSettingValue(clsReg& reg, const QString& name);
 
-// The value names of a record in the order in which loadSettings reads them.
+// The value names of a record that the user's store may hold, in the order in which loadSettings
+// reads them (a password hash, which a policy alone gives, is not among them).
 QStringList terminationSettingsValueNames();
 QStringList startupTerminationSettingsValueNames();
 QStringList startupOptionsValueNames();

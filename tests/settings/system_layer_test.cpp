@@ -1,7 +1,9 @@
 // The system's layers of the settings: policy over the user's store over the machine's defaults over
-// the built-in defaults, the system files read from $XDG_CONFIG_DIRS, and what OK never writes.
+// the built-in defaults, the system files (the machine's through $XDG_CONFIG_DIRS, the policies from their
+// own folder alone), and what OK never writes.
 #include "support/memory_registry.h"
 
+#include "engine/activation.h"
 #include "startup/registry.h"
 #include "startup/scrambler.h"
 #include "startup/settings.h"
@@ -278,16 +280,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dirs.isValid());
-        // The first folder holds nothing; the second holds both files; the third's are never read.
+        // The machine's defaults: the first folder holds nothing, the second both files, the
+        // third's are never read. The policies come from the policy folder alone.
         qputenv("XDG_CONFIG_DIRS",
                 QFile::encodeName(QStringLiteral("relative/dir:%1/a:%1/b:%1/c").arg(dirs.path())));
+        qputenv("HALTBOX_TEST_POLICY_DIR", QFile::encodeName(dirs.path() + QStringLiteral("/policy")));
         QDir().mkpath(dirs.path() + QStringLiteral("/a"));
-        write(QStringLiteral("c/Morvane/HaltBox/policies.reg"),
-              "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"4\"\n");
+        QDir().mkpath(dirs.path() + QStringLiteral("/policy"));
         write(QStringLiteral("c/Morvane/HaltBox/machine.reg"),
               "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"third\"\n");
     }
-    void TearDown() override { qputenv("XDG_CONFIG_DIRS", saved); }
+    void TearDown() override
+    {
+        qputenv("XDG_CONFIG_DIRS", saved);
+        qputenv("HALTBOX_TEST_POLICY_DIR", savedPolicyDir);
+    }
 
     void write(const QString& relative, const QByteArray& bytes)
     {
@@ -298,19 +305,31 @@ protected:
         f.write(bytes);
     }
 
+    void writePolicy(const QByteArray& values)
+    {
+        write(QStringLiteral("policy/policies.reg"),
+              "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n" + values);
+    }
+
+    QString policyFile() const { return dirs.path() + QStringLiteral("/policy/policies.reg"); }
+
     QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    QByteArray savedPolicyDir = qgetenv("HALTBOX_TEST_POLICY_DIR");
     QTemporaryDir dirs{test::processTempDir() + QStringLiteral("/xdg-XXXXXX")};
 };
 
-TEST_F(SystemFiles, TheFirstFolderThatHoldsAFileGivesIt)
+TEST_F(SystemFiles, TheMachineFileComesFromTheFirstFolderThePolicyFromItsOwn)
 {
-    write(QStringLiteral("b/Morvane/HaltBox/policies.reg"),
-          "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"1\"\n");
+    writePolicy("\"attype\"=\"1\"\n");
     write(QStringLiteral("b/Morvane/HaltBox/machine.reg"),
           "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
+    // A policy file in a folder of the environment, as a user can put first there: never read.
+    write(QStringLiteral("a/Morvane/HaltBox/policies.reg"),
+          "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"sdeaca\"=\"1\"\n\"attype\"=\"0\"\n");
     const SystemLayer layer = readSystemLayer();
     EXPECT_TRUE(layer.notices.isEmpty());
     ASSERT_EQ(layer.policies.size(), 1u);
+    EXPECT_EQ(layer.policies[0].name, QStringLiteral("attype"));
     EXPECT_EQ(clsReg::textOf(layer.policies[0]), QStringLiteral("1"));
     ASSERT_EQ(layer.machine.size(), 1u);
     EXPECT_EQ(clsReg::textOf(layer.machine[0]), QStringLiteral("Lab 3"));
@@ -320,15 +339,14 @@ TEST_F(SystemFiles, TheFirstFolderThatHoldsAFileGivesIt)
 // passed over: the other file, and the user's store, count as before.
 TEST_F(SystemFiles, AMalformedFileIsNamedAndIgnoredAndNothingElseChanges)
 {
-    const QString policies = dirs.path() + QStringLiteral("/b/Morvane/HaltBox/policies.reg");
-    write(QStringLiteral("b/Morvane/HaltBox/policies.reg"),
+    write(QStringLiteral("policy/policies.reg"),
           "Windows Registry Editor Version 5.00\n\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n"
           "\"attype\"=\"1\"\n\"adeaca\"=dword:zz\n");
     write(QStringLiteral("b/Morvane/HaltBox/machine.reg"),
           "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
     const SystemLayer layer = readSystemLayer();
     ASSERT_EQ(layer.notices.size(), 1);
-    EXPECT_TRUE(layer.notices[0].contains(policies)) << layer.notices[0].toStdString();
+    EXPECT_TRUE(layer.notices[0].contains(policyFile())) << layer.notices[0].toStdString();
     EXPECT_TRUE(layer.notices[0].contains(QStringLiteral("line 5:"))) << layer.notices[0].toStdString();
     EXPECT_TRUE(layer.policies.empty());
 
@@ -350,13 +368,15 @@ TEST_F(SystemFiles, AnUnreadableFileIsNamedAndAMissingOneIsNot)
 {
     // A folder where the file should be cannot be read as a file.
     QDir().mkpath(dirs.path() + QStringLiteral("/b/Morvane/HaltBox/machine.reg"));
+    writePolicy("\"attype\"=\"1\"\n");
     const SystemLayer layer = readSystemLayer();
     ASSERT_EQ(layer.notices.size(), 1);
     EXPECT_TRUE(layer.notices[0].contains(dirs.path() + QStringLiteral("/b/Morvane/HaltBox/machine.reg")));
     EXPECT_TRUE(layer.machine.empty());
-    ASSERT_EQ(layer.policies.size(), 1u); // from the third folder, the first that holds one
+    ASSERT_EQ(layer.policies.size(), 1u);
 
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dirs.path() + QStringLiteral("/a")));
+    QFile::remove(policyFile());
     EXPECT_TRUE(readSystemLayer().notices.isEmpty());
 }
 
@@ -365,18 +385,104 @@ TEST_F(SystemFiles, AnUnreadableFileIsNamedAndAMissingOneIsNot)
 TEST_F(SystemFiles, AFifoIsRefusedAtOnce)
 {
     QDir().mkpath(dirs.path() + QStringLiteral("/b/Morvane/HaltBox"));
-    for (const char* name : {"policies.reg", "machine.reg"})
-        ASSERT_EQ(::mkfifo(QFile::encodeName(dirs.path() + QStringLiteral("/b/Morvane/HaltBox/") +
-                                             QLatin1StringView(name))
-                               .constData(),
-                           0644),
-                  0);
+    for (const QString& path :
+         QStringList{dirs.path() + QStringLiteral("/b/Morvane/HaltBox/machine.reg"), policyFile()})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     const SystemLayer layer = readSystemLayer();
     ASSERT_EQ(layer.notices.size(), 2);
     for (const QString& notice : layer.notices)
         EXPECT_TRUE(notice.contains(QStringLiteral("not a regular file"))) << notice.toStdString();
     EXPECT_TRUE(layer.policies.empty());
     EXPECT_TRUE(layer.machine.empty());
+}
+
+// A policy file that a user could change is no policy: it is passed over, with the reason.
+TEST_F(SystemFiles, APolicyThatOthersCanWriteIsNotUsed)
+{
+    writePolicy("\"adeaca\"=\"0\"\n");
+    for (const bool folder : {false, true}) {
+        const QString path = folder ? dirs.path() + QStringLiteral("/policy") : policyFile();
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), folder ? 0777 : 0666), 0);
+        const SystemLayer layer = readSystemLayer();
+        EXPECT_TRUE(layer.policies.empty());
+        ASSERT_EQ(layer.notices.size(), 1);
+        EXPECT_TRUE(
+            layer.notices[0].contains(path + QStringLiteral(" can be written by users other than root")))
+            << layer.notices[0].toStdString();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), folder ? 0755 : 0644), 0);
+    }
+    EXPECT_EQ(readSystemLayer().policies.size(), 1u);
+}
+
+// A policy's password in the store's reversible form would be readable by every user: it is not
+// used, and deactivation is then not allowed at all. The user's own password keeps its form.
+TEST_F(SystemFiles, APolicyPasswordThatCanBeReadBackForbidsDeactivation)
+{
+    writePolicy("\"approe\"=\"1\"\n\"approp\"=\"" + scrambleText(QStringLiteral("lab")).toUtf8() +
+                "\"\n\"approq\"=\"" + scrambleText(QStringLiteral("Q")).toUtf8() + "\"\n\"approa\"=\"" +
+                scrambleText(QStringLiteral("A")).toUtf8() + "\"\n\"attype\"=\"1\"\n");
+    const SystemLayer layer = readSystemLayer();
+    ASSERT_EQ(layer.notices.size(), 1);
+    EXPECT_TRUE(layer.notices[0].contains(QStringLiteral("(approp)"))) << layer.notices[0].toStdString();
+    test::MemoryRegistry store;
+    clsReg reg(store);
+    reg.setSystemLayer(layer);
+    SettingsLoadReport report;
+    const StoredSettings s = loadSettings(reg, test::FakeClock(), &report);
+    EXPECT_FALSE(s.TerminationSettings.Deactivation);
+    EXPECT_TRUE(report.isFixed(u"adeaca"));
+    EXPECT_EQ(s.TerminationSettings.TerminationType.Type, 1);
+    EXPECT_TRUE(s.StartupTerminationSettings.Deactivation);
+}
+
+// A policy gives its password as a salted slow hash: the password typed is checked against it, the
+// user's own password and reminder count for nothing, and a hash the system cannot check (or a
+// fast one) protects nothing, so deactivation is then not allowed.
+TEST_F(SystemFiles, APolicyPasswordIsAHash)
+{
+    struct Case
+    {
+        const char* what;
+        const char* hash;
+        bool accepted; // a hash that protects
+    };
+    const Case cases[] = {
+        {"yescrypt", "$y$j9T$F5Jx5fExrKuPp53xLKQ..1$mXYUl3HCjNaLqXr0zQIp9t5Bb6epax9Du3Ixjygwld9", true},
+        {"sha512-crypt",
+         "$6$Uja5Ch7zsB92K.sx$CbrR9qVN0x94XTbMX/Ce8C32QcwnspoW7NhaXzOizTcj.tPScR1eYWziMRR0wSdwU0Cx/"
+         "2pPw4FzCqpLNiZ/30",
+         true},
+        {"md5-crypt, too fast", "$1$4JSG5AyO$q.AY95RqeRgqVjy5QsOim.", false},
+        {"a plain text", "lab password", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writePolicy("\"approe\"=\"0\"\n\"approh\"=\"" + QByteArray(c.hash) + "\"\n");
+        test::MemoryRegistry store;
+        clsReg reg(store);
+        for (const auto& [name, text] : {std::pair{"approe", QStringLiteral("1")},
+                                         std::pair{"approp", scrambleText(QStringLiteral("mine"))},
+                                         std::pair{"approq", scrambleText(QStringLiteral("Q"))},
+                                         std::pair{"approa", scrambleText(QStringLiteral("A"))},
+                                         std::pair{"approh", QStringLiteral("$6$ignored")}})
+            ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QLatin1StringView(name), text),
+                      regerr::Success);
+        reg.setSystemLayer(readSystemLayer());
+        const StoredSettings s = loadSettings(reg, test::FakeClock());
+        const PasswordProtectRecord& protect = s.TerminationSettings.PasswordProtect;
+        EXPECT_TRUE(protect.Question.isEmpty() && protect.Answer.isEmpty() && protect.Password.isEmpty());
+        EXPECT_EQ(s.TerminationSettings.Deactivation, c.accepted);
+        EXPECT_EQ(protect.Enabled, c.accepted);
+        if (c.accepted) {
+            EXPECT_TRUE(deactivationPasswordAccepted(protect, QStringLiteral("lab password")));
+            EXPECT_FALSE(deactivationPasswordAccepted(protect, QStringLiteral("mine")));
+            EXPECT_FALSE(deactivationPasswordAccepted(protect, QStringLiteral("lab password ")));
+            EXPECT_FALSE(deactivationPasswordAccepted(protect, QString()));
+        }
+        // The start-up settings have their own password: the user's, untouched.
+        EXPECT_TRUE(s.StartupTerminationSettings.PasswordProtect.PasswordHash.isEmpty());
+    }
 }
 
 } // namespace

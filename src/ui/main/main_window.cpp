@@ -336,7 +336,8 @@ void Form1::changeActivated(bool bActivated)
         QPalette palette = m_txtPassword->palette();
         palette.setColor(QPalette::Base, this->palette().color(p ? QPalette::Base : QPalette::Button));
         m_txtPassword->setPalette(palette);
-        m_btnForgot->setEnabled(p);
+        // A password that a policy gives as a hash has no reminder: it cannot be shown back.
+        m_btnForgot->setEnabled(p && a.PasswordProtect.PasswordHash.isEmpty());
 
         m_btnActivate->setEnabled(a.Deactivation);
         m_btnSettings->setEnabled(false);
