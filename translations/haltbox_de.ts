@@ -279,6 +279,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
 %1</translation>
     </message>
     <message>
+        <source>The selected folder is already in the list:
+
+%1</source>
+        <translation>Der gewählte Ordner steht bereits in der Liste:
+
+%1</translation>
+    </message>
+    <message>
         <source>The folder &quot;%1&quot; in the list is the root of the file system, which HaltBox never clears. Please remove it from the list.</source>
         <translation>Der Ordner „%1“ in der Liste ist die Wurzel des Dateisystems, die HaltBox niemals leert. Bitte entfernen Sie ihn aus der Liste.</translation>
     </message>

@@ -279,6 +279,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
 %1</translation>
     </message>
     <message>
+        <source>The selected folder is already in the list:
+
+%1</source>
+        <translation>Le dossier choisi figure déjà dans la liste&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
         <source>The folder &quot;%1&quot; in the list is the root of the file system, which HaltBox never clears. Please remove it from the list.</source>
         <translation>Le dossier «&#xa0;%1&#xa0;» de la liste est la racine du système de fichiers, que HaltBox ne vide jamais. Veuillez le retirer de la liste.</translation>
     </message>
