@@ -1157,6 +1157,10 @@ exportiert und importiert sie.
         <translation>Dieses Laufwerk ist zurzeit nicht angeschlossen; es bleibt ausgewählt.</translation>
     </message>
     <message>
+        <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
+        <translation>Dieses Laufwerk ist fest im Computer eingebaut, und HaltBox wirft es nie aus.</translation>
+    </message>
+    <message>
         <source>The drives cannot be listed now: the drive service did not answer. Letters kept above stay chosen.</source>
         <translation>Die Laufwerke können zurzeit nicht aufgelistet werden: Der Laufwerksdienst hat nicht geantwortet. Die oben aufgeführten Buchstaben bleiben ausgewählt.</translation>
     </message>

@@ -1156,6 +1156,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>Ce lecteur n&apos;est pas branché pour l&apos;instant&#xa0;; il reste choisi.</translation>
     </message>
     <message>
+        <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
+        <translation>Ce lecteur est fixe dans l&apos;ordinateur, et HaltBox ne l&apos;éjecte jamais.</translation>
+    </message>
+    <message>
         <source>The drives cannot be listed now: the drive service did not answer. Letters kept above stay chosen.</source>
         <translation>Les lecteurs ne peuvent pas être listés pour l&apos;instant&#xa0;: le service des lecteurs n&apos;a pas répondu. Les lettres gardées ci-dessus restent choisies.</translation>
     </message>

@@ -1391,6 +1391,40 @@ TEST_F(SettingsDialogs, AKeptLetterOfAnAbsentDriveCanBeUnchecked)
     EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("K"));
 }
 
+// The kept letter of an attached drive that is never ejected (a fixed drive, as a store written by
+// hand or by haltbox-reg may name) is shown greyed and unchecked with the reason, cannot be checked,
+// and OK drops it. A fixed drive that no kept letter names is not listed.
+TEST_F(SettingsDialogs, AKeptLetterOfAFixedDriveIsShownUncheckedWithTheReason)
+{
+    state.TerminationSettings.Day = 20;
+    state.TerminationSettings.Eject = {true, QStringLiteral("CK")};
+    auto f3 = open<Form3>();
+    f3->show();
+    f3->showPage(QStringLiteral("eject"));
+    drives.answer({{QChar(u'C'), QStringLiteral("C: ATA Samsung SSD"), false},
+                   {QChar(u'D'), QStringLiteral("D: ATA WDC"), false},
+                   {QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
+    QListWidget* list = f3->eject->get<QListWidget>("lstEject");
+    ASSERT_EQ(list->count(), 2);
+    QListWidgetItem* fixed = list->item(0);
+    EXPECT_EQ(fixed->text(), QStringLiteral("C: ATA SAMSUNG SSD"));
+    EXPECT_EQ(fixed->checkState(), Qt::Unchecked);
+    EXPECT_EQ(fixed->foreground(), list->palette().brush(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(fixed->toolTip(),
+              QStringLiteral("This drive is fixed in the computer, and HaltBox never ejects it."));
+    EXPECT_EQ(fixed->data(Qt::AccessibleDescriptionRole).toString(), fixed->toolTip());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxOf(list, 0));
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(fixed->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+
+    f3->ok();
+    ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("K"));
+}
+
 // Without an answer from the drive service the list says so on a line of its own, which names no
 // drive and cannot be checked; the kept letters stay, and stay stored.
 TEST_F(SettingsDialogs, TheDriveListSaysWhenTheDriveServiceDoesNotAnswer)
