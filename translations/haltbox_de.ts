@@ -406,7 +406,7 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>&amp;HaltBox Now</source>
+        <source>HaltBox &amp;Now</source>
         <translation>HaltBox &amp;jetzt</translation>
     </message>
     <message>

@@ -406,7 +406,7 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>&amp;HaltBox Now</source>
+        <source>HaltBox &amp;Now</source>
         <translation>HaltBox mai&amp;ntenant</translation>
     </message>
     <message>
