@@ -199,8 +199,9 @@ QString autostartEntryText(const QString& programPath, const QString& switches)
                           "Exec=%1%2\n"
                           "Icon=%3\n"
                           "Terminal=false\n"
+                          "StartupWMClass=%4\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(desktopExecArgument(programPath), switches, desktopEntryId());
+        .arg(desktopExecArgument(programPath), switches, desktopEntryId(), applicationName());
 }
 
 XdgAutostart::XdgAutostart(QString programPath, QString entryPath)
