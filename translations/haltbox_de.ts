@@ -279,6 +279,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
 %1</translation>
     </message>
     <message>
+        <source>The selected folder is already in the list:
+
+%1</source>
+        <translation>Der gewählte Ordner steht bereits in der Liste:
+
+%1</translation>
+    </message>
+    <message>
         <source>The folder &quot;%1&quot; in the list is the root of the file system, which HaltBox never clears. Please remove it from the list.</source>
         <translation>Der Ordner „%1“ in der Liste ist die Wurzel des Dateisystems, die HaltBox niemals leert. Bitte entfernen Sie ihn aus der Liste.</translation>
     </message>
@@ -398,7 +406,7 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>&amp;HaltBox Now</source>
+        <source>HaltBox &amp;Now</source>
         <translation>HaltBox &amp;jetzt</translation>
     </message>
     <message>
@@ -1155,6 +1163,10 @@ exportiert und importiert sie.
     <message>
         <source>This drive is not attached now; it stays chosen.</source>
         <translation>Dieses Laufwerk ist zurzeit nicht angeschlossen; es bleibt ausgewählt.</translation>
+    </message>
+    <message>
+        <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
+        <translation>Dieses Laufwerk ist fest im Computer eingebaut, und HaltBox wirft es nie aus.</translation>
     </message>
     <message>
         <source>The drives cannot be listed now: the drive service did not answer. Letters kept above stay chosen.</source>

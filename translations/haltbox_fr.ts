@@ -279,6 +279,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
 %1</translation>
     </message>
     <message>
+        <source>The selected folder is already in the list:
+
+%1</source>
+        <translation>Le dossier choisi figure déjà dans la liste&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
         <source>The folder &quot;%1&quot; in the list is the root of the file system, which HaltBox never clears. Please remove it from the list.</source>
         <translation>Le dossier «&#xa0;%1&#xa0;» de la liste est la racine du système de fichiers, que HaltBox ne vide jamais. Veuillez le retirer de la liste.</translation>
     </message>
@@ -398,7 +406,7 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>&amp;HaltBox Now</source>
+        <source>HaltBox &amp;Now</source>
         <translation>HaltBox mai&amp;ntenant</translation>
     </message>
     <message>
@@ -1154,6 +1162,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>This drive is not attached now; it stays chosen.</source>
         <translation>Ce lecteur n&apos;est pas branché pour l&apos;instant&#xa0;; il reste choisi.</translation>
+    </message>
+    <message>
+        <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
+        <translation>Ce lecteur est fixe dans l&apos;ordinateur, et HaltBox ne l&apos;éjecte jamais.</translation>
     </message>
     <message>
         <source>The drives cannot be listed now: the drive service did not answer. Letters kept above stay chosen.</source>

@@ -106,7 +106,8 @@ int main(int argc, char** argv)
         qunsetenv("QT_QPA_PLATFORM");
     if (ownShmChoice)
         qunsetenv("QT_XCB_NO_MITSHM");
-    QApplication::setApplicationName(QStringLiteral("HaltBox"));
+    // Also the class of the X11 windows, which the desktop entries name as StartupWMClass.
+    QApplication::setApplicationName(haltbox::applicationName());
     QApplication::setApplicationVersion(haltbox::versionText());
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     // The desktop entry's name, which Wayland compositors take as the windows' application id.

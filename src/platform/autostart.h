@@ -21,6 +21,9 @@ public:
     // What the entry holds now: nothing when there is none, else the switches after the program's
     // path (" /ata /m", or empty).
     virtual std::optional<QString> current() const = 0;
+    // Removes what a write of the entry that was cut off (a killed program) left behind, and nothing
+    // else. Where a write leaves nothing behind, there is nothing to do.
+    virtual void removeLeftovers() {}
 };
 
 } // namespace haltbox

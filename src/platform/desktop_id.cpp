@@ -9,4 +9,9 @@ QString desktopEntryId()
     return QStringLiteral(HALTBOX_APP_ID);
 }
 
+QString applicationName()
+{
+    return QStringLiteral(HALTBOX_APP_NAME);
+}
+
 } // namespace haltbox

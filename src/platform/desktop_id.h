@@ -8,4 +8,9 @@ namespace haltbox {
 // icon's name: what the windows, the autostart entry and the notifications name.
 QString desktopEntryId();
 
+// The program's name as main gives it to Qt (QCoreApplication::applicationName). Qt's X11 windows
+// carry it as the class of their WM_CLASS, so the desktop entries name it as StartupWMClass, which
+// ties the windows to their launcher.
+QString applicationName();
+
 } // namespace haltbox

@@ -184,6 +184,7 @@ std::optional<SaveFailure> saveAdvancedSettings(clsReg& reg, Autostart* autostar
 
 bool reconcileAutostart(Autostart& autostart, const StartupOptionsRecord& stored, QString* error)
 {
+    autostart.removeLeftovers();
     const EntryState wanted = entryFor(stored);
     if (autostart.current() == wanted)
         return true;

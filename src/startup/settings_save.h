@@ -64,8 +64,8 @@ std::optional<SaveFailure> saveAdvancedSettings(clsReg& reg, Autostart* autostar
                                                 const AdvancedSettings& settings, RegDeadline deadline);
 
 // Brings the start-up entry in line with the stored start-up options: present exactly when they
-// start with the session, with their switches. Changes nothing when it agrees. False with a reason
-// when the entry could not be changed.
+// start with the session, with their switches, and nothing left over from a write that was cut off.
+// Changes nothing else when it agrees. False with a reason when the entry could not be changed.
 bool reconcileAutostart(Autostart& autostart, const StartupOptionsRecord& stored, QString* error);
 
 } // namespace haltbox

@@ -26,20 +26,28 @@ QString sourceFile(const QString& relative)
     return QStringLiteral(HALTBOX_SOURCE_DIR "/") + relative;
 }
 
-TEST(DesktopIdentity, TheIdNamesTheInstalledDesktopEntryAndItsIcon)
+// The entry that the build installs is named by the id and names the icon by it; it names the
+// windows' X11 class (WM_CLASS, which Qt takes from the application name) as StartupWMClass, so that
+// a dock ties the running windows to their launcher.
+TEST(DesktopIdentity, TheIdNamesTheInstalledDesktopEntryItsIconAndItsWindows)
 {
     const QString id = desktopEntryId();
-    QFile desktopEntry(sourceFile(QStringLiteral("share/%1.desktop").arg(id)));
+    QFile desktopEntry(QStringLiteral(HALTBOX_DESKTOP_ENTRY));
+    EXPECT_EQ(QFileInfo(desktopEntry).fileName(), id + QStringLiteral(".desktop"));
     ASSERT_TRUE(desktopEntry.open(QIODevice::ReadOnly)) << desktopEntry.fileName().toStdString();
-    EXPECT_EQ(entryValue(QString::fromUtf8(desktopEntry.readAll()), QStringLiteral("Icon")), id);
+    const QString entry = QString::fromUtf8(desktopEntry.readAll());
+    EXPECT_EQ(entryValue(entry, QStringLiteral("Icon")), id);
+    EXPECT_EQ(entryValue(entry, QStringLiteral("StartupWMClass")), QStringLiteral("HaltBox"));
+    EXPECT_EQ(entryValue(entry, QStringLiteral("StartupWMClass")), applicationName());
     EXPECT_TRUE(QFileInfo::exists(sourceFile(QStringLiteral("share/%1.metainfo.xml").arg(id))));
 }
 
-TEST(DesktopIdentity, TheAutostartEntryShowsTheInstalledIcon)
+TEST(DesktopIdentity, TheAutostartEntryShowsTheInstalledIconAndNamesTheWindows)
 {
     const QString entry =
         autostartEntryText(QStringLiteral("/usr/lib/haltbox/haltbox"), QStringLiteral(" /ata"));
     EXPECT_EQ(entryValue(entry, QStringLiteral("Icon")), QStringLiteral("example.morvane.HaltBox"));
+    EXPECT_EQ(entryValue(entry, QStringLiteral("StartupWMClass")), applicationName());
     // Everything else stays as it was.
     EXPECT_EQ(entryValue(entry, QStringLiteral("Exec")), QStringLiteral("/usr/lib/haltbox/haltbox /ata"));
     EXPECT_EQ(entryValue(entry, QStringLiteral("Name")), QStringLiteral("HaltBox"));

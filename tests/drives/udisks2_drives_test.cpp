@@ -30,7 +30,7 @@ const char* kAddDrive = R"py(p = '/org/freedesktop/UDisks2/drives/' + args[0].re
 self.AddObject(p, 'org.freedesktop.UDisks2.Drive',
     {'Id': args[0], 'SortKey': args[1], 'Vendor': args[2], 'Model': args[3],
      'Ejectable': dbus.Boolean(args[4]), 'MediaRemovable': dbus.Boolean(args[5]),
-     'CanPowerOff': dbus.Boolean(args[6])},
+     'CanPowerOff': dbus.Boolean(args[6]), 'Removable': dbus.Boolean(args[7]), 'ConnectionBus': args[8]},
     [('Eject', 'a{sv}', '', ''), ('PowerOff', 'a{sv}', '', '')]))py";
 
 const char* kAddFilesystem = R"py(p = '/org/freedesktop/UDisks2/block_devices/' + args[0]
@@ -51,13 +51,19 @@ struct DriveDef
     bool ejectable;
     bool mediaRemovable;
     bool canPowerOff;
+    bool removable; // hot-pluggable: the drive itself may be unplugged
+    const char* connectionBus;
 };
 
 // In the order of their sort keys they take A, B, C, D.
-const DriveDef kOptical{"optical", "00hotplug/sr0", "HL-DT-ST", "DVDRAM GP60", true, true, false};
-const DriveDef kSystemDisk{"system-disk", "01coldplug/sda", "ATA", "Samsung SSD", false, false, false};
-const DriveDef kCardReader{"card-reader", "02hotplug/sdc", "Generic", "SD Reader", false, true, true};
-const DriveDef kStick{"usb-stick", "03hotplug/sdb", "SanDisk", "Cruzer Blade", true, false, true};
+const DriveDef kOptical{"optical", "00hotplug/sr0", "HL-DT-ST", "DVDRAM GP60", true,
+                        true,      false,           true,       "usb"};
+const DriveDef kSystemDisk{
+    "system-disk", "01coldplug/sda", "ATA", "Samsung SSD", false, false, false, false, ""};
+const DriveDef kCardReader{"card-reader", "02hotplug/sdc", "Generic", "SD Reader", false, true, true, true,
+                           "usb"};
+const DriveDef kStick{"usb-stick", "03hotplug/sdb", "SanDisk", "Cruzer Blade", true, false, true, true,
+                      "usb"};
 
 class UdisksMock
 {
@@ -68,7 +74,7 @@ public:
             !bus.startMock({u"--system"_s, u"-m"_s, kUdisks, kRoot, kManager}, kUdisks, error))
             return false;
         MockObject root(bus.control(), kUdisks, kRoot);
-        for (const auto& [name, sig, code] : {std::tuple{"AddDrive", "ssssbbb", kAddDrive},
+        for (const auto& [name, sig, code] : {std::tuple{"AddDrive", "ssssbbbbs", kAddDrive},
                                               std::tuple{"AddFilesystem", "sss", kAddFilesystem}}) {
             const QDBusError e = root.addMethod(kManager, QString::fromLatin1(name), QString::fromLatin1(sig),
                                                 QString(), QString::fromLatin1(code));
@@ -84,7 +90,8 @@ public:
     {
         call(u"AddDrive"_s,
              {QString::fromLatin1(d.id), QString::fromLatin1(d.sortKey), QString::fromLatin1(d.vendor),
-              QString::fromLatin1(d.model), d.ejectable, d.mediaRemovable, d.canPowerOff});
+              QString::fromLatin1(d.model), d.ejectable, d.mediaRemovable, d.canPowerOff, d.removable,
+              QString::fromLatin1(d.connectionBus)});
     }
     void addFilesystem(const char* block, const char* drive, const char* mountPoint)
     {
@@ -218,7 +225,8 @@ TEST_F(Udisks2DrivesTest, ListsDrivesWithLettersThatStay)
     EXPECT_EQ(readDriveLetters(store).value(u"usb-stick"_s), QChar(u'D'));
 
     mock.removeDrive("card-reader");
-    mock.addDrive({"new-stick", "00aaa/first-in-order", "Kingston", "DataTraveler", true, true, true});
+    mock.addDrive(
+        {"new-stick", "00aaa/first-in-order", "Kingston", "DataTraveler", true, true, true, true, "usb"});
     Udisks2Drives secondRun(mock.bus.client(), store);
     EXPECT_EQ(texts(list(secondRun)),
               (QStringList{u"A: HL-DT-ST DVDRAM GP60 *"_s, u"B: ATA Samsung SSD"_s,
@@ -315,4 +323,52 @@ TEST_F(Udisks2DrivesTest, NeverEjectsAFixedDriveWhateverItsLetter)
     const EjectResult stick = eject(drives, u'D');
     EXPECT_TRUE(stick.ok) << stick.reason.toStdString();
     EXPECT_EQ(mock.changes().size(), 3); // sdb1, sdb2 unmounted, then powered off
+}
+
+// A drive that can be unplugged although it has no medium to eject (Removable: a USB hard disk) is
+// offered, and "ejecting" it is what the desktops' "safely remove" does: its file systems are
+// unmounted, then it is powered off, never sent Eject; one that cannot be powered off is left
+// unmounted. An internal disk (not Removable) is never offered nor touched, even where UDisks2 could
+// power it off.
+TEST_F(Udisks2DrivesTest, UnplugsARemovableDriveWithoutMediaAndNeverAnInternalOne)
+{
+    struct Case
+    {
+        DriveDef drive;
+        bool offered;
+        QStringList changes; // after the drive's letter was ejected
+    };
+    const auto call = [](const char* object, const char* member) -> QString {
+        return QString::fromLatin1(object) + u' ' + QString::fromLatin1(member) + u'(' + kNoInteraction +
+               u')';
+    };
+    const Case cases[] = {
+        {{"usb-disk", "04hotplug/sdd", "WD", "Elements 2620", false, false, true, true, "usb"},
+         true,
+         {call("sdd1", "Unmount"), call("usb_disk", "PowerOff")}},
+        {{"sata-dock", "05hotplug/sde", "JMicron", "Dock", false, false, false, true, ""},
+         true,
+         {call("sde1", "Unmount")}},
+        {{"data-disk", "06coldplug/sdf", "ATA", "WDC WD40", false, false, true, false, ""}, false, {}},
+    };
+    Udisks2Drives drives(mock.bus.client(), store);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drive.id);
+        mock.addDrive(c.drive);
+        const QByteArray block = QByteArray(c.drive.sortKey).right(3) + '1';
+        mock.addFilesystem(block.constData(), c.drive.id, "/media/user/DISK");
+        const auto listed = list(drives);
+        ASSERT_TRUE(listed.has_value());
+        QChar letter;
+        for (const DriveEntry& e : *listed) {
+            if (e.text.endsWith(QString::fromLatin1(c.drive.model)))
+                letter = e.letter;
+        }
+        ASSERT_FALSE(letter.isNull());
+        EXPECT_EQ(isEjectableDrive(QString(letter), *listed), c.offered);
+        mock.bus.takeCalls();
+        const EjectResult result = eject(drives, letter);
+        EXPECT_EQ(result.ok, c.offered) << result.reason.toStdString();
+        EXPECT_EQ(mock.changes(), c.changes);
+    }
 }

@@ -5,7 +5,8 @@
   e2e_test.py BUILD_DIR double-click         Double Click Termination from the tray icon
   e2e_test.py BUILD_DIR damaged-store        "ATA" with an unreadable store: the notice, no exit
                                              call, and each termination signal ends it in order
-  e2e_test.py BUILD_DIR single-instance      a second start shows the first one's window and ends
+  e2e_test.py BUILD_DIR single-instance      a second start shows the first one's window and ends;
+                                             the window's class is the desktop entry's
   e2e_test.py BUILD_DIR summer-time-spring   "ATA" at a date and time, under a time zone whose
                                              clocks jump forward between the start and the moment
   e2e_test.py BUILD_DIR summer-time-autumn   "ATA" some minutes after start-up, under a time zone
@@ -209,6 +210,13 @@ def single_instance(build):
                 f"a second start ends with one line (exit code {rc}): {lines[-1:]}")
         shown = wait_until(lambda: desk.find_windows("HaltBox"), 10, "the first one's window")
         c.check(len(shown) == 1, "the first program shows its main window")
+        # The window's class is what the installed desktop entry names, so that a dock ties the
+        # window to its launcher.
+        wm_class = desk.x("xprop", "-id", shown[0], "WM_CLASS").strip()
+        startup_class = desktop_entry_value(build, "StartupWMClass")
+        c.check(startup_class is not None and wm_class.endswith(f', "{startup_class}"'),
+                f"the window's {wm_class} has the class StartupWMClass={startup_class} of the "
+                "desktop entry")
         c.check(wait_until(desk.tray_icon_window, 5, "the tray icon") is not None,
                 "the first program's tray icon stays")
 
@@ -220,6 +228,19 @@ def single_instance(build):
         for proc in (other, first):
             proc.terminate()
             c.check(proc.wait(timeout=10) == 0, "ends in order at a termination signal")
+def desktop_entry_value(build, key):
+    """A value of the desktop entry that the build installs, or None."""
+    share = os.path.join(build, "share")
+    entries = [name for name in os.listdir(share) if name.endswith(".desktop")]
+    if len(entries) != 1:
+        raise HarnessError(f"not one desktop entry in {share}: {entries}")
+    with open(os.path.join(share, entries[0]), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith(key + "="):
+                return line.rstrip("\n")[len(key) + 1:]
+    return None
+
+
 def zone_changing_at(change, forward):
     """A POSIX TZ rule: standard time UTC+1 ("XST"), summer time UTC+2 ("XDT"), with one change at
     the instant `change` (seconds since the epoch): into summer time when forward, out of it

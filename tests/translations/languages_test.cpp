@@ -73,9 +73,8 @@ QString utf8(const char* text)
 
 } // namespace
 
-// Within each of the main window's menus, and among its buttons, no two items share an access key.
-// (The English source menus share "H" between "HaltBox &Help" and "&HaltBox Now"; the catalogues
-// do better.)
+// Within each of the main window's menus (the main menu, the tray menu and each of their submenus),
+// and among its buttons, no two items share an access key, in every language the program speaks.
 class TranslatedMenus : public Languages
 {
 };
@@ -169,7 +168,8 @@ const LanguageCase kLinuxEnglishCase = LanguageCase{"LinuxEnglish",
 
 INSTANTIATE_TEST_SUITE_P(Translations, Languages,
                          ::testing::Values(kGermanCase, kFrenchCase, kLinuxEnglishCase));
-INSTANTIATE_TEST_SUITE_P(Translations, TranslatedMenus, ::testing::Values(kGermanCase, kFrenchCase));
+INSTANTIATE_TEST_SUITE_P(Translations, TranslatedMenus,
+                         ::testing::Values(kGermanCase, kFrenchCase, kLinuxEnglishCase));
 
 // A language's catalogue gives a text for every source text; beneath it the Linux English changes
 // only its own texts and every other text is the source text itself, never an empty one.

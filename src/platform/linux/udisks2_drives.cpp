@@ -38,7 +38,8 @@ struct UdisksDrive
     QString id;
     QString name;
     QString sortKey;
-    bool ejectable = false;
+    bool ejectable = false;   // its medium can be ejected, or the drive unplugged: offered to the user
+    bool ejectsMedia = false; // Ejectable or MediaRemovable: Eject takes the medium out
     bool canPowerOff = false;
     QChar letter;
 };
@@ -107,7 +108,10 @@ UdisksState readState(const ManagedObjects& objects, RegistryBackend& store)
         d.name =
             QString(p.value(u"Vendor"_s).toString() + u' ' + p.value(u"Model"_s).toString()).simplified();
         d.sortKey = p.value(u"SortKey"_s).toString();
-        d.ejectable = p.value(u"Ejectable"_s).toBool() || p.value(u"MediaRemovable"_s).toBool();
+        d.ejectsMedia = p.value(u"Ejectable"_s).toBool() || p.value(u"MediaRemovable"_s).toBool();
+        // Removable: the drive itself may be unplugged (a USB hard disk, say), which is what the
+        // desktops' "safely remove" is for. An internal disk is none of the three.
+        d.ejectable = d.ejectsMedia || p.value(u"Removable"_s).toBool();
         d.canPowerOff = p.value(u"CanPowerOff"_s).toBool();
         drives << d;
     }
@@ -200,7 +204,8 @@ public:
             send(unmount, u"a file system of drive "_s);
             return;
         }
-        if (m_ejected) {
+        // Unmounted, a drive that can neither be powered off nor eject its medium may be unplugged.
+        if (m_ejected || (!m_drive.canPowerOff && !m_drive.ejectsMedia)) {
             finish(true, QString());
             return;
         }

@@ -10,11 +10,13 @@
 namespace haltbox {
 
 // The drives of the machine as UDisks2 knows them (org.freedesktop.UDisks2 on the system bus).
-// A drive is ejectable when its medium can be removed or ejected. Each drive gets a letter that is
-// kept in the settings store, so that it keeps it from run to run. Ejection unmounts the drive's
-// mounted file systems, one after the other, then powers the drive off where it can be, else
-// ejects its medium; it stops at the first refusal. Every call is asynchronous, with a timeout, and
-// asks for no authentication dialog: an unattended termination must not wait for one.
+// A drive is ejectable when its medium can be removed or ejected, or when the drive itself can be
+// unplugged (Removable: a USB stick or hard disk); an internal disk is none of these. Each drive gets
+// a letter that is kept in the settings store, so that it keeps it from run to run. Ejection
+// unmounts the drive's mounted file systems, one after the other, then powers the drive off where it
+// can be, else ejects its medium where it has one to eject; it stops at the first refusal. Every call is
+// asynchronous, with a timeout, and asks for no authentication dialog: an unattended termination must not
+// wait for one.
 class Udisks2Drives final : public DriveService
 {
 public:

@@ -12,7 +12,9 @@
 #include <cstring>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,11 +66,27 @@ bool makePrivatePath(const QString& folder, QString* error)
     return true;
 }
 
+// The temporary files of writePrivateFile: the file's name, a dot, then the six characters that
+// mkstemp puts in place of "XXXXXX" (ASCII letters and digits).
+constexpr char kTemporarySuffix[] = ".XXXXXX";
+
+bool isTemporaryName(const QByteArray& name, const QByteArray& fileName)
+{
+    constexpr qsizetype kRandom = sizeof(kTemporarySuffix) - 2;
+    if (name.size() != fileName.size() + 1 + kRandom || !name.startsWith(fileName) ||
+        name.at(fileName.size()) != '.')
+        return false;
+    return std::all_of(name.cend() - kRandom, name.cend(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
 // Writes the file whole or not at all: a new file beside it, made 0600 (mkstemp), written, flushed
-// to disk and renamed over the old one.
+// to disk and renamed over the old one. The new file stays locked (flock) until it has its name, so
+// that it is never taken for the leftover of a write that was cut off.
 bool writePrivateFile(const QString& path, const QByteArray& data, QString* error)
 {
-    QByteArray temp = QFile::encodeName(path) + ".XXXXXX";
+    QByteArray temp = QFile::encodeName(path) + kTemporarySuffix;
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         *error = QStringLiteral("%1: %2").arg(path, systemError(errno));
@@ -80,7 +98,7 @@ bool writePrivateFile(const QString& path, const QByteArray& data, QString* erro
         *error = QStringLiteral("%1: %2").arg(path, systemError(e));
         return false;
     };
-    if (::fchmod(fd, 0600) != 0)
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd, 0600) != 0)
         return fail(errno);
     qsizetype done = 0;
     while (done < data.size()) {
@@ -93,19 +111,45 @@ bool writePrivateFile(const QString& path, const QByteArray& data, QString* erro
     }
     if (::fsync(fd) != 0)
         return fail(errno);
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(temp.constData());
-        *error = QStringLiteral("%1: %2").arg(path, systemError(e));
-        return false;
-    }
-    if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
-        const int e = errno;
-        ::unlink(temp.constData());
-        *error = QStringLiteral("%1: %2").arg(path, systemError(e));
-        return false;
-    }
+    if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(errno);
+    // The data is on disk (fsync) and has its name: closing can lose nothing now.
+    ::close(fd);
     return true;
+}
+
+// Removes the temporary files of writePrivateFile for `path` in its folder that no write holds.
+void removeTemporaryFiles(const QString& path)
+{
+    const QFileInfo file(path);
+    const QByteArray fileName = QFile::encodeName(file.fileName());
+    DIR* dir = ::opendir(QFile::encodeName(file.absolutePath()).constData());
+    if (dir == nullptr)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (!isTemporaryName(QByteArray(name), fileName))
+            continue;
+        // A regular file only: a link is never followed, and nothing else is opened.
+        struct stat named
+        {
+        };
+        if (::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+            continue;
+        const int fd = ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened
+        {
+        };
+        // The same file still (nothing put another in its place meanwhile), and no write holds it.
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -155,8 +199,9 @@ QString autostartEntryText(const QString& programPath, const QString& switches)
                           "Exec=%1%2\n"
                           "Icon=%3\n"
                           "Terminal=false\n"
+                          "StartupWMClass=%4\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(desktopExecArgument(programPath), switches, desktopEntryId());
+        .arg(desktopExecArgument(programPath), switches, desktopEntryId(), applicationName());
 }
 
 XdgAutostart::XdgAutostart(QString programPath, QString entryPath)
@@ -198,6 +243,11 @@ bool XdgAutostart::disable(QString* error)
     if (error != nullptr)
         *error = QStringLiteral("%1: %2").arg(m_entryPath, file.errorString());
     return false;
+}
+
+void XdgAutostart::removeLeftovers()
+{
+    removeTemporaryFiles(m_entryPath);
 }
 
 std::optional<QString> XdgAutostart::current() const

@@ -24,6 +24,12 @@ public:
     bool enable(const QString& switches, QString* error) override;
     bool disable(QString* error) override;
     std::optional<QString> current() const override;
+    // A write makes the new entry as a file beside it, named as the entry with a dot and six letters
+    // or digits (mkstemp), and renames it over the entry; a program killed before the rename leaves
+    // that file. Removes every such file that no write holds (a write keeps its file locked until
+    // the rename): only regular files with exactly such a name, never what a link leads to, nothing
+    // else in the folder.
+    void removeLeftovers() override;
 
     const QString& entryPath() const { return m_entryPath; }
 

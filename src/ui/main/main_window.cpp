@@ -263,7 +263,7 @@ void Form1::buildMenus()
     m_mnuMenu->addSeparator();
     m_mnuMenu->addActions({mnuAbout, mnuHelp});
     m_mnuMenu->addSeparator();
-    QMenu* mnuHaltBoxNow = addSubmenu(m_mnuMenu, "mnuHaltBoxNow", tr("&HaltBox Now"));
+    QMenu* mnuHaltBoxNow = addSubmenu(m_mnuMenu, "mnuHaltBoxNow", tr("HaltBox &Now"));
     m_mnuMenu->addSeparator();
     m_mnuMenu->addAction(m_mnuHide);
     m_mnuMenu->addSeparator();
@@ -281,7 +281,7 @@ void Form1::buildMenus()
     m_smnuMenu->addSeparator();
     m_smnuMenu->addActions({mnuAbout, mnuHelp});
     m_smnuMenu->addSeparator();
-    QMenu* smnuHBN = addSubmenu(m_smnuMenu, "smnuHBN", tr("&HaltBox Now"));
+    QMenu* smnuHBN = addSubmenu(m_smnuMenu, "smnuHBN", tr("HaltBox &Now"));
     m_smnuMenu->addSeparator();
     m_smnuMenu->addAction(m_mnuExit);
 

@@ -139,6 +139,32 @@ QString linkedFolderNotice(const QString& resolved)
         .arg(resolved);
 }
 
+QString listedSameFolder(const QStringList& folders, const QString& resolved, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (const QString& folder : folders) {
+        if (folder == resolved)
+            return folder;
+        if (!QDir::isAbsolutePath(folder))
+            continue;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds(0))
+            break;
+        const FolderCheck check = checkFolder(folder, std::min(left, std::chrono::milliseconds(300)));
+        if (check.answered && check.isDirectory && check.resolved == resolved)
+            return folder;
+    }
+    return QString();
+}
+
+QString sameFolderRefusal(const QString& listed)
+{
+    return said(QT_TRANSLATE_NOOP("haltbox::FolderListEditor",
+                                  "The selected folder is already in the list:\n\n%1"))
+        .arg(listed);
+}
+
 QString listedFolderRefusal(const QStringList& folders, std::chrono::milliseconds bound)
 {
     const auto deadline = std::chrono::steady_clock::now() + bound;
@@ -197,7 +223,8 @@ QStringList FolderListEditor::folders() const
 
 void FolderListEditor::textChanged(const QString& text)
 {
-    m_parts.add->setEnabled(!text.isEmpty() && folderRefusal(text, checkFolder(text)).isEmpty());
+    // Any text may be tried: what Add refuses, it says why (a greyed button would not).
+    m_parts.add->setEnabled(!text.isEmpty());
 }
 
 void FolderListEditor::add()
@@ -212,7 +239,12 @@ void FolderListEditor::add()
         return;
     }
     const FolderCheck check = checkFolder(text);
-    const QString refusal = folderRefusal(text, check);
+    QString refusal = folderRefusal(text, check);
+    if (refusal.isEmpty()) {
+        const QString listed = listedSameFolder(folders(), check.resolved);
+        if (!listed.isEmpty())
+            refusal = sameFolderRefusal(listed);
+    }
     if (!refusal.isEmpty()) {
         m_prompts.information(refusal, m_dialog);
         if (m_kind == DialogKind::Settings) {

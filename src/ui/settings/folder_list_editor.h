@@ -46,6 +46,15 @@ QString folderEntryToAdd(const QString& path, const FolderCheck& check);
 // The message that tells the user that Add keeps the folder a link leads to in place of the link.
 QString linkedFolderNotice(const QString& resolved);
 
+// The first entry of the list that is the folder `resolved` (a cleaned, link-resolved path), however
+// it is spelled or reached; empty when there is none. An entry that does not answer within the
+// bound, all entries together, is not taken for it.
+QString listedSameFolder(const QStringList& folders, const QString& resolved,
+                         std::chrono::milliseconds bound = std::chrono::milliseconds(1000));
+
+// The refusal of a folder that the list already holds, as the entry `listed`.
+QString sameFolderRefusal(const QString& listed);
+
 // For OK: the refusal of the first listed entry that the clearing would pass over although its
 // folder is there (the file-system root, or a folder reached through a symbolic link, as a list
 // written before these checks, by haltbox-reg or by an import may hold); empty when there is none.
@@ -54,7 +63,9 @@ QString linkedFolderNotice(const QString& resolved);
 QString listedFolderRefusal(const QStringList& folders,
                             std::chrono::milliseconds bound = std::chrono::milliseconds(1000));
 
-// The Folders page's editor: the folder text, Add, Remove, Browse and the list.
+// The Folders page's editor: the folder text, Add, Remove, Browse and the list. Add is enabled for
+// any text; a folder that cannot be added (missing, the file-system root, already listed) is refused
+// with a message that says why.
 class FolderListEditor final : public QObject
 {
     Q_OBJECT

@@ -550,21 +550,28 @@ EjectPage::EjectPage(QGroupBox* frame) : SettingsPage(frame, kEjectRows)
     QObject::connect(get<QCheckBox>("chkEject"), &QCheckBox::clicked, frame, [this] { clicked(); });
 }
 
-void EjectPage::addRow(QChar letter, const QString& text, bool checked, bool listed)
+void EjectPage::addRow(QChar letter, const QString& text, bool checked, Row row)
 {
     auto* list = get<QListWidget>("lstEject");
     int at = 0;
     while (at < list->count() && list->item(at)->data(kLetterRole).toChar() < letter)
         ++at;
     auto* item = new QListWidgetItem(text.toUpper());
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    item->setData(kListedRole, listed);
+    // A drive that is never ejected cannot be chosen: its box stays empty.
+    item->setFlags(row == Row::NeverEjected
+                       ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                       : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(checked && row != Row::NeverEjected ? Qt::Checked : Qt::Unchecked);
+    item->setData(kListedRole, row != Row::Absent);
     item->setData(kLetterRole, letter);
-    if (!listed) {
+    if (row != Row::Ejectable) {
         item->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
-        item->setToolTip(QCoreApplication::translate("haltbox::SettingsPage",
-                                                     "This drive is not attached now; it stays chosen."));
+        item->setToolTip(row == Row::Absent
+                             ? QCoreApplication::translate("haltbox::SettingsPage",
+                                                           "This drive is not attached now; it stays chosen.")
+                             : QCoreApplication::translate("haltbox::SettingsPage",
+                                                           "This drive is fixed in the computer, and HaltBox "
+                                                           "never ejects it."));
         item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
     }
     list->insertItem(at, item);
@@ -583,7 +590,7 @@ void EjectPage::load(const EjectRecord& r)
         for (int i = 0; i < get<QListWidget>("lstEject")->count(); ++i)
             seen = seen || get<QListWidget>("lstEject")->item(i)->data(kLetterRole).toChar() == letter;
         if (!seen)
-            addRow(letter, QString(letter) + QLatin1Char(':'), true, false);
+            addRow(letter, QString(letter) + QLatin1Char(':'), true, Row::Absent);
     }
 }
 
@@ -601,18 +608,23 @@ void EjectPage::setDrives(const QList<DriveEntry>& drives)
 {
     auto* list = get<QListWidget>("lstEject");
     for (const DriveEntry& drive : drives) {
-        if (!drive.ejectable)
-            continue;
         const QChar letter = drive.letter.toUpper();
+        bool kept = false;
         bool checked = false;
         for (int i = 0; i < list->count(); ++i) {
             if (list->item(i)->data(kLetterRole).toChar() == letter) {
+                kept = true;
                 checked = list->item(i)->checkState() == Qt::Checked;
                 delete list->takeItem(i);
                 break;
             }
         }
-        addRow(letter, drive.text, checked, true);
+        // A drive that is never ejected is shown only where a kept letter names it, unchecked, so that
+        // OK drops that letter.
+        if (drive.ejectable)
+            addRow(letter, drive.text, checked, Row::Ejectable);
+        else if (kept)
+            addRow(letter, drive.text, false, Row::NeverEjected);
     }
 }
 

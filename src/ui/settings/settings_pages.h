@@ -173,7 +173,10 @@ public:
     void clicked();
 
 private:
-    void addRow(QChar letter, const QString& text, bool checked, bool listed);
+    // A row of the list: a drive that is attached and can be ejected, a kept letter of a drive that
+    // is not attached now, or a kept letter of an attached drive that is never ejected.
+    enum class Row { Ejectable, Absent, NeverEjected };
+    void addRow(QChar letter, const QString& text, bool checked, Row row);
 };
 
 class FoldersPage final : public SettingsPage

@@ -933,10 +933,10 @@ TEST_F(MainWindow, MenusHoldEveryItemInOrder)
     Form1& w = window();
     EXPECT_EQ(layoutOf(w.mnuMenu()),
               strings({"&Cancel", "-", "Ad&vanced Settings...", "-", "&About HaltBox", "HaltBox &Help", "-",
-                       "&HaltBox Now >", "-", "H&ide HaltBox", "-", "E&xit HaltBox"}));
+                       "HaltBox &Now >", "-", "H&ide HaltBox", "-", "E&xit HaltBox"}));
     EXPECT_EQ(layoutOf(w.smnuMenu()),
               strings({"&Cancel", "-", "&Show HaltBox", "H&ide HaltBox", "-", "Ad&vanced Settings...", "-",
-                       "&About HaltBox", "HaltBox &Help", "-", "&HaltBox Now >", "-", "E&xit HaltBox"}));
+                       "&About HaltBox", "HaltBox &Help", "-", "HaltBox &Now >", "-", "E&xit HaltBox"}));
     const QStringList haltBoxNow = strings({"&Force >", "-", "&Reboot", "&Log Off", "&Shutdown"});
     const QStringList force = strings({"&Reboot", "&Log Off", "&Shutdown"});
     auto* mnuHaltBoxNow = w.findChild<QMenu*>(QStringLiteral("mnuHaltBoxNow"));

@@ -423,15 +423,14 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
         page.editor().remove();
         page.editor().add();
         text->setText(dir.path() + QStringLiteral("/missing"));
-        EXPECT_FALSE(page.get<QPushButton>("btnFoldersAdd")->isEnabled());
-        page.editor().add();
-        text->setText(dir.path());
-        EXPECT_TRUE(page.get<QPushButton>("btnFoldersAdd")->isEnabled());
         page.editor().add();
         text->setText(dir.path());
         page.editor().add();
-        EXPECT_EQ(list->count(), 2);
         EXPECT_TRUE(text->text().isEmpty());
+        // The same folder again, spelled otherwise, is refused.
+        text->setText(dir.path() + QStringLiteral("/."));
+        page.editor().add();
+        EXPECT_EQ(list->count(), 1);
         page.editor().remove();
         // The file-system root is refused; the root of another mounted file system asks first.
         text->setText(QStringLiteral("/"));
@@ -444,7 +443,7 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
         browser.answer = dir.path();
         page.editor().browse();
         EXPECT_EQ(text->text(), dir.path());
-        EXPECT_EQ(list->count(), 2);
+        EXPECT_EQ(list->count(), 1);
         browser.answer.clear();
         page.editor().browse();
         EXPECT_EQ(text->text(), dir.path());
@@ -454,6 +453,7 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
                   (QStringList{
                       QStringLiteral("There are no folders to remove."), QStringLiteral("No folder entered."),
                       QStringLiteral("The selected folder was not found. Please try again."),
+                      QStringLiteral("The selected folder is already in the list:\n\n") + dir.path(),
                       f3 ? QStringLiteral("Please select a folder first.")
                          : QStringLiteral("Please select a folder before you click this button."),
                       QStringLiteral("The selected folder is the root of the file system, which HaltBox "
@@ -465,8 +465,6 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
                                           "clear it when HaltBox Terminates Windows?")}));
         list->setCurrentRow(0);
         QTest::keyClick(list, Qt::Key_Delete);
-        list->setCurrentRow(0);
-        QTest::keyClick(list, Qt::Key_Delete);
         EXPECT_EQ(list->count(), 0);
         EXPECT_FALSE(page.get<QPushButton>("btnFoldersRemove")->isEnabled());
     }
@@ -474,12 +472,15 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
 
 // A folder reached through a symbolic link, typed or chosen with Browse, is added as the folder the
 // link leads to, and the user is told; the clearing never follows a link, so the link itself would
-// never be cleared. A link to the file-system root, and every spelling of the root, is refused.
+// never be cleared. A link to the file-system root, and every spelling of the root, is refused, and
+// so is a folder that the list holds already, however it is spelled or reached: Add can be clicked
+// for each of them, and says why.
 TEST_F(SettingsDialogs, FolderEditorAddsTheFolderALinkLeadsTo)
 {
     QTemporaryDir dir(processTempDir() + QStringLiteral("/fold-XXXXXX"));
     ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/real/inner")));
     ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/real"), dir.path() + QStringLiteral("/link")));
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/real"), dir.path() + QStringLiteral("/link2")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/"), dir.path() + QStringLiteral("/to-root")));
     const QString real = QFileInfo(dir.path() + QStringLiteral("/real")).canonicalFilePath();
     const QString inner = real + QStringLiteral("/inner");
@@ -499,44 +500,59 @@ TEST_F(SettingsDialogs, FolderEditorAddsTheFolderALinkLeadsTo)
     auto& page = *d->folders;
     page.get<QCheckBox>("chkFolders")->click();
     QLineEdit* text = page.get<QLineEdit>("txtFolders");
-    QListWidget* list = page.get<QListWidget>("lstFolders");
+    const auto listed = [](const QString& folder) -> QString {
+        return QStringLiteral("The selected folder is already in the list:\n\n") + folder;
+    };
+    const QString viaLink2 = dir.path() + QStringLiteral("/link2");
     struct Case
     {
         QString typed;
         bool browsed;
-        QString added; // empty: refused
+        QStringList before; // the list before Add
+        QString added;      // empty: refused
         QString message;
     };
     const Case cases[] = {
-        {dir.path() + QStringLiteral("/link"), false, real, notice(real)},
-        {dir.path() + QStringLiteral("/link/"), false, real, notice(real)},
-        {dir.path() + QStringLiteral("/link/."), false, real, notice(real)},
-        {dir.path() + QStringLiteral("/link/inner"), false, inner, notice(inner)},
-        {dir.path() + QStringLiteral("/link/inner/.."), true, real, notice(real)},
-        {dir.path() + QStringLiteral("/link"), true, real, notice(real)},
-        {real, false, real, QString()},
-        {dir.path() + QStringLiteral("/to-root"), false, QString(), rootRefusal},
-        {dir.path() + QStringLiteral("/to-root/tmp/.."), true, QString(), rootRefusal},
-        {QStringLiteral("//"), false, QString(), rootRefusal},
-        {QStringLiteral("/tmp/.."), false, QString(), rootRefusal},
-        {QStringLiteral("/./"), false, QString(), rootRefusal},
+        {dir.path() + QStringLiteral("/link"), false, {}, real, notice(real)},
+        {dir.path() + QStringLiteral("/link/"), false, {}, real, notice(real)},
+        {dir.path() + QStringLiteral("/link/."), false, {}, real, notice(real)},
+        {dir.path() + QStringLiteral("/link/inner"), false, {}, inner, notice(inner)},
+        {dir.path() + QStringLiteral("/link/inner/.."), true, {}, real, notice(real)},
+        {dir.path() + QStringLiteral("/link"), true, {}, real, notice(real)},
+        {real, false, {}, real, QString()},
+        {dir.path() + QStringLiteral("/to-root"), false, {}, QString(), rootRefusal},
+        {dir.path() + QStringLiteral("/to-root/tmp/.."), true, {}, QString(), rootRefusal},
+        {QStringLiteral("//"), false, {}, QString(), rootRefusal},
+        {QStringLiteral("/"), false, {}, QString(), rootRefusal},
+        {QStringLiteral("/tmp/.."), false, {}, QString(), rootRefusal},
+        {QStringLiteral("/./"), false, {}, QString(), rootRefusal},
+        // The folder the list holds already, reached by a second link, spelled otherwise, or held
+        // by the list through a link (a list from before these checks).
+        {dir.path() + QStringLiteral("/link2"), false, {real}, QString(), listed(real)},
+        {dir.path() + QStringLiteral("/link2/inner"), true, {real, inner}, QString(), listed(inner)},
+        {real + QStringLiteral("/"), false, {inner, real}, QString(), listed(real)},
+        {real, false, {viaLink2}, QString(), listed(viaLink2)},
+        {inner, false, {real}, inner, QString()},
     };
+    QPushButton* add = page.get<QPushButton>("btnFoldersAdd");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         prompts.shown.clear();
-        list->clear();
+        page.editor().setFolders(c.before);
         if (c.browsed) {
             browser.answer = c.typed;
             page.editor().browse();
         } else {
             text->setText(c.typed);
         }
-        EXPECT_EQ(page.get<QPushButton>("btnFoldersAdd")->isEnabled(), !c.added.isEmpty());
-        page.editor().add();
-        EXPECT_EQ(page.editor().folders(), c.added.isEmpty() ? QStringList() : QStringList{c.added});
+        ASSERT_TRUE(add->isEnabled());
+        add->click();
+        EXPECT_EQ(page.editor().folders(), c.added.isEmpty() ? c.before : c.before + QStringList{c.added});
         EXPECT_EQ(prompts.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(text->text().isEmpty(), !c.added.isEmpty());
     }
     // What the dialog stores is the folder itself.
+    page.editor().setFolders({});
     text->setText(dir.path() + QStringLiteral("/link/inner"));
     page.editor().add();
     d->ok();
@@ -1368,6 +1384,40 @@ TEST_F(SettingsDialogs, AKeptLetterOfAnAbsentDriveCanBeUnchecked)
     EXPECT_EQ(list->item(2)->checkState(), Qt::Unchecked);
     EXPECT_EQ(list->item(0)->foreground(), greyed);
     EXPECT_EQ(list->item(2)->foreground(), greyed);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+
+    f3->ok();
+    ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("aejctd")), QStringLiteral("K"));
+}
+
+// The kept letter of an attached drive that is never ejected (a fixed drive, as a store written by
+// hand or by haltbox-reg may name) is shown greyed and unchecked with the reason, cannot be checked,
+// and OK drops it. A fixed drive that no kept letter names is not listed.
+TEST_F(SettingsDialogs, AKeptLetterOfAFixedDriveIsShownUncheckedWithTheReason)
+{
+    state.TerminationSettings.Day = 20;
+    state.TerminationSettings.Eject = {true, QStringLiteral("CK")};
+    auto f3 = open<Form3>();
+    f3->show();
+    f3->showPage(QStringLiteral("eject"));
+    drives.answer({{QChar(u'C'), QStringLiteral("C: ATA Samsung SSD"), false},
+                   {QChar(u'D'), QStringLiteral("D: ATA WDC"), false},
+                   {QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
+    QListWidget* list = f3->eject->get<QListWidget>("lstEject");
+    ASSERT_EQ(list->count(), 2);
+    QListWidgetItem* fixed = list->item(0);
+    EXPECT_EQ(fixed->text(), QStringLiteral("C: ATA SAMSUNG SSD"));
+    EXPECT_EQ(fixed->checkState(), Qt::Unchecked);
+    EXPECT_EQ(fixed->foreground(), list->palette().brush(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(fixed->toolTip(),
+              QStringLiteral("This drive is fixed in the computer, and HaltBox never ejects it."));
+    EXPECT_EQ(fixed->data(Qt::AccessibleDescriptionRole).toString(), fixed->toolTip());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxOf(list, 0));
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(fixed->checkState(), Qt::Unchecked);
     EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
 
     f3->ok();

@@ -1,4 +1,5 @@
 #include "platform/linux/xdg_autostart.h"
+#include "startup/settings_save.h"
 #include "support/test_support.h"
 #include "ui/settings/folder_list_editor.h"
 #include "ui/settings/page_table.h"
@@ -12,7 +13,10 @@
 
 #include <ostream>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace haltbox;
 
@@ -271,6 +275,85 @@ TEST(AutostartEntry, NoOneElseMayWriteItWhateverTheUmask)
         EXPECT_EQ(autostart.current(), std::nullopt);
     }
     ::umask(saved);
+}
+
+// A program killed inside a write of the entry leaves the new entry under a temporary name. The next
+// start removes such files, and only those: a regular file named as the entry with a dot and six
+// letters or digits, that no write in progress holds. Links (and what they lead to), other kinds of
+// files and other names stay.
+TEST(AutostartEntry, TheNextStartRemovesWhatAKilledWriteLeft)
+{
+    QTemporaryDir dir(test::processTempDir() + QStringLiteral("/autostart-XXXXXX"));
+    const QString folder = dir.path() + QStringLiteral("/autostart");
+    const QString elsewhere = dir.path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const auto make = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("[Desktop Entry]\n") > 0;
+    };
+    ASSERT_TRUE(make(elsewhere + QStringLiteral("/target")));
+    ASSERT_TRUE(make(elsewhere + QStringLiteral("/haltbox.desktop.Ab3dE9")));
+
+    struct Case
+    {
+        const char* name;
+        enum { File, Link, Folder, Fifo } kind;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"haltbox.desktop.Ab3dE9", Case::File, true},
+        {"haltbox.desktop.000000", Case::File, true},
+        {"haltbox.desktop.Ab3dE", Case::File, false},   // five characters
+        {"haltbox.desktop.Ab3dE9x", Case::File, false}, // seven
+        {"haltbox.desktop.Ab-dE9", Case::File, false},  // not mkstemp's
+        {"haltbox.desktopxAb3dE9", Case::File, false},
+        {"haltbox.desktop~", Case::File, false},
+        {"other.desktop.Ab3dE9", Case::File, false},
+        {"Haltbox.desktop.Ab3dE9", Case::File, false},
+        {"haltbox.desktop.L1nkxx", Case::Link, false},
+        {"haltbox.desktop.D1rxxx", Case::Folder, false},
+        {"haltbox.desktop.F1foxx", Case::Fifo, false},
+        {"haltbox.desktop.Wr1tes", Case::File, false}, // a write holds it, below
+    };
+    for (const Case& c : cases) {
+        const QString path = folder + u'/' + QString::fromUtf8(c.name);
+        const QByteArray native = QFile::encodeName(path);
+        switch (c.kind) {
+        case Case::File:
+            ASSERT_TRUE(make(path)) << c.name;
+            break;
+        case Case::Link:
+            ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/target"), path)) << c.name;
+            break;
+        case Case::Folder:
+            ASSERT_TRUE(QDir().mkdir(path)) << c.name;
+            break;
+        case Case::Fifo:
+            ASSERT_EQ(::mkfifo(native.constData(), 0600), 0) << c.name;
+            break;
+        }
+    }
+    // A write in progress in another process holds its file locked until the rename.
+    const int held = ::open(QFile::encodeName(folder + QStringLiteral("/haltbox.desktop.Wr1tes")).constData(),
+                            O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    XdgAutostart autostart(QStringLiteral("/usr/bin/haltbox"), folder + QStringLiteral("/haltbox.desktop"));
+    QString error;
+    ASSERT_TRUE(autostart.enable(QStringLiteral(" /m"), &error)) << error.toStdString();
+    // The start-up brings the entry in line, which it already is.
+    ASSERT_TRUE(reconcileAutostart(autostart, {true, false, false}, &error)) << error.toStdString();
+    ::close(held);
+
+    EXPECT_EQ(autostart.current(), std::optional<QString>(QStringLiteral(" /m")));
+    for (const Case& c : cases) {
+        const QFileInfo info(folder + u'/' + QString::fromUtf8(c.name));
+        EXPECT_EQ(!info.exists() && !info.isSymLink(), c.removed) << c.name;
+    }
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/target")));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/haltbox.desktop.Ab3dE9")));
 }
 
 // The entry of the current user lies in the configuration folder the tests point to.
