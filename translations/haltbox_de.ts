@@ -1617,6 +1617,61 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::SettingsSchema</name>
+    <message>
+        <source>a policy does not take a password in this form: a password set by policy is given as a crypt(3) hash, in approh or spproh</source>
+        <translation>eine Richtlinie nimmt kein Kennwort in dieser Form: ein durch Richtlinie gesetztes Kennwort wird als crypt(3)-Hash angegeben, in approh oder spproh</translation>
+    </message>
+    <message>
+        <source>a policy gives no password reminder, which shows the password back: a password set by policy is given as a hash (approh, spproh)</source>
+        <translation>eine Richtlinie gibt keine Kennworterinnerung, die das Kennwort wieder zeigt: ein durch Richtlinie gesetztes Kennwort wird als Hash angegeben (approh, spproh)</translation>
+    </message>
+    <message>
+        <source>a password hash is given by a policy only, in policies.reg</source>
+        <translation>ein Kennwort-Hash wird nur von einer Richtlinie angegeben, in policies.reg</translation>
+    </message>
+    <message>
+        <source>HaltBox has no setting of this name</source>
+        <translation>HaltBox hat keine Einstellung dieses Namens</translation>
+    </message>
+    <message>
+        <source>HaltBox has no setting of this name; did you mean %1?</source>
+        <translation>HaltBox hat keine Einstellung dieses Namens; war %1 gemeint?</translation>
+    </message>
+    <message>
+        <source>it must be &quot;0&quot; or &quot;1&quot;, not %1</source>
+        <translation>er muss &quot;0&quot; oder &quot;1&quot; sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>it must be a whole number from %1 to %2, not %3</source>
+        <translation>er muss eine ganze Zahl von %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>it must be drive letters A to Z without separators, not %1</source>
+        <translation>er muss aus Laufwerksbuchstaben A bis Z ohne Trennzeichen bestehen, nicht %1</translation>
+    </message>
+    <message>
+        <source>every folder of the list must be an absolute path</source>
+        <translation>jeder Ordner der Liste muss ein absoluter Pfad sein</translation>
+    </message>
+    <message>
+        <source>it is not a text in the scrambled form that HaltBox stores</source>
+        <translation>er ist kein Text in der verschleierten Form, in der HaltBox Texte speichert</translation>
+    </message>
+    <message>
+        <source>it must be a crypt(3) password hash beginning with %1</source>
+        <translation>er muss ein crypt(3)-Kennwort-Hash sein, der mit %1 beginnt</translation>
+    </message>
+    <message>
+        <source>it must be a text (&quot;...&quot;), not a value of another type</source>
+        <translation>er muss ein Text (&quot;...&quot;) sein, kein Wert eines anderen Typs</translation>
+    </message>
+    <message>
+        <source>password protection is switched on, but the policy gives no password hash (%1)</source>
+        <translation>der Kennwortschutz ist eingeschaltet, aber die Richtlinie gibt keinen Kennwort-Hash an (%1)</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsStore</name>
     <message>
         <source>the file is damaged, or it is not a settings store of HaltBox</source>
@@ -1676,6 +1731,22 @@ Die Einstellungen dieser Datei werden nicht verwendet; alles andere ist wie gewo
     <message>
         <source>the file is larger than 1 MiB</source>
         <translation>die Datei ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The system settings file %1 holds values that HaltBox does not use:
+
+%2
+
+Every other value of that file is used.</source>
+        <translation>Die Systemeinstellungsdatei %1 enthält Werte, die HaltBox nicht verwendet:
+
+%2
+
+Alle anderen Werte dieser Datei werden verwendet.</translation>
     </message>
 </context>
 <context>

@@ -1616,6 +1616,61 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::SettingsSchema</name>
+    <message>
+        <source>a policy does not take a password in this form: a password set by policy is given as a crypt(3) hash, in approh or spproh</source>
+        <translation>une stratégie n&apos;accepte pas de mot de passe sous cette forme&#xa0;: un mot de passe fixé par stratégie est donné sous forme de hachage crypt(3), dans approh ou spproh</translation>
+    </message>
+    <message>
+        <source>a policy gives no password reminder, which shows the password back: a password set by policy is given as a hash (approh, spproh)</source>
+        <translation>une stratégie ne donne pas de rappel du mot de passe, qui le montrerait&#xa0;: un mot de passe fixé par stratégie est donné sous forme de hachage (approh, spproh)</translation>
+    </message>
+    <message>
+        <source>a password hash is given by a policy only, in policies.reg</source>
+        <translation>un hachage de mot de passe n&apos;est donné que par une stratégie, dans policies.reg</translation>
+    </message>
+    <message>
+        <source>HaltBox has no setting of this name</source>
+        <translation>HaltBox n&apos;a pas de paramètre de ce nom</translation>
+    </message>
+    <message>
+        <source>HaltBox has no setting of this name; did you mean %1?</source>
+        <translation>HaltBox n&apos;a pas de paramètre de ce nom&#xa0;; vouliez-vous dire %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>it must be &quot;0&quot; or &quot;1&quot;, not %1</source>
+        <translation>elle doit être &quot;0&quot; ou &quot;1&quot;, pas %1</translation>
+    </message>
+    <message>
+        <source>it must be a whole number from %1 to %2, not %3</source>
+        <translation>elle doit être un nombre entier de %1 à %2, pas %3</translation>
+    </message>
+    <message>
+        <source>it must be drive letters A to Z without separators, not %1</source>
+        <translation>elle doit être faite de lettres de lecteur de A à Z sans séparateurs, pas %1</translation>
+    </message>
+    <message>
+        <source>every folder of the list must be an absolute path</source>
+        <translation>chaque dossier de la liste doit être un chemin absolu</translation>
+    </message>
+    <message>
+        <source>it is not a text in the scrambled form that HaltBox stores</source>
+        <translation>ce n&apos;est pas un texte sous la forme brouillée qu&apos;enregistre HaltBox</translation>
+    </message>
+    <message>
+        <source>it must be a crypt(3) password hash beginning with %1</source>
+        <translation>elle doit être un hachage de mot de passe crypt(3) commençant par %1</translation>
+    </message>
+    <message>
+        <source>it must be a text (&quot;...&quot;), not a value of another type</source>
+        <translation>elle doit être un texte (&quot;...&quot;), pas une valeur d&apos;un autre type</translation>
+    </message>
+    <message>
+        <source>password protection is switched on, but the policy gives no password hash (%1)</source>
+        <translation>la protection par mot de passe est activée, mais la stratégie ne donne pas de hachage de mot de passe (%1)</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsStore</name>
     <message>
         <source>the file is damaged, or it is not a settings store of HaltBox</source>
@@ -1675,6 +1730,22 @@ Les paramètres de ce fichier ne sont pas utilisés&#xa0;; tout le reste fonctio
     <message>
         <source>the file is larger than 1 MiB</source>
         <translation>le fichier dépasse 1&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The system settings file %1 holds values that HaltBox does not use:
+
+%2
+
+Every other value of that file is used.</source>
+        <translation>Le fichier de paramètres du système %1 contient des valeurs que HaltBox n&apos;utilise pas&#xa0;:
+
+%2
+
+Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "platform/system_settings_location.h"
 #include "startup/reg_file.h"
+#include "startup/settings_schema.h"
 
 #include <QCoreApplication>
 
@@ -109,10 +110,28 @@ SystemLayer readSystemLayer()
         {&kPolicySettingsFile, &kPolicySettingsPath}, {&kMachineSettingsFile, &kMachineSettingsPath}};
     for (const auto& [name, keyPath] : files) {
         SystemFile read = readSystemFile(*name, *keyPath);
-        if (!read.error.isEmpty())
+        if (!read.error.isEmpty()) {
             layer.notices.append(systemFileNotice(read.file, read.error));
-        else
-            (name == &kPolicySettingsFile ? layer.policies : layer.machine) = std::move(read.values);
+            layer.problems.push_back({read.file, QString(), read.error});
+            continue;
+        }
+        const bool policies = name == &kPolicySettingsFile;
+        const std::vector<ValueProblem> problems =
+            checkSystemValues(read.values, policies ? SystemFileKind::Policies : SystemFileKind::Machine);
+        if (!problems.empty()) {
+            QStringList lines;
+            for (const ValueProblem& problem : problems) {
+                lines.append(QCoreApplication::translate("haltbox::SystemLayer", "%1: %2")
+                                 .arg(problem.name, problem.reason));
+                layer.problems.push_back({read.file, problem.name, problem.reason});
+            }
+            layer.notices.append(
+                QCoreApplication::translate("haltbox::SystemLayer",
+                                            "The system settings file %1 holds values that HaltBox does not "
+                                            "use:\n\n%2\n\nEvery other value of that file is used.")
+                    .arg(read.file, lines.join(u'\n')));
+        }
+        (policies ? layer.policies : layer.machine) = std::move(read.values);
     }
     return layer;
 }
@@ -124,6 +143,18 @@ QString systemFileNotice(const QString& file, const QString& why)
                "HaltBox could not use the system settings file %1: %2.\n\nThe settings "
                "of that file are not used; everything else is as usual.")
         .arg(file, why);
+}
+
+QString systemProblemLines(const std::vector<SystemProblem>& problems)
+{
+    QString out;
+    for (const SystemProblem& p : problems) {
+        out += QStringLiteral("haltbox: ") + p.file + QStringLiteral(": ");
+        if (!p.name.isEmpty())
+            out += p.name + QStringLiteral(": ");
+        out += p.reason + u'\n';
+    }
+    return out;
 }
 
 } // namespace haltbox

@@ -283,7 +283,7 @@ protected:
                 QFile::encodeName(QStringLiteral("relative/dir:%1/a:%1/b:%1/c").arg(dirs.path())));
         QDir().mkpath(dirs.path() + QStringLiteral("/a"));
         write(QStringLiteral("c/Morvane/HaltBox/policies.reg"),
-              "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"4\"\n");
+              "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"attype\"=\"2\"\n");
         write(QStringLiteral("c/Morvane/HaltBox/machine.reg"),
               "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"third\"\n");
     }
