@@ -279,14 +279,6 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
 %1</translation>
     </message>
     <message>
-        <source>The selected folder is already in the list:
-
-%1</source>
-        <translation>Der gewählte Ordner steht bereits in der Liste:
-
-%1</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; in the list is the root of the file system, which HaltBox never clears. Please remove it from the list.</source>
         <translation>Der Ordner „%1“ in der Liste ist die Wurzel des Dateisystems, die HaltBox niemals leert. Bitte entfernen Sie ihn aus der Liste.</translation>
     </message>
@@ -325,6 +317,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>Select a folder which you want emptied when HaltBox Terminates Windows.</source>
         <translation>Wählen Sie einen Ordner, der geleert werden soll, wenn HaltBox die Sitzung beendet.</translation>
+    </message>
+    <message>
+        <source>The selected folder is already in the list:
+
+%1</source>
+        <translation>Der gewählte Ordner steht bereits in der Liste:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -406,10 +406,6 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>HaltBox &amp;Now</source>
-        <translation>HaltBox &amp;jetzt</translation>
-    </message>
-    <message>
         <source>&amp;Show HaltBox</source>
         <translation>HaltBox an&amp;zeigen</translation>
     </message>
@@ -420,6 +416,10 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>&amp;Deactivate</source>
         <translation>&amp;Deaktivieren</translation>
+    </message>
+    <message>
+        <source>HaltBox &amp;Now</source>
+        <translation>HaltBox &amp;jetzt</translation>
     </message>
 </context>
 <context>
@@ -1165,10 +1165,6 @@ exportiert und importiert sie.
         <translation>Dieses Laufwerk ist zurzeit nicht angeschlossen; es bleibt ausgewählt.</translation>
     </message>
     <message>
-        <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
-        <translation>Dieses Laufwerk ist fest im Computer eingebaut, und HaltBox wirft es nie aus.</translation>
-    </message>
-    <message>
         <source>The drives cannot be listed now: the drive service did not answer. Letters kept above stay chosen.</source>
         <translation>Die Laufwerke können zurzeit nicht aufgelistet werden: Der Laufwerksdienst hat nicht geantwortet. Die oben aufgeführten Buchstaben bleiben ausgewählt.</translation>
     </message>
@@ -1532,6 +1528,10 @@ exportiert und importiert sie.
         <source>&amp;Display message %1 minute(s) before Termination.</source>
         <translation>Meldung &amp;zeigen %1 Minute(n) vor der Beendigung.</translation>
     </message>
+    <message>
+        <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
+        <translation>Dieses Laufwerk ist fest im Computer eingebaut, und HaltBox wirft es nie aus.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsRules</name>
@@ -1629,6 +1629,61 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::SettingsSchema</name>
+    <message>
+        <source>a policy does not take a password in this form: a password set by policy is given as a crypt(3) hash, in approh or spproh</source>
+        <translation>eine Richtlinie nimmt kein Kennwort in dieser Form: ein durch Richtlinie gesetztes Kennwort wird als crypt(3)-Hash angegeben, in approh oder spproh</translation>
+    </message>
+    <message>
+        <source>a policy gives no password reminder, which shows the password back: a password set by policy is given as a hash (approh, spproh)</source>
+        <translation>eine Richtlinie gibt keine Kennworterinnerung, die das Kennwort wieder zeigt: ein durch Richtlinie gesetztes Kennwort wird als Hash angegeben (approh, spproh)</translation>
+    </message>
+    <message>
+        <source>a password hash is given by a policy only, in policies.reg</source>
+        <translation>ein Kennwort-Hash wird nur von einer Richtlinie angegeben, in policies.reg</translation>
+    </message>
+    <message>
+        <source>HaltBox has no setting of this name</source>
+        <translation>HaltBox hat keine Einstellung dieses Namens</translation>
+    </message>
+    <message>
+        <source>HaltBox has no setting of this name; did you mean %1?</source>
+        <translation>HaltBox hat keine Einstellung dieses Namens; war %1 gemeint?</translation>
+    </message>
+    <message>
+        <source>it must be &quot;0&quot; or &quot;1&quot;, not %1</source>
+        <translation>er muss &quot;0&quot; oder &quot;1&quot; sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>it must be a whole number from %1 to %2, not %3</source>
+        <translation>er muss eine ganze Zahl von %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>it must be drive letters A to Z without separators, not %1</source>
+        <translation>er muss aus Laufwerksbuchstaben A bis Z ohne Trennzeichen bestehen, nicht %1</translation>
+    </message>
+    <message>
+        <source>every folder of the list must be an absolute path</source>
+        <translation>jeder Ordner der Liste muss ein absoluter Pfad sein</translation>
+    </message>
+    <message>
+        <source>it is not a text in the scrambled form that HaltBox stores</source>
+        <translation>er ist kein Text in der verschleierten Form, in der HaltBox Texte speichert</translation>
+    </message>
+    <message>
+        <source>it must be a crypt(3) password hash beginning with %1</source>
+        <translation>er muss ein crypt(3)-Kennwort-Hash sein, der mit %1 beginnt</translation>
+    </message>
+    <message>
+        <source>it must be a text (&quot;...&quot;), not a value of another type</source>
+        <translation>er muss ein Text (&quot;...&quot;) sein, kein Wert eines anderen Typs</translation>
+    </message>
+    <message>
+        <source>password protection is switched on, but the policy gives no password hash (%1)</source>
+        <translation>der Kennwortschutz ist eingeschaltet, aber die Richtlinie gibt keinen Kennwort-Hash an (%1)</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsStore</name>
     <message>
         <source>the file is damaged, or it is not a settings store of HaltBox</source>
@@ -1690,6 +1745,22 @@ Die Einstellungen dieser Datei werden nicht verwendet; alles andere ist wie gewo
         <translation>die Datei ist größer als 1 MiB</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The system settings file %1 holds values that HaltBox does not use:
+
+%2
+
+Every other value of that file is used.</source>
+        <translation>Die Systemeinstellungsdatei %1 enthält Werte, die HaltBox nicht verwendet:
+
+%2
+
+Alle anderen Werte dieser Datei werden verwendet.</translation>
+    </message>
+    <message>
         <source>%1 cannot be examined</source>
         <translation>%1 lässt sich nicht prüfen</translation>
     </message>
@@ -1712,6 +1783,18 @@ Die Einstellungen dieser Datei werden nicht verwendet; alles andere ist wie gewo
     <message>
         <source>The system settings file %1 gives a deactivation password (%2) in a form that every user can read back, so it is not used, and Automatic Termination may not be deactivated. A policy gives the password as a hash: approh or spproh.</source>
         <translation>Die Systemeinstellungsdatei %1 enthält ein Deaktivierungskennwort (%2) in einer Form, die jeder Benutzer zurücklesen kann. Es wird daher nicht verwendet, und die automatische Beendigung darf nicht deaktiviert werden. Eine Richtlinie gibt das Kennwort als Hash an: approh oder spproh.</translation>
+    </message>
+    <message>
+        <source>The system settings file %1 gives a deactivation password hash (%2) that this system cannot check, so Automatic Termination may not be deactivated.</source>
+        <translation>Die Systemeinstellungsdatei %1 enthält einen Hash des Deaktivierungskennworts (%2), den dieses System nicht prüfen kann. Die automatische Beendigung darf daher nicht deaktiviert werden.</translation>
+    </message>
+    <message>
+        <source>the password is in a form that every user can read back; it is not used, and deactivation is not allowed</source>
+        <translation>das Kennwort liegt in einer Form vor, die jeder Benutzer zurücklesen kann; es wird nicht verwendet, und das Deaktivieren ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>this system cannot check the password hash; deactivation is not allowed</source>
+        <translation>dieses System kann den Kennwort-Hash nicht prüfen; das Deaktivieren ist nicht erlaubt</translation>
     </message>
 </context>
 <context>

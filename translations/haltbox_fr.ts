@@ -279,14 +279,6 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
 %1</translation>
     </message>
     <message>
-        <source>The selected folder is already in the list:
-
-%1</source>
-        <translation>Le dossier choisi figure déjà dans la liste&#xa0;:
-
-%1</translation>
-    </message>
-    <message>
         <source>The folder &quot;%1&quot; in the list is the root of the file system, which HaltBox never clears. Please remove it from the list.</source>
         <translation>Le dossier «&#xa0;%1&#xa0;» de la liste est la racine du système de fichiers, que HaltBox ne vide jamais. Veuillez le retirer de la liste.</translation>
     </message>
@@ -325,6 +317,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>Select a folder which you want emptied when HaltBox Terminates Windows.</source>
         <translation>Choisissez un dossier à vider lorsque HaltBox met fin à la session.</translation>
+    </message>
+    <message>
+        <source>The selected folder is already in the list:
+
+%1</source>
+        <translation>Le dossier choisi figure déjà dans la liste&#xa0;:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -406,10 +406,6 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>HaltBox &amp;Now</source>
-        <translation>HaltBox mai&amp;ntenant</translation>
-    </message>
-    <message>
         <source>&amp;Show HaltBox</source>
         <translation>A&amp;fficher HaltBox</translation>
     </message>
@@ -420,6 +416,10 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>&amp;Deactivate</source>
         <translation>&amp;Désactiver</translation>
+    </message>
+    <message>
+        <source>HaltBox &amp;Now</source>
+        <translation>HaltBox mai&amp;ntenant</translation>
     </message>
 </context>
 <context>
@@ -1164,10 +1164,6 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>Ce lecteur n&apos;est pas branché pour l&apos;instant&#xa0;; il reste choisi.</translation>
     </message>
     <message>
-        <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
-        <translation>Ce lecteur est fixe dans l&apos;ordinateur, et HaltBox ne l&apos;éjecte jamais.</translation>
-    </message>
-    <message>
         <source>The drives cannot be listed now: the drive service did not answer. Letters kept above stay chosen.</source>
         <translation>Les lecteurs ne peuvent pas être listés pour l&apos;instant&#xa0;: le service des lecteurs n&apos;a pas répondu. Les lettres gardées ci-dessus restent choisies.</translation>
     </message>
@@ -1531,6 +1527,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <source>&amp;Display message %1 minute(s) before Termination.</source>
         <translation>A&amp;fficher le message %1 minute(s) avant l&apos;arrêt.</translation>
     </message>
+    <message>
+        <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
+        <translation>Ce lecteur est fixe dans l&apos;ordinateur, et HaltBox ne l&apos;éjecte jamais.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsRules</name>
@@ -1628,6 +1628,61 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::SettingsSchema</name>
+    <message>
+        <source>a policy does not take a password in this form: a password set by policy is given as a crypt(3) hash, in approh or spproh</source>
+        <translation>une stratégie n&apos;accepte pas de mot de passe sous cette forme&#xa0;: un mot de passe fixé par stratégie est donné sous forme de hachage crypt(3), dans approh ou spproh</translation>
+    </message>
+    <message>
+        <source>a policy gives no password reminder, which shows the password back: a password set by policy is given as a hash (approh, spproh)</source>
+        <translation>une stratégie ne donne pas de rappel du mot de passe, qui le montrerait&#xa0;: un mot de passe fixé par stratégie est donné sous forme de hachage (approh, spproh)</translation>
+    </message>
+    <message>
+        <source>a password hash is given by a policy only, in policies.reg</source>
+        <translation>un hachage de mot de passe n&apos;est donné que par une stratégie, dans policies.reg</translation>
+    </message>
+    <message>
+        <source>HaltBox has no setting of this name</source>
+        <translation>HaltBox n&apos;a pas de paramètre de ce nom</translation>
+    </message>
+    <message>
+        <source>HaltBox has no setting of this name; did you mean %1?</source>
+        <translation>HaltBox n&apos;a pas de paramètre de ce nom&#xa0;; vouliez-vous dire %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>it must be &quot;0&quot; or &quot;1&quot;, not %1</source>
+        <translation>elle doit être &quot;0&quot; ou &quot;1&quot;, pas %1</translation>
+    </message>
+    <message>
+        <source>it must be a whole number from %1 to %2, not %3</source>
+        <translation>elle doit être un nombre entier de %1 à %2, pas %3</translation>
+    </message>
+    <message>
+        <source>it must be drive letters A to Z without separators, not %1</source>
+        <translation>elle doit être faite de lettres de lecteur de A à Z sans séparateurs, pas %1</translation>
+    </message>
+    <message>
+        <source>every folder of the list must be an absolute path</source>
+        <translation>chaque dossier de la liste doit être un chemin absolu</translation>
+    </message>
+    <message>
+        <source>it is not a text in the scrambled form that HaltBox stores</source>
+        <translation>ce n&apos;est pas un texte sous la forme brouillée qu&apos;enregistre HaltBox</translation>
+    </message>
+    <message>
+        <source>it must be a crypt(3) password hash beginning with %1</source>
+        <translation>elle doit être un hachage de mot de passe crypt(3) commençant par %1</translation>
+    </message>
+    <message>
+        <source>it must be a text (&quot;...&quot;), not a value of another type</source>
+        <translation>elle doit être un texte (&quot;...&quot;), pas une valeur d&apos;un autre type</translation>
+    </message>
+    <message>
+        <source>password protection is switched on, but the policy gives no password hash (%1)</source>
+        <translation>la protection par mot de passe est activée, mais la stratégie ne donne pas de hachage de mot de passe (%1)</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsStore</name>
     <message>
         <source>the file is damaged, or it is not a settings store of HaltBox</source>
@@ -1689,6 +1744,22 @@ Les paramètres de ce fichier ne sont pas utilisés&#xa0;; tout le reste fonctio
         <translation>le fichier dépasse 1&#xa0;Mio</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The system settings file %1 holds values that HaltBox does not use:
+
+%2
+
+Every other value of that file is used.</source>
+        <translation>Le fichier de paramètres du système %1 contient des valeurs que HaltBox n&apos;utilise pas&#xa0;:
+
+%2
+
+Toutes les autres valeurs de ce fichier sont utilisées.</translation>
+    </message>
+    <message>
         <source>%1 cannot be examined</source>
         <translation>%1 ne peut pas être examiné</translation>
     </message>
@@ -1711,6 +1782,18 @@ Les paramètres de ce fichier ne sont pas utilisés&#xa0;; tout le reste fonctio
     <message>
         <source>The system settings file %1 gives a deactivation password (%2) in a form that every user can read back, so it is not used, and Automatic Termination may not be deactivated. A policy gives the password as a hash: approh or spproh.</source>
         <translation>Le fichier de paramètres système %1 donne un mot de passe de désactivation (%2) sous une forme que tout utilisateur peut relire&#xa0;: il n&apos;est donc pas utilisé, et l&apos;arrêt automatique ne peut pas être désactivé. Une stratégie donne le mot de passe sous forme de hachage&#xa0;: approh ou spproh.</translation>
+    </message>
+    <message>
+        <source>The system settings file %1 gives a deactivation password hash (%2) that this system cannot check, so Automatic Termination may not be deactivated.</source>
+        <translation>Le fichier de paramètres système %1 donne un hachage du mot de passe de désactivation (%2) que ce système ne peut pas vérifier&#xa0;: l&apos;arrêt automatique ne peut donc pas être désactivé.</translation>
+    </message>
+    <message>
+        <source>the password is in a form that every user can read back; it is not used, and deactivation is not allowed</source>
+        <translation>le mot de passe est sous une forme que tout utilisateur peut relire&#xa0;; il n&apos;est pas utilisé, et la désactivation n&apos;est pas permise</translation>
+    </message>
+    <message>
+        <source>this system cannot check the password hash; deactivation is not allowed</source>
+        <translation>ce système ne peut pas vérifier le hachage du mot de passe&#xa0;; la désactivation n&apos;est pas permise</translation>
     </message>
 </context>
 <context>

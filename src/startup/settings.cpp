@@ -683,4 +683,71 @@ QStringList confirmOptionsValueNames()
     return namesOf(confirmOptionsTable());
 }
 
+namespace {
+
+StoredValueForm formOf(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::OnIf1:
+        return StoredValueForm::OnIf1;
+    case Encoding::OffIf0:
+        return StoredValueForm::OffIf0;
+    case Encoding::Number:
+        return StoredValueForm::Number;
+    case Encoding::Text:
+        return StoredValueForm::Text;
+    case Encoding::TrimmedText:
+        return StoredValueForm::TrimmedText;
+    case Encoding::FolderList:
+        return StoredValueForm::FolderList;
+    case Encoding::ScrambledText:
+        return StoredValueForm::ScrambledText;
+    case Encoding::PolicyHash:
+        return StoredValueForm::PolicyHash;
+    }
+    return StoredValueForm::Text;
+}
+
+QString momentName(Moment moment)
+{
+    switch (moment) {
+    case Moment::None:
+        return {};
+    case Moment::Day:
+        return QStringLiteral("day");
+    case Moment::Month:
+        return QStringLiteral("month");
+    case Moment::Year:
+        return QStringLiteral("year");
+    case Moment::Weekday:
+        return QStringLiteral("weekday");
+    case Moment::Hour:
+        return QStringLiteral("hour");
+    case Moment::Minute:
+        return QStringLiteral("minute");
+    case Moment::Second:
+        return QStringLiteral("second");
+    }
+    return {};
+}
+
+template <typename R> void appendInfos(std::vector<StoredValueInfo>& out, const std::vector<Entry<R>>& table)
+{
+    for (const Entry<R>& e : table)
+        out.push_back(
+            {e.name.toString(), formOf(e.encoding), e.byDefault.text, momentName(e.byDefault.moment)});
+}
+
+} // namespace
+
+std::vector<StoredValueInfo> storedValueInfos()
+{
+    std::vector<StoredValueInfo> out;
+    appendInfos(out, terminationTable());
+    appendInfos(out, startupOptionsTable());
+    appendInfos(out, startupTerminationTable());
+    appendInfos(out, confirmOptionsTable());
+    return out;
+}
+
 } // namespace haltbox

@@ -39,6 +39,32 @@ void appendSettingChanges(std::vector<RegChange>& changes, const ConfirmOptionsR
 // weekday values, or the time values, that are not in force).
 RegResult deleteSettingValue(clsReg& reg, const QString& name);
 
+// How the table reads a stored value's text (see settings_codec.h).
+enum class StoredValueForm {
+    OnIf1,
+    OffIf0,
+    Number,
+    Text,
+    TrimmedText,
+    FolderList,
+    ScrambledText,
+    PolicyHash
+};
+
+// One row of the settings table as others may see it: the value's name, how its text is read, and its
+// default: a fixed text, or (defaultNow not empty) a part of the moment at which it is read ("day",
+// "month", "year", "weekday", "hour", "minute", "second").
+struct StoredValueInfo
+{
+    QString name;
+    StoredValueForm form;
+    QString defaultText;
+    QString defaultNow;
+};
+
+// Every row of the four records' tables, in the order in which loadSettings reads them.
+std::vector<StoredValueInfo> storedValueInfos();
+
 // The value names of a record that the user's store may hold, in the order in which loadSettings
 // reads them (a password hash, which a policy alone gives, is not among them).
 QStringList terminationSettingsValueNames();

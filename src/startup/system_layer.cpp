@@ -1,8 +1,10 @@
 #include "startup/system_layer.h"
 
+#include "platform/password_hash.h"
 #include "platform/system_settings_location.h"
 #include "startup/reg_file.h"
 #include "startup/registry.h"
+#include "startup/settings_schema.h"
 
 #include <QCoreApplication>
 
@@ -129,44 +131,80 @@ QString foldedName(const RegValue& v)
     return v.name.toCaseFolded();
 }
 
-// A deactivation password of a policy in the store's reversible form can be read back by every
-// user, who can read the policy: it is not applied. Without it, the policy's deactivation would stand
-// unprotected, so deactivation is then not allowed at all. Gives the notice, or nothing.
-std::optional<QString> refuseReadablePolicyPasswords(std::vector<RegValue>& policies, const QString& file)
+// A deactivation password of a policy protects only when it is a hash that the system can check. One
+// in the store's reversible form can be read back by every user, who can read the policy; a hash the
+// system cannot check protects nothing. Either is not applied, and since the policy's deactivation
+// would then stand unprotected, deactivation is not allowed at all. Gives the notice, or nothing, and
+// adds each refused value to the problems.
+std::optional<QString> refuseUnsafePolicyPasswords(std::vector<RegValue>& policies, const QString& file,
+                                                   std::vector<SystemProblem>& problems)
 {
     struct Record
     {
         const char* password;
+        const char* hash;
         const char* question;
         const char* answer;
         const char* enabled;
         const char* deactivation;
     };
-    static const Record records[] = {{"approp", "approq", "approa", "approe", "adeaca"},
-                                     {"spprop", "spproq", "spproa", "spproe", "sdeaca"}};
-    QStringList refused;
+    static const Record records[] = {{"approp", "approh", "approq", "approa", "approe", "adeaca"},
+                                     {"spprop", "spproh", "spproq", "spproa", "spproe", "sdeaca"}};
+    QStringList readable;
+    QStringList unchecked;
     for (const Record& r : records) {
         const QString password = QString::fromLatin1(r.password);
-        const bool held = std::any_of(policies.begin(), policies.end(),
-                                      [&](const RegValue& v) { return foldedName(v) == password; });
-        if (!held)
+        const QString hash = QString::fromLatin1(r.hash);
+        bool unsafe = false;
+        for (const RegValue& v : policies) {
+            if (foldedName(v) == password) {
+                readable.append(password);
+                problems.push_back({file, password,
+                                    QCoreApplication::translate(
+                                        "haltbox::SystemLayer",
+                                        "the password is in a form that every user can read back; it is not "
+                                        "used, and deactivation is not allowed")});
+                unsafe = true;
+            } else if (foldedName(v) == hash && !isPasswordHash(clsReg::textOf(v).value_or(QString()))) {
+                unchecked.append(hash);
+                problems.push_back({file, hash,
+                                    QCoreApplication::translate("haltbox::SystemLayer",
+                                                                "this system cannot check the password hash; "
+                                                                "deactivation is not allowed")});
+                unsafe = true;
+            }
+        }
+        if (!unsafe)
             continue;
-        refused.append(password);
-        const QStringList dropped{password, QString::fromLatin1(r.question), QString::fromLatin1(r.answer),
-                                  QString::fromLatin1(r.enabled), QString::fromLatin1(r.deactivation)};
+        const QStringList dropped{password,
+                                  hash,
+                                  QString::fromLatin1(r.question),
+                                  QString::fromLatin1(r.answer),
+                                  QString::fromLatin1(r.enabled),
+                                  QString::fromLatin1(r.deactivation)};
         policies.erase(std::remove_if(policies.begin(), policies.end(),
                                       [&](const RegValue& v) { return dropped.contains(foldedName(v)); }),
                        policies.end());
         policies.push_back(clsReg::textValue(QString::fromLatin1(r.deactivation), QStringLiteral("0")));
     }
-    if (refused.isEmpty())
+    QStringList said;
+    if (!readable.isEmpty())
+        said.append(QCoreApplication::translate(
+                        "haltbox::SystemLayer",
+                        "The system settings file %1 gives a deactivation password (%2) in a form that every "
+                        "user can read back, so it is not used, and Automatic Termination may not be "
+                        "deactivated. A policy gives the password as a hash: approh or spproh.")
+                        .arg(file, readable.join(QStringLiteral(", "))));
+    if (!unchecked.isEmpty())
+        said.append(
+            QCoreApplication::translate(
+                "haltbox::SystemLayer",
+                "The system settings file %1 gives a deactivation password hash (%2) that this system "
+                "cannot check, so Automatic Termination may not be deactivated.")
+                .arg(file, unchecked.join(QStringLiteral(", "))));
+    if (said.isEmpty())
         return std::nullopt;
-    return QCoreApplication::translate(
-               "haltbox::SystemLayer",
-               "The system settings file %1 gives a deactivation password (%2) in a form that every user "
-               "can read back, so it is not used, and Automatic Termination may not be deactivated. "
-               "A policy gives the password as a hash: approh or spproh.")
-        .arg(file, refused.join(QStringLiteral(", ")));
+    return said.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -178,14 +216,34 @@ SystemLayer readSystemLayer()
         {&kPolicySettingsFile, &kPolicySettingsPath}, {&kMachineSettingsFile, &kMachineSettingsPath}};
     for (const auto& [name, keyPath] : files) {
         SystemFile read = readSystemFile(*name, *keyPath);
-        if (!read.error.isEmpty())
+        if (!read.error.isEmpty()) {
             layer.notices.append(systemFileNotice(read.file, read.error));
-        else
-            (name == &kPolicySettingsFile ? layer.policies : layer.machine) = std::move(read.values);
+            layer.problems.push_back({read.file, QString(), read.error});
+            continue;
+        }
+        const bool policies = name == &kPolicySettingsFile;
+        if (policies) {
+            if (const std::optional<QString> notice =
+                    refuseUnsafePolicyPasswords(read.values, read.file, layer.problems))
+                layer.notices.append(*notice);
+        }
+        const std::vector<ValueProblem> problems =
+            checkSystemValues(read.values, policies ? SystemFileKind::Policies : SystemFileKind::Machine);
+        if (!problems.empty()) {
+            QStringList lines;
+            for (const ValueProblem& problem : problems) {
+                lines.append(QCoreApplication::translate("haltbox::SystemLayer", "%1: %2")
+                                 .arg(problem.name, problem.reason));
+                layer.problems.push_back({read.file, problem.name, problem.reason});
+            }
+            layer.notices.append(
+                QCoreApplication::translate("haltbox::SystemLayer",
+                                            "The system settings file %1 holds values that HaltBox does not "
+                                            "use:\n\n%2\n\nEvery other value of that file is used.")
+                    .arg(read.file, lines.join(u'\n')));
+        }
+        (policies ? layer.policies : layer.machine) = std::move(read.values);
     }
-    if (const std::optional<QString> notice =
-            refuseReadablePolicyPasswords(layer.policies, policySettingsFile(kPolicySettingsFile).shownFile))
-        layer.notices.append(*notice);
     return layer;
 }
 
@@ -196,6 +254,18 @@ QString systemFileNotice(const QString& file, const QString& why)
                "HaltBox could not use the system settings file %1: %2.\n\nThe settings "
                "of that file are not used; everything else is as usual.")
         .arg(file, why);
+}
+
+QString systemProblemLines(const std::vector<SystemProblem>& problems)
+{
+    QString out;
+    for (const SystemProblem& p : problems) {
+        out += QStringLiteral("haltbox: ") + p.file + QStringLiteral(": ");
+        if (!p.name.isEmpty())
+            out += p.name + QStringLiteral(": ");
+        out += p.reason + u'\n';
+    }
+    return out;
 }
 
 } // namespace haltbox

@@ -19,11 +19,22 @@ inline const QString kPolicySettingsPath = QStringLiteral("Software\\Policies\\M
 inline const QString kMachineSettingsFile = QStringLiteral("machine.reg");
 inline const QString kPolicySettingsFile = QStringLiteral("policies.reg");
 
+// Something of a system file that is not used: one value (name), or the whole file (name empty).
+struct SystemProblem
+{
+    QString file;   // the file's path
+    QString name;   // the value's name as the file spells it; empty: the whole file
+    QString reason; // why, in the user's language
+};
+
 struct SystemLayer
 {
     std::vector<RegValue> machine;  // the values of HKEY_LOCAL_MACHINE\Software\Morvane\HaltBox
     std::vector<RegValue> policies; // the values of HKEY_LOCAL_MACHINE\Software\Policies\Morvane\HaltBox
-    QStringList notices;            // one per file that could not be used, naming it and the line
+    // One per file that could not be used (naming it and the line), or that holds values that are not
+    // used (naming each and why).
+    QStringList notices;
+    std::vector<SystemProblem> problems = {}; // everything the notices say, one by one, in file order
 };
 
 // The values of the key `keyPath` (below HKEY_LOCAL_MACHINE) that a system file holds. The file may
@@ -49,12 +60,16 @@ struct SystemFile
 SystemFile readSystemFile(const QString& name, const QString& keyPath);
 
 // Reads both system files. A missing file is no file; a file that cannot be read, is malformed or is
-// not trusted is passed over, with a notice. A policy that gives a deactivation password in a form
-// that can be read back (rather than as a hash) is not applied for that password: deactivation is
-// then not allowed, with a notice.
+// not trusted is passed over, with a notice. Each value that the settings schema does not take
+// (settings_schema.h) is left out of its layer, and the notice of its file names it. A policy that
+// gives a deactivation password in a form that can be read back (rather than as a hash) is not
+// applied for that password: deactivation is then not allowed, with a notice.
 SystemLayer readSystemLayer();
 
 // The notice for one system file that is not used.
 QString systemFileNotice(const QString& file, const QString& why);
+
+// The problems as lines for standard error: "haltbox: FILE: NAME: REASON", each with a line feed.
+QString systemProblemLines(const std::vector<SystemProblem>& problems);
 
 } // namespace haltbox

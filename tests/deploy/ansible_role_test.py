@@ -38,13 +38,13 @@ del sys.argv[1:4]
 RUN_TIMEOUT = 120
 SETTINGS_KEY = "Software\\Morvane\\HaltBox"
 POLICIES_KEY = "Software\\Policies\\Morvane\\HaltBox"
-BOM = b"\xff\xfe"
 FOLDER_SEPARATOR = "\u0017"
 
-# What lab.yml writes, spelled out: the registry editor's version 5 header, one key, the values in
-# the order of their names, CR LF line ends, UTF-16LE after a byte order mark.
+# What lab.yml writes, spelled out: the registry editor's 8-bit header, the mark of a file that
+# Ansible manages, one key, the values in the order of their names, UTF-8, LF line ends.
 LAB_MACHINE = [
-    "Windows Registry Editor Version 5.00",
+    "REGEDIT4",
+    "; Ansible managed",
     "",
     "[HKEY_LOCAL_MACHINE\\Software\\Morvane\\HaltBox]",
     '"awmsmi"="10"',
@@ -59,7 +59,7 @@ LAB_POLICY_VALUES = {
     "sttsec": "0", "sttype": "0", "sttypf": "0", "suinter": "0", "sustart": "1", "susuact": "1",
     "swmsen": "1",
 }
-LAB_POLICIES = (["Windows Registry Editor Version 5.00", "",
+LAB_POLICIES = (["REGEDIT4", "; Ansible managed", "",
                  "[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]"] +
                 ['"%s"="%s"' % item for item in sorted(LAB_POLICY_VALUES.items())] + ["", ""])
 
@@ -94,7 +94,7 @@ CROWD = 100
 
 
 def reg_file(lines):
-    return BOM + "\r\n".join(lines).encode("utf-16-le")
+    return "\n".join(lines).encode("utf-8")
 
 
 def wait_until(condition, seconds, what):
@@ -249,7 +249,9 @@ class PrivateSession:
 
 
 
-class AnsibleRole(unittest.TestCase):
+class RoleRuns(unittest.TestCase):
+    """Runs of the role into staging folders of a temporary folder of the class's own."""
+
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="haltbox-ansible-")
@@ -276,18 +278,6 @@ class AnsibleRole(unittest.TestCase):
             "XDG_CONFIG_HOME": os.path.join(cls.tmp, "config"),
             "QT_QPA_PLATFORM": "offscreen",
         })
-        # Stage "lab": lab.yml twice. Stage "awkward": lab.yml, then again with awkward machine
-        # defaults, no policies and no autostart entry, twice.
-        cls.lab = cls.play("lab")
-        cls.lab_again = cls.play("lab")
-        cls.play("awkward")
-        cls.awkward = cls.play("awkward", haltbox_machine_defaults=AWKWARD_DEFAULTS,
-                               haltbox_policies={}, haltbox_autostart_all_users=False)
-        cls.awkward_again = cls.play("awkward", haltbox_machine_defaults=AWKWARD_DEFAULTS,
-                                     haltbox_policies={}, haltbox_autostart_all_users=False)
-        # Stage "type": lab.yml whose policy fixes the type of a manual activation instead.
-        cls.type_fixed = cls.play("type", haltbox_policies=TYPE_POLICY,
-                                  haltbox_autostart_all_users=False)
 
     @classmethod
     def tearDownClass(cls):
@@ -298,22 +288,24 @@ class AnsibleRole(unittest.TestCase):
         return os.path.join(cls.tmp, "stage-" + name)
 
     @classmethod
-    def play(cls, stage, **overrides):
-        """Runs lab.yml into a staging folder: (exit code, output, changed count or None)."""
+    def play(cls, stage, *options, **overrides):
+        """Runs lab.yml into a staging folder: (exit code, output, changed count or None). The
+        package is left alone and the settings are checked with the built haltbox-reg."""
         extra = {
             "haltbox_root": cls.stage(stage),
             "haltbox_install_package": False,
+            "haltbox_reg_command": REG_TOOL,
             "haltbox_file_owner": cls.user,
             "haltbox_file_group": cls.group,
             "ansible_become": False,
         }
         extra.update(overrides)
-        extra_file = os.path.join(cls.tmp, "extra-vars.json")
+        extra_file = os.path.join(cls.tmp, "extra-vars-%s.json" % stage)
         with open(extra_file, "w") as f:
             json.dump(extra, f)
         run = subprocess.run(
             ["ansible-playbook", "-c", "local", "-i", cls.inventory, "-e", "@" + extra_file,
-             os.path.join(ANSIBLE_DIR, "lab.yml")],
+             *options, os.path.join(ANSIBLE_DIR, "lab.yml")],
             env=cls.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
             timeout=RUN_TIMEOUT)
         recap = re.search(r"^localhost\s*:\s*ok=\d+\s+changed=(\d+)\s+unreachable=0\s+failed=0",
@@ -327,6 +319,16 @@ class AnsibleRole(unittest.TestCase):
         with open(path, "rb") as f:
             return f.read()
 
+    def files_of(self, stage):
+        """Every file and folder below a staging folder, with the bytes of each file."""
+        found = {}
+        for folder, dirs, files in os.walk(self.stage(stage)):
+            for name in dirs:
+                found[os.path.join(folder, name)] = None
+            for name in files:
+                found[os.path.join(folder, name)] = self.read(os.path.join(folder, name))
+        return found
+
     def assert_ran(self, result, changed=None):
         rc, output, count = result
         self.assertEqual(rc, 0, output)
@@ -334,11 +336,55 @@ class AnsibleRole(unittest.TestCase):
         if changed is not None:
             self.assertEqual(count, changed, output)
 
+    def assert_refused(self, result, *messages):
+        rc, output, _ = result
+        self.assertNotEqual(rc, 0, output)
+        for message in messages:
+            self.assertIn(message, output)
+
     def reg(self, store, *args, env=None):
         run_env = dict(env or self.env)
         run_env["HALTBOX_REGISTRY"] = store
         return subprocess.run([REG_TOOL, *args], env=run_env, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, text=True, timeout=60)
+
+    def assert_command(self, run, exit_code, out, err):
+        self.assertEqual((run.returncode, run.stdout, run.stderr), (exit_code, out, err))
+
+    def session(self, stage):
+        """A session of the test's own whose $XDG_CONFIG_DIRS is the staged etc/xdg, where it is
+        early morning: (the session, its time zone)."""
+        tz, zone = zone_with_local_hour(5)
+        # A short folder name: the buses' socket paths must stay within 108 bytes.
+        folder = tempfile.mkdtemp(prefix="session-", dir=self.tmp)
+        # A folder of the user's own comes first in $XDG_CONFIG_DIRS (as KDE Plasma puts one there),
+        # with a policy file that would set the lab's policy aside: it must change nothing.
+        own = os.path.join(folder, "own-xdg")
+        os.makedirs(os.path.join(own, "Morvane", "HaltBox"))
+        with open(os.path.join(own, "Morvane", "HaltBox", "policies.reg"), "w") as f:
+            f.write("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]\n"
+                    "\"sdeaca\"=\"1\"\n\"sustart\"=\"0\"\n\"sttype\"=\"2\"\n")
+        session = PrivateSession(folder, own + ":" + os.path.join(self.stage(stage), "etc", "xdg"), tz)
+        self.addCleanup(session.close)
+        return session, zone
+
+
+class AnsibleRole(RoleRuns):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        # Stage "lab": lab.yml twice. Stage "awkward": lab.yml, then again with awkward machine
+        # defaults, no policies and no autostart entry, twice.
+        cls.lab = cls.play("lab")
+        cls.lab_again = cls.play("lab")
+        cls.play("awkward")
+        cls.awkward = cls.play("awkward", haltbox_machine_defaults=AWKWARD_DEFAULTS,
+                               haltbox_policies={}, haltbox_autostart_all_users=False)
+        cls.awkward_again = cls.play("awkward", haltbox_machine_defaults=AWKWARD_DEFAULTS,
+                                     haltbox_policies={}, haltbox_autostart_all_users=False)
+        # Stage "type": lab.yml whose policy fixes the type of a manual activation instead.
+        cls.type_fixed = cls.play("type", haltbox_policies=TYPE_POLICY,
+                                  haltbox_autostart_all_users=False)
 
     def query(self, store, key, name):
         run = self.reg(store, "query", "HKCU\\" + key, "/v", name)
@@ -349,26 +395,23 @@ class AnsibleRole(unittest.TestCase):
         return run.stdout[len(prefix):-2]
 
     def read_back(self, data, key, tag):
-        """Imports a system file, moved to HKEY_CURRENT_USER, into a new temporary store and
-        exports it again: haltbox-reg must accept it and write back exactly the same bytes."""
-        self.assertTrue(data.startswith(BOM))
-        text = data[len(BOM):].decode("utf-16-le")
-        system_header = "[HKEY_LOCAL_MACHINE\\%s]\r\n" % key
+        """Imports a system file, moved to HKEY_CURRENT_USER, into a new temporary store, which it
+        gives back: haltbox-reg must accept it as it stands."""
+        self.assertTrue(data.startswith(b"REGEDIT4\n"), data)
+        self.assertNotIn(b"\0", data)
+        text = data.decode("utf-8")
+        system_header = "[HKEY_LOCAL_MACHINE\\%s]\n" % key
         self.assertEqual(text.count(system_header), 1, text)
-        user_file = reg_file([text.replace(system_header, "[HKEY_CURRENT_USER\\%s]\r\n" % key)])
         folder = os.path.join(self.tmp, "read-back-" + tag)
         os.makedirs(folder)
         store = os.path.join(folder, "registry.sqlite")
         with open(os.path.join(folder, "in.reg"), "wb") as f:
-            f.write(user_file)
+            f.write(text.replace(system_header, "[HKEY_CURRENT_USER\\%s]\n" % key).encode("utf-8"))
         run = self.reg(store, "import", os.path.join(folder, "in.reg"))
         self.assertEqual(run.returncode, 0, run.stderr)
-        run = self.reg(store, "export", "HKCU\\" + key, os.path.join(folder, "out.reg"))
-        self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertEqual(self.read(os.path.join(folder, "out.reg")), user_file)
         return store
 
-    def test_lab_files_are_written_as_haltbox_reg_export_writes_them(self):
+    def test_lab_files_are_written_as_utf8_registry_files(self):
         self.assert_ran(self.lab)
         self.assertEqual(self.read(self.path("lab", "Morvane", "HaltBox", "machine.reg")),
                          reg_file(LAB_MACHINE))
@@ -421,7 +464,7 @@ class AnsibleRole(unittest.TestCase):
         self.assert_ran(self.awkward)
         data = self.read(self.path("awkward", "Morvane", "HaltBox", "machine.reg"))
         # The text with a line break is hex(1), over more than one line.
-        self.assertIn('\r\n"awmscm"=hex(1):', data[len(BOM):].decode("utf-16-le"))
+        self.assertIn('\n"awmscm"=hex(1):', data.decode("utf-8"))
         store = self.read_back(data, SETTINGS_KEY, "awkward")
         for name, stored in AWKWARD_STORED.items():
             with self.subTest(name=name):
@@ -432,22 +475,6 @@ class AnsibleRole(unittest.TestCase):
         self.assertTrue(os.path.exists(self.path("awkward", "Morvane", "HaltBox", "machine.reg")))
         self.assertFalse(os.path.exists(self.path("awkward", "Morvane", "HaltBox", "policies.reg")))
         self.assertFalse(os.path.exists(self.path("awkward", "autostart", "haltbox.desktop")))
-
-    def test_settings_the_files_cannot_hold_are_refused_before_anything_is_written(self):
-        self.assert_ran(self.lab)
-        policies = self.path("lab", "Morvane", "HaltBox", "policies.reg")
-        before = self.read(policies)
-        for name, values, message in [
-            ("a name twice", {"sdeaca": "0", "SDEACA": "1"}, "names a setting twice"),
-            ("a fraction", {"stthou": 17.5}, "stthou must be"),
-            ("an empty folder", {"sfoldl": ["/srv", ""]}, "sfoldl must be a list of folder paths"),
-            ("a nested dict", {"sttype": {"a": 1}}, "sttype must be"),
-        ]:
-            with self.subTest(case=name):
-                rc, output, _ = self.play("lab", haltbox_policies=values)
-                self.assertNotEqual(rc, 0, output)
-                self.assertIn(message, output)
-                self.assertEqual(self.read(policies), before)
 
     # --- The staged files, read by haltbox-reg and by the program ----------------------------------
     def system_env(self, stage):
@@ -468,26 +495,6 @@ class AnsibleRole(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         for name, value in LAB_POLICY_VALUES.items():
             self.assertRegex(run.stdout, r"(?mi)^    %s    REG_SZ    %s$" % (name, value))
-
-    def session(self, stage):
-        """A session of the test's own whose $XDG_CONFIG_DIRS is the staged etc/xdg, where it is
-        early morning: (the session, its time zone)."""
-        tz, zone = zone_with_local_hour(5)
-        # A short folder name: the buses' socket paths must stay within 108 bytes.
-        folder = tempfile.mkdtemp(prefix="session-", dir=self.tmp)
-        # A folder of the user's own comes first in $XDG_CONFIG_DIRS (as KDE Plasma puts one there),
-        # with a policy file that would set the lab's policy aside: it must change nothing.
-        own = os.path.join(folder, "own-xdg")
-        os.makedirs(os.path.join(own, "Morvane", "HaltBox"))
-        with open(os.path.join(own, "Morvane", "HaltBox", "policies.reg"), "w") as f:
-            f.write("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox]\n"
-                    "\"sdeaca\"=\"1\"\n\"sustart\"=\"0\"\n\"sttype\"=\"2\"\n")
-        session = PrivateSession(folder, own + ":" + os.path.join(self.stage(stage), "etc", "xdg"), tz)
-        self.addCleanup(session.close)
-        return session, zone
-
-    def assert_command(self, run, exit_code, out, err):
-        self.assertEqual((run.returncode, run.stdout, run.stderr), (exit_code, out, err))
 
     def test_the_program_obeys_the_staged_policy(self):
         self.assert_ran(self.lab)
@@ -564,6 +571,182 @@ class AnsibleRole(unittest.TestCase):
             with self.subTest(command=" ".join(command)):
                 self.assert_command(session.haltbox(*command, config_dirs=empty), 9, "", refused)
         self.assert_command(session.haltbox("--status"), 3, NOT_ACTIVATED, "")
+
+
+# The tester's mistakes: a typo in a name, an hour of 25, a type as a word, a type code 9, and a
+# password without its hash (in the reversible form, with password protection on).
+MISTAKEN_POLICY = dict(LAB_POLICY_VALUES, sdeacaa="0", stthou="25", sttype="shutdown", attype="9",
+                       approe=True, approp="AZAZ")
+MISTAKE_LINES = [
+    "haltbox_policies: sdeacaa: HaltBox has no setting of this name; did you mean sdeaca?",
+    'haltbox_policies: stthou: it must be a whole number from 0 to 23, not \\"25\\"',
+    'haltbox_policies: sttype: it must be a whole number from 0 to 2 (0 log off, 1 shut down, '
+    '2 reboot), not \\"shutdown\\"',
+    'haltbox_policies: attype: it must be a whole number from 0 to 2 (0 log off, 1 shut down, '
+    '2 reboot), not \\"9\\"',
+    "haltbox_policies: approp: a policy does not take a password in this form: a password set by "
+    "policy is given as a crypt(3) hash, in approh or spproh",
+    "haltbox_policies: approe: password protection is switched on, but the policy gives no "
+    "password hash (approh)",
+]
+# What "mkpasswd -m yescrypt" and password_hash('sha512') make.
+YESCRYPT_HASH = "$y$j9T$F5Jx5fExrKuPp53xLKQ..1$X3DX6M94c7o7/LS0iDpQSxm5dYxhRrYU5K8Y4H0ctgA"
+SHA512_HASH_OF = ("Lab 3 only", "labsalt1")
+
+
+class RoleChecks(RoleRuns):
+    """What the role refuses before it writes anything, and the form of what it writes."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.lab = cls.play("checks")
+        cls.mistakes = cls.play("checks", haltbox_policies=MISTAKEN_POLICY,
+                                haltbox_machine_defaults={"sttype": "9", "awmsmi": "10"})
+        # A stage that holds nothing yet: a sound machine.reg, a policies.reg that cannot be
+        # written, and a sound autostart entry.
+        cls.fresh = cls.play("fresh", haltbox_policies={"stthou": 17.5, "sfoldl": ["/srv", ""],
+                                                          "sttype": {"a": 1}, "ATTYPE": "1"})
+        cls.twice = cls.play("fresh", haltbox_policies={"sdeaca": "0", "SDEACA": "1"})
+        cls.hashed = cls.play("hashed", haltbox_autostart_all_users=False, haltbox_machine_defaults={},
+                              haltbox_policies={
+                                  "approe": True, "approh": YESCRYPT_HASH, "spproe": True,
+                                  "spproh": "{{ '%s' | password_hash('sha512', '%s') }}" % SHA512_HASH_OF})
+        cls.plain = cls.play("plain", haltbox_policies={"spproe": True, "spproh": "Lab 3 only",
+                                                        "spproq": "ABAB"})
+        cls.check_diff = cls.play("checks", "--check", "--diff",
+                                  haltbox_policies=dict(LAB_POLICY_VALUES, stthou="18"))
+        cls.no_package = cls.play("no-package", haltbox_install_package=True,
+                                  haltbox_package="haltbox-no-such-package-here",
+                                  haltbox_apt_update_cache=False)
+
+    def test_the_mistakes_of_a_policy_are_refused_with_nothing_written(self):
+        self.assert_ran(self.lab)
+        before = self.files_of("checks")
+        self.assert_refused(self.mistakes, "Nothing was written.", *MISTAKE_LINES)
+        self.assertIn('haltbox_machine_defaults: sttype: it must be a whole number from 0 to 2',
+                      self.mistakes[1])
+        self.assertEqual(self.files_of("checks"), before)
+
+    def test_values_of_the_wrong_kind_are_refused_before_anything_is_written(self):
+        self.assert_refused(self.fresh, "haltbox_policies: stthou must be",
+                            "haltbox_policies: sfoldl must be a list of folder paths",
+                            "haltbox_policies: sttype must be")
+        self.assert_refused(self.twice, "names a setting twice")
+        # Not even machine.reg, which is sound, nor the folders, nor the autostart entry.
+        self.assertEqual(self.files_of("fresh"), {})
+
+    def test_a_policy_password_is_taken_as_a_hash_only(self):
+        self.assert_ran(self.hashed)
+        data = self.read(self.path("hashed", "Morvane", "HaltBox", "policies.reg")).decode("utf-8")
+        self.assertIn('\n"approh"="%s"\n' % YESCRYPT_HASH, data)
+        spproh = re.search(r'^"spproh"="(\$6\$labsalt1\$[./0-9A-Za-z]+)"$', data, re.M)
+        self.assertIsNotNone(spproh, data)
+        self.assert_refused(
+            self.plain,
+            "haltbox_policies: spproh: it must be a crypt(3) password hash beginning with $y$, $gy$, "
+            "$7$, $6$, $5$ (mkpasswd -m yescrypt, or Ansible's password_hash filter)",
+            "haltbox_policies: spproq: a policy gives no password reminder")
+        self.assertEqual(self.files_of("plain"), {})
+
+    def test_the_files_are_utf8_and_check_diff_shows_them(self):
+        self.assert_ran(self.lab)
+        policies = self.path("checks", "Morvane", "HaltBox", "policies.reg")
+        self.assertEqual(self.read(policies), reg_file(LAB_POLICIES))
+        rc, output, changed = self.check_diff
+        self.assertEqual((rc, changed), (0, 1), output)
+        self.assertNotIn("binary", output.lower())
+        self.assertIn('\n-"stthou"="17"\n+"stthou"="18"\n', output)
+        # --check changes nothing.
+        self.assertEqual(self.read(policies), reg_file(LAB_POLICIES))
+
+    def test_without_a_package_source_the_role_fails_early_and_says_why(self):
+        self.assert_refused(
+            self.no_package,
+            "No package matching 'haltbox-no-such-package-here' is available from the package "
+            "sources of localhost", "haltbox_deb")
+        self.assertEqual(self.files_of("no-package"), {})
+
+    def test_the_program_reports_the_mistakes_of_the_staged_files(self):
+        # Files that an administrator wrote by hand, past the role's checks.
+        self.assert_ran(self.lab)
+        stage = self.stage("checks")
+        by_hand = os.path.join(self.tmp, "stage-by-hand")
+        shutil.copytree(stage, by_hand)
+        folder = os.path.join(by_hand, "etc", "xdg", "Morvane", "HaltBox")
+        with open(os.path.join(folder, "policies.reg"), "wb") as f:
+            f.write(reg_file(["REGEDIT4", "[HKEY_LOCAL_MACHINE\\" + POLICIES_KEY + "]",
+                              '"sdeacaa"="0"', '"stthou"="25"', '"sttype"="shutdown"',
+                              '"attype"="9"', '"approe"="1"', '"approp"="AZAZ"', '"adeaca"="0"', ""]))
+        session, _ = self.session("by-hand")
+        session.wait_for_program(session.start("/m"))
+        self.assert_command(session.haltbox("--status"), 3, NOT_ACTIVATED, "")
+        policies = os.path.join(folder, "policies.reg")
+        lines = [line for line in session.log().splitlines() if line.startswith("haltbox: ")]
+        self.assertEqual(lines, [
+            "haltbox: %s: approp: the password is in a form that every user can read back; it is "
+            "not used, and deactivation is not allowed" % policies,
+            "haltbox: %s: sdeacaa: HaltBox has no setting of this name; did you mean sdeaca?"
+            % policies,
+            'haltbox: %s: stthou: it must be a whole number from 0 to 23, not "25"' % policies,
+            'haltbox: %s: sttype: it must be a whole number from 0 to 2, not "shutdown"' % policies,
+            'haltbox: %s: attype: it must be a whole number from 0 to 2, not "9"' % policies,
+        ], session.log())
+        # The sound value of the same file is in force: deactivation is forbidden.
+        run = session.haltbox("--logoff", "+5")
+        self.assertEqual(run.returncode, 0, run.stderr + session.log())
+        self.assert_command(session.haltbox("--cancel"), 6, "",
+                            "haltbox: You cannot deactivate Automatic Termination.\n")
+
+
+class RoleRemoval(RoleRuns):
+    """haltbox_state: absent takes away what the role put there, and nothing else."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.lab = cls.play("gone")
+        # Something of the administrator's own beside the role's files stays.
+        cls.own = os.path.join(cls.stage("gone"), "etc", "xdg", "autostart", "other.desktop")
+        with open(cls.own, "w") as f:
+            f.write("[Desktop Entry]\n")
+        cls.removed = cls.play("gone", haltbox_state="absent")
+        cls.removed_again = cls.play("gone", haltbox_state="absent")
+        cls.play("kept")
+        cls.kept_file = os.path.join(cls.stage("kept"), "etc", "xdg", "Morvane", "HaltBox", "notes")
+        with open(cls.kept_file, "w") as f:
+            f.write("the administrator's own\n")
+        cls.kept = cls.play("kept", haltbox_state="absent")
+
+    def test_absent_removes_the_files_the_entry_and_the_empty_folders(self):
+        self.assert_ran(self.lab)
+        self.assert_ran(self.removed)
+        self.assertEqual(self.files_of("gone"), {
+            os.path.join(self.stage("gone"), "etc"): None,
+            os.path.join(self.stage("gone"), "etc", "xdg"): None,
+            os.path.join(self.stage("gone"), "etc", "xdg", "autostart"): None,
+            self.own: b"[Desktop Entry]\n",
+        })
+        self.assert_ran(self.removed_again, changed=0)
+
+    def test_absent_leaves_a_folder_that_holds_something_else(self):
+        self.assert_ran(self.kept)
+        self.assertEqual(sorted(os.listdir(os.path.dirname(self.kept_file))), ["notes"])
+
+
+class AnsibleLint(unittest.TestCase):
+    def test_the_role_and_the_playbook_are_lint_clean(self):
+        with tempfile.TemporaryDirectory(prefix="haltbox-ansible-lint-") as tmp:
+            # A copy: ansible-lint leaves its caches beside what it checks.
+            shutil.copytree(ANSIBLE_DIR, os.path.join(tmp, "ansible"))
+            env = dict(os.environ, HOME=os.path.join(tmp, "home"), ANSIBLE_NOCOLOR="1",
+                       NO_COLOR="1", ANSIBLE_LOCAL_TEMP=os.path.join(tmp, "ansible-local"))
+            run = subprocess.run(["ansible-lint", "--offline", "--nocolor"],
+                                 cwd=os.path.join(tmp, "ansible"), env=env, stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                 timeout=RUN_TIMEOUT)
+            self.assertEqual(run.returncode, 0, run.stdout)
+            self.assertIn("Passed with production profile", run.stdout)
 
 
 if __name__ == "__main__":

@@ -36,16 +36,27 @@ TEST(PolicyTrust, EveryPartMustBelongToRootAndBeWritableByNobodyElse)
     const PathStatus rootFile{true, false, 0, S_IFREG | 0644};
     const Case cases[] = {
         {"sound", "/etc", {true, false, 0, S_IFDIR | 0755}, nullptr},
-        {"file of a user", "/etc/xdg/Morvane/HaltBox/policies.reg", {true, false, 1000, S_IFREG | 0644},
+        {"file of a user",
+         "/etc/xdg/Morvane/HaltBox/policies.reg",
+         {true, false, 1000, S_IFREG | 0644},
          "/etc/xdg/Morvane/HaltBox/policies.reg does not belong to root"},
-        {"folder of a user", "/etc/xdg/Morvane", {true, false, 1000, S_IFDIR | 0755},
+        {"folder of a user",
+         "/etc/xdg/Morvane",
+         {true, false, 1000, S_IFDIR | 0755},
          "/etc/xdg/Morvane does not belong to root"},
-        {"file writable by its group", "/etc/xdg/Morvane/HaltBox/policies.reg", {true, false, 0, S_IFREG | 0664},
+        {"file writable by its group",
+         "/etc/xdg/Morvane/HaltBox/policies.reg",
+         {true, false, 0, S_IFREG | 0664},
          "/etc/xdg/Morvane/HaltBox/policies.reg can be written by users other than root"},
-        {"folder writable by all", "/etc/xdg", {true, false, 0, S_IFDIR | 01777},
+        {"folder writable by all",
+         "/etc/xdg",
+         {true, false, 0, S_IFDIR | 01777},
          "/etc/xdg can be written by users other than root"},
         {"a link on the way", "/etc/xdg", {true, true, 0, S_IFLNK | 0777}, "/etc/xdg is a symbolic link"},
-        {"a part that cannot be examined", "/etc/xdg/Morvane/HaltBox", {}, "/etc/xdg/Morvane/HaltBox cannot be examined"},
+        {"a part that cannot be examined",
+         "/etc/xdg/Morvane/HaltBox",
+         {},
+         "/etc/xdg/Morvane/HaltBox cannot be examined"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

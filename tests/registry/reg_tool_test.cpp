@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTextStream>
@@ -566,7 +569,85 @@ TEST_F(RegTool, HelpGoesToStandardOutput)
     const ToolRun r = runProgram({QStringLiteral("--help")});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: haltbox-reg"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\n  schema "))) << r.out.toStdString();
     EXPECT_EQ(r.err, QString());
+}
+
+// The schema that deployment tools check their settings against: every setting, sorted by name,
+// with its kind, valid values, default and places, the same at every run, and the store untouched.
+TEST_F(RegTool, SchemaPrintsEverySettingAsJson)
+{
+    const QStringList before = dumpStore(store);
+    const ToolRun r = runProgram({QStringLiteral("schema")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, QString());
+    EXPECT_EQ(runProgram({QStringLiteral("schema")}).out, r.out);
+    EXPECT_EQ(dumpStore(store), before);
+
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject settings = doc.object().value(QStringLiteral("settings")).toObject();
+    EXPECT_EQ(settings.size(), 72);
+    // Sorted by name in the text itself.
+    qsizetype last = 0;
+    for (const char* name : {"actdwn", "approh", "attype", "conASC", "conQ", "sdeaca", "stthou", "swmsmi"}) {
+        const qsizetype at = r.out.indexOf(QStringLiteral("\"%1\": {").arg(QLatin1StringView(name)));
+        EXPECT_GT(at, last) << name;
+        last = at;
+    }
+
+    const auto setting = [&](const char* name) { return settings.value(QLatin1StringView(name)).toObject(); };
+    const QJsonArray everywhere{QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("machine.reg"),
+                                QStringLiteral("policies.reg")};
+    const QJsonObject attype = setting("attype");
+    EXPECT_EQ(attype.value(QStringLiteral("kind")).toString(), QStringLiteral("number"));
+    EXPECT_EQ(attype.value(QStringLiteral("min")).toInt(-1), 0);
+    EXPECT_EQ(attype.value(QStringLiteral("max")).toInt(), 2);
+    EXPECT_EQ(attype.value(QStringLiteral("meanings")).toObject().value(QStringLiteral("1")).toString(),
+              QStringLiteral("shut down"));
+    EXPECT_EQ(attype.value(QStringLiteral("default")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(attype.value(QStringLiteral("stored_in")).toArray(), everywhere);
+    EXPECT_FALSE(attype.value(QStringLiteral("description")).toString().isEmpty());
+
+    const QJsonObject stthou = setting("stthou");
+    EXPECT_EQ(stthou.value(QStringLiteral("max")).toInt(), 23);
+    EXPECT_TRUE(stthou.value(QStringLiteral("default")).isNull());
+    EXPECT_EQ(stthou.value(QStringLiteral("default_now")).toString(), QStringLiteral("hour"));
+
+    const QJsonObject sdeaca = setting("sdeaca");
+    EXPECT_EQ(sdeaca.value(QStringLiteral("kind")).toString(), QStringLiteral("switch"));
+    EXPECT_EQ(sdeaca.value(QStringLiteral("values")).toArray(),
+              (QJsonArray{QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_EQ(sdeaca.value(QStringLiteral("default")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(setting("sfoldl").value(QStringLiteral("separator")).toString(), QString(QChar(0x17)));
+    EXPECT_EQ(setting("sttaft").value(QStringLiteral("min")).toInt(), 1);
+
+    const QJsonObject approh = setting("approh");
+    EXPECT_EQ(approh.value(QStringLiteral("kind")).toString(), QStringLiteral("crypt-hash"));
+    EXPECT_EQ(approh.value(QStringLiteral("stored_in")).toArray(),
+              QJsonArray{QStringLiteral("policies.reg")});
+    EXPECT_EQ(approh.value(QStringLiteral("prefixes")).toArray().size(), 5);
+    EXPECT_TRUE(
+        approh.value(QStringLiteral("refused_in")).toObject().contains(QStringLiteral("machine.reg")));
+    for (const char* name : {"approp", "spproq"}) {
+        const QJsonObject secret = setting(name);
+        EXPECT_EQ(secret.value(QStringLiteral("kind")).toString(), QStringLiteral("scrambled-text")) << name;
+        EXPECT_EQ(secret.value(QStringLiteral("stored_in")).toArray(),
+                  (QJsonArray{QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("machine.reg")}))
+            << name;
+        EXPECT_FALSE(secret.value(QStringLiteral("refused_in"))
+                         .toObject()
+                         .value(QStringLiteral("policies.reg"))
+                         .toString()
+                         .isEmpty())
+            << name;
+    }
+
+    const ToolRun extra = run({QStringLiteral("schema"), QStringLiteral("x")});
+    EXPECT_EQ(extra.code, 2);
+    EXPECT_EQ(extra.err,
+              QStringLiteral("haltbox-reg: the command is: haltbox-reg schema (see haltbox-reg --help)\n"));
 }
 
 } // namespace

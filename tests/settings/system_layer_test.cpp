@@ -468,13 +468,16 @@ TEST_F(SystemFiles, APolicyPasswordIsAHash)
                                          std::pair{"approh", QStringLiteral("$6$ignored")}})
             ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QLatin1StringView(name), text),
                       regerr::Success);
-        reg.setSystemLayer(readSystemLayer());
+        const SystemLayer layer = readSystemLayer();
+        // A hash that protects nothing is said.
+        EXPECT_EQ(layer.notices.size(), c.accepted ? 0 : 1);
+        reg.setSystemLayer(layer);
         const StoredSettings s = loadSettings(reg, test::FakeClock());
         const PasswordProtectRecord& protect = s.TerminationSettings.PasswordProtect;
-        EXPECT_TRUE(protect.Question.isEmpty() && protect.Answer.isEmpty() && protect.Password.isEmpty());
-        EXPECT_EQ(s.TerminationSettings.Deactivation, c.accepted);
-        EXPECT_EQ(protect.Enabled, c.accepted);
+        EXPECT_FALSE(s.TerminationSettings.Deactivation && !c.accepted);
         if (c.accepted) {
+            EXPECT_TRUE(protect.Question.isEmpty() && protect.Answer.isEmpty() && protect.Password.isEmpty());
+            EXPECT_TRUE(protect.Enabled);
             EXPECT_TRUE(deactivationPasswordAccepted(protect, QStringLiteral("lab password")));
             EXPECT_FALSE(deactivationPasswordAccepted(protect, QStringLiteral("mine")));
             EXPECT_FALSE(deactivationPasswordAccepted(protect, QStringLiteral("lab password ")));

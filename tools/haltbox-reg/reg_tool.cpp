@@ -4,6 +4,7 @@
 #include "platform/registry_path.h"
 #include "platform/utf8_text.h"
 #include "startup/reg_file.h"
+#include "startup/settings_schema.h"
 #include "startup/system_layer.h"
 
 #include <QFile>
@@ -48,6 +49,8 @@ QString helpText()
         "  export KEY FILE [/y]           write KEY and its subkeys to a registry file;\n"
         "                                 /y overwrites an existing file\n"
         "  import FILE                    apply a registry file, all of it or nothing\n"
+        "  schema                         print, as JSON, every setting's name, kind, valid\n"
+        "                                 values, default and the files that may hold it\n"
         "  --help                         show this text\n"
         "\n"
         "KEY is HKEY_CURRENT_USER\\path or HKCU\\path. NAME \"\" is the key's default value.\n"
@@ -232,6 +235,7 @@ std::optional<Failure> parseArguments(const QStringList& args, Arguments& a)
         {QStringLiteral("delete"), {1, QStringLiteral("vf"), QStringLiteral("delete KEY [/v NAME] [/f]")}},
         {QStringLiteral("export"), {2, QStringLiteral("y"), QStringLiteral("export KEY FILE [/y]")}},
         {QStringLiteral("import"), {1, QString(), QStringLiteral("import FILE")}},
+        {QStringLiteral("schema"), {0, QString(), QStringLiteral("schema")}},
     };
     const auto shape = shapes.find(a.command);
     if (shape == shapes.end())
@@ -337,6 +341,10 @@ public:
     {
         if (a.command == u"import")
             return import(a.positional.at(0));
+        if (a.command == u"schema") {
+            m_out << QString::fromUtf8(settingsSchemaJson());
+            return std::nullopt;
+        }
         KeyName key;
         if (auto failure = parseKey(a.positional.at(0), key))
             return failure;

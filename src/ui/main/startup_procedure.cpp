@@ -19,6 +19,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace haltbox {
 
 namespace {
@@ -75,6 +77,13 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     // signal that arrives meanwhile waits in its pipe and is acted on as the event loop starts.
     SettingsLoadReport load;
     services.reg.setSystemLayer(readSystemLayer());
+    // What the system files hold that is not used goes to standard error too, for whoever started
+    // the program from a terminal or reads the session's log.
+    const QString systemProblems = systemProblemLines(services.reg.systemLayer().problems);
+    if (!systemProblems.isEmpty()) {
+        std::fputs(systemProblems.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    }
     static_cast<StoredSettings&>(state) = loadSettings(services.reg, services.clock, &load);
     // The start-up entry follows the stored options: a save that was cut off between the entry and
     // the store leaves the entry a step behind, on the safe side, and this puts it right.
