@@ -84,7 +84,9 @@ TickDecision decideTick(const ActiveTerminationRecord& active, const TickMoments
         const QDateTime& w = *moments.warning;
         const bool atW = now == w;
         const bool passedW = previousTick.has_value() && wholeSeconds(*previousTick) < w && now >= w;
-        d.openWarning = atW || passedW;
+        // The first tick of an activation that falls inside the warning's minutes opens it at once.
+        const bool activatedInside = !previousTick.has_value() && now > w;
+        d.openWarning = atW || passedW || activatedInside;
     }
     d.startSequence = d.secondsLeft <= 0;
     return d;

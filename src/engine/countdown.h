@@ -67,7 +67,8 @@ struct TickDecision
 //
 // The warning opens in the second of the warning moment W, and also at the first tick after W when
 // the tick before came before W, so a late tick does not lose it. The first tick of an activation
-// opens it only when it falls on W itself: activating after W shows no warning.
+// that falls on W or after it opens the warning too: an activation inside the warning's minutes shows
+// the warning at once, so that no termination comes unwarned.
 TickDecision decideTick(const ActiveTerminationRecord& active, const TickMoments& moments,
                         const QDateTime& now, const std::optional<QDateTime>& previousTick);
 // The same, working the moments out first.

@@ -97,7 +97,9 @@ ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& setti
     if (when.form == WhenSpec::Form::DateTime)
         date = when.date;
     if (when.form == WhenSpec::Form::MinutesFromNow) {
-        const QDateTime moment = now.addSecs(when.minutes * 60);
+        // "+0" names the moment that is passing: refused as a passed moment (the menu's HaltBox Now
+        // acts at once), never taken as a termination with no time left for its warning.
+        const QDateTime moment = when.minutes == 0 ? now.addSecs(-1) : now.addSecs(when.minutes * 60);
         a.Moment = moment;
         date = moment.date();
         time = moment.time();

@@ -281,6 +281,10 @@ TEST_F(SessionCommandsTest, APassedMomentIsRefusedWithTheDialogsMessage)
     const Ran date = run({u"--logoff"_s, u"2026-03-28 23:00"_s});
     EXPECT_EQ(date.exitCode, cmdexit::kMomentPassed);
     EXPECT_EQ(date.err, u"haltbox: "_s + activationRefusalText(ActivationCheck::DatePassed) + u'\n');
+    // "+0" is the moment passing now, no time for the warning: refused like any passed moment.
+    const Ran now = run({u"--logoff"_s, u"+0"_s});
+    EXPECT_EQ(now.exitCode, cmdexit::kMomentPassed);
+    EXPECT_EQ(now.err, u"haltbox: "_s + activationRefusalText(ActivationCheck::TimePassed) + u'\n');
     EXPECT_FALSE(termination.isActivated());
     // The current second itself has not passed.
     EXPECT_EQ(run({u"--logoff"_s, u"01:00:00"_s}).exitCode, cmdexit::kOk);

@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"AfterWarningOpened", active(), at(12, 5, 0), at(12, 5, 1), false, false, 299},
         // The first tick of an activation has no tick before it.
         TickCase{"FirstTickAtWarning", active(), std::nullopt, at(12, 5, 0), true, false, 300},
-        TickCase{"FirstTickAfterWarning", active(), std::nullopt, at(12, 5, 1), false, false, 299},
+        // An activation inside the warning's minutes shows it at once.
+        TickCase{"FirstTickAfterWarning", active(), std::nullopt, at(12, 5, 1), true, false, 299},
+        TickCase{"FirstTickInTheLastSecond", active(), std::nullopt, at(12, 9, 59), true, false, 1},
         TickCase{"WarningOff", active(5, false), at(12, 4, 59), at(12, 5, 0), false, false, 300},
         TickCase{"Moment", active(), at(12, 9, 59), at(12, 10, 0), false, true, 0},
         TickCase{"LateTickAfterMoment", active(), at(12, 9, 59), at(12, 10, 3), false, true, -3},

@@ -444,14 +444,15 @@ TEST_F(MainWindow, ALateTickDoesNotLoseTheWarning)
     EXPECT_TRUE(w.warningDialog()->isVisible());
 }
 
-TEST_F(MainWindow, NoWarningWhenActivatedAfterItsMoment)
+// An activation inside the warning's minutes shows the warning at once: no termination comes
+// unwarned.
+TEST_F(MainWindow, TheWarningOpensAtOnceWhenActivatedAfterItsMoment)
 {
     clock.set(at(12, 5, 1));
     Form1& w = window();
     activate();
-    clock.advanceSecs(1);
-    w.tick();
-    EXPECT_EQ(w.warningDialog(), nullptr);
+    ASSERT_NE(w.warningDialog(), nullptr);
+    EXPECT_TRUE(w.warningDialog()->isVisible());
     EXPECT_TRUE(state.bATActivated);
 }
 
@@ -463,7 +464,9 @@ TEST_F(MainWindow, ANewActivationStartsWithoutATickBefore)
     activate(); // deactivated before the warning
     clock.set(at(12, 5, 3));
     activate();
-    EXPECT_EQ(w.warningDialog(), nullptr);
+    // Its first tick has no tick before it, and falls inside the warning's minutes.
+    ASSERT_NE(w.warningDialog(), nullptr);
+    EXPECT_TRUE(w.warningDialog()->isVisible());
 }
 
 TEST_F(MainWindow, WarningWithZeroMinutesOpensThenTheSequenceStarts)
