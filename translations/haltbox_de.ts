@@ -1682,6 +1682,10 @@ exportiert und importiert sie.
         <source>password protection is switched on, but the policy gives no password hash (%1)</source>
         <translation>der Kennwortschutz ist eingeschaltet, aber die Richtlinie gibt keinen Kennwort-Hash an (%1)</translation>
     </message>
+    <message>
+        <source>this value is given by a policy only, in policies.reg</source>
+        <translation>dieser Wert wird nur von einer Richtlinie gesetzt, in policies.reg</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsStore</name>
@@ -1716,6 +1720,13 @@ exportiert und importiert sie.
     <message>
         <source>it is not a regular file</source>
         <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::Startup</name>
+    <message>
+        <source>Today&apos;s moment for Automatic Termination at start-up has already passed, so Automatic Termination was not activated.</source>
+        <translation>Der heutige Zeitpunkt der automatischen Beendigung beim Start ist bereits verstrichen. Die automatische Beendigung wurde daher nicht aktiviert.</translation>
     </message>
 </context>
 <context>

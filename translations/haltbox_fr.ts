@@ -1681,6 +1681,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <source>password protection is switched on, but the policy gives no password hash (%1)</source>
         <translation>la protection par mot de passe est activée, mais la stratégie ne donne pas de hachage de mot de passe (%1)</translation>
     </message>
+    <message>
+        <source>this value is given by a policy only, in policies.reg</source>
+        <translation>cette valeur n&apos;est donnée que par une stratégie, dans policies.reg</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsStore</name>
@@ -1715,6 +1719,13 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::Startup</name>
+    <message>
+        <source>Today&apos;s moment for Automatic Termination at start-up has already passed, so Automatic Termination was not activated.</source>
+        <translation>Le moment d&apos;aujourd&apos;hui pour l&apos;arrêt automatique au démarrage est déjà passé&#xa0;: l&apos;arrêt automatique n&apos;a donc pas été activé.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,7 @@ template <typename R> struct Entry
     AnyField<R> field;
     Rule<R> rule = nullptr;
     InForce<R> inForce = nullptr; // nothing: always in force
+    bool policyOnly = false;      // read from the policy alone, never stored in the user's store
 };
 
 // The date values and the weekday values are in force by the date switch; the time of day and the
@@ -212,7 +213,7 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
         {u"approp", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
          &secretRule<R, &PP::Password>},
         {u"approh", G::PasswordProtect, E::PolicyHash, u"",
-         field<R, &R::PasswordProtect, &PP::PasswordHash>(), &passwordHashRule<R>},
+         field<R, &R::PasswordProtect, &PP::PasswordHash>(), &passwordHashRule<R>, nullptr, true},
         {u"atdusd", G::Date, E::OnIf1, u"1", field<R, &R::UseDate>()},
         {u"atddda", G::Date, E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
         {u"atddmo", G::Date, E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
@@ -278,7 +279,7 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
         {u"spprop", G::PasswordProtect, E::ScrambledText, u"", field<R, &R::PasswordProtect, &PP::Password>(),
          &secretRule<R, &PP::Password>},
         {u"spproh", G::PasswordProtect, E::PolicyHash, u"",
-         field<R, &R::PasswordProtect, &PP::PasswordHash>(), &passwordHashRule<R>},
+         field<R, &R::PasswordProtect, &PP::PasswordHash>(), &passwordHashRule<R>, nullptr, true},
         {u"stdusd", G::Date, E::OnIf1, u"1", field<R, &R::UseDate>()},
         {u"stddmo", G::Date, E::Number, M::Month, field<R, &R::Month>(), nullptr, &dateInForce<R>},
         {u"stddda", G::Date, E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
@@ -289,6 +290,7 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
         {u"stthou", G::Time, E::Number, M::Hour, field<R, &R::Hour>(), nullptr, &exactTimeInForce},
         {u"sttmin", G::Time, E::Number, M::Minute, field<R, &R::Minute>(), nullptr, &exactTimeInForce},
         {u"sttsec", G::Time, E::Number, M::Second, field<R, &R::Second>(), nullptr, &exactTimeInForce},
+        {u"stlatm", G::LateStart, E::Number, u"0", field<R, &R::LateStartMinutes>(), nullptr, nullptr, true},
         {u"sttypf", G::TerminationType, E::OnIf1, u"0",
          field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
         {u"sttype", G::TerminationType, E::Number, u"0",
@@ -445,9 +447,9 @@ void loadRecord(const Layers& layers, const Clock& clock, const std::vector<Entr
         std::optional<QString> text = storedText(layers.policy, name);
         if (text)
             found.fixed.append(name);
-        else if (e.encoding != Encoding::PolicyHash)
+        else if (!e.policyOnly)
             text = storedText(layers.user, name);
-        if (!text && e.encoding != Encoding::PolicyHash)
+        if (!text && !e.policyOnly)
             text = storedText(layers.machine, name);
         if (text)
             found.stored.append(name);
@@ -464,7 +466,7 @@ template <typename R>
 RegResult storeValue(clsReg& reg, const std::vector<Entry<R>>& table, const R& record, QStringView name)
 {
     for (const Entry<R>& e : table) {
-        if (e.name.compare(name, Qt::CaseInsensitive) != 0 || e.encoding == Encoding::PolicyHash)
+        if (e.name.compare(name, Qt::CaseInsensitive) != 0 || e.policyOnly)
             continue;
         const QString entryName = e.name.toString();
         const std::optional<QString> text =
@@ -500,17 +502,17 @@ template <typename R>
 void appendChanges(std::vector<RegChange>& changes, const std::vector<Entry<R>>& table, const R& record)
 {
     for (const Entry<R>& e : table) {
-        if (e.encoding != Encoding::PolicyHash) // the policy's alone
+        if (!e.policyOnly) // the policy's alone
             changes.push_back(changeOf(e, record));
     }
 }
 
-// The names of the values that the user's store may hold (a policy's password hash is none of them).
+// The names of the values that the user's store may hold (none that a policy alone gives).
 template <typename R> QStringList namesOf(const std::vector<Entry<R>>& table)
 {
     QStringList out;
     for (const Entry<R>& e : table) {
-        if (e.encoding != Encoding::PolicyHash)
+        if (!e.policyOnly)
             out.append(e.name.toString());
     }
     return out;

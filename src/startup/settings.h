@@ -110,7 +110,15 @@ struct StartupTerminationSettingsRecord : TerminationOptions
     std::int16_t Month = 0;
     std::int16_t Year = 0;
     std::int32_t Weekday = 0;
+    // Set by a system policy alone: a start after today's time of day has passed ends the session
+    // this many minutes after the start (0: never). Unset, a policy that fixes the time of day asks
+    // for kDefaultLateStartMinutes.
+    std::int16_t LateStartMinutes = 0;
 };
+
+// How many minutes after a late start the session ends, where a policy fixes the start-up's time of
+// day and says nothing of late starts.
+inline constexpr int kDefaultLateStartMinutes = 10;
 
 struct StartupOptionsRecord
 {
@@ -228,8 +236,9 @@ enum class SettingsGroup {
     Folders,
     Name,
     PasswordProtect,
-    Date, // the date switch, the date and the weekday
-    Time, // the time of day, and at start-up the time after start-up and its switch
+    Date,      // the date switch, the date and the weekday
+    Time,      // the time of day, and at start-up the time after start-up and its switch
+    LateStart, // at start-up, what a policy does when the time of day has passed
     TerminationType,
     WarningMessage,
     StartupOptions,

@@ -41,6 +41,8 @@ const char* const kPolicyReminder = QT_TRANSLATE_NOOP(
     "haltbox::SettingsSchema", "a policy gives no password reminder, which shows the password "
                                "back: a password set by policy is given as a hash (approh, "
                                "spproh)");
+const char* const kPolicyOnly =
+    QT_TRANSLATE_NOOP("haltbox::SettingsSchema", "this value is given by a policy only, in policies.reg");
 const char* const kHashInPolicyOnly = QT_TRANSLATE_NOOP(
     "haltbox::SettingsSchema", "a password hash is given by a policy only, in policies.reg");
 
@@ -57,6 +59,17 @@ ValueRule numberRule(const char16_t* name, int min, int max, const char* descrip
             .min = min,
             .max = max,
             .meanings = meanings,
+            .description = description};
+}
+
+ValueRule policyNumberRule(const char16_t* name, int min, int max, const char* description)
+{
+    return {.name = name,
+            .kind = K::Number,
+            .min = min,
+            .max = max,
+            .places = P::PolicyOnly,
+            .refusal = kPolicyOnly,
             .description = description};
 }
 
@@ -148,6 +161,9 @@ std::vector<ValueRule> buildSchema()
         numberRule(u"stthou", 0, 23, "termination time, hour"),
         numberRule(u"sttmin", 0, 59, "termination time, minute"),
         numberRule(u"sttsec", 0, 59, "termination time, second"),
+        policyNumberRule(
+            u"stlatm", 0, kMostMinutes,
+            "a start after today's time of day ends the session this many minutes later (0: never)"),
         switchRule(u"sttypf", "force the termination"),
         numberRule(u"sttype", 0, 2, "what the termination does", kTypeCodes),
         switchRule(u"swmsen", "show the warning before terminating"),

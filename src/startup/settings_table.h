@@ -66,7 +66,7 @@ struct StoredValueInfo
 std::vector<StoredValueInfo> storedValueInfos();
 
 // The value names of a record that the user's store may hold, in the order in which loadSettings
-// reads them (a password hash, which a policy alone gives, is not among them).
+// reads them (the values that a policy alone gives are not among them).
 QStringList terminationSettingsValueNames();
 QStringList startupTerminationSettingsValueNames();
 QStringList startupOptionsValueNames();

@@ -39,26 +39,65 @@ bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminatio
     return timeOfDayInRange(S) && startupGroupStored(load, S, SettingsGroup::Date);
 }
 
+std::optional<int> lateStartMinutes(const SettingsLoadReport& load, const StartupTerminationSettingsRecord& S)
+{
+    if (load.isFixed(u"stlatm")) {
+        if (S.LateStartMinutes >= 1 && S.LateStartMinutes <= 999)
+            return S.LateStartMinutes;
+        return std::nullopt;
+    }
+    for (const char16_t* name : {u"sttexa", u"stthou", u"sttmin", u"sttsec"}) {
+        if (load.isFixed(QStringView(name)))
+            return kDefaultLateStartMinutes;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The moment some minutes after `now`, on the time line, with the fields that show it.
+void setMomentAfter(ActiveTerminationRecord& A, const QDateTime& now, qint64 minutes)
+{
+    const QDateTime moment = now.addSecs(minutes * 60);
+    A.Day = static_cast<std::int16_t>(moment.date().day());
+    A.Month = static_cast<std::int16_t>(moment.date().month());
+    A.Year = static_cast<std::int16_t>(moment.date().year());
+    A.Hour = static_cast<std::int16_t>(moment.time().hour());
+    A.Minute = static_cast<std::int16_t>(moment.time().minute());
+    A.Second = static_cast<std::int16_t>(moment.time().second());
+    A.Moment = moment;
+}
+
+} // namespace
+
 std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminationSettingsRecord& S,
-                                                         const QDateTime& nowWithMs)
+                                                         const QDateTime& nowWithMs,
+                                                         std::optional<int> lateStartMinutes,
+                                                         bool* passedToday)
 {
     const QDateTime now = wholeSeconds(nowWithMs);
     const QDate today = now.date();
     ActiveTerminationRecord A;
+    if (passedToday != nullptr)
+        *passedToday = false;
+    // Today's time of day has passed: nothing, or the late start.
+    const auto passed = [&]() -> std::optional<ActiveTerminationRecord> {
+        if (passedToday != nullptr)
+            *passedToday = true;
+        if (!lateStartMinutes || *lateStartMinutes < 1)
+            return std::nullopt;
+        setMomentAfter(A, now, *lateStartMinutes);
+        static_cast<TerminationOptions&>(A) = S;
+        A.DoubleClickTermination = false;
+        return A;
+    };
 
     if (!S.ExactTime) {
         // Some minutes after start-up: no test of the moment, but never less than a minute, which
         // would end the session at once, nor more than the field takes.
         if (!minutesAfterInRange(S))
             return std::nullopt;
-        const QDateTime moment = now.addSecs(static_cast<qint64>(S.MinutesAfter) * 60);
-        A.Day = static_cast<std::int16_t>(moment.date().day());
-        A.Month = static_cast<std::int16_t>(moment.date().month());
-        A.Year = static_cast<std::int16_t>(moment.date().year());
-        A.Hour = static_cast<std::int16_t>(moment.time().hour());
-        A.Minute = static_cast<std::int16_t>(moment.time().minute());
-        A.Second = static_cast<std::int16_t>(moment.time().second());
-        A.Moment = moment;
+        setMomentAfter(A, now, S.MinutesAfter);
     } else {
         // A time of day that no clock shows names no moment: never carried into another day.
         if (!timeOfDayInRange(S))
@@ -73,7 +112,7 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
             QDate date = today;
             if (w == kWeekdaySameDay || w == t) {
                 if (timePassedToday(S, now))
-                    return std::nullopt;
+                    return passed();
             } else if (w < t) {
                 date = today.addDays(7 - (t - w));
             } else {
@@ -92,7 +131,7 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
             if (D < 0)
                 return std::nullopt;
             if (D == 0 && timePassedToday(S, now))
-                return std::nullopt;
+                return passed();
             A.Day = S.Day;
             A.Month = S.Month;
             A.Year = S.Year;

@@ -23,7 +23,20 @@ bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminatio
 // The Automatic Termination that start-up activates from the start-up settings at `now`, or nothing
 // when its moment has passed, or its settings name no moment: a time of day outside 00:00:00-23:59:59
 // (never carried into another day), or a time after start-up outside 1-999 minutes.
+//
+// A time of day that has passed today (on the day the date or the weekday names) activates nothing,
+// and sets *passedToday; with `lateStartMinutes`, it activates instead for that many minutes after
+// `now`, so that a start after the moment is not left alone (a policy's late start).
 std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminationSettingsRecord& S,
-                                                         const QDateTime& now);
+                                                         const QDateTime& now,
+                                                         std::optional<int> lateStartMinutes = std::nullopt,
+                                                         bool* passedToday = nullptr);
+
+// The minutes after a start at which a start-up activation whose time of day has passed today ends
+// the session, or nothing when it does not: a policy that sets stlatm (0: never), or, where it says
+// nothing of it, a policy that fixes the start-up's time (kDefaultLateStartMinutes). The user's own
+// start-up settings never activate late.
+std::optional<int> lateStartMinutes(const SettingsLoadReport& load,
+                                    const StartupTerminationSettingsRecord& S);
 
 } // namespace haltbox

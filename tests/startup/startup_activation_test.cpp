@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -130,6 +131,60 @@ TEST(StartupActivationCarrying, KeepsTheDateAsStoredAfterCarryingItForTheTest)
     EXPECT_TRUE(startupActivation(dateMode(31, 4, 2026, 10, 0, 1), mayFirst));
     EXPECT_FALSE(startupActivation(dateMode(31, 4, 2026, 9, 59, 59), mayFirst));
     EXPECT_FALSE(startupActivation(dateMode(31, 4, 2026, 23, 0, 0), mayFirst.addDays(1)));
+}
+
+// A start after today's time of day has passed: nothing for the user's own settings (which is said),
+// the session ended some minutes after the start where a policy asks for it.
+TEST(StartupActivationLate, APassedTimeOfDayActivatesOnlyALateStart)
+{
+    const QDateTime evening(QDate(2026, 5, 1), QTime(17, 45, 10));
+    const StartupTerminationSettingsRecord lab = dateMode(1, 5, 2026, 17, 30, 0);
+    bool passed = false;
+    EXPECT_FALSE(startupActivation(lab, evening, std::nullopt, &passed));
+    EXPECT_TRUE(passed);
+    const auto late = startupActivation(lab, evening, 10, &passed);
+    ASSERT_TRUE(late);
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(late->Moment, QDateTime(QDate(2026, 5, 1), QTime(17, 55, 10)));
+    EXPECT_EQ(std::tuple(late->Hour, late->Minute, late->Second), std::tuple(17, 55, 10));
+    // Before the moment, or on another day, the moment is the stored one, and nothing has passed.
+    const auto onTime = startupActivation(lab, QDateTime(QDate(2026, 5, 1), QTime(17, 0)), 10, &passed);
+    ASSERT_TRUE(onTime);
+    EXPECT_FALSE(passed);
+    EXPECT_EQ(std::tuple(onTime->Hour, onTime->Minute), std::tuple(17, 30));
+    EXPECT_FALSE(startupActivation(lab, evening.addDays(1), 10, &passed));
+    EXPECT_FALSE(passed);
+}
+
+TEST(StartupActivationLate, OnlyAPolicyAsksForALateStart)
+{
+    struct LateCase
+    {
+        const char* what;
+        QStringList fixed;
+        std::int16_t stored;
+        std::optional<int> minutes;
+    };
+    const LateCase cases[] = {
+        {"the user's own settings", {}, 0, std::nullopt},
+        {"a policy of the time of day",
+         {QStringLiteral("stthou"), QStringLiteral("sttmin")},
+         0,
+         kDefaultLateStartMinutes},
+        {"a policy's own minutes", {QStringLiteral("stthou"), QStringLiteral("stlatm")}, 3, 3},
+        {"a policy that never ends a late start",
+         {QStringLiteral("stthou"), QStringLiteral("stlatm")},
+         0,
+         std::nullopt},
+    };
+    for (const LateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsLoadReport load;
+        load.fixed = c.fixed;
+        StartupTerminationSettingsRecord S = dateMode(1, 5, 2026, 17, 30, 0);
+        S.LateStartMinutes = c.stored;
+        EXPECT_EQ(lateStartMinutes(load, S), c.minutes);
+    }
 }
 
 TEST(StartupActivationCopy, TakesTheStartupSettingsAndNeverDoubleClickTermination)

@@ -4,6 +4,8 @@
 #include "engine/program_state.h"
 #include "platform/autostart.h"
 #include "platform/clock.h"
+#include "platform/desktop_id.h"
+#include "platform/notifications.h"
 #include "platform/prompts.h"
 #include "platform/termination_signals.h"
 #include "startup/command_line.h"
@@ -97,8 +99,12 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     program.termination = std::make_unique<AutomaticTermination>(state, services);
     // Only the start-up record as the user stored it may end the session: never defaults that stand
     // in for a store that is unreadable, missing or incomplete.
+    bool passedToday = false;
     if (switches.activateAtStartup && startupRecordStored(load, state.StartupTerminationSettings)) {
-        if (auto active = startupActivation(state.StartupTerminationSettings, services.clock.now()))
+        // A policy's moment that has passed still ends a later session, some minutes after its start.
+        const std::optional<int> late = lateStartMinutes(load, state.StartupTerminationSettings);
+        if (auto active =
+                startupActivation(state.StartupTerminationSettings, services.clock.now(), late, &passedToday))
             program.termination->prepareStartupActivation(*active);
     }
     program.form = std::make_unique<Form1>(state, services, *program.termination, sideWindows, tray);
@@ -119,6 +125,17 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     }
     if (program.termination->startupActivationPrepared())
         form->btnActivate_Click();
+    else if (passedToday && services.notifications != nullptr) {
+        // The user's own start-up moment has passed today: said, so that the session is not
+        // believed to be managed.
+        Notice notice;
+        notice.summary = QStringLiteral("HaltBox");
+        notice.body = QCoreApplication::translate(
+            "haltbox::Startup", "Today's moment for Automatic Termination at start-up has "
+                                "already passed, so Automatic Termination was not activated.");
+        notice.iconName = desktopEntryId();
+        services.notifications->show(notice);
+    }
     // Each system file that is not used is said once, the same way.
     for (const QString& notice : services.reg.systemLayer().notices) {
         QMetaObject::invokeMethod(
