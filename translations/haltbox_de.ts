@@ -89,6 +89,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>not a moment: %1 (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)</source>
         <translation>kein Zeitpunkt: %1 (HH:MM[:SS], JJJJ-MM-TT HH:MM[:SS] oder +MINUTEN)</translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 stands alone on its line</source>
+        <translation>%1 steht allein in seiner Zeile</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DbusSessionExit</name>

@@ -89,6 +89,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>not a moment: %1 (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)</source>
         <translation>pas un moment : %1 (HH:MM[:SS], AAAA-MM-JJ HH:MM[:SS] ou +MINUTES)</translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 stands alone on its line</source>
+        <translation>%1 doit être seul sur sa ligne</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DbusSessionExit</name>
