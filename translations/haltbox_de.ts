@@ -947,6 +947,18 @@ exportiert und importiert sie.
         <source>HaltBox did not answer in time; nothing was done.</source>
         <translation>HaltBox hat nicht rechtzeitig geantwortet; es wurde nichts ausgeführt.</translation>
     </message>
+    <message>
+        <source>The session bus cannot be reached, so no HaltBox of this session can be asked; nothing was done.</source>
+        <translation>Der Sitzungsbus ist nicht erreichbar, daher kann kein HaltBox dieser Sitzung gefragt werden; es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot be started here: no display is named (neither DISPLAY nor WAYLAND_DISPLAY is set); nothing was done.</source>
+        <translation>HaltBox kann hier nicht gestartet werden: keine Anzeige ist genannt (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
+        <translation>HaltBox kann hier nicht gestartet werden: die Anzeige lässt sich nicht öffnen (%1); es wurde nichts ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsDialog</name>

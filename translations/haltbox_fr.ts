@@ -946,6 +946,18 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <source>HaltBox did not answer in time; nothing was done.</source>
         <translation>HaltBox n&apos;a pas répondu à temps&#xa0;; rien n&apos;a été fait.</translation>
     </message>
+    <message>
+        <source>The session bus cannot be reached, so no HaltBox of this session can be asked; nothing was done.</source>
+        <translation>Le bus de session est injoignable, aucun HaltBox de cette session ne peut donc être interrogé&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot be started here: no display is named (neither DISPLAY nor WAYLAND_DISPLAY is set); nothing was done.</source>
+        <translation>HaltBox ne peut pas être lancé ici&#xa0;: aucun affichage n&apos;est indiqué (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
+        <translation>HaltBox ne peut pas être lancé ici&#xa0;: l&apos;affichage ne peut pas être ouvert (%1)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsDialog</name>
