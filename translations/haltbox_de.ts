@@ -226,6 +226,10 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>An error was encountered while HaltBox was attempting to load the help file.</source>
         <translation>Beim Laden der Hilfedatei ist in HaltBox ein Fehler aufgetreten.</translation>
     </message>
+    <message>
+        <source>Your administrator does not allow Automatic Termination to be deactivated.</source>
+        <translation>Ihr Administrator erlaubt nicht, die automatische Beendigung zu deaktivieren.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::ExitWindows</name>

@@ -226,6 +226,10 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>An error was encountered while HaltBox was attempting to load the help file.</source>
         <translation>Une erreur s&apos;est produite pendant que HaltBox chargeait le fichier d&apos;aide.</translation>
     </message>
+    <message>
+        <source>Your administrator does not allow Automatic Termination to be deactivated.</source>
+        <translation>Votre administrateur ne permet pas de désactiver l&apos;arrêt automatique.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::ExitWindows</name>

@@ -2,6 +2,7 @@
 
 #include "engine/automatic_termination.h"
 #include "engine/countdown.h"
+#include "engine/display_texts.h"
 #include "engine/program_state.h"
 #include "engine/termination_sequence.h"
 #include "platform/clock.h"
@@ -206,8 +207,10 @@ CommandReply SessionCommands::cancel(const QString& password)
     const ActiveTerminationRecord& active = m_termination.ActiveTermination();
     if (!active.Deactivation)
         return {CommandAnswer::DeactivationForbidden,
-                QCoreApplication::translate("haltbox::SessionCommands",
-                                            "You cannot deactivate Automatic Termination.")};
+                active.DeactivationSetByPolicy
+                    ? deactivationText(active)
+                    : QCoreApplication::translate("haltbox::SessionCommands",
+                                                  "You cannot deactivate Automatic Termination.")};
     if (!deactivationPasswordAccepted(active.PasswordProtect, password)) {
         if (password.isEmpty())
             return {CommandAnswer::PasswordRequired,

@@ -354,12 +354,28 @@ TEST_F(SessionCommandsTest, CancelIsRefusedWhenDeactivationIsForbidden)
     state.TerminationSettings.Deactivation = false;
     state.TerminationSettings.PasswordProtect = {true, u"secret"_s, false, QString(), QString()};
     startProgram();
-    ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
-    const Ran cancelled = run({u"--cancel"_s});
-    EXPECT_EQ(cancelled.exitCode, cmdexit::kDeactivationForbidden);
-    EXPECT_EQ(cancelled.err, u"haltbox: You cannot deactivate Automatic Termination.\n"_s);
-    EXPECT_EQ(passwords.asked, 0);
-    EXPECT_TRUE(termination.isActivated());
+    // Forbidden by the user's own settings, then by the administrator's policy, which is named.
+    const struct
+    {
+        const char* policy;
+        const char* refusal;
+    } cases[] = {
+        {nullptr, "haltbox: You cannot deactivate Automatic Termination.\n"},
+        {"adeaca", "haltbox: Your administrator does not allow Automatic Termination to be deactivated.\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        SystemLayer layer;
+        if (c.policy != nullptr)
+            layer.policies = {clsReg::textValue(QString::fromUtf8(c.policy), u"0"_s)};
+        reg.setSystemLayer(layer);
+        ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
+        const Ran cancelled = run({u"--cancel"_s});
+        EXPECT_EQ(cancelled.exitCode, cmdexit::kDeactivationForbidden);
+        EXPECT_EQ(cancelled.err, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(passwords.asked, 0);
+        EXPECT_TRUE(termination.isActivated());
+        termination.deactivate();
+    }
 }
 
 TEST_F(SessionCommandsTest, ThePasswordIsAskedOnTheTerminalAndCheckedByTheProgram)
