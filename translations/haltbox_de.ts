@@ -89,6 +89,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>not a moment: %1 (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)</source>
         <translation>kein Zeitpunkt: %1 (HH:MM[:SS], JJJJ-MM-TT HH:MM[:SS] oder +MINUTEN)</translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 stands alone on its line</source>
+        <translation>%1 steht allein in seiner Zeile</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DbusSessionExit</name>
@@ -217,6 +225,10 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>An error was encountered while HaltBox was attempting to load the help file.</source>
         <translation>Beim Laden der Hilfedatei ist in HaltBox ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Your administrator does not allow Automatic Termination to be deactivated.</source>
+        <translation>Ihr Administrator erlaubt nicht, die automatische Beendigung zu deaktivieren.</translation>
     </message>
 </context>
 <context>
@@ -946,6 +958,18 @@ exportiert und importiert sie.
     <message>
         <source>HaltBox did not answer in time; nothing was done.</source>
         <translation>HaltBox hat nicht rechtzeitig geantwortet; es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, so no HaltBox of this session can be asked; nothing was done.</source>
+        <translation>Der Sitzungsbus ist nicht erreichbar, daher kann kein HaltBox dieser Sitzung gefragt werden; es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot be started here: no display is named (neither DISPLAY nor WAYLAND_DISPLAY is set); nothing was done.</source>
+        <translation>HaltBox kann hier nicht gestartet werden: keine Anzeige ist genannt (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
+        <translation>HaltBox kann hier nicht gestartet werden: die Anzeige lässt sich nicht öffnen (%1); es wurde nichts ausgeführt.</translation>
     </message>
 </context>
 <context>

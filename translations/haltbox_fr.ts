@@ -89,6 +89,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>not a moment: %1 (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)</source>
         <translation>pas un moment : %1 (HH:MM[:SS], AAAA-MM-JJ HH:MM[:SS] ou +MINUTES)</translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 stands alone on its line</source>
+        <translation>%1 doit être seul sur sa ligne</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DbusSessionExit</name>
@@ -217,6 +225,10 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>An error was encountered while HaltBox was attempting to load the help file.</source>
         <translation>Une erreur s&apos;est produite pendant que HaltBox chargeait le fichier d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Your administrator does not allow Automatic Termination to be deactivated.</source>
+        <translation>Votre administrateur ne permet pas de désactiver l&apos;arrêt automatique.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +957,18 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>HaltBox did not answer in time; nothing was done.</source>
         <translation>HaltBox n&apos;a pas répondu à temps&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>The session bus cannot be reached, so no HaltBox of this session can be asked; nothing was done.</source>
+        <translation>Le bus de session est injoignable, aucun HaltBox de cette session ne peut donc être interrogé&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot be started here: no display is named (neither DISPLAY nor WAYLAND_DISPLAY is set); nothing was done.</source>
+        <translation>HaltBox ne peut pas être lancé ici&#xa0;: aucun affichage n&apos;est indiqué (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
+        <translation>HaltBox ne peut pas être lancé ici&#xa0;: l&apos;affichage ne peut pas être ouvert (%1)&#xa0;; rien n&apos;a été fait.</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,14 @@ bool AutomaticTermination::isTerminating() const
 void AutomaticTermination::prepareStartupActivation(const ActiveTerminationRecord& active)
 {
     m_active = active;
+    m_active.DeactivationSetByPolicy =
+        deactivationSetByPolicy(SettingsRecordKind::StartupTerminationSettings);
     m_startupPrepared = true;
+}
+
+bool AutomaticTermination::deactivationSetByPolicy(SettingsRecordKind record) const
+{
+    return !m_active.Deactivation && fixedByPolicy(m_services.reg, record, SettingsGroup::Deactivation);
 }
 
 ActivationCheck AutomaticTermination::activate()
@@ -86,6 +93,7 @@ ActivationCheck AutomaticTermination::activate()
         return ActivationCheck::Accepted;
     }
     m_active = activeTerminationFrom(m_state.TerminationSettings);
+    m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
     const ActivationCheck check = checkActivationMoment(m_active, m_services.clock.now());
     if (check == ActivationCheck::Accepted)
         activateNow();
@@ -101,6 +109,7 @@ ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& ac
         return check;
     m_startupPrepared = false;
     m_active = active;
+    m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
     activateNow();
     return check;
 }

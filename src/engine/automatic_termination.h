@@ -89,6 +89,9 @@ Q_SIGNALS:
 private:
     void activateNow();
     void runTerminationSequence();
+    // Whether the record in force may not be deactivated because a policy fixes the deactivation
+    // value of the settings it comes from.
+    bool deactivationSetByPolicy(SettingsRecordKind record) const;
 
     ProgramState& m_state;
     Services& m_services;

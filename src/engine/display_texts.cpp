@@ -56,6 +56,10 @@ QString whoText(const ActiveTerminationRecord& active)
 
 QString deactivationText(const ActiveTerminationRecord& active)
 {
+    if (!active.Deactivation && active.DeactivationSetByPolicy)
+        return translated(
+            QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
+                              "Your administrator does not allow Automatic Termination to be deactivated."));
     if (!active.Deactivation)
         return translated(
             QT_TRANSLATE_NOOP("haltbox::DisplayTexts", "You cannot deactivate Automatic Termination."));

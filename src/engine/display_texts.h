@@ -14,8 +14,10 @@ namespace haltbox {
 // weekday names included, follow the locale's formats and names.
 
 // Main window, activated view.
-QString whoText(const ActiveTerminationRecord& active);          // lblWho
-QString deactivationText(const ActiveTerminationRecord& active); // lblDeac
+QString whoText(const ActiveTerminationRecord& active); // lblWho
+// lblDeac; also the refusal of a deactivation that is not allowed, which names the administrator
+// where a policy forbids it.
+QString deactivationText(const ActiveTerminationRecord& active);
 QString terminationText(const ActiveTerminationRecord& active,
                         const QLocale& locale = QLocale()); // lblTermination
 

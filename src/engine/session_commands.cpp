@@ -2,6 +2,7 @@
 
 #include "engine/automatic_termination.h"
 #include "engine/countdown.h"
+#include "engine/display_texts.h"
 #include "engine/program_state.h"
 #include "engine/termination_sequence.h"
 #include "platform/clock.h"
@@ -50,6 +51,28 @@ QString noAnswerText(const QString& reason)
     return reason.isEmpty() ? QCoreApplication::translate("haltbox::SessionCommands",
                                                           "HaltBox did not answer in time; nothing was done.")
                             : reason;
+}
+
+// A process without the session bus (one of cron, or of root) cannot ask any program of the session:
+// that is no answer, never "not activated".
+QString noBusText()
+{
+    return QCoreApplication::translate(
+        "haltbox::SessionCommands",
+        "The session bus cannot be reached, so no HaltBox of this session can be asked; nothing was done.");
+}
+
+// Why no program is started where it would find no display.
+QString noDisplayText(const DisplayReach& display)
+{
+    if (display.unreachable.isEmpty())
+        return QCoreApplication::translate("haltbox::SessionCommands",
+                                           "HaltBox cannot be started here: no display is named (neither "
+                                           "DISPLAY nor WAYLAND_DISPLAY is set); nothing was done.");
+    return QCoreApplication::translate(
+               "haltbox::SessionCommands",
+               "HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.")
+        .arg(display.unreachable.join(QStringLiteral(", ")));
 }
 
 QString notActivatedText()
@@ -186,8 +209,10 @@ CommandReply SessionCommands::cancel(const QString& password)
     const ActiveTerminationRecord& active = m_termination.ActiveTermination();
     if (!active.Deactivation)
         return {CommandAnswer::DeactivationForbidden,
-                QCoreApplication::translate("haltbox::SessionCommands",
-                                            "You cannot deactivate Automatic Termination.")};
+                active.DeactivationSetByPolicy
+                    ? deactivationText(active)
+                    : QCoreApplication::translate("haltbox::SessionCommands",
+                                                  "You cannot deactivate Automatic Termination.")};
     if (!deactivationPasswordAccepted(active.PasswordProtect, password)) {
         if (password.isEmpty())
             return {CommandAnswer::PasswordRequired,
@@ -221,6 +246,10 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                       ProgramStarter& starter, const clsReg& reg, const Clock& clock, std::FILE* out,
                       std::FILE* errors)
 {
+    if (command.kind != SessionCommand::Kind::None && !client.busReachable()) {
+        refuse(errors, noBusText());
+        return cmdexit::kNoAnswer;
+    }
     switch (command.kind) {
     case SessionCommand::Kind::None:
         break;
@@ -288,6 +317,11 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
             if (check != ActivationCheck::Accepted) {
                 refuse(errors, activationRefusalText(check));
                 return cmdexit::kMomentPassed;
+            }
+            // A program without a display would end at once: none is started, and nobody waits for it.
+            if (const DisplayReach display = starter.displayReach(); !display.reachable) {
+                refuse(errors, noDisplayText(display));
+                return cmdexit::kNoAnswer;
             }
             if (!starter.start() || !client.waitForProgram(kStartWait)) {
                 refuse(errors, QCoreApplication::translate("haltbox::SessionCommands",

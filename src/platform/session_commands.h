@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <optional>
@@ -54,6 +55,9 @@ class SessionCommandClient
 {
 public:
     virtual ~SessionCommandClient() = default;
+    // Whether this process reaches the session bus at all (a process of cron, or of another user
+    // such as root, may have none): without it no program of the session can be asked.
+    virtual bool busReachable() = 0;
     // Whether a program holds the session.
     virtual bool programRunning() = 0;
     // Waits until a program holds the session, at most `wait`.
@@ -79,11 +83,23 @@ public:
 // other's window. The program removes it from its environment at once.
 inline constexpr char kCommandStartVariable[] = "HALTBOX_COMMAND_START";
 
+// Whether a program started now would reach a display, which its window system needs.
+struct DisplayReach
+{
+    bool reachable = true;
+    // The displays named in the environment that could not be opened, as "DISPLAY=:5"; empty when
+    // none is named.
+    QStringList unreachable;
+};
+
 // Starts the program, hidden in the tray and without splash ("/m /ns"), apart from this process.
 class ProgramStarter
 {
 public:
     virtual ~ProgramStarter() = default;
+    // Asked before start(): a program without a display would end at once (and not in a way that
+    // says why), so none is started then. Answers within a second or two.
+    virtual DisplayReach displayReach() = 0;
     virtual bool start() = 0;
 };
 

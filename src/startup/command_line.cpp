@@ -110,6 +110,16 @@ bool isCommandOption(const QString& arg)
            arg == u"--cancel" || arg == u"--status";
 }
 
+// Prints where the Help command looks for the help file; stands alone on its line.
+const QString kHelpFileOption = QStringLiteral("--help-file");
+
+// The "--" options that the program knows: the commands, and the ones that answer and end. Qt's own
+// options (-platform, -display...) are written with one "-".
+bool isKnownOption(const QString& arg)
+{
+    return isCommandOption(arg) || arg == u"--help" || arg == u"--version" || arg == kHelpFileOption;
+}
+
 } // namespace
 
 std::optional<WhenSpec> parseWhen(const QStringList& words)
@@ -188,13 +198,22 @@ std::optional<std::int32_t> commandTypeFromName(const QString& name)
 SessionCommand parseSessionCommand(const QStringList& arguments)
 {
     SessionCommand command;
-    if (std::none_of(arguments.begin(), arguments.end(), isCommandOption))
-        return command;
     auto refuse = [&command](const QString& why) {
         command.kind = SessionCommand::Kind::None;
         command.usageError = why;
         return command;
     };
+    // A mistyped option is refused before anything starts: it is never taken for a line of "/"
+    // switches, which would start the program.
+    for (const QString& arg : arguments) {
+        if (arg.startsWith(u"--") && !isKnownOption(arg))
+            return refuse(QCoreApplication::translate("haltbox::CommandLine", "unknown option %1").arg(arg));
+    }
+    if (arguments.contains(kHelpFileOption) && arguments.size() > 1)
+        return refuse(QCoreApplication::translate("haltbox::CommandLine", "%1 stands alone on its line")
+                          .arg(kHelpFileOption));
+    if (std::none_of(arguments.begin(), arguments.end(), isCommandOption))
+        return command;
     bool typeGiven = false;
     QStringList words;
     for (const QString& arg : arguments) {

@@ -72,7 +72,9 @@ struct SessionCommand
     QString usageError; // set when the line asks for a command but is malformed
 };
 // The command of the arguments behind the program's path. Kind::None, without usageError, when no
-// argument is one of the command options (the line is then one of "/" switches).
+// argument is one of the command options (the line is then one of "/" switches, or --help-file
+// alone). A "--" option other than the commands, --force, --help, --version and --help-file is a
+// usage error wherever it stands.
 SessionCommand parseSessionCommand(const QStringList& arguments);
 
 } // namespace haltbox

@@ -153,6 +153,9 @@ struct ActiveTerminationRecord : TerminationOptions
     // reads at that moment; inside the hour that repeats in autumn that reading names two moments,
     // and only this one is meant.
     std::optional<QDateTime> Moment;
+    // Deactivation is not allowed because the administrator's policy fixes it (adeaca, sdeaca), as
+    // the activation found it; the user is told so.
+    bool DeactivationSetByPolicy = false;
 };
 
 // Takes the termination options over from the settings an Automatic Termination is activated from:

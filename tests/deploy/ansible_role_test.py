@@ -39,6 +39,8 @@ RUN_TIMEOUT = 120
 SETTINGS_KEY = "Software\\Morvane\\HaltBox"
 POLICIES_KEY = "Software\\Policies\\Morvane\\HaltBox"
 FOLDER_SEPARATOR = "\u0017"
+# The refusal of --cancel where the policy forbids deactivation.
+FORBIDDEN_BY_POLICY = "haltbox: Your administrator does not allow Automatic Termination to be deactivated.\n"
 
 # What lab.yml writes, spelled out: the registry editor's 8-bit header, the mark of a file that
 # Ansible manages, one key, the values in the order of their names, UTF-8, LF line ends.
@@ -527,9 +529,9 @@ class AnsibleRole(RoleRuns):
         self.assertGreaterEqual(left, int((moment - after).total_seconds()))
         self.assertLessEqual(left, int((moment - before).total_seconds()) + 1)
 
-        # Deactivation is forbidden, and no other moment takes the policy's place.
-        self.assert_command(session.haltbox("--cancel"), 6, "",
-                            "haltbox: You cannot deactivate Automatic Termination.\n")
+        # Deactivation is forbidden by the administrator, who is named, and no other moment takes
+        # the policy's place.
+        self.assert_command(session.haltbox("--cancel"), 6, "", FORBIDDEN_BY_POLICY)
         self.assert_command(session.haltbox("--logoff", "+5"), 4, "",
                             "haltbox: Automatic Termination is already activated.\n")
         status = session.haltbox("--status")
@@ -552,7 +554,7 @@ class AnsibleRole(RoleRuns):
             runs = list(pool.map(lambda _: session.haltbox("--cancel"), range(CROWD)))
         answers = collections.Counter((r.returncode, r.stdout, r.stderr) for r in runs)
         self.assertEqual(answers, {
-            (6, "", "haltbox: You cannot deactivate Automatic Termination.\n"): CROWD})
+            (6, "", FORBIDDEN_BY_POLICY): CROWD})
 
     def test_a_policy_of_the_type_refuses_every_activation_from_the_command_line(self):
         self.assert_ran(self.type_fixed)
@@ -696,7 +698,8 @@ class RoleChecks(RoleRuns):
         run = session.haltbox("--logoff", "+5")
         self.assertEqual(run.returncode, 0, run.stderr + session.log())
         self.assert_command(session.haltbox("--cancel"), 6, "",
-                            "haltbox: You cannot deactivate Automatic Termination.\n")
+                            "haltbox: Your administrator does not allow Automatic Termination to be "
+                            "deactivated.\n")
 
 
 class RoleRemoval(RoleRuns):

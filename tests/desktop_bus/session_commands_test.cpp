@@ -9,6 +9,7 @@
 #include "engine/session_commands.h"
 #include "platform/linux/dbus_command_client.h"
 #include "platform/linux/dbus_session_instance.h"
+#include "platform/linux/display_reach.h"
 #include "private_bus.h"
 #include "startup/registry.h"
 #include "support/memory_registry.h"
@@ -17,6 +18,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,7 @@ public:
         : m_start(std::move(start)), m_context(context)
     {
     }
+    DisplayReach displayReach() override { return display; }
     bool start() override
     {
         ++starts;
@@ -88,6 +91,7 @@ public:
         return true;
     }
     std::atomic<int> starts{0};
+    DisplayReach display;
 
 private:
     std::function<void()> m_start;
@@ -354,12 +358,28 @@ TEST_F(SessionCommandsTest, CancelIsRefusedWhenDeactivationIsForbidden)
     state.TerminationSettings.Deactivation = false;
     state.TerminationSettings.PasswordProtect = {true, u"secret"_s, false, QString(), QString()};
     startProgram();
-    ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
-    const Ran cancelled = run({u"--cancel"_s});
-    EXPECT_EQ(cancelled.exitCode, cmdexit::kDeactivationForbidden);
-    EXPECT_EQ(cancelled.err, u"haltbox: You cannot deactivate Automatic Termination.\n"_s);
-    EXPECT_EQ(passwords.asked, 0);
-    EXPECT_TRUE(termination.isActivated());
+    // Forbidden by the user's own settings, then by the administrator's policy, which is named.
+    const struct
+    {
+        const char* policy;
+        const char* refusal;
+    } cases[] = {
+        {nullptr, "haltbox: You cannot deactivate Automatic Termination.\n"},
+        {"adeaca", "haltbox: Your administrator does not allow Automatic Termination to be deactivated.\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        SystemLayer layer;
+        if (c.policy != nullptr)
+            layer.policies = {clsReg::textValue(QString::fromUtf8(c.policy), u"0"_s)};
+        reg.setSystemLayer(layer);
+        ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
+        const Ran cancelled = run({u"--cancel"_s});
+        EXPECT_EQ(cancelled.exitCode, cmdexit::kDeactivationForbidden);
+        EXPECT_EQ(cancelled.err, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(passwords.asked, 0);
+        EXPECT_TRUE(termination.isActivated());
+        termination.deactivate();
+    }
 }
 
 TEST_F(SessionCommandsTest, ThePasswordIsAskedOnTheTerminalAndCheckedByTheProgram)
@@ -471,6 +491,63 @@ TEST_F(SessionCommandsTest, ACallTakenUpAfterTheCommandGaveUpIsNotCarriedOut)
     EXPECT_TRUE(termination.isActivated());
 }
 
+// Without the session bus (a process of cron, or root's) nobody can be asked: that is no answer,
+// never "not activated", and no program is started for an activation.
+TEST_F(SessionCommandsTest, WithoutASessionBusEveryCommandIsNoAnswer)
+{
+    InProcessStarter starter([this] { startProgram(); }, &context);
+    const QString name = u"no-bus"_s;
+    connectionNames.append(name);
+    DbusCommandClient client(
+        QDBusConnection::connectToBus(u"unix:path=%1/no-bus"_s.arg(test::processTempDir()), name),
+        ::getuid());
+    for (const QStringList& args :
+         {QStringList{u"--status"_s}, QStringList{u"--cancel"_s}, QStringList{u"--reboot"_s, u"+30"_s}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const int exitCode =
+            runSessionCommand(parseSessionCommand(args), client, passwords, starter, reg, clock, out, err);
+        EXPECT_EQ(exitCode, cmdexit::kNoAnswer);
+        EXPECT_EQ(readAll(out), QString());
+        EXPECT_EQ(readAll(err),
+                  u"haltbox: The session bus cannot be reached, so no HaltBox of this session can "
+                  u"be asked; nothing was done.\n"_s);
+    }
+    EXPECT_EQ(starter.starts, 0);
+}
+
+// Where a program started now would find no display it ends at once: none is started, and the
+// command says why at once instead of waiting for it.
+TEST_F(SessionCommandsTest, AnActivationStartsNoProgramWhereNoDisplayIsReached)
+{
+    InProcessStarter starter([this] { startProgram(); }, &context);
+    const struct
+    {
+        QStringList unreachable;
+        const char* refusal;
+    } cases[] = {
+        {{},
+         "haltbox: HaltBox cannot be started here: no display is named (neither DISPLAY nor WAYLAND_DISPLAY "
+         "is set); nothing was done.\n"},
+        {{u"WAYLAND_DISPLAY=wayland-9"_s, u"DISPLAY=:99"_s},
+         "haltbox: HaltBox cannot be started here: the display cannot be opened (WAYLAND_DISPLAY=wayland-9, "
+         "DISPLAY=:99); nothing was done.\n"},
+    };
+    for (const auto& c : cases) {
+        starter.display = {false, c.unreachable};
+        const Ran ran = run({u"--logoff"_s, u"+30"_s}, &starter);
+        EXPECT_EQ(ran.exitCode, cmdexit::kNoAnswer);
+        EXPECT_EQ(ran.err, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(ran.out, QString());
+    }
+    EXPECT_EQ(starter.starts, 0);
+    EXPECT_EQ(program, nullptr);
+    // A running program needs no display of the command's.
+    startProgram();
+    EXPECT_EQ(run({u"--logoff"_s, u"+30"_s}, &starter).exitCode, cmdexit::kOk);
+}
+
 TEST_F(SessionCommandsTest, WithoutAProgramStatusAndCancelSayNotActivated)
 {
     const Ran status = run({u"--status"_s});
@@ -530,4 +607,90 @@ TEST_F(SessionCommandsTest, TheRealProgramIsStartedHiddenAndActivated)
             return !bus.control().interface()->isServiceRegistered(DbusSessionInstance::kBusName).value();
         },
         30s));
+}
+
+// The real program as a script meets it, each case a line with its environment: a mistyped option
+// is a usage error before anything starts, with a display or none; an activation that would have to
+// start a program where no display is reached says so at once; without a session bus a command is
+// no answer. Each prints one line on standard error, nothing on standard output, and no program
+// takes the session.
+TEST_F(SessionCommandsTest, TheRealProgramRefusesWhatItCannotDoWithOneLine)
+{
+    const QString programFile = qEnvironmentVariable("HALTBOX_TEST_BINARY_DIR") + u"/haltbox"_s;
+    ASSERT_TRUE(QFileInfo(programFile).isExecutable()) << programFile.toStdString();
+    // A display number where nothing listens.
+    int number = 43000 + ::getpid() % 1000;
+    for (;; ++number) {
+        QProcessEnvironment display;
+        display.insert(u"DISPLAY"_s, u":%1"_s.arg(number));
+        if (!displayReach(display).reachable)
+            break;
+    }
+    const QString gone = u":%1"_s.arg(number);
+    const QString noBus = u"unix:path=%1/no-bus"_s.arg(test::processTempDir());
+    const QString noBusLine =
+        u"haltbox: The session bus cannot be reached, so no HaltBox of this session can be "
+        u"asked; nothing was done.\n"_s;
+    const struct
+    {
+        QStringList args;
+        QList<std::pair<QString, QString>> environment; // an empty value removes the variable
+        int exitCode;
+        QString err;
+    } cases[] = {
+        {{u"--logof"_s, u"+5"_s},
+         {},
+         cmdexit::kUsage,
+         u"haltbox: unknown option --logof (see haltbox --help)\n"_s},
+        {{u"--stauts"_s},
+         {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}},
+         cmdexit::kUsage,
+         u"haltbox: unknown option --stauts (see haltbox --help)\n"_s},
+        {{u"--platform"_s, u"offscreen"_s},
+         {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}},
+         cmdexit::kUsage,
+         u"haltbox: unknown option --platform (see haltbox --help)\n"_s},
+        {{u"--shutdown"_s, u"+5"_s},
+         {},
+         cmdexit::kNoAnswer,
+         u"haltbox: HaltBox cannot be started here: no display is named (neither DISPLAY nor WAYLAND_DISPLAY "
+         u"is "
+         u"set); nothing was done.\n"_s},
+        {{u"--shutdown"_s, u"+5"_s},
+         {{u"DISPLAY"_s, gone}},
+         cmdexit::kNoAnswer,
+         u"haltbox: HaltBox cannot be started here: the display cannot be opened (DISPLAY=%1); nothing was done.\n"_s
+             .arg(gone)},
+        {{u"--status"_s}, {{u"DBUS_SESSION_BUS_ADDRESS"_s, QString()}}, cmdexit::kNoAnswer, noBusLine},
+        {{u"--cancel"_s}, {{u"DBUS_SESSION_BUS_ADDRESS"_s, noBus}}, cmdexit::kNoAnswer, noBusLine},
+        {{u"--logoff"_s, u"+5"_s}, {{u"DBUS_SESSION_BUS_ADDRESS"_s, noBus}}, cmdexit::kNoAnswer, noBusLine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, bus.address());
+        for (const auto& [name, value] : c.environment) {
+            if (value.isEmpty())
+                environment.remove(name);
+            else
+                environment.insert(name, value);
+        }
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(programFile, c.args);
+        ASSERT_TRUE(process.waitForStarted());
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "the command did not end";
+            continue;
+        }
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.exitCode);
+        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), c.err);
+        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardOutput()), QString());
+        EXPECT_FALSE(bus.control().interface()->isServiceRegistered(DbusSessionInstance::kBusName).value());
+    }
 }

@@ -192,6 +192,9 @@ def damaged_store(build):
             except subprocess.TimeoutExpired:
                 c.check(False, f"{name} while the notice waits ends the program")
             c.check(desk.logind_calls() == [], f"{name} run: still no session exit")
+    return c.summary()
+
+
 def single_instance(build):
     c = Checks()
     with Desktop(build) as desk:
@@ -228,6 +231,9 @@ def single_instance(build):
         for proc in (other, first):
             proc.terminate()
             c.check(proc.wait(timeout=10) == 0, "ends in order at a termination signal")
+    return c.summary()
+
+
 def desktop_entry_value(build, key):
     """A value of the desktop entry that the build installs, or None."""
     share = os.path.join(build, "share")

@@ -104,6 +104,9 @@ TEST(MainWindowTexts, Deactivation)
               QStringLiteral("You can deactivate Automatic Termination with a valid password."));
     a.Deactivation = false;
     EXPECT_EQ(deactivationText(a), QStringLiteral("You cannot deactivate Automatic Termination."));
+    a.DeactivationSetByPolicy = true;
+    EXPECT_EQ(deactivationText(a),
+              QStringLiteral("Your administrator does not allow Automatic Termination to be deactivated."));
 }
 
 TEST(MainWindowTexts, DateCarriesAndTimeWrapsIntoTheDay)

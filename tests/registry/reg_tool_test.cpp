@@ -1,6 +1,7 @@
 // haltbox-reg, run in-process and as the built program.
 #include "haltbox-reg/reg_tool.h"
 #include "registry_test_support.h"
+#include "startup/registry.h"
 #include "startup/system_layer.h"
 
 #include <QDir>
@@ -44,13 +45,16 @@ protected:
 
     QString file(const QString& name) const { return dir.path() + u'/' + name; }
 
+    // The system's settings that an in-process run compares its writes with.
+    SystemLayer system;
+
     ToolRun run(const QStringList& args, QString input = QString())
     {
         ToolRun r;
         QTextStream out(&r.out);
         QTextStream err(&r.err);
         QTextStream in(&input);
-        r.code = runRegTool(args, store, out, err, in);
+        r.code = runRegTool(args, store, out, err, in, &system);
         out.flush();
         err.flush();
         return r;
@@ -327,6 +331,61 @@ TEST_F(RegTool, QueryAndExportReadTheSystemKeys)
     EXPECT_EQ(dumpStore(store), before);
     qputenv("XDG_CONFIG_DIRS", saved);
     qputenv("HALTBOX_TEST_POLICY_DIR", savedPolicyDir);
+}
+
+// A value written to the settings key while the administrator's policy holds it is written, and named
+// in one line each (exit code 0): the program never reads it. A machine default, another key, or a
+// deletion says nothing.
+TEST_F(RegTool, AddAndImportNameTheValuesThatAPolicyHolds)
+{
+    system = {{clsReg::textValue(QStringLiteral("anamen"), QStringLiteral("Lab 3"))},
+              {clsReg::textValue(QStringLiteral("attype"), QStringLiteral("0")),
+               clsReg::textValue(QStringLiteral("adeaca"), QStringLiteral("0"))},
+              {}};
+    const auto line = [](const char* name) {
+        return QStringLiteral("haltbox-reg: %1 is set by your administrator's policy; the value written here "
+                              "has no effect while the policy holds\n")
+            .arg(QLatin1StringView(name));
+    };
+    const QString key = QStringLiteral("HKCU\\Software\\Morvane\\HaltBox");
+    const struct
+    {
+        QStringList args;
+        QString err;
+    } adds[] = {
+        {{QStringLiteral("add"), QStringLiteral("hkcu\\software\\morvane\\haltbox"), QStringLiteral("/v"),
+          QStringLiteral("ATTYPE"), QStringLiteral("/d"), QStringLiteral("2")},
+         line("ATTYPE")},
+        {{QStringLiteral("add"), key, QStringLiteral("/v"), QStringLiteral("anamen"), QStringLiteral("/d"),
+          QStringLiteral("Me")},
+         QString()},
+        {{QStringLiteral("add"), key + QStringLiteral("\\Sub"), QStringLiteral("/v"),
+          QStringLiteral("attype"), QStringLiteral("/d"), QStringLiteral("2")},
+         QString()},
+        {{QStringLiteral("delete"), key, QStringLiteral("/v"), QStringLiteral("attype"),
+          QStringLiteral("/f")},
+         QString()},
+    };
+    for (const auto& c : adds) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.out, QStringLiteral("The operation completed successfully.\n"));
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_EQ(store.queryValue(kKey + QStringLiteral("\\Sub"), QStringLiteral("attype"))->data, "2");
+
+    writeFile(file(QStringLiteral("lab.reg")), "REGEDIT4\n"
+                                               "[HKEY_CURRENT_USER\\Software\\Morvane\\HaltBox]\n"
+                                               "\"adeaca\"=\"1\"\n"
+                                               "\"atthou\"=\"18\"\n"
+                                               "\"attype\"=\"2\"\n"
+                                               "[HKEY_CURRENT_USER\\Software\\Morvane\\HaltBox\\Drives]\n"
+                                               "\"adeaca\"=\"1\"\n");
+    const ToolRun imported = run({QStringLiteral("import"), file(QStringLiteral("lab.reg"))});
+    EXPECT_EQ(imported.code, 0);
+    EXPECT_EQ(imported.err, line("adeaca") + line("attype"));
+    EXPECT_EQ(store.queryValue(kKey, QStringLiteral("attype"))->data, "2");
 }
 
 TEST_F(RegTool, ExportDeleteImportGivesBackEveryValue)

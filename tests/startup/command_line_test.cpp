@@ -133,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Lines of "/" switches, or none, are no command.
         CommandCase{"Empty", {}, Kind::None, false},
         CommandCase{"Switches", {QStringLiteral("/ata"), QStringLiteral("/m")}, Kind::None, false},
-        CommandCase{"UnknownDashWordAlone", {QStringLiteral("--frobnicate")}, Kind::None, false},
+        // Qt's own options take one "-"; --help-file alone is answered by the program itself.
+        CommandCase{"QtOption", {QStringLiteral("-platform"), QStringLiteral("offscreen")}, Kind::None, false},
+        CommandCase{"HelpFileAlone", {QStringLiteral("--help-file")}, Kind::None, false},
         // Each form of the moment.
         CommandCase{"TimeToday", {QStringLiteral("--shutdown"), QStringLiteral("18:30")}, Kind::Activate, false,
                     kTypeShutdown, false, Form::TimeToday, {}, QTime(18, 30)},
@@ -191,6 +193,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"CommandWithUnknownOption", {QStringLiteral("--status"), QStringLiteral("--verbose")}, Kind::None,
                     true},
         CommandCase{"TypesAreLowerCase", {QStringLiteral("--SHUTDOWN"), QStringLiteral("+5"), QStringLiteral("--status")},
-                    Kind::None, true}),
+                    Kind::None, true},
+        // An option that the program does not know is a usage error wherever it stands, never a line
+        // that starts the program.
+        CommandCase{"UnknownOptionAlone", {QStringLiteral("--frobnicate")}, Kind::None, true},
+        CommandCase{"MistypedType", {QStringLiteral("--logof"), QStringLiteral("+5")}, Kind::None, true},
+        CommandCase{"MistypedStatus", {QStringLiteral("--stauts")}, Kind::None, true},
+        CommandCase{"UnknownOptionWithSwitches", {QStringLiteral("/m"), QStringLiteral("--ns")}, Kind::None, true},
+        CommandCase{"QtOptionWithTwoDashes", {QStringLiteral("--platform"), QStringLiteral("offscreen")}, Kind::None,
+                    true},
+        CommandCase{"OptionWithValue", {QStringLiteral("--shutdown=+5")}, Kind::None, true},
+        CommandCase{"DashesAlone", {QStringLiteral("--")}, Kind::None, true},
+        CommandCase{"HelpFileWithSwitch", {QStringLiteral("--help-file"), QStringLiteral("/m")}, Kind::None, true}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on

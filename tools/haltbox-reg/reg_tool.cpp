@@ -4,6 +4,8 @@
 #include "platform/registry_path.h"
 #include "platform/utf8_text.h"
 #include "startup/reg_file.h"
+#include "startup/registry.h"
+#include "startup/settings.h"
 #include "startup/settings_schema.h"
 #include "startup/system_layer.h"
 
@@ -332,8 +334,9 @@ std::optional<Failure> storeFailure(RegResult rc)
 class Tool
 {
 public:
-    Tool(RegistryBackend& backend, QTextStream& out, QTextStream& in)
-        : m_backend(backend), m_out(out), m_in(in)
+    Tool(RegistryBackend& backend, QTextStream& out, QTextStream& err, QTextStream& in,
+         const SystemLayer* system)
+        : m_backend(backend), m_out(out), m_err(err), m_in(in), m_system(system)
     {
     }
 
@@ -498,7 +501,35 @@ private:
         if (auto failure = storeFailure(m_backend.setValue(path, value)))
             return failure;
         m_out << kDoneText << u'\n';
+        tellSetByPolicy({{RegChange::Kind::SetValue, path, value}});
         return std::nullopt;
+    }
+
+    // One line for each value written to the settings key that the administrator's policy holds,
+    // and which the program therefore never reads from the user's store.
+    void tellSetByPolicy(const std::vector<RegChange>& written)
+    {
+        std::optional<clsReg> reg;
+        QStringList told;
+        for (const RegChange& change : written) {
+            if (change.kind != RegChange::Kind::SetValue ||
+                change.keyPath.compare(kSettingsPath, Qt::CaseInsensitive) != 0 ||
+                told.contains(change.value.name, Qt::CaseInsensitive))
+                continue;
+            if (!reg) {
+                reg.emplace(m_backend);
+                reg->setSystemLayer(m_system != nullptr ? *m_system : readSystemLayer());
+            }
+            if (!fixedByPolicy(*reg, change.value.name))
+                continue;
+            told.append(change.value.name);
+            m_out.flush();
+            m_err << QStringLiteral(
+                         "haltbox-reg: %1 is set by your administrator's policy; the value written "
+                         "here has no effect while the policy holds\n")
+                         .arg(valueLabel(change.value.name));
+            m_err.flush();
+        }
     }
 
     bool confirmed(const QString& question)
@@ -606,18 +637,21 @@ private:
         if (auto failure = storeFailure(m_backend.applyBatch(parsed.changes)))
             return failure;
         m_out << kDoneText << u'\n';
+        tellSetByPolicy(parsed.changes);
         return std::nullopt;
     }
 
     RegistryBackend& m_backend;
     QTextStream& m_out;
+    QTextStream& m_err;
     QTextStream& m_in;
+    const SystemLayer* m_system;
 };
 
 } // namespace
 
 int runRegTool(const QStringList& args, RegistryBackend& backend, QTextStream& out, QTextStream& err,
-               QTextStream& in)
+               QTextStream& in, const SystemLayer* system)
 {
     static const QStringList help = {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("/?"),
                                      QStringLiteral("-?")};
@@ -632,7 +666,7 @@ int runRegTool(const QStringList& args, RegistryBackend& backend, QTextStream& o
         Arguments parsed;
         failure = parseArguments(args, parsed);
         if (!failure)
-            failure = Tool(backend, out, in).run(parsed);
+            failure = Tool(backend, out, err, in, system).run(parsed);
     }
     out.flush();
     if (!failure)
@@ -646,7 +680,7 @@ int runRegTool(const QStringList& args, RegistryBackend& backend, QTextStream& o
 }
 
 int runRegTool(const QByteArrayList& rawArgs, RegistryBackend& backend, QTextStream& out, QTextStream& err,
-               QTextStream& in)
+               QTextStream& in, const SystemLayer* system)
 {
     QStringList args;
     for (qsizetype i = 0; i < rawArgs.size(); ++i) {
@@ -660,7 +694,7 @@ int runRegTool(const QByteArrayList& rawArgs, RegistryBackend& backend, QTextStr
             return kUsage;
         }
     }
-    return runRegTool(args, backend, out, err, in);
+    return runRegTool(args, backend, out, err, in, system);
 }
 
 } // namespace haltbox

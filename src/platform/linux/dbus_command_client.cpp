@@ -1,6 +1,7 @@
 #include "platform/linux/dbus_command_client.h"
 
 #include "platform/linux/dbus_session_instance.h"
+#include "platform/linux/display_reach.h"
 
 #include <QDBusError>
 #include <QDeadlineTimer>
@@ -54,6 +55,11 @@ DbusCommandClient::DbusCommandClient(QDBusConnection sessionBus, uid_t ownUid,
       m_timeoutMs(static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
           callTimeout.count(), 1, std::numeric_limits<int>::max())))
 {
+}
+
+bool DbusCommandClient::busReachable()
+{
+    return m_bus.isConnected();
 }
 
 bool DbusCommandClient::programRunning()
@@ -183,6 +189,11 @@ std::optional<QString> TerminalPasswordReader::read(const QString& prompt)
     QString password = QString::fromLocal8Bit(line);
     line.fill('\0');
     return password;
+}
+
+DisplayReach DetachedProgramStarter::displayReach()
+{
+    return haltbox::displayReach(QProcessEnvironment::systemEnvironment());
 }
 
 bool DetachedProgramStarter::start()

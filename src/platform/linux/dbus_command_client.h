@@ -20,6 +20,7 @@ public:
     DbusCommandClient(QDBusConnection sessionBus, uid_t ownUid,
                       std::chrono::milliseconds callTimeout = std::chrono::milliseconds(5000));
 
+    bool busReachable() override;
     bool programRunning() override;
     bool waitForProgram(std::chrono::milliseconds wait) override;
     bool programIsOwnUsers() override;
@@ -49,11 +50,13 @@ private:
 };
 
 // Starts `program` with "/m /ns" in a process of its own, its standard channels on /dev/null (so
-// that a script that reads the command's output does not wait for the program's end).
+// that a script that reads the command's output does not wait for the program's end). The display
+// is this process's own (see displayReach()).
 class DetachedProgramStarter final : public ProgramStarter
 {
 public:
     explicit DetachedProgramStarter(QString program) : m_program(std::move(program)) {}
+    DisplayReach displayReach() override;
     bool start() override;
 
 private:

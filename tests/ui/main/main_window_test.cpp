@@ -286,6 +286,46 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, PasswordRow,
                          ::testing::Values(RowCase{true, true}, RowCase{true, false}, RowCase{false, true},
                                            RowCase{false, false}));
 
+// Deactivation that the administrator's policy forbids names the administrator: the policy of the
+// settings the activation comes from (adeaca for the Automatic Termination Settings, sdeaca at
+// start-up). Forbidden by the user's own settings, it stays the plain refusal.
+TEST_F(MainWindow, DeactivationForbiddenByAPolicySaysSo)
+{
+    const QString plain = QStringLiteral("You cannot deactivate Automatic Termination.");
+    const QString administrator =
+        QStringLiteral("Your administrator does not allow Automatic Termination to be deactivated.");
+    const struct
+    {
+        const char* policy;
+        bool atStartup;
+        const QString& text;
+    } cases[] = {{nullptr, false, plain},
+                 {"adeaca", false, administrator},
+                 {"sdeaca", false, plain},
+                 {"sdeaca", true, administrator},
+                 {"adeaca", true, plain}};
+    state.TerminationSettings.Deactivation = false;
+    window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.policy != nullptr ? c.policy : "no policy") +
+                     (c.atStartup ? " at start-up" : ""));
+        SystemLayer layer;
+        if (c.policy != nullptr)
+            layer.policies = {clsReg::textValue(QString::fromUtf8(c.policy), QStringLiteral("0"))};
+        reg.setSystemLayer(layer);
+        if (c.atStartup) {
+            ActiveTerminationRecord startup = activeTerminationFrom(state.TerminationSettings);
+            startup.Deactivation = false;
+            termination().prepareStartupActivation(startup);
+        }
+        activate();
+        ASSERT_TRUE(state.bATActivated);
+        EXPECT_EQ(find<QLabel>("lblDeac")->text(), c.text);
+        EXPECT_FALSE(find<QPushButton>("btnActivate")->isEnabled());
+        termination().deactivate();
+    }
+}
+
 TEST_F(MainWindow, DeactivationWithoutPasswordIsImmediate)
 {
     Form1& w = window();
