@@ -353,10 +353,10 @@ class RoleRuns(unittest.TestCase):
     def assert_command(self, run, exit_code, out, err):
         self.assertEqual((run.returncode, run.stdout, run.stderr), (exit_code, out, err))
 
-    def session(self, stage):
+    def session(self, stage, hour=5):
         """A session of the test's own whose $XDG_CONFIG_DIRS is the staged etc/xdg, where it is
-        early morning: (the session, its time zone)."""
-        tz, zone = zone_with_local_hour(5)
+        early morning (or the hour given): (the session, its time zone)."""
+        tz, zone = zone_with_local_hour(hour)
         # A short folder name: the buses' socket paths must stay within 108 bytes.
         folder = tempfile.mkdtemp(prefix="session-", dir=self.tmp)
         # A folder of the user's own comes first in $XDG_CONFIG_DIRS (as KDE Plasma puts one there),
@@ -542,6 +542,26 @@ class AnsibleRole(RoleRuns):
         # changes nothing.
         user_entry = os.path.join(session.config_home, "autostart", "haltbox.desktop")
         self.assertEqual(autostart_command(user_entry)[1:], command[1:])
+
+    def test_a_login_after_the_policys_moment_is_still_logged_off(self):
+        # In the evening, after the lab's 17:30: the session ends ten minutes after the login, the
+        # warning first, instead of staying unmanaged.
+        self.assert_ran(self.lab)
+        session, zone = self.session("lab", hour=19)
+        command = autostart_command(self.path("lab", "autostart", "haltbox.desktop"))
+        before = datetime.datetime.now(zone)
+        session.wait_for_program(session.start(*command[1:]))
+        status = session.haltbox("--status")
+        after = datetime.datetime.now(zone)
+        self.assertEqual((status.returncode, status.stderr), (0, ""), session.log())
+        lines = status.stdout.splitlines()
+        self.assertEqual(lines[2:4], ["type=logoff", "forced=no"], status.stdout)
+        moment = datetime.datetime.fromisoformat(lines[1].split("=", 1)[1])
+        self.assertGreaterEqual(moment, before.replace(microsecond=0) + datetime.timedelta(minutes=10))
+        self.assertLessEqual(moment, after + datetime.timedelta(minutes=10))
+        self.assert_command(session.haltbox("--cancel"), 6, "",
+                            "haltbox: Your administrator does not allow Automatic Termination to be "
+                            "deactivated.\n")
 
     def test_a_refusal_is_the_one_line_on_standard_error_also_with_many_commands_at_once(self):
         # A refused command ends right after its answer. Many at once, so that a command process
