@@ -28,6 +28,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 import unittest
 from concurrent.futures import ThreadPoolExecutor
@@ -611,8 +612,8 @@ MISTAKE_LINES = [
     "haltbox_policies: approe: password protection is switched on, but the policy gives no "
     "password hash (approh)",
 ]
-# What "mkpasswd -m yescrypt" and password_hash('sha512') make.
-YESCRYPT_HASH = "$y$j9T$F5Jx5fExrKuPp53xLKQ..1$X3DX6M94c7o7/LS0iDpQSxm5dYxhRrYU5K8Y4H0ctgA"
+# What "mkpasswd -m yescrypt" and password_hash('sha512') make, both of the password "Lab 3 only".
+YESCRYPT_HASH = "$y$j9T$F5Jx5fExrKuPp53xLKQ..1$EIb/5X630qlmmwvy/oOQ2E6Drv5axNrxx5S09OOONj1"
 SHA512_HASH_OF = ("Lab 3 only", "labsalt1")
 
 
@@ -657,6 +658,41 @@ class RoleChecks(RoleRuns):
         self.assert_refused(self.twice, "names a setting twice")
         # Not even machine.reg, which is sound, nor the folders, nor the autostart entry.
         self.assertEqual(self.files_of("fresh"), {})
+
+    def test_the_policys_hashed_password_deactivates_on_a_terminal(self):
+        self.assert_ran(self.hashed)
+        session, _ = self.session("hashed")
+        session.wait_for_program(session.start("/m", "/ns"))
+        self.assertEqual(session.haltbox("--logoff", "+30").returncode, 0, session.log())
+
+        def cancel(typed):
+            # The password is typed on a terminal of the test's own, never given on the line.
+            master, slave = os.openpty()
+            try:
+                run = subprocess.Popen([PROGRAM, "--cancel"], env=session._own_env(), stdin=slave,
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                # Typed once the command has switched the terminal's echo off (which also
+                # discards anything typed before).
+                wait_until(lambda: not termios.tcgetattr(slave)[3] & termios.ECHO or
+                           run.poll() is not None, COMMAND_TIMEOUT, "the password prompt")
+                os.write(master, (typed + "\n").encode())
+                out, err = run.communicate(timeout=COMMAND_TIMEOUT)
+                return run.returncode, err
+            finally:
+                os.close(master)
+                os.close(slave)
+
+        code, err = cancel("lab 3 only")
+        self.assertEqual(code, 7, err)
+        self.assertEqual(session.haltbox("--status").returncode, 0)
+        code, err = cancel("Lab 3 only")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(session.haltbox("--status").returncode, 3)
+        # Nothing a user can read holds the password in a form that gives it back.
+        for name in os.listdir(self.path("hashed", "Morvane", "HaltBox")):
+            data = self.read(self.path("hashed", "Morvane", "HaltBox", name)).decode("utf-8")
+            self.assertNotIn("Lab 3 only", data)
+            self.assertNotIn("approp", data)
 
     def test_a_policy_password_is_taken_as_a_hash_only(self):
         self.assert_ran(self.hashed)
