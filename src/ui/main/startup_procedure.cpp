@@ -1,6 +1,7 @@
 #include "ui/main/startup_procedure.h"
 
 #include "engine/automatic_termination.h"
+#include "engine/event_history.h"
 #include "engine/program_state.h"
 #include "platform/autostart.h"
 #include "platform/clock.h"
@@ -85,6 +86,9 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
         std::fflush(stderr);
     }
     static_cast<StoredSettings&>(state) = loadSettings(services.reg, services.clock, &load);
+    // In the history too, once the settings say whether it is kept.
+    for (const SystemProblem& problem : services.reg.systemLayer().problems)
+        recordEvent(services, state.StartupOptions, EventSeverity::Warning, systemProblemLine(problem));
     // The start-up entry follows the stored options: a save that was cut off between the entry and
     // the store leaves the entry a step behind, on the safe side, and this puts it right.
     if (services.autostart != nullptr && !load.unreadable()) {
