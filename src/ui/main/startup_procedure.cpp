@@ -5,6 +5,7 @@
 #include "engine/program_state.h"
 #include "platform/autostart.h"
 #include "platform/clock.h"
+#include "platform/notifications.h"
 #include "platform/prompts.h"
 #include "platform/termination_signals.h"
 #include "startup/command_line.h"
@@ -13,6 +14,7 @@
 #include "startup/settings_save.h"
 #include "startup/startup_activation.h"
 #include "startup/system_layer.h"
+#include "startup/system_settings_watch.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
@@ -37,7 +39,32 @@ void endOnRequest(Form1* form)
     QCoreApplication::exit(0);
 }
 
+// An administrator changed a system file while the program runs: said once per change, without
+// waiting for an answer. A desktop notification where there is one and it cannot take the place of
+// the warning's; a message otherwise.
+void tellSystemSettingsChanged(Form1* form, Services& services, const AutomaticTermination& termination)
+{
+    const QString text = systemSettingsChangedText();
+    if (services.notifications != nullptr && !termination.isActivated()) {
+        Notice notice;
+        notice.summary = QStringLiteral("HaltBox");
+        notice.body = text;
+        services.notifications->show(notice);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        form, [form, &prompts = services.prompts, text] { prompts.information(text, form); },
+        Qt::QueuedConnection);
+}
+
 } // namespace
+
+QString systemSettingsChangedText()
+{
+    return QCoreApplication::translate("haltbox::StartupProcedure",
+                                       "The administrator has changed HaltBox's system settings. The change "
+                                       "applies the next time you log in.");
+}
 
 RunningProgram::RunningProgram() = default;
 RunningProgram::RunningProgram(RunningProgram&&) noexcept = default;
@@ -112,6 +139,12 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     if (signals != nullptr)
         QObject::connect(signals, &TerminationSignals::terminationRequested, form,
                          [form] { endOnRequest(form); });
+    // The system files as read now stay in force for this run; a change is only told.
+    auto* watch = new SystemSettingsWatch(form);
+    QObject::connect(watch, &SystemSettingsWatch::changed, form,
+                     [form, &services, termination = program.termination.get()] {
+                         tellSystemSettingsChanged(form, services, *termination);
+                     });
 
     form->show();
     if (state.bStartHidden) {

@@ -347,8 +347,9 @@ TEST_F(StartupOnTheStore, AMalformedSystemFileIsSaidOnceAndOnlyItIsIgnored)
     EXPECT_TRUE(text.contains(folder + QStringLiteral("/policies.reg: line 4:"))) << text.toStdString();
 }
 
-// What the system files hold that is not used goes to the history as well.
-TEST_F(StartupOnTheStore, SystemFileProblemsAreRecorded)
+// What the system files hold that is not used goes to the history as well; a change of a system file
+// while the program runs is told once, and the settings in force stay.
+TEST_F(StartupOnTheStore, SystemFileProblemsAreRecordedAndAChangeIsTold)
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
     const QByteArray savedPolicyDir = qgetenv("HALTBOX_TEST_POLICY_DIR");
@@ -372,8 +373,16 @@ TEST_F(StartupOnTheStore, SystemFileProblemsAreRecorded)
                                          "number from 0 to 23, not \"25\"")
                               .arg(folder)});
     EXPECT_TRUE(notice().contains(QStringLiteral("stthou")));
+    prompts.shown.clear();
+
+    write(QStringLiteral("machine.reg"),
+          "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
+    EXPECT_TRUE(waitFor([&] { return !prompts.shown.isEmpty(); }));
     qputenv("XDG_CONFIG_DIRS", saved);
     qputenv("HALTBOX_TEST_POLICY_DIR", savedPolicyDir);
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown.first().text, systemSettingsChangedText());
+    EXPECT_NE(state.TerminationSettings.Name.Text, QStringLiteral("Lab 3"));
 }
 
 struct Unreadable
