@@ -1754,6 +1754,13 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::StartupProcedure</name>
+    <message>
+        <source>The administrator has changed HaltBox&apos;s system settings. The change applies the next time you log in.</source>
+        <translation>Der Administrator hat die Systemeinstellungen von HaltBox geändert. Die Änderung gilt ab Ihrer nächsten Anmeldung.</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SystemLayer</name>
     <message>
         <source>HaltBox could not use the system settings file %1: %2.

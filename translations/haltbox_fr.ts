@@ -1753,6 +1753,13 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::StartupProcedure</name>
+    <message>
+        <source>The administrator has changed HaltBox&apos;s system settings. The change applies the next time you log in.</source>
+        <translation>L&apos;administrateur a modifié les paramètres système de HaltBox. La modification s&apos;applique à votre prochaine connexion.</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SystemLayer</name>
     <message>
         <source>HaltBox could not use the system settings file %1: %2.

@@ -134,6 +134,7 @@ int main(int argc, char** argv)
     services.notifications = system.notifications.get();
     services.alarm = system.alarm.get();
     services.sleepWatch = system.sleepWatch.get();
+    services.eventLog = system.eventLog.get();
     haltbox::ProgramState state;
     haltbox::ProgramWindows sideWindows(state, services);
     haltbox::SystemTrayIcon tray;

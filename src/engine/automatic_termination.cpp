@@ -6,6 +6,7 @@
 #include "engine/termination_sequence.h"
 #include "engine/tick_schedule.h"
 #include "platform/clock.h"
+#include "platform/session_exit.h"
 #include "platform/timer_alarm.h"
 #include "startup/dates.h"
 
@@ -89,14 +90,16 @@ ActivationCheck AutomaticTermination::activate()
     if (m_startupPrepared) {
         // Start-up has filled and tested the record already: it is used as it is.
         m_startupPrepared = false;
-        activateNow();
+        activateNow(CommandOrigin::Startup);
         return ActivationCheck::Accepted;
     }
     m_active = activeTerminationFrom(m_state.TerminationSettings);
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
     const ActivationCheck check = checkActivationMoment(m_active, m_services.clock.now());
     if (check == ActivationCheck::Accepted)
-        activateNow();
+        activateNow(CommandOrigin::Window);
+    else
+        recordRefusal(RefusedCommand::MomentPassed, CommandOrigin::Window);
     return check;
 }
 
@@ -105,17 +108,20 @@ ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& ac
     if (m_ended || m_state.bATActivated)
         return ActivationCheck::Accepted;
     const ActivationCheck check = checkActivationMoment(active, m_services.clock.now());
-    if (check != ActivationCheck::Accepted)
+    if (check != ActivationCheck::Accepted) {
+        recordRefusal(RefusedCommand::MomentPassed, CommandOrigin::CommandLine);
         return check;
+    }
     m_startupPrepared = false;
     m_active = active;
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
-    activateNow();
+    activateNow(CommandOrigin::CommandLine);
     return check;
 }
 
-void AutomaticTermination::activateNow()
+void AutomaticTermination::activateNow(CommandOrigin origin)
 {
+    record(EventSeverity::Info, activatedLine(m_active, origin));
     m_state.bATActivated = true;
     Q_EMIT activatedChanged(true);
     m_previousTick.reset();
@@ -124,10 +130,11 @@ void AutomaticTermination::activateNow()
     tick();
 }
 
-void AutomaticTermination::deactivate()
+void AutomaticTermination::deactivate(CommandOrigin origin)
 {
     if (!m_state.bATActivated)
         return;
+    record(EventSeverity::Info, deactivatedLine(origin));
     m_schedule->stopTermination();
     m_state.bATActivated = false;
     Q_EMIT activatedChanged(false);
@@ -143,8 +150,10 @@ void AutomaticTermination::tick()
     m_previousTick = now;
     if (d.countdown)
         Q_EMIT countdownChanged(*d.countdown);
-    if (d.openWarning)
+    if (d.openWarning) {
+        record(EventSeverity::Info, warningLine(m_active));
         Q_EMIT warningDue();
+    }
     if (d.startSequence && !m_ended)
         runTerminationSequence();
 }
@@ -171,8 +180,21 @@ void AutomaticTermination::requestExit(std::int32_t flags)
     if (m_ended)
         return;
     m_state.bTerminating = true;
-    exitWindows(m_services.sessionExit, m_services.prompts, flags);
+    const SessionExitResult result = m_services.sessionExit.exitWindows(flags);
+    // In the history before a refusal waits for the user's answer.
+    record(result.accepted ? EventSeverity::Notice : EventSeverity::Warning, exitRequestLine(flags, result));
+    reportSessionExit(m_services.prompts, result);
     Q_EMIT exitRequested(flags);
+}
+
+void AutomaticTermination::recordRefusal(RefusedCommand refusal, CommandOrigin origin)
+{
+    record(EventSeverity::Notice, refusalLine(refusal, origin));
+}
+
+void AutomaticTermination::record(EventSeverity severity, const QString& line)
+{
+    recordEvent(m_services, m_state.StartupOptions, severity, line);
 }
 
 void AutomaticTermination::end()

@@ -2,6 +2,7 @@
 
 #include "engine/activation.h"
 #include "engine/countdown.h"
+#include "engine/event_history.h"
 #include "engine/termination_jobs.h"
 #include "startup/settings.h"
 
@@ -54,7 +55,11 @@ public:
     // Activates this record (a command-line activation), its moment checked first. A refusal keeps
     // the record in force unchanged. A prepared start-up activation is dropped when it is accepted.
     ActivationCheck activate(const ActiveTerminationRecord& active);
-    void deactivate();
+    // Deactivates, at a command from `origin`.
+    void deactivate(CommandOrigin origin = CommandOrigin::Window);
+    // A command refused by the window or the command line before it reached the engine, for the
+    // history.
+    void recordRefusal(RefusedCommand refusal, CommandOrigin origin);
 
     // One tick of tmrHaltBox: the countdown, the warning, and at the moment the sequence.
     void tick();
@@ -87,7 +92,8 @@ Q_SIGNALS:
     void exitRequested(std::int32_t flags);
 
 private:
-    void activateNow();
+    void activateNow(CommandOrigin origin);
+    void record(EventSeverity severity, const QString& line);
     void runTerminationSequence();
     // Whether the record in force may not be deactivated because a policy fixes the deactivation
     // value of the settings it comes from.

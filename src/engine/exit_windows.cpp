@@ -15,12 +15,17 @@ QString exitRefusedText(const QString& reason)
     return reason;
 }
 
-bool exitWindows(SessionExit& sessionExit, Prompts& prompts, std::int32_t flags)
+void reportSessionExit(Prompts& prompts, const SessionExitResult& result)
 {
-    const SessionExitResult result = sessionExit.exitWindows(flags);
     if (!result.accepted)
         prompts.information(exitRefusedText(result.reason), nullptr);
     QCoreApplication::processEvents();
+}
+
+bool exitWindows(SessionExit& sessionExit, Prompts& prompts, std::int32_t flags)
+{
+    const SessionExitResult result = sessionExit.exitWindows(flags);
+    reportSessionExit(prompts, result);
     return result.accepted;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/session_exit.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 namespace haltbox {
 
 class Prompts;
-class SessionExit;
 
 // Asks the session to end with the given exit flags. Every way the program ends the session
 // comes through here. A request that is refused is reported to the user with its reason, in a
@@ -15,6 +16,9 @@ class SessionExit;
 // program cannot end before the message is answered); an accepted one shows nothing. Pending window
 // events are processed once before returning. True when accepted.
 bool exitWindows(SessionExit& sessionExit, Prompts& prompts, std::int32_t flags);
+// What exitWindows() does once the request has been answered: a refusal reported, the pending
+// window events processed once.
+void reportSessionExit(Prompts& prompts, const SessionExitResult& result);
 
 // The message for a refused request.
 QString exitRefusedText(const QString& reason);

@@ -8,6 +8,7 @@ class Autostart;
 class Clock;
 class DesktopNotifications;
 class DriveService;
+class EventLog;
 class FolderBrowser;
 class Prompts;
 class clsReg;
@@ -44,6 +45,8 @@ struct Services
     // news of sleep (null: none).
     WallClockAlarm* alarm = nullptr;
     SleepWatch* sleepWatch = nullptr;
+    // The program's history in the system log (null: none).
+    EventLog* eventLog = nullptr;
 };
 
 } // namespace haltbox

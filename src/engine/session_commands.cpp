@@ -183,12 +183,16 @@ CommandReply SessionCommands::activate(const QString& typeName, bool forced, con
         return {
             CommandAnswer::InvalidRequest,
             QCoreApplication::translate("haltbox::SessionCommands", "not a type and a moment of HaltBox")};
-    if (m_termination.isActivated() || m_state.bTerminating || m_termination.hasEnded())
+    if (m_termination.isActivated() || m_state.bTerminating || m_termination.hasEnded()) {
+        m_termination.recordRefusal(RefusedCommand::AlreadyActivated, CommandOrigin::CommandLine);
         return {CommandAnswer::AlreadyActivated,
                 QCoreApplication::translate("haltbox::SessionCommands",
                                             "Automatic Termination is already activated.")};
-    if (activationFixedByPolicy(m_reg))
+    }
+    if (activationFixedByPolicy(m_reg)) {
+        m_termination.recordRefusal(RefusedCommand::FixedByPolicy, CommandOrigin::CommandLine);
         return {CommandAnswer::FixedByPolicy, fixedByPolicyText()};
+    }
     // The stored settings give everything but the type and the moment; they are not changed.
     const ActiveTerminationRecord active =
         commandActivation(m_state.TerminationSettings, *type, forced, *when, m_clock.now());
@@ -207,21 +211,25 @@ CommandReply SessionCommands::cancel(const QString& password)
                 QCoreApplication::translate("haltbox::SessionCommands",
                                             "HaltBox is ending the session already.")};
     const ActiveTerminationRecord& active = m_termination.ActiveTermination();
-    if (!active.Deactivation)
+    if (!active.Deactivation) {
+        m_termination.recordRefusal(RefusedCommand::DeactivationForbidden, CommandOrigin::CommandLine);
         return {CommandAnswer::DeactivationForbidden,
                 active.DeactivationSetByPolicy
                     ? deactivationText(active)
                     : QCoreApplication::translate("haltbox::SessionCommands",
                                                   "You cannot deactivate Automatic Termination.")};
+    }
     if (!deactivationPasswordAccepted(active.PasswordProtect, password)) {
+        // The first ask carries no password: the terminal asks for one, and nothing is refused yet.
         if (password.isEmpty())
             return {CommandAnswer::PasswordRequired,
                     QCoreApplication::translate(
                         "haltbox::SessionCommands",
                         "You can deactivate Automatic Termination with a valid password.")};
+        m_termination.recordRefusal(RefusedCommand::WrongPassword, CommandOrigin::CommandLine);
         return {CommandAnswer::WrongPassword, wrongPasswordText()};
     }
-    m_termination.deactivate();
+    m_termination.deactivate(CommandOrigin::CommandLine);
     if (m_notifications != nullptr)
         m_notifications->close();
     return {};

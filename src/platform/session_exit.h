@@ -5,14 +5,22 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 namespace haltbox {
 
 // What became of a request to end the session.
 struct SessionExitResult
 {
+    SessionExitResult() = default;
+    SessionExitResult(bool isAccepted, QString why = {}, QString by = {})
+        : accepted(isAccepted), reason(std::move(why)), route(std::move(by))
+    {
+    }
+
     bool accepted = false; // some route took the request
     QString reason;        // when refused: what could not be done and why, for the user
+    QString route;         // when accepted: the service that took it ("org.gnome.SessionManager")
 };
 
 // Starts logging off, shutting down or rebooting, plain or forced, and returns at once.

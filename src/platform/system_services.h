@@ -3,6 +3,7 @@
 #include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
+#include "platform/event_log.h"
 #include "platform/notifications.h"
 #include "platform/registry_backend.h"
 #include "platform/session_commands.h"
@@ -29,6 +30,7 @@ struct SystemServices
     std::unique_ptr<SessionInstance> instance;           // null where the system cannot tell
     std::unique_ptr<WallClockAlarm> alarm;
     std::unique_ptr<SleepWatch> sleepWatch; // null where the system tells nothing of sleep
+    std::unique_ptr<EventLog> eventLog;     // the program's history in the system log
 };
 
 // Builds every real service of this system for the program. Call it once, after the application

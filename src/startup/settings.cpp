@@ -247,6 +247,7 @@ const std::vector<Entry<StartupOptionsRecord>>& startupOptionsTable()
         {u"sustart", G::StartupOptions, E::OnIf1, u"0", field<R, &R::StartWithWindows>()},
         {u"suinter", G::StartupOptions, E::OffIf0, u"1", field<R, &R::StartInterface>()},
         {u"susuact", G::StartupOptions, E::OnIf1, u"0", field<R, &R::ActivateAtStartup>()},
+        {u"sulogd", G::History, E::OffIf0, u"1", field<R, &R::LogEvents>()},
     };
     return table;
 }

@@ -125,6 +125,7 @@ struct StartupOptionsRecord
     bool StartWithWindows = false;
     bool StartInterface = false;
     bool ActivateAtStartup = false;
+    bool LogEvents = true; // record what the program does in the system log
 };
 
 struct ConfirmOptionsRecord
@@ -246,6 +247,7 @@ enum class SettingsGroup {
     WarningMessage,
     StartupOptions,
     Confirmations,
+    History, // the program's history in the system log: no page edits it
 };
 
 // Whether a policy of the system layer fixes any value of that group of that record.

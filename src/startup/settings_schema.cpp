@@ -136,6 +136,7 @@ std::vector<ValueRule> buildSchema()
         switchRule(u"sustart", "start with the desktop session"),
         switchRule(u"suinter", "started with the session, show the main window (0: the tray icon only)"),
         switchRule(u"susuact", "started with the session, activate Automatic Termination"),
+        switchRule(u"sulogd", "record what HaltBox does in the system log"),
         // The settings of the activation at start-up.
         switchRule(u"sctdwn", "show the countdown while activated"),
         switchRule(u"sdeaca", "users may deactivate Automatic Termination"),

@@ -150,7 +150,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "attsec attypf attype awmsen "
                                      "awmsmi awmscu awmscm "
                                      // start-up options
-                                     "sustart suinter susuact "
+                                     "sustart suinter susuact sulogd "
                                      // start-up termination settings
                                      "sctdwn sdeaca sejcte sejctd sfolde sfoldl snamee snamen spproe spprom "
                                      "spproq spproa spprop stdusd "
@@ -170,7 +170,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
     EXPECT_EQ(report.result, regerr::Success);
     // ...in which every value is looked up once, in the fixed order.
     EXPECT_EQ(report.stored, expected);
-    EXPECT_EQ(expected.size(), 31 + 3 + 29 + 7);
+    EXPECT_EQ(expected.size(), 31 + 4 + 29 + 7);
 
     // The writers' tables are the same tables, in the same order.
     EXPECT_EQ(terminationSettingsValueNames() + startupOptionsValueNames() +
@@ -555,7 +555,7 @@ TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
         EXPECT_EQ(storeSettingValue(reg, o, name), regerr::Success) << name.toStdString();
     for (const QString& name : confirmOptionsValueNames())
         EXPECT_EQ(storeSettingValue(reg, c, name), regerr::Success) << name.toStdString();
-    EXPECT_EQ(store.valueNames().size(), 70);
+    EXPECT_EQ(store.valueNames().size(), 71);
 
     // The stored forms.
     EXPECT_EQ(store.text(qs("actdwn")), qs("0"));

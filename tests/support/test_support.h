@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/event_log.h"
 #include "platform/prompts.h"
 #include "platform/sleep_watch.h"
 #include "platform/wall_clock_alarm.h"
@@ -27,6 +28,14 @@ namespace haltbox::test {
 // The temporary folder that the test main made for this process; HALTBOX_REGISTRY and
 // XDG_CONFIG_HOME point into it.
 QString processTempDir();
+
+// The program's history as lines, in place of the system log.
+class FakeEventLog final : public EventLog
+{
+public:
+    void record(EventSeverity, const QString& line) override { lines.append(line); }
+    QStringList lines;
+};
 
 // A clock that tests set.
 class FakeClock final : public Clock

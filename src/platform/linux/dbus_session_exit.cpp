@@ -211,7 +211,7 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
         if (const ExitCall* desktop = presentDesktop(m_sessionBus, request->type->code, timeout)) {
             const QDBusError error = send(m_sessionBus, *desktop, timeout);
             if (!error.isValid())
-                return {true, {}};
+                return {true, {}, desktop->service};
             failures << failureText(desktop->route, error, m_callTimeout);
         }
     }
@@ -227,7 +227,7 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
     } else {
         const QDBusError error = send(m_systemBus, *logind, timeout);
         if (!error.isValid())
-            return {true, {}};
+            return {true, {}, logind->service};
         failures << failureText(Route::Logind, error, m_callTimeout);
     }
 

@@ -7,6 +7,7 @@
 #include "platform/linux/dbus_session_instance.h"
 #include "platform/linux/logind_sleep_watch.h"
 #include "platform/linux/sqlite_registry.h"
+#include "platform/linux/syslog_event_log.h"
 #include "platform/linux/timerfd_alarm.h"
 #include "platform/linux/udisks2_drives.h"
 #include "platform/linux/unix_signals.h"
@@ -32,6 +33,7 @@ SystemServices makeSystemServices()
     services.instance = std::make_unique<DbusSessionInstance>(QDBusConnection::sessionBus(), ::getuid());
     services.alarm = std::make_unique<TimerfdAlarm>();
     services.sleepWatch = std::make_unique<LogindSleepWatch>(QDBusConnection::systemBus());
+    services.eventLog = std::make_unique<SyslogEventLog>();
     return services;
 }
 

@@ -390,12 +390,13 @@ void Form1::btnActivate_Click()
     if (m_termination.isActivated()) {
         if (!deactivationPasswordAccepted(m_termination.ActiveTermination().PasswordProtect,
                                           m_txtPassword->text())) {
+            m_termination.recordRefusal(RefusedCommand::WrongPassword, CommandOrigin::Window);
             m_txtPassword->setFocus();
             m_txtPassword->selectAll();
             m_services.prompts.information(wrongPasswordText(), this);
             return;
         }
-        m_termination.deactivate();
+        m_termination.deactivate(CommandOrigin::Window);
         if (m_services.notifications != nullptr)
             m_services.notifications->close();
         return;

@@ -1,6 +1,7 @@
 #include "ui/main/startup_procedure.h"
 
 #include "engine/automatic_termination.h"
+#include "engine/event_history.h"
 #include "engine/program_state.h"
 #include "platform/autostart.h"
 #include "platform/clock.h"
@@ -14,6 +15,7 @@
 #include "startup/settings_save.h"
 #include "startup/startup_activation.h"
 #include "startup/system_layer.h"
+#include "startup/system_settings_watch.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
@@ -38,7 +40,32 @@ void endOnRequest(Form1* form)
     QCoreApplication::exit(0);
 }
 
+// An administrator changed a system file while the program runs: said once per change, without
+// waiting for an answer. A desktop notification where there is one and it cannot take the place of
+// the warning's; a message otherwise.
+void tellSystemSettingsChanged(Form1* form, Services& services, const AutomaticTermination& termination)
+{
+    const QString text = systemSettingsChangedText();
+    if (services.notifications != nullptr && !termination.isActivated()) {
+        Notice notice;
+        notice.summary = QStringLiteral("HaltBox");
+        notice.body = text;
+        services.notifications->show(notice);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        form, [form, &prompts = services.prompts, text] { prompts.information(text, form); },
+        Qt::QueuedConnection);
+}
+
 } // namespace
+
+QString systemSettingsChangedText()
+{
+    return QCoreApplication::translate("haltbox::StartupProcedure",
+                                       "The administrator has changed HaltBox's system settings. The change "
+                                       "applies the next time you log in.");
+}
 
 RunningProgram::RunningProgram() = default;
 RunningProgram::RunningProgram(RunningProgram&&) noexcept = default;
@@ -87,6 +114,9 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
         std::fflush(stderr);
     }
     static_cast<StoredSettings&>(state) = loadSettings(services.reg, services.clock, &load);
+    // In the history too, once the settings say whether it is kept.
+    for (const SystemProblem& problem : services.reg.systemLayer().problems)
+        recordEvent(services, state.StartupOptions, EventSeverity::Warning, systemProblemLine(problem));
     // The start-up entry follows the stored options: a save that was cut off between the entry and
     // the store leaves the entry a step behind, on the safe side, and this puts it right.
     if (services.autostart != nullptr && !load.unreadable()) {
@@ -114,6 +144,12 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     if (signals != nullptr)
         QObject::connect(signals, &TerminationSignals::terminationRequested, form,
                          [form] { endOnRequest(form); });
+    // The system files as read now stay in force for this run; a change is only told.
+    auto* watch = new SystemSettingsWatch(form);
+    QObject::connect(watch, &SystemSettingsWatch::changed, form,
+                     [form, &services, termination = program.termination.get()] {
+                         tellSystemSettingsChanged(form, services, *termination);
+                     });
 
     form->show();
     if (state.bStartHidden) {

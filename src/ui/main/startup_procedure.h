@@ -15,6 +15,9 @@ class TrayIcon;
 class Form1;
 class TerminationSignals;
 
+// What the running program says when an administrator has changed a system file.
+QString systemSettingsChangedText();
+
 // The text behind the program's path: the arguments joined by single blanks.
 QString argumentText(const QStringList& arguments);
 

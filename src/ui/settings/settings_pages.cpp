@@ -1372,6 +1372,7 @@ StartupPage::StartupPage(QGroupBox* frame)
 
 void StartupPage::load(const StartupOptionsRecord& r)
 {
+    m_logEvents = r.LogEvents;
     m_activate->setChecked(r.ActivateAtStartup);
     (r.StartInterface ? m_interface : m_icon)->setChecked(true);
     m_startup->setChecked(r.StartWithWindows);
@@ -1395,7 +1396,8 @@ void StartupPage::read(DialogInput& in) const
 
 StartupOptionsRecord StartupPage::value() const
 {
-    return {m_startup->isChecked(), m_interface->isChecked(), m_activate->isChecked()};
+    // The system log's switch has no control: it is written back as it was read.
+    return {m_startup->isChecked(), m_interface->isChecked(), m_activate->isChecked(), m_logEvents};
 }
 
 void StartupPage::startupClicked()

@@ -303,6 +303,7 @@ private:
     QRadioButton* m_interface;
     QRadioButton* m_icon;
     QCheckBox* m_activate;
+    bool m_logEvents = true; // as loaded
 };
 
 class ConfirmationPage final : public SettingsPage

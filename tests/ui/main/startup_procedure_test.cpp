@@ -347,6 +347,44 @@ TEST_F(StartupOnTheStore, AMalformedSystemFileIsSaidOnceAndOnlyItIsIgnored)
     EXPECT_TRUE(text.contains(folder + QStringLiteral("/policies.reg: line 4:"))) << text.toStdString();
 }
 
+// What the system files hold that is not used goes to the history as well; a change of a system file
+// while the program runs is told once, and the settings in force stay.
+TEST_F(StartupOnTheStore, SystemFileProblemsAreRecordedAndAChangeIsTold)
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    const QByteArray savedPolicyDir = qgetenv("HALTBOX_TEST_POLICY_DIR");
+    const QString folder = dir.path() + QStringLiteral("/xdg/Morvane/HaltBox");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + QStringLiteral("/xdg")));
+    qputenv("HALTBOX_TEST_POLICY_DIR", QFile::encodeName(folder));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write(QStringLiteral("policies.reg"),
+          "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"stthou\"=\"25\"\n");
+    FakeEventLog log;
+    storeServices.eventLog = &log;
+
+    startOnStore("/ns");
+    EXPECT_EQ(log.lines,
+              QStringList{QStringLiteral("policy problem: %1/policies.reg: stthou: it must be a whole "
+                                         "number from 0 to 23, not \"25\"")
+                              .arg(folder)});
+    EXPECT_TRUE(notice().contains(QStringLiteral("stthou")));
+    prompts.shown.clear();
+
+    write(QStringLiteral("machine.reg"),
+          "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
+    EXPECT_TRUE(waitFor([&] { return !prompts.shown.isEmpty(); }));
+    qputenv("XDG_CONFIG_DIRS", saved);
+    qputenv("HALTBOX_TEST_POLICY_DIR", savedPolicyDir);
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown.first().text, systemSettingsChangedText());
+    EXPECT_NE(state.TerminationSettings.Name.Text, QStringLiteral("Lab 3"));
+}
+
 struct Unreadable
 {
     const char* name;
