@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace haltbox {
 
@@ -9,6 +10,10 @@ namespace haltbox {
 // folder of $XDG_CONFIG_DIRS (by default /etc/xdg) that holds Morvane/HaltBox/<name>. Empty when no
 // folder holds it.
 QString systemSettingsFile(const QString& name);
+
+// The folders, in order, where systemSettingsFile() looks: Morvane/HaltBox in each absolute folder of
+// $XDG_CONFIG_DIRS (by default /etc/xdg).
+QStringList systemSettingsFolders();
 
 // Where the policy file is read from. Policies bind the user, so nothing the user controls may
 // move or change them: the file ("policies.reg") is read from the system's own folder alone

@@ -3,7 +3,6 @@
 #include "platform/system_settings_location.h"
 #include "startup/system_layer.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
@@ -31,14 +30,8 @@ QString machineFolder()
     const QString inUse = systemSettingsFile(kMachineSettingsFile);
     if (!inUse.isEmpty())
         return QFileInfo(inUse).absolutePath();
-    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    if (dirs.isEmpty())
-        dirs = QStringLiteral("/etc/xdg");
-    for (const QString& folder : dirs.split(u':', Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(folder))
-            return folder + QStringLiteral("/Morvane/HaltBox");
-    }
-    return {};
+    const QStringList folders = systemSettingsFolders();
+    return folders.isEmpty() ? QString() : folders.front();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
@@ -57,6 +59,27 @@ ScopedTimeZone::~ScopedTimeZone()
 {
     qputenv("TZ", m_previous);
     tzset();
+}
+
+StagedSystemFiles::StagedSystemFiles(const QString& base)
+    : m_folder(base + QStringLiteral("/xdg/Morvane/HaltBox")), m_configDirs(qgetenv("XDG_CONFIG_DIRS")),
+      m_policyDir(qgetenv("HALTBOX_TEST_POLICY_DIR"))
+{
+    QDir().mkpath(m_folder);
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(base + QStringLiteral("/xdg")));
+    qputenv("HALTBOX_TEST_POLICY_DIR", QFile::encodeName(m_folder));
+}
+
+StagedSystemFiles::~StagedSystemFiles()
+{
+    qputenv("XDG_CONFIG_DIRS", m_configDirs);
+    qputenv("HALTBOX_TEST_POLICY_DIR", m_policyDir);
+}
+
+bool StagedSystemFiles::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(m_folder + u'/' + name);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds deadline)

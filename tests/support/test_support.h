@@ -154,6 +154,28 @@ private:
     QByteArray m_previous;
 };
 
+// Points the system's settings files at `base`/xdg/Morvane/HaltBox while it lives: the machine's
+// defaults through $XDG_CONFIG_DIRS, the policies through the test build's own policy folder. Puts
+// both variables back when it goes.
+class StagedSystemFiles
+{
+public:
+    explicit StagedSystemFiles(const QString& base);
+    ~StagedSystemFiles();
+    StagedSystemFiles(const StagedSystemFiles&) = delete;
+    StagedSystemFiles& operator=(const StagedSystemFiles&) = delete;
+
+    // The folder that holds both files.
+    const QString& folder() const { return m_folder; }
+    // Writes the file `name` of that folder anew; false when it cannot be written.
+    bool write(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QString m_folder;
+    QByteArray m_configDirs;
+    QByteArray m_policyDir;
+};
+
 // A quit asked for outside the application's event loop makes every later nested event loop (a
 // modal dialog, a message box) return at once; the program relies on that when it ends. A test that
 // asked for one calls this so that the tests after it run normally.

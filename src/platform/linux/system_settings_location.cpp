@@ -22,17 +22,24 @@
 
 namespace haltbox {
 
-QString systemSettingsFile(const QString& name)
+QStringList systemSettingsFolders()
 {
     QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
     if (dirs.isEmpty())
         dirs = QStringLiteral("/etc/xdg");
-    const QStringList folders = dirs.split(u':', Qt::SkipEmptyParts);
-    for (const QString& folder : folders) {
+    QStringList folders;
+    for (const QString& folder : dirs.split(u':', Qt::SkipEmptyParts)) {
         // The base directory specification ignores relative paths.
-        if (!QDir::isAbsolutePath(folder))
-            continue;
-        const QString path = folder + QStringLiteral("/Morvane/HaltBox/") + name;
+        if (QDir::isAbsolutePath(folder))
+            folders.append(folder + QStringLiteral("/Morvane/HaltBox"));
+    }
+    return folders;
+}
+
+QString systemSettingsFile(const QString& name)
+{
+    for (const QString& folder : systemSettingsFolders()) {
+        const QString path = folder + u'/' + name;
         if (QFileInfo::exists(path))
             return path;
     }

@@ -17,9 +17,12 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace haltbox {
 
@@ -139,12 +142,17 @@ QString linkedFolderNotice(const QString& resolved)
         .arg(resolved);
 }
 
-QString listedSameFolder(const QStringList& folders, const QString& resolved, std::chrono::milliseconds bound)
+namespace {
+
+// The first entry of the list, with what a check of it found, that `wanted` takes: each entry is
+// checked in turn, every check together within the bound (one entry 300 ms at most). Entries that
+// are not absolute paths, or do not answer in time, are passed over.
+std::optional<std::pair<QString, FolderCheck>>
+firstListedFolder(const QStringList& folders, std::chrono::milliseconds bound,
+                  const std::function<bool(const QString&, const FolderCheck&)>& wanted)
 {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     for (const QString& folder : folders) {
-        if (folder == resolved)
-            return folder;
         if (!QDir::isAbsolutePath(folder))
             continue;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -152,10 +160,21 @@ QString listedSameFolder(const QStringList& folders, const QString& resolved, st
         if (left <= std::chrono::milliseconds(0))
             break;
         const FolderCheck check = checkFolder(folder, std::min(left, std::chrono::milliseconds(300)));
-        if (check.answered && check.isDirectory && check.resolved == resolved)
-            return folder;
+        if (check.answered && check.isDirectory && wanted(folder, check))
+            return std::pair{folder, check};
     }
-    return QString();
+    return std::nullopt;
+}
+
+} // namespace
+
+QString listedSameFolder(const QStringList& folders, const QString& resolved, std::chrono::milliseconds bound)
+{
+    if (folders.contains(resolved))
+        return resolved;
+    const auto same = firstListedFolder(
+        folders, bound, [&](const QString&, const FolderCheck& check) { return check.resolved == resolved; });
+    return same ? same->first : QString();
 }
 
 QString sameFolderRefusal(const QString& listed)
@@ -167,32 +186,24 @@ QString sameFolderRefusal(const QString& listed)
 
 QString listedFolderRefusal(const QStringList& folders, std::chrono::milliseconds bound)
 {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    for (const QString& folder : folders) {
-        if (!QDir::isAbsolutePath(folder))
-            continue;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left <= std::chrono::milliseconds(0))
-            break;
-        const FolderCheck check = checkFolder(folder, std::min(left, std::chrono::milliseconds(300)));
-        if (!check.answered || !check.isDirectory)
-            continue;
-        if (check.isFileSystemRoot)
-            return said(QT_TRANSLATE_NOOP(
-                            "haltbox::FolderListEditor",
-                            "The folder \"%1\" in the list is the root of the file system, which HaltBox "
-                            "never clears. Please remove it from the list."))
-                .arg(folder);
-        if (check.throughLink)
-            return said(QT_TRANSLATE_NOOP(
-                            "haltbox::FolderListEditor",
-                            "The folder \"%1\" in the list is reached through a symbolic link, and HaltBox "
-                            "never clears a folder through a link. Please remove it from the list and add "
-                            "the folder that the link leads to:\n\n%2"))
-                .arg(folder, check.resolved);
-    }
-    return QString();
+    const auto refused = firstListedFolder(folders, bound, [](const QString&, const FolderCheck& check) {
+        return check.isFileSystemRoot || check.throughLink;
+    });
+    if (!refused)
+        return QString();
+    const auto& [folder, check] = *refused;
+    if (check.isFileSystemRoot)
+        return said(QT_TRANSLATE_NOOP(
+                        "haltbox::FolderListEditor",
+                        "The folder \"%1\" in the list is the root of the file system, which HaltBox "
+                        "never clears. Please remove it from the list."))
+            .arg(folder);
+    return said(QT_TRANSLATE_NOOP(
+                    "haltbox::FolderListEditor",
+                    "The folder \"%1\" in the list is reached through a symbolic link, and HaltBox "
+                    "never clears a folder through a link. Please remove it from the list and add "
+                    "the folder that the link leads to:\n\n%2"))
+        .arg(folder, check.resolved);
 }
 
 FolderListEditor::FolderListEditor(DialogKind kind, Parts parts, Prompts& prompts, FolderBrowser* browser,

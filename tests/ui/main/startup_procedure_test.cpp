@@ -319,26 +319,16 @@ TEST_F(StartupOnTheStore, TheStoredRecordActivates)
 // passed over: the other system file and the user's store count, and the stored record activates.
 TEST_F(StartupOnTheStore, AMalformedSystemFileIsSaidOnceAndOnlyItIsIgnored)
 {
-    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
-    const QByteArray savedPolicyDir = qgetenv("HALTBOX_TEST_POLICY_DIR");
-    const QString folder = dir.path() + QStringLiteral("/xdg/Morvane/HaltBox");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + QStringLiteral("/xdg")));
-    qputenv("HALTBOX_TEST_POLICY_DIR", QFile::encodeName(folder));
-    const auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(folder + u'/' + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    };
-    write(QStringLiteral("policies.reg"), "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n"
-                                          "\"sttexa\"=\"0\"\n\"sttaft\"=\"1\n");
-    write(QStringLiteral("machine.reg"),
-          "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
+    const StagedSystemFiles files(dir.path());
+    const QString& folder = files.folder();
+    ASSERT_TRUE(files.write(QStringLiteral("policies.reg"),
+                            "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n"
+                            "\"sttexa\"=\"0\"\n\"sttaft\"=\"1\n"));
+    ASSERT_TRUE(files.write(QStringLiteral("machine.reg"),
+                            "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n"));
     storeStartupRecord();
 
     startOnStore("/ata /ns");
-    qputenv("XDG_CONFIG_DIRS", saved);
-    qputenv("HALTBOX_TEST_POLICY_DIR", savedPolicyDir);
     EXPECT_TRUE(state.bATActivated);
     EXPECT_EQ(program.termination->ActiveTermination().Hour, 23);
     EXPECT_EQ(state.TerminationSettings.Name.Text, QStringLiteral("Lab 3"));
@@ -351,19 +341,10 @@ TEST_F(StartupOnTheStore, AMalformedSystemFileIsSaidOnceAndOnlyItIsIgnored)
 // while the program runs is told once, and the settings in force stay.
 TEST_F(StartupOnTheStore, SystemFileProblemsAreRecordedAndAChangeIsTold)
 {
-    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
-    const QByteArray savedPolicyDir = qgetenv("HALTBOX_TEST_POLICY_DIR");
-    const QString folder = dir.path() + QStringLiteral("/xdg/Morvane/HaltBox");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + QStringLiteral("/xdg")));
-    qputenv("HALTBOX_TEST_POLICY_DIR", QFile::encodeName(folder));
-    const auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(folder + u'/' + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    };
-    write(QStringLiteral("policies.reg"),
-          "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"stthou\"=\"25\"\n");
+    const StagedSystemFiles files(dir.path());
+    const QString& folder = files.folder();
+    ASSERT_TRUE(files.write(QStringLiteral("policies.reg"),
+                            "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"stthou\"=\"25\"\n"));
     FakeEventLog log;
     storeServices.eventLog = &log;
 
@@ -375,11 +356,9 @@ TEST_F(StartupOnTheStore, SystemFileProblemsAreRecordedAndAChangeIsTold)
     EXPECT_TRUE(notice().contains(QStringLiteral("stthou")));
     prompts.shown.clear();
 
-    write(QStringLiteral("machine.reg"),
-          "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n");
+    ASSERT_TRUE(files.write(QStringLiteral("machine.reg"),
+                            "REGEDIT4\n[HKLM\\Software\\Morvane\\HaltBox]\n\"anamen\"=\"Lab 3\"\n"));
     EXPECT_TRUE(waitFor([&] { return !prompts.shown.isEmpty(); }));
-    qputenv("XDG_CONFIG_DIRS", saved);
-    qputenv("HALTBOX_TEST_POLICY_DIR", savedPolicyDir);
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown.first().text, systemSettingsChangedText());
     EXPECT_NE(state.TerminationSettings.Name.Text, QStringLiteral("Lab 3"));
