@@ -1,4 +1,5 @@
 #include "../main/ui_fakes.h"
+#include "dialog_controls.h"
 #include "engine/program_state.h"
 #include "startup/registry.h"
 #include "support/memory_registry.h"
@@ -279,7 +280,7 @@ TEST_P(DialogAccessibility, TheDateFieldsAreNamedApart)
     d->showPage(QStringLiteral("td"));
     std::vector<QLineEdit*> fields;
     for (const char* name : {"txtTDMonth", "txtTDDay", "txtTDYear"})
-        fields.push_back(d->date->get<QLineEdit>(name));
+        fields.push_back(control<QLineEdit>(*d, name));
     std::sort(fields.begin(), fields.end(), [&](QWidget* a, QWidget* b) {
         return placeIn(a, d.get()).left() < placeIn(b, d.get()).left();
     });
