@@ -278,30 +278,6 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
     return std::nullopt;
 }
 
-namespace {
-
-std::optional<Refusal> checkInput(DialogKind kind, const DialogInput& in, const QDateTime& now)
-{
-    for (CheckedPage page :
-         {CheckedPage::PasswordProtect, CheckedPage::Date, CheckedPage::Time, CheckedPage::WarningMessage}) {
-        if (auto r = pageRefusal(kind, page, in, now))
-            return r;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now)
-{
-    return checkInput(DialogKind::Settings, in, now);
-}
-
-std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now)
-{
-    return checkInput(DialogKind::Advanced, in, now);
-}
-
 int weekdayOfEntry(const QString& text)
 {
     if (trimBlanks(text).compare(QStringLiteral("on the same day"), Qt::CaseInsensitive) == 0)

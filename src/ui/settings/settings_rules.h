@@ -99,10 +99,6 @@ enum class CheckedPage { PasswordProtect, Date, Time, WarningMessage };
 std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const DialogInput& in,
                                    const QDateTime& now);
 
-// Every check of OK, in the order of the pages, before anything is written; the first refusal.
-std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now);
-std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now);
-
 // The weekday number of the weekday list's text: 1 Sunday ... 7 Saturday, 8 for "On the same day";
 // 0 for anything else.
 int weekdayOfEntry(const QString& text);
