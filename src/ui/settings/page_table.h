@@ -12,24 +12,6 @@
 
 namespace haltbox {
 
-// The pages of the two settings dialogs. Each dialog shows some of them, in the order of its list.
-enum class PageId {
-    Welcome,
-    StartupOptions, // Advanced Settings only
-    Countdown,
-    DoubleClickTermination, // Automatic Termination Settings only
-    Deactivation,
-    Eject,
-    Folders,
-    Name,
-    PasswordProtect,
-    Date,
-    Time,
-    TerminationType,
-    WarningMessage,
-    Confirmations, // Advanced Settings only
-};
-
 // One row of a settings dialog's page list: the page it brings into view (and that page's object
 // name), what it shows, the keys that showPage accepts for it, the key the start-up gate of the
 // Advanced Settings checks, the description shown while the pointer rests on it, and the values the

@@ -336,9 +336,13 @@ void SettingsDialog::showPage(const QString& sPage)
         key = QStringLiteral("atss");
         m_services.prompts.information(startupGateMessage(), this);
     }
+    showRow(pageRowForKey(m_kind, key));
+}
+
+void SettingsDialog::showRow(int row)
+{
     if (m_curFrame != nullptr)
         m_curFrame->setEnabled(false);
-    const int row = pageRowForKey(m_kind, key);
     SettingsPage* shown = m_pages[static_cast<size_t>(row)];
     const bool locked = fixedPage(row);
     shown->setEnabled(!locked);
@@ -479,7 +483,7 @@ void SettingsDialog::requestDrives()
 
 void SettingsDialog::refuse(const Refusal& refusal)
 {
-    showPage(refusal.page);
+    showRow(rowOfPage(m_kind, refusal.page));
     m_services.prompts.information(refusal.message, this);
 }
 

@@ -117,6 +117,8 @@ private:
     void fieldLeft(FieldEditor* field, NumberField which);
     bool startupActivation() const;
     void listRowChanged(int row);
+    // Brings the page of that row into view and selects its row, the start-up gate aside.
+    void showRow(int row);
     // Selects the row of the page shown, and only it.
     void followShownPage();
 

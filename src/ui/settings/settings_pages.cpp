@@ -704,7 +704,7 @@ std::optional<Refusal> FoldersPage::check(const DialogInput& in, const QDateTime
     const QString refusal = listedFolderRefusal(in.folders.List);
     if (refusal.isEmpty())
         return std::nullopt;
-    return Refusal{QStringLiteral("folders"), refusal};
+    return Refusal{PageId::Folders, refusal};
 }
 
 void FoldersPage::clicked()
