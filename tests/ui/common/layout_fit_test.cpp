@@ -370,6 +370,9 @@ TEST_P(WindowsFit, NoTextIsCutNorSmallerThanTheApplicationFont)
     // Each page in turn; the window keeps one size whichever page shows.
     const QSize size = window->size();
     auto* dialog = static_cast<SettingsDialog*>(window);
+    // The page list shows at least half of its rows whole, whatever the font.
+    QListWidget* list = dialog->pageList();
+    EXPECT_GE(2 * (list->viewport()->height() / list->sizeHintForRow(0)), list->count());
     for (const PageRow& row : pageRows(dialog->kind())) {
         showPageOf(*dialog, row);
         settle(window);

@@ -943,6 +943,75 @@ TEST_P(RoundTrip, SavingWithNoChangeKeepsEveryValue)
 }
 INSTANTIATE_TEST_SUITE_P(Dialogs, RoundTrip, ::testing::ValuesIn(kRoundTrips));
 
+// ---- Plain switches ------------------------------------------------------------------------------
+
+namespace {
+
+struct PlainSwitchCase
+{
+    DialogKind kind;
+    const char* box;
+    const char* stored; // the stored name of its value
+};
+
+[[maybe_unused]] void PrintTo(const PlainSwitchCase& c, std::ostream* os)
+{
+    *os << c.box;
+}
+
+const PlainSwitchCase kPlainSwitches[] = {
+    {DialogKind::Settings, "chkCountdown", "actdwn"},
+    {DialogKind::Settings, "chkDCT", "adcten"},
+    {DialogKind::Advanced, "chkCDActivationAT", "conATA"},
+    {DialogKind::Advanced, "chkCDQuit", "conQ"},
+    {DialogKind::Advanced, "chkCDHN", "conHN"},
+    {DialogKind::Advanced, "chkCDFHN", "conFHN"},
+    {DialogKind::Advanced, "chkCDATS", "conATSC"},
+    {DialogKind::Advanced, "chkCDAdvancedS", "conASC"},
+    {DialogKind::Advanced, "chkCDDCT", "conDCT"},
+};
+
+class PlainSwitches : public SettingsDialogs, public ::testing::WithParamInterface<PlainSwitchCase>
+{
+protected:
+    // OK of the case's dialog, with its switch clicked or not.
+    void save(bool click)
+    {
+        std::unique_ptr<SettingsDialog> d;
+        if (GetParam().kind == DialogKind::Settings)
+            d = open<Form3>();
+        else
+            d = open<Form4>();
+        reachEveryPage(*d);
+        if (click)
+            control<QCheckBox>(*d, GetParam().box)->click();
+        d->ok();
+        ASSERT_EQ(d->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    }
+};
+
+} // namespace
+
+// Each switch that only holds a value changes its own stored value when clicked, and no other.
+TEST_P(PlainSwitches, ASwitchChangesItsOwnStoredValueAndNoOther)
+{
+    state.TerminationSettings.Day = 18;
+    save(false);
+    const Store before = store();
+    reload();
+    save(true);
+    const Store after = store();
+    QStringList changed;
+    for (const auto& [name, value] : after) {
+        const auto was = before.find(name);
+        if (was == before.end() || was->second != value)
+            changed << name;
+    }
+    ASSERT_EQ(changed.size(), 1) << changed.join(u' ').toStdString();
+    EXPECT_TRUE(changed.first().endsWith(QLatin1String(GetParam().stored))) << changed.first().toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(Dialogs, PlainSwitches, ::testing::ValuesIn(kPlainSwitches));
+
 // ---- Cancel ----------------------------------------------------------------------------------------
 
 namespace {
