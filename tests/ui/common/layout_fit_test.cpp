@@ -164,9 +164,19 @@ QStringList faults(QWidget* window)
                 continue;
             const QRect title = titleRect(box);
             const QString shown = withoutAccessKey(box->title());
-            if (title.left() + metrics.horizontalAdvance(shown) > box->width() ||
-                title.right() >= box->width())
-                found << name + QStringLiteral(": title '%1' cut").arg(shown);
+            // The title starts at the title place's leading edge: the left one, or the right one
+            // from right to left.
+            const int advance = metrics.horizontalAdvance(shown);
+            const bool cut = box->layoutDirection() == Qt::RightToLeft
+                                 ? title.right() + 1 - advance < 0 || title.left() < 0
+                                 : title.left() + advance > box->width() || title.right() >= box->width();
+            if (cut)
+                found << name + QStringLiteral(": title '%1' cut, %2 wide at %3-%4 in %5")
+                                    .arg(shown)
+                                    .arg(advance)
+                                    .arg(title.left())
+                                    .arg(title.right())
+                                    .arg(box->width());
         } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             // A number field shows its number whole, whatever its digits.
             bool number = false;
