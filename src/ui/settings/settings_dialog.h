@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 class QGroupBox;

@@ -228,36 +228,45 @@ const SwitchBinding kDoubleClickSwitches[] = {
 };
 
 // A confirmation's switch: unchecked while the dialog has no confirmation record.
-#define HB_CONFIRM(member)                                                                                   \
-    [](const PageRecords& r) { return r.confirm != nullptr && r.confirm->member; },                          \
-        [](DialogInput& in) -> bool& { return in.confirm.member; }
+template <bool ConfirmOptionsRecord::*member>
+constexpr SwitchBinding confirmation(const char* name, const char* text, const char* tip)
+{
+    return {name, text, tip, [](const PageRecords& r) { return r.confirm != nullptr && r.confirm->*member; },
+            [](DialogInput& in) -> bool& { return in.confirm.*member; }};
+}
+
+using C = ConfirmOptionsRecord;
 
 const SwitchBinding kConfirmationSwitches[] = {
-    {"chkCDActivationAT", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Activation of Automatic Termination"),
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage",
-                       "When Automatic Termination is manually activated from the HaltBox main interface"),
-     HB_CONFIRM(Activation)},
-    {"chkCDQuit", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Quitting of HaltBox"),
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When the user exits HaltBox"), HB_CONFIRM(Quitting)},
-    {"chkCDHN", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "HaltBox &Now (manual Termination)"),
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage",
-                       "When the user manually reboots, shuts down, or logs off using HaltBox"),
-     HB_CONFIRM(HaltBoxNow)},
-    {"chkCDFHN", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Force HaltBox Now (forced manual Termination)"),
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage",
-                       "When the user manually forcefully reboots, shuts down, or logs off using HaltBox"),
-     HB_CONFIRM(ForceHaltBoxNow)},
-    {"chkCDATS", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Changes to Automatic Termination Settings"),
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When user makes changes to Automatic Termination Settings"),
-     HB_CONFIRM(SettingsChanges)},
-    {"chkCDAdvancedS", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Changes to Ad&vanced Settings"),
-     QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When user makes changes to Advanced Settings"),
-     HB_CONFIRM(AdvancedSettingsChanges)},
-    {"chkCDDCT", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Double Click Termination"), "",
-     HB_CONFIRM(DoubleClickTermination)},
+    confirmation<&C::Activation>(
+        "chkCDActivationAT",
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Activation of Automatic Termination"),
+        QT_TRANSLATE_NOOP(
+            "haltbox::SettingsPage",
+            "When Automatic Termination is manually activated from the HaltBox main interface")),
+    confirmation<&C::Quitting>("chkCDQuit",
+                               QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Quitting of HaltBox"),
+                               QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When the user exits HaltBox")),
+    confirmation<&C::HaltBoxNow>(
+        "chkCDHN", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "HaltBox &Now (manual Termination)"),
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                          "When the user manually reboots, shuts down, or logs off using HaltBox")),
+    confirmation<&C::ForceHaltBoxNow>(
+        "chkCDFHN",
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Force HaltBox Now (forced manual Termination)"),
+        QT_TRANSLATE_NOOP(
+            "haltbox::SettingsPage",
+            "When the user manually forcefully reboots, shuts down, or logs off using HaltBox")),
+    confirmation<&C::SettingsChanges>(
+        "chkCDATS", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Changes to Automatic Termination Settings"),
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                          "When user makes changes to Automatic Termination Settings")),
+    confirmation<&C::AdvancedSettingsChanges>(
+        "chkCDAdvancedS", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Changes to Ad&vanced Settings"),
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When user makes changes to Advanced Settings")),
+    confirmation<&C::DoubleClickTermination>(
+        "chkCDDCT", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Double Click Termination"), ""),
 };
-
-#undef HB_CONFIRM
 
 } // namespace
 

@@ -309,7 +309,7 @@ TEST_P(DialogAccessibility, PageRowsAreReadWithoutTheirIndent)
         EXPECT_EQ(row->text(QAccessible::Description), descriptionForRowText(GetParam(), source))
             << "row " << i;
         EXPECT_FALSE(list->item(i)->text().startsWith(QLatin1Char(' '))) << "row " << i;
-        if (!source.startsWith(QLatin1Char(' ')))
+        if (rows[static_cast<size_t>(i)].indent == 0)
             continue;
         ++indented;
         // The same text without an indent draws narrower by the blanks.

@@ -103,6 +103,7 @@ TEST_P(BusyStore, OkGivesUpSoonWritesNothingAndSaysSo)
     f3.load();
     control<QCheckBox>(f3, "chkName")->setChecked(true);
     control<QLineEdit>(f3, "txtName")->setText(QStringLiteral("After"));
+    control<QLineEdit>(f3, "txtName")->setModified(true); // as typed
     holdTheLock();
     f3.ok();
     // Refused while the other process still held the store.
