@@ -106,7 +106,8 @@ template <typename Dialog> double timeOk(ProgramState& state, Services& services
 {
     Dialog dialog(state, services, nullptr);
     dialog.load();
-    dialog.name->template get<QLineEdit>("txtName")->setText(QStringLiteral("Ada %1").arg(run));
+    dialog.template findChild<QLineEdit*>(QStringLiteral("txtName"))
+        ->setText(QStringLiteral("Ada %1").arg(run));
     QElapsedTimer timer;
     timer.start();
     dialog.ok();

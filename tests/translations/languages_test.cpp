@@ -1,5 +1,6 @@
 // The program in the user's language: German and French from their catalogues with Qt's own, and
 // the Linux English wording beneath every language; dates in the same locale as the texts.
+#include "../ui/settings/dialog_controls.h"
 #include "catalogue_files.h"
 #include "engine/display_texts.h"
 #include "form1_fixture.h"
@@ -262,7 +263,7 @@ TEST_P(SettingsInLanguage, PagesListAndWeekdaysReadInTheLanguage)
     const int dateRow = pageRowForKey(DialogKind::Settings, u"td");
     EXPECT_EQ(f3->pageList()->item(dateRow)->text(), utf8(c.dateRow));
     EXPECT_EQ(f3->pageFrame("frmTD")->title(), utf8(c.dateCaption));
-    auto* weekdays = f3->date->get<QComboBox>("cmbTDWeekday");
+    auto* weekdays = control<QComboBox>(*f3, "cmbTDWeekday");
     ASSERT_EQ(weekdays->count(), 7);
     EXPECT_EQ(weekdays->itemText(0), utf8(c.sunday));
     EXPECT_EQ(weekdays->itemData(0).toInt(), 1);
@@ -283,12 +284,12 @@ TEST_P(SettingsInLanguage, PagesListAndWeekdaysReadInTheLanguage)
     const int advancedDateRow = pageRowForKey(DialogKind::Advanced, u"td");
     // The indented row reads without its blanks; the indent is drawn, not spoken.
     EXPECT_EQ(f4->pageList()->item(advancedDateRow)->text(), utf8(c.dateRow));
-    EXPECT_EQ(f4->startup->get<QCheckBox>("chkStartup")->text(), utf8(c.startupCheck));
-    EXPECT_EQ(f4->time->get<QLabel>("lblTTExactText1")->text(), utf8(c.exactTimeLabel));
+    EXPECT_EQ(control<QCheckBox>(*f4, "chkStartup")->text(), utf8(c.startupCheck));
+    EXPECT_EQ(control<QLabel>(*f4, "lblTTExactText1")->text(), utf8(c.exactTimeLabel));
     // One sentence for the translator, its words on either side of the field as the language puts them.
-    EXPECT_EQ(f4->time->get<QLabel>("lblTTAfterText1")->text(), utf8(c.afterBefore));
-    EXPECT_EQ(f4->time->get<QLabel>("lblTTAfterText2")->text(), utf8(c.afterAfter));
-    auto* advancedWeekdays = f4->date->get<QComboBox>("cmbTDWeekday");
+    EXPECT_EQ(control<QLabel>(*f4, "lblTTAfterText1")->text(), utf8(c.afterBefore));
+    EXPECT_EQ(control<QLabel>(*f4, "lblTTAfterText2")->text(), utf8(c.afterAfter));
+    auto* advancedWeekdays = control<QComboBox>(*f4, "cmbTDWeekday");
     ASSERT_EQ(advancedWeekdays->count(), 8);
     EXPECT_EQ(advancedWeekdays->itemText(7), utf8(c.sameDay));
     EXPECT_EQ(advancedWeekdays->itemData(7).toInt(), kWeekdaySameDay);

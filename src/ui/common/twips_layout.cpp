@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -490,13 +489,6 @@ TwipsLayout* twipsLayout(QWidget* holder)
     return new TwipsLayout(holder);
 }
 
-void placeTwips(QWidget* control, const TwipsRect& place)
-{
-    control->setGeometry(twipsRect(control, place));
-    if (QWidget* parent = control->parentWidget())
-        twipsLayout(parent)->addControl(control, place);
-}
-
 void sizeToText(QWidget* control)
 {
     if (QWidget* parent = control->parentWidget())
@@ -510,29 +502,6 @@ void setTwipsSize(QWidget* window, int width, int height)
     twipsLayout(window)->setTwipsSize(width, height);
 }
 
-namespace {
-int g_batches = 0;
-QList<QPointer<QWidget>> g_batchedWindows;
-} // namespace
-
-LayoutBatch::LayoutBatch()
-{
-    ++g_batches;
-}
-
-LayoutBatch::~LayoutBatch()
-{
-    if (--g_batches > 0)
-        return;
-    const QList<QPointer<QWidget>> windows = std::exchange(g_batchedWindows, {});
-    for (const QPointer<QWidget>& window : windows) {
-        if (window.isNull())
-            continue;
-        if (auto* layout = qobject_cast<TwipsLayout*>(window->layout()))
-            layout->activate();
-    }
-}
-
 void relayout(QWidget* control)
 {
     if (control == nullptr)
@@ -544,11 +513,6 @@ void relayout(QWidget* control)
         top = w;
         if (w->isWindow())
             break;
-    }
-    if (g_batches > 0) {
-        if (!g_batchedWindows.contains(top))
-            g_batchedWindows.append(top);
-        return;
     }
     if (auto* layout = qobject_cast<TwipsLayout*>(top->layout()))
         layout->activate();

@@ -95,9 +95,6 @@ private:
 // kind is a mistake in the program and stops it with a message.
 TwipsLayout* twipsLayout(QWidget* holder);
 
-// Places the control at its place in its parent, in twips, as makeControls() does.
-void placeTwips(QWidget* control, const TwipsRect& place);
-
 // The control, placed by a twips layout, takes the width its text needs.
 void sizeToText(QWidget* control);
 
@@ -106,19 +103,8 @@ void sizeToText(QWidget* control);
 void setTwipsSize(QWidget* window, int width, int height);
 
 // Lays the control's window out again at once, after a text changed that the window system would
-// not report (a hidden control's, or a control of a fixed size). Within a LayoutBatch, once the
-// batch ends.
+// not report (a hidden control's, or a control of a fixed size).
 void relayout(QWidget* control);
-
-// While one lives, relayout() only notes the windows to lay out; the last to end lays each out once.
-class LayoutBatch
-{
-public:
-    LayoutBatch();
-    ~LayoutBatch();
-    LayoutBatch(const LayoutBatch&) = delete;
-    LayoutBatch& operator=(const LayoutBatch&) = delete;
-};
 
 // The room the control's text needs in its own font: the width of a one-line label, button, check
 // box or option button (or of a list's widest row, where the list has no horizontal scroll bar), and

@@ -3,7 +3,6 @@
 #include "platform/prompts.h"
 #include "ui/common/twips_layout.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -213,20 +212,6 @@ void setTickingText(QLabel* label, const QString& text)
         label->setWordWrap(false);
     label->setProperty(kTickingShape, shape);
     measureAndLayOut(label, shape);
-}
-
-void fitWrappedText(QLabel* label)
-{
-    if (label == nullptr)
-        return;
-    label->setWordWrap(true);
-    label->setProperty(kMeasuredTextProperty, QVariant());
-    relayout(label);
-}
-
-void fitButtonText(QAbstractButton* button)
-{
-    relayout(button);
 }
 
 QString unexpectedErrorText(long number, const QString& description)

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -44,14 +43,6 @@ void setFittedText(QLabel* label, const QString& text);
 // again only when more than the digits change, so the label neither jumps in size between seconds
 // nor is measured each time.
 void setTickingText(QLabel* label, const QString& text);
-
-// The same for a word-wrapped label that already holds its text: where its lines, wrapped at the
-// label's width, are taller than its place, the label grows downwards.
-void fitWrappedText(QLabel* label);
-
-// The same for the caption of a check box, option button or button: where it is wider than the
-// control's place, the control grows to the right.
-void fitButtonText(QAbstractButton* button);
 
 // A password box shows each character as "*", whatever the desktop's style would draw.
 void maskWithAsterisks(QLineEdit* box);

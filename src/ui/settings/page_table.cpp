@@ -2,184 +2,215 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace haltbox {
 
 namespace {
 
-// The context of the rows' texts, which the tables mark with QT_TRANSLATE_NOOP.
+// The context of the rows' texts, which the table marks with QT_TRANSLATE_NOOP.
 constexpr const char* kPageTableContext = "haltbox::PageTable";
 
-constexpr const char* HB_DESC_COUNTDOWN =
-    QT_TRANSLATE_NOOP("haltbox::PageTable", "Set the visibility of the countdown timer");
-constexpr const char* HB_DESC_DEAC =
-    QT_TRANSLATE_NOOP("haltbox::PageTable",
-                      "Allow or disallow users to deactivate Automatic Termination once it has been enabled");
-constexpr const char* HB_DESC_EJECT = QT_TRANSLATE_NOOP(
-    "haltbox::PageTable", "Set which disks you want ejected from their drives on Termination");
-constexpr const char* HB_DESC_FOLDERS =
-    QT_TRANSLATE_NOOP("haltbox::PageTable", "Set which folders you want emptied at Termination");
-constexpr const char* HB_DESC_NAME = QT_TRANSLATE_NOOP("haltbox::PageTable", "Set a name to display");
-constexpr const char* HB_DESC_PP =
-    QT_TRANSLATE_NOOP("haltbox::PageTable", "Password protect the deactivation of Automatic Termination");
-constexpr const char* HB_DESC_TD = QT_TRANSLATE_NOOP(
-    "haltbox::PageTable", "Set the date or weekday when you want HaltBox to Terminate Windows");
-constexpr const char* HB_DESC_TT =
-    QT_TRANSLATE_NOOP("haltbox::PageTable", "Set the time when you want HaltBox to Terminate Windows");
-constexpr const char* HB_DESC_TTYPE =
-    QT_TRANSLATE_NOOP("haltbox::PageTable", "Set how HaltBox will Terminate Windows");
-constexpr const char* HB_DESC_WM = QT_TRANSLATE_NOOP(
-    "haltbox::PageTable", "Configure a warning message to tell users about impending Termination");
+using G = SettingsGroup;
 
-const PageRow kSettingsRows[] = {
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Welcome"),
+// Every page once, as the Automatic Termination Settings list it. The Advanced Settings list the
+// same pages, the start-up ones indented under the start-up page and gated by their long key (the
+// last of their keys), and keep the start-up record's values where these keep the settings' record.
+const PageRow kPages[] = {
+    {PageId::Welcome,
      "frmWelcome",
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Welcome"),
+     0,
      QT_TRANSLATE_NOOP("haltbox::PageTable", "HaltBox Automatic Termination Settings"),
      {"welcome"},
      nullptr,
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Displays the Welcome screen")},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Countdown"),
-     "frmCountdown",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Countdown"),
-     {"countdown"},
-     nullptr,
-     HB_DESC_COUNTDOWN},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "DCT"),
-     "frmDCT",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Double Click Termination"),
-     {"dct"},
-     nullptr,
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Enable or disable the Double Click Termination feature")},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Deactivation"),
-     "frmDeactivation",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Deactivation"),
-     {"deac", "deactivation"},
-     nullptr,
-     HB_DESC_DEAC},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Eject"),
-     "frmEject",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Eject"),
-     {"eject"},
-     nullptr,
-     HB_DESC_EJECT},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Folders"),
-     "frmFolders",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Folders"),
-     {"folder", "folders"},
-     nullptr,
-     HB_DESC_FOLDERS},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Name"),
-     "frmName",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Name"),
-     {"name"},
-     nullptr,
-     HB_DESC_NAME},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Password Protect"),
-     "frmPasswordProtect",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Password Protect"),
-     {"passwordprotect", "password protect", "pp"},
-     nullptr,
-     HB_DESC_PP},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Date"),
-     "frmTD",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Date"),
-     {"terminationdate", "termdate", "td", "termination date"},
-     nullptr,
-     HB_DESC_TD},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Time"),
-     "frmTT",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Time"),
-     {"terminationtime", "termtime", "tt", "termination time"},
-     nullptr,
-     HB_DESC_TT},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Type"),
-     "frmTType",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Type"),
-     {"terminationtype", "termtype", "ttype", "termination type"},
-     nullptr,
-     HB_DESC_TTYPE},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Warning Message"),
-     "frmWM",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Warning Message"),
-     {"warningmessage", "warnmess", "wm", "warning message"},
-     nullptr,
-     HB_DESC_WM},
-};
-
-const PageRow kAdvancedRows[] = {
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Welcome"),
-     "frmWelcome",
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "HaltBox Advanced Settings"),
-     {"welcome"},
-     nullptr,
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Displays the Welcome screen")},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "AT Startup Settings"),
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Displays the Welcome screen"),
+     std::nullopt,
+     G::History},
+    {PageId::StartupOptions,
      "frmATSS",
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "AT Startup Settings"),
+     0,
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Automatic Termination Startup Settings"),
      {"at startup settings", "atss"},
      nullptr,
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Options regarding HaltBox starting at Windows startup")},
-    {"   Countdown",
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Options regarding HaltBox starting at Windows startup"),
+     SettingsRecordKind::StartupOptions,
+     G::StartupOptions},
+    {PageId::Countdown,
      "frmCountdown",
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Countdown"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Countdown"),
      {"countdown"},
-     "countdown",
-     HB_DESC_COUNTDOWN},
-    {"   Deactivation",
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Set the visibility of the countdown timer"),
+     SettingsRecordKind::TerminationSettings,
+     G::Countdown},
+    {PageId::DoubleClickTermination,
+     "frmDCT",
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "DCT"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Double Click Termination"),
+     {"dct"},
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Enable or disable the Double Click Termination feature"),
+     SettingsRecordKind::TerminationSettings,
+     G::DoubleClickTermination},
+    {PageId::Deactivation,
      "frmDeactivation",
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Deactivation"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Deactivation"),
      {"deac", "deactivation"},
-     "deactivation",
-     HB_DESC_DEAC},
-    {"   Eject",
+     nullptr,
+     QT_TRANSLATE_NOOP(
+         "haltbox::PageTable",
+         "Allow or disallow users to deactivate Automatic Termination once it has been enabled"),
+     SettingsRecordKind::TerminationSettings,
+     G::Deactivation},
+    {PageId::Eject,
      "frmEject",
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Eject"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Eject"),
      {"eject"},
-     "eject",
-     HB_DESC_EJECT},
-    {"   Folders",
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable",
+                       "Set which disks you want ejected from their drives on Termination"),
+     SettingsRecordKind::TerminationSettings,
+     G::Eject},
+    {PageId::Folders,
      "frmFolders",
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Folders"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Folders"),
      {"folder", "folders"},
-     "folders",
-     HB_DESC_FOLDERS},
-    {"   Name", "frmName", QT_TRANSLATE_NOOP("haltbox::PageTable", "Name"), {"name"}, "name", HB_DESC_NAME},
-    {"   Password Protect",
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Set which folders you want emptied at Termination"),
+     SettingsRecordKind::TerminationSettings,
+     G::Folders},
+    {PageId::Name,
+     "frmName",
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Name"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Name"),
+     {"name"},
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Set a name to display"),
+     SettingsRecordKind::TerminationSettings,
+     G::Name},
+    {PageId::PasswordProtect,
      "frmPasswordProtect",
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Password Protect"),
-     {"passwordprotect", "password protect", "pp"},
-     "password protect",
-     HB_DESC_PP},
-    {"   Termination Date",
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Password Protect"),
+     {"passwordprotect", "pp", "password protect"},
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Password protect the deactivation of Automatic Termination"),
+     SettingsRecordKind::TerminationSettings,
+     G::PasswordProtect},
+    {PageId::Date,
      "frmTD",
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Date"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Date"),
      {"terminationdate", "termdate", "td", "termination date"},
-     "termination date",
-     HB_DESC_TD},
-    {"   Termination Time",
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable",
+                       "Set the date or weekday when you want HaltBox to Terminate Windows"),
+     SettingsRecordKind::TerminationSettings,
+     G::Date},
+    {PageId::Time,
      "frmTT",
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Time"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Time"),
      {"terminationtime", "termtime", "tt", "termination time"},
-     "termination time",
-     HB_DESC_TT},
-    {"   Termination Type",
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Set the time when you want HaltBox to Terminate Windows"),
+     SettingsRecordKind::TerminationSettings,
+     G::Time},
+    {PageId::TerminationType,
      "frmTType",
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Type"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Termination Type"),
      {"terminationtype", "termtype", "ttype", "termination type"},
-     "termination type",
-     HB_DESC_TTYPE},
-    {"   Warning Message",
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Set how HaltBox will Terminate Windows"),
+     SettingsRecordKind::TerminationSettings,
+     G::TerminationType},
+    {PageId::WarningMessage,
      "frmWM",
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Warning Message"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Warning Message"),
      {"warningmessage", "warnmess", "wm", "warning message"},
-     "warning message",
-     HB_DESC_WM},
-    {QT_TRANSLATE_NOOP("haltbox::PageTable", "Confirmation Dialogs"),
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable",
+                       "Configure a warning message to tell users about impending Termination"),
+     SettingsRecordKind::TerminationSettings,
+     G::WarningMessage},
+    {PageId::Confirmations,
      "frmCD",
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Confirmation Dialogs"),
+     0,
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Confirmation Dialogs"),
      {"cd", "confirmation dialogs", "confirmd"},
      nullptr,
-     QT_TRANSLATE_NOOP("haltbox::PageTable", "Set which actions HaltBox should confirm before performing")},
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Set which actions HaltBox should confirm before performing"),
+     SettingsRecordKind::ConfirmOptions,
+     G::Confirmations},
 };
+
+const PageRow& pageOf(PageId id)
+{
+    return kPages[static_cast<size_t>(id)];
+}
+
+// The pages that the start-up settings of the Advanced Settings hold, in the order of the list.
+constexpr PageId kStartupSubPages[] = {
+    PageId::Countdown,      PageId::Deactivation, PageId::Eject,
+    PageId::Folders,        PageId::Name,         PageId::PasswordProtect,
+    PageId::Date,           PageId::Time,         PageId::TerminationType,
+    PageId::WarningMessage,
+};
+
+// The blanks that a sub-page of the start-up page stands indented by.
+constexpr int kSubPageIndent = 3;
+
+std::vector<PageRow> settingsRows()
+{
+    std::vector<PageRow> rows;
+    for (PageId id :
+         {PageId::Welcome, PageId::Countdown, PageId::DoubleClickTermination, PageId::Deactivation,
+          PageId::Eject, PageId::Folders, PageId::Name, PageId::PasswordProtect, PageId::Date, PageId::Time,
+          PageId::TerminationType, PageId::WarningMessage})
+        rows.push_back(pageOf(id));
+    return rows;
+}
+
+std::vector<PageRow> advancedRows()
+{
+    std::vector<PageRow> rows;
+    PageRow welcome = pageOf(PageId::Welcome);
+    welcome.caption = QT_TRANSLATE_NOOP("haltbox::PageTable", "HaltBox Advanced Settings");
+    rows.push_back(welcome);
+    rows.push_back(pageOf(PageId::StartupOptions));
+    for (PageId id : kStartupSubPages) {
+        PageRow row = pageOf(id);
+        row.indent = kSubPageIndent;
+        for (const char* key : row.keys) {
+            if (key != nullptr)
+                row.gate = key;
+        }
+        row.record = SettingsRecordKind::StartupTerminationSettings;
+        rows.push_back(row);
+    }
+    rows.push_back(pageOf(PageId::Confirmations));
+    return rows;
+}
 
 QString keyOf(QStringView text)
 {
@@ -190,9 +221,19 @@ QString keyOf(QStringView text)
 
 std::span<const PageRow> pageRows(DialogKind kind)
 {
-    if (kind == DialogKind::Settings)
-        return kSettingsRows;
-    return kAdvancedRows;
+    static const std::vector<PageRow> settings = settingsRows();
+    static const std::vector<PageRow> advanced = advancedRows();
+    return kind == DialogKind::Settings ? settings : advanced;
+}
+
+int rowOfPage(DialogKind kind, PageId id)
+{
+    const auto rows = pageRows(kind);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].id == id)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 int pageRowForKey(DialogKind kind, QStringView key)
@@ -220,13 +261,7 @@ bool isGatedKey(DialogKind kind, QStringView key)
 
 QString shownRowText(const PageRow& row)
 {
-    // An indented row of the Advanced Settings keeps its blanks and shows the words of the
-    // Settings' row of the same page.
-    const QByteArray source(row.text);
-    const QByteArray words = source.trimmed();
-    const qsizetype indent = source.indexOf(words);
-    return QString::fromLatin1(source.left(indent)) +
-           QCoreApplication::translate(kPageTableContext, words.constData());
+    return QCoreApplication::translate(kPageTableContext, row.text);
 }
 
 QString shownCaption(const PageRow& row)

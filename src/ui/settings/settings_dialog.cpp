@@ -9,20 +9,22 @@
 #include "platform/settings_store_location.h"
 #include "startup/registry.h"
 #include "startup/settings.h"
-#include "ui/common/controls.h"
-#include "ui/common/twips.h"
-#include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <span>
@@ -30,87 +32,6 @@
 namespace haltbox {
 
 namespace {
-
-using K = ControlKind;
-
-const ControlRow kFrameRows[] = {
-    {K::Frame,
-     "frmSettings",
-     {120, 120, 1815, 3615},
-     QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "Settings")},
-    {K::ListBox, "List1", {120, 240, 1575, 3180}, "", "", "frmSettings"},
-    {K::Label,
-     "lblDateTime",
-     {120, 3960, 1815, 255},
-     "00/00/0000 00:00:00",
-     QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "Displays current date and time"),
-     "",
-     Qt::AlignCenter,
-     true},
-};
-
-// Built after the pages: Tab goes from the page list through the controls of the page shown, in the
-// order they were built, and then to OK and Cancel. The pages not shown are hidden, and Tab passes
-// over their controls.
-const ControlRow kButtonRows[] = {
-    {K::Button, "btnOK", {4920, 3840, 1335, 375}, QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "OK")},
-    {K::Button, "btnCancel", {6360, 3840, 1335, 375}, QT_TRANSLATE_NOOP("haltbox::SettingsDialog", "Cancel")},
-};
-
-// The values that each page shows, by the page's frame, for each dialog: the record it edits and
-// which of its values. A page that shows a value fixed by the system's policy is shown disabled as a
-// whole, with policyNoteText() beside OK.
-struct PageValues
-{
-    const char* frame;
-    SettingsRecordKind record;
-    SettingsGroup group;
-};
-
-constexpr SettingsRecordKind kTS = SettingsRecordKind::TerminationSettings;
-constexpr SettingsRecordKind kSTS = SettingsRecordKind::StartupTerminationSettings;
-using G = SettingsGroup;
-
-const PageValues kSettingsValues[] = {
-    {"frmCountdown", kTS, G::Countdown},
-    {"frmDCT", kTS, G::DoubleClickTermination},
-    {"frmDeactivation", kTS, G::Deactivation},
-    {"frmEject", kTS, G::Eject},
-    {"frmFolders", kTS, G::Folders},
-    {"frmName", kTS, G::Name},
-    {"frmPasswordProtect", kTS, G::PasswordProtect},
-    {"frmTD", kTS, G::Date},
-    {"frmTT", kTS, G::Time},
-    {"frmTType", kTS, G::TerminationType},
-    {"frmWM", kTS, G::WarningMessage},
-};
-
-const PageValues kAdvancedValues[] = {
-    {"frmATSS", SettingsRecordKind::StartupOptions, G::StartupOptions},
-    {"frmCountdown", kSTS, G::Countdown},
-    {"frmDeactivation", kSTS, G::Deactivation},
-    {"frmEject", kSTS, G::Eject},
-    {"frmFolders", kSTS, G::Folders},
-    {"frmName", kSTS, G::Name},
-    {"frmPasswordProtect", kSTS, G::PasswordProtect},
-    {"frmTD", kSTS, G::Date},
-    {"frmTT", kSTS, G::Time},
-    {"frmTType", kSTS, G::TerminationType},
-    {"frmWM", kSTS, G::WarningMessage},
-    {"frmCD", SettingsRecordKind::ConfirmOptions, G::Confirmations},
-};
-
-// The window's outer size is 7905 x 4710 twips, border and caption bar included; the inside is
-// that less a thin border and a caption bar.
-constexpr int kClientWidth = 7905 - 2 * 60;
-constexpr int kClientHeight = 4710 - 2 * 60 - 300;
-
-// The frames draw their caption on their top line, as the places of the controls inside them
-// expect: a control a sixth of an inch below the frame's top stands below the caption.
-const char* const kFrameStyle = "QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
-                                " margin-top: 0.55em; }"
-                                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                                " left: 6px; padding: 0px 2px; }";
 
 // The blanks that a row of the page list stands indented by. The row's text leaves them out, so that
 // a screen reader reads the page's name alone, and the list's delegate draws them before it.
@@ -129,22 +50,52 @@ protected:
     }
 };
 
-// The blanks before a row's text in the page table.
-int indentOf(const char* text)
+// The page list: its rows whole, without a horizontal scroll bar, and room for a few of them
+// whatever the font.
+class PageList final : public QListWidget
 {
-    int blanks = 0;
-    while (text[blanks] == ' ')
-        ++blanks;
-    return blanks;
-}
+public:
+    explicit PageList(QWidget* parent) : QListWidget(parent)
+    {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override
+    {
+        const int width = sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        return {width, kShownRows * std::max(1, sizeHintForRow(0)) + 2 * frameWidth()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
-// The page list shows its rows whole: it has no horizontal scroll bar, and the dialog's twips layout
-// widens it to its widest row where the rows need more than its place.
-void fitRows(QListWidget* list)
+private:
+    static constexpr int kShownRows = 6; // at the least, at any font size
+};
+
+// The clock below the page list: as wide as its text with every digit as the widest one, so that it
+// keeps one width from second to second.
+class ClockLabel final : public QLabel
 {
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    relayout(list);
-}
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics = fontMetrics();
+        QChar widest = u'0';
+        for (char16_t d = u'1'; d <= u'9'; ++d) {
+            if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest))
+                widest = QChar(d);
+        }
+        QString measured = text();
+        for (QChar& c : measured) {
+            if (c.isDigit())
+                c = widest;
+        }
+        const QSize usual = QLabel::sizeHint();
+        const int frame = usual.width() - metrics.horizontalAdvance(text());
+        return {metrics.horizontalAdvance(measured) + std::max(0, frame), usual.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 
 } // namespace
 
@@ -153,38 +104,45 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
 {
     trimSystemMenu(this);
     applyFormFont(this);
-    setStyleSheet(QString::fromLatin1(kFrameStyle));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(kind == DialogKind::Settings ? tr("HaltBox Automatic Termination Settings")
                                                 : tr("Advanced Settings"));
-    setTwipsSize(this, kClientWidth, kClientHeight);
 
-    Controls frame = makeControls(this, kFrameRows, "haltbox::SettingsDialog");
-    m_list = frame.get<QListWidget>("List1");
-    m_clock = frame.get<QLabel>("lblDateTime");
+    // Built in reading order: Tab goes from the page list through the controls of the page shown,
+    // and then to OK and Cancel. The pages not shown are hidden, and Tab passes over their controls.
+    auto* listFrame = new QGroupBox(tr("Settings"), this);
+    listFrame->setObjectName(QStringLiteral("frmSettings"));
+    m_list = new PageList(listFrame);
+    m_list->setObjectName(QStringLiteral("List1"));
+    auto* listLayout = new QVBoxLayout(listFrame);
+    listLayout->addWidget(m_list);
+    m_clock = new ClockLabel(this);
+    m_clock->setObjectName(QStringLiteral("lblDateTime"));
+    m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_clock->setAlignment(Qt::AlignCenter);
+    m_clock->setToolTip(tr("Displays current date and time"));
     m_policyNote = new QLabel(policyNoteText(), this);
     m_policyNote->setObjectName(QStringLiteral("lblPolicy"));
-    placeTwips(m_policyNote, {2040, 3900, 2760, 255});
     m_policyNote->setWordWrap(true);
     m_policyNote->setVisible(false);
+    // The note keeps its room while hidden, so that OK and Cancel never move.
+    QSizePolicy notePolicy = m_policyNote->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    m_policyNote->setSizePolicy(notePolicy);
 
     m_list->setItemDelegate(new IndentedRows(m_list));
     m_list->setAccessibleName(tr("Pages"));
     for (const PageRow& row : pageRows(kind)) {
-        auto* item = new QListWidgetItem(shownRowText(row).trimmed());
-        item->setData(kIndentRole, indentOf(row.text));
-        item->setData(Qt::AccessibleDescriptionRole,
-                      descriptionForRow(kind, static_cast<int>(m_list->count())));
+        auto* item = new QListWidgetItem(shownRowText(row));
+        item->setData(kIndentRole, row.indent);
+        item->setData(Qt::AccessibleDescriptionRole, shownDescription(row));
         m_list->addItem(item);
-        auto* page = new QGroupBox(shownCaption(row), this);
-        page->setObjectName(QString::fromUtf8(row.frame));
-        placeTwips(page, {2040, 120, 5655, 3615});
-        page->setEnabled(false);
-        page->setVisible(false);
-        m_frames.push_back(page);
     }
-    fitRows(m_list);
 
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("pages"));
+    // Room for the longest explanations: about sixty characters of the dialog's font in a line.
+    m_stack->setMinimumWidth(62 * fontMetrics().averageCharWidth());
     PageContext context{kind, this, services.prompts, services.folderBrowser,
                         [this](FieldEditor* field, NumberField which) {
                             // The check runs once the focus has settled on the next control, never inside the
@@ -193,52 +151,35 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
                                 field, &FieldEditor::left, this,
                                 [this, field, which] { fieldLeft(field, which); }, Qt::QueuedConnection);
                         }};
-    welcome = std::make_unique<WelcomePage>(pageFrame("frmWelcome"), kind);
-    countdown = std::make_unique<SwitchPage>(pageFrame("frmCountdown"), SwitchPage::Which::Countdown);
-    if (kind == DialogKind::Settings)
-        dct = std::make_unique<SwitchPage>(pageFrame("frmDCT"), SwitchPage::Which::DoubleClickTermination);
-    passwordProtect = std::make_unique<PasswordProtectPage>(pageFrame("frmPasswordProtect"), context);
-    deactivation = std::make_unique<DeactivationPage>(pageFrame("frmDeactivation"), *passwordProtect);
-    eject = std::make_unique<EjectPage>(pageFrame("frmEject"));
-    folders = std::make_unique<FoldersPage>(pageFrame("frmFolders"), context);
-    name = std::make_unique<NamePage>(pageFrame("frmName"));
-    date = std::make_unique<DatePage>(pageFrame("frmTD"), context);
-    time = std::make_unique<TimePage>(pageFrame("frmTT"), context);
-    terminationType = std::make_unique<TerminationTypePage>(pageFrame("frmTType"));
-    warningMessage = std::make_unique<WarningMessagePage>(pageFrame("frmWM"), context);
-    if (kind == DialogKind::Advanced) {
-        startup = std::make_unique<StartupPage>(pageFrame("frmATSS"));
-        confirmation = std::make_unique<ConfirmationPage>(pageFrame("frmCD"));
-    }
+    buildPages(context);
 
-    // The pages in the order of the page list, each found by its frame.
-    SettingsPage* const named[] = {welcome.get(),
-                                   countdown.get(),
-                                   dct.get(),
-                                   passwordProtect.get(),
-                                   deactivation.get(),
-                                   eject.get(),
-                                   folders.get(),
-                                   name.get(),
-                                   date.get(),
-                                   time.get(),
-                                   terminationType.get(),
-                                   warningMessage.get(),
-                                   startup.get(),
-                                   confirmation.get()};
-    for (QGroupBox* pageBox : m_frames) {
-        for (SettingsPage* page : named) {
-            if (page != nullptr && page->frame() == pageBox)
-                m_pages.push_back(page);
-        }
-    }
-    Q_ASSERT(m_pages.size() == m_frames.size());
-
-    Controls buttons = makeControls(this, kButtonRows, "haltbox::SettingsDialog");
-    m_ok = buttons.get<QPushButton>("btnOK");
-    m_cancel = buttons.get<QPushButton>("btnCancel");
+    m_ok = new QPushButton(tr("OK"), this);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("btnCancel"));
+    m_cancel->setAutoDefault(false);
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
+    // OK and Cancel as wide as each other, and as their texts need.
+    giveCaptionRoom(m_ok);
+    giveCaptionRoom(m_cancel);
+    const int buttonWidth = std::max(m_ok->minimumWidth(), m_cancel->minimumWidth());
+    m_ok->setMinimumWidth(buttonWidth);
+    m_cancel->setMinimumWidth(buttonWidth);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_policyNote, 1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(listFrame, 0, 0);
+    grid->addWidget(m_stack, 0, 1);
+    grid->addWidget(m_clock, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+    // The dialog keeps the size its contents need; the user does not resize it.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 
     m_list->setMouseTracking(true);
     m_list->viewport()->installEventFilter(this);
@@ -267,13 +208,114 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
 
 SettingsDialog::~SettingsDialog() = default;
 
-QGroupBox* SettingsDialog::pageFrame(const char* frameName) const
+void SettingsDialog::buildPages(const PageContext& context)
 {
-    for (QGroupBox* frame : m_frames) {
-        if (frame->objectName() == QLatin1String(frameName))
-            return frame;
+    const auto rows = pageRows(m_kind);
+    const auto rowOf = [&](PageId id) -> const PageRow& {
+        return rows[static_cast<size_t>(rowOfPage(m_kind, id))];
+    };
+    // The Deactivation page steers the Password Protect page's switches: that one comes first.
+    auto* pp = new PasswordProtectPage(rowOf(PageId::PasswordProtect), context, m_stack);
+    for (const PageRow& row : rows) {
+        SettingsPage* page = nullptr;
+        switch (row.id) {
+        case PageId::Welcome:
+            page = new WelcomePage(row, m_kind, m_stack);
+            break;
+        case PageId::StartupOptions:
+            page = new StartupPage(row, m_stack);
+            break;
+        case PageId::Countdown: {
+            static constexpr PageNote kNotes[] = {
+                {"Label4", QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                             "The Countdown feature can display the remaining time "
+                                             "before Termination. If you want to display the "
+                                             "countdown timer, the check the 'Display Countdown' "
+                                             "checkbox. If you do not want to see the timer, "
+                                             "then uncheck the checkbox.")}};
+            page = new SwitchPage(row, countdownSwitches(), kNotes, m_stack);
+            break;
+        }
+        case PageId::DoubleClickTermination: {
+            static constexpr PageNote kNotes[] = {
+                {"Label5", QT_TRANSLATE_NOOP(
+                               "haltbox::SettingsPage",
+                               "Double Click Termination (DCT) allows you to Terminate Windows with a quick "
+                               "double-click on "
+                               "HaltBox's "
+                               "system tray icon.")},
+                {"Label6",
+                 QT_TRANSLATE_NOOP("haltbox::SettingsPage", "The method of Termination will depend on "
+                                                            "what you set for the Termination Type.")}};
+            page = new SwitchPage(row, doubleClickSwitches(), kNotes, m_stack);
+            break;
+        }
+        case PageId::Confirmations: {
+            static constexpr PageNote kNotes[] = {
+                {"Label6",
+                 QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                   "HaltBox can display confirmation dialogs to confirm certain actions. "
+                                   "Check the "
+                                   "box corresponding to "
+                                   "the action you want a confirmation dialog to be displayed for.")}};
+            page = new SwitchPage(row, confirmationSwitches(), kNotes, m_stack);
+            break;
+        }
+        case PageId::Deactivation:
+            page = new DeactivationPage(row, *pp, m_stack);
+            break;
+        case PageId::Eject:
+            page = new EjectPage(row, m_stack);
+            break;
+        case PageId::Folders:
+            page = new FoldersPage(row, context, m_stack);
+            break;
+        case PageId::Name:
+            page = new NamePage(row, m_stack);
+            break;
+        case PageId::PasswordProtect:
+            page = pp;
+            break;
+        case PageId::Date:
+            page = new DatePage(row, context, m_stack);
+            break;
+        case PageId::Time:
+            page = new TimePage(row, context, m_stack);
+            break;
+        case PageId::TerminationType:
+            page = new TerminationTypePage(row, m_stack);
+            break;
+        case PageId::WarningMessage:
+            page = new WarningMessagePage(row, context, m_stack);
+            break;
+        }
+        page->setEnabled(false);
+        m_stack->addWidget(page);
+        m_pages.push_back(page);
+    }
+}
+
+SettingsPage* SettingsDialog::page(PageId id) const
+{
+    for (SettingsPage* page : m_pages) {
+        if (page->id() == id)
+            return page;
     }
     return nullptr;
+}
+
+QGroupBox* SettingsDialog::pageFrame(const char* frameName) const
+{
+    for (SettingsPage* page : m_pages) {
+        if (page->objectName() == QLatin1String(frameName))
+            return page;
+    }
+    return nullptr;
+}
+
+QGroupBox* SettingsDialog::currentFrame() const
+{
+    return m_curFrame;
 }
 
 int SettingsDialog::currentRow() const
@@ -281,42 +323,42 @@ int SettingsDialog::currentRow() const
     return m_list->currentRow();
 }
 
+bool SettingsDialog::startupActivation() const
+{
+    const auto* startup = page<StartupPage>(PageId::StartupOptions);
+    return startup != nullptr && startup->startupActivation();
+}
+
 void SettingsDialog::showPage(const QString& sPage)
 {
-    QString page = sPage;
-    if (m_kind == DialogKind::Advanced && startup && !startup->bSUActivate && isGatedKey(m_kind, page)) {
-        page = QStringLiteral("atss");
+    QString key = sPage;
+    if (m_kind == DialogKind::Advanced && !startupActivation() && isGatedKey(m_kind, key)) {
+        key = QStringLiteral("atss");
         m_services.prompts.information(startupGateMessage(), this);
     }
-    if (m_curFrame != nullptr) {
+    showRow(pageRowForKey(m_kind, key));
+}
+
+void SettingsDialog::showRow(int row)
+{
+    if (m_curFrame != nullptr)
         m_curFrame->setEnabled(false);
-        m_curFrame->setVisible(false);
-    }
-    const int row = pageRowForKey(m_kind, page);
-    QGroupBox* frame = m_frames[static_cast<size_t>(row)];
-    const bool locked = fixedPage(frame);
-    frame->setEnabled(!locked);
+    SettingsPage* shown = m_pages[static_cast<size_t>(row)];
+    const bool locked = fixedPage(row);
+    shown->setEnabled(!locked);
     m_policyNote->setVisible(locked);
-    frame->setVisible(true);
-    frame->raise();
-    m_curFrame = frame;
+    m_stack->setCurrentWidget(shown);
+    m_curFrame = shown;
     // Selecting the row here is the program's doing, not a click: it opens nothing more.
     m_selectingByCode = true;
     m_list->setCurrentRow(row);
     m_selectingByCode = false;
 }
 
-bool SettingsDialog::fixedPage(const QGroupBox* frame) const
+bool SettingsDialog::fixedPage(int row) const
 {
-    const std::span<const PageValues> pages = m_kind == DialogKind::Settings
-                                                  ? std::span<const PageValues>(kSettingsValues)
-                                                  : std::span<const PageValues>(kAdvancedValues);
-    for (const PageValues& page : pages) {
-        if (frame->objectName() != QLatin1StringView(page.frame))
-            continue;
-        return fixedByPolicy(m_services.reg, page.record, page.group);
-    }
-    return false;
+    const PageRow& page = pageRows(m_kind)[static_cast<size_t>(row)];
+    return page.record && fixedByPolicy(m_services.reg, *page.record, page.group);
 }
 
 void SettingsDialog::listRowChanged(int row)
@@ -330,10 +372,10 @@ void SettingsDialog::listRowChanged(int row)
 
 void SettingsDialog::followShownPage()
 {
-    const auto shown = std::find(m_frames.begin(), m_frames.end(), m_curFrame);
-    if (shown == m_frames.end())
+    const auto shown = std::find(m_pages.begin(), m_pages.end(), m_curFrame);
+    if (shown == m_pages.end())
         return;
-    const int row = static_cast<int>(shown - m_frames.begin());
+    const int row = static_cast<int>(shown - m_pages.begin());
     const QList<QListWidgetItem*> selected = m_list->selectedItems();
     if (m_list->currentRow() == row && selected.size() == 1 && selected.first() == m_list->item(row))
         return;
@@ -345,7 +387,7 @@ void SettingsDialog::followShownPage()
 void SettingsDialog::refreshClock()
 {
     const QDateTime now = m_services.clock.now();
-    setFittedText(m_clock, now.time() == QTime(0, 0) ? formatShortDate(now.date()) : formatDateWithTime(now));
+    m_clock->setText(now.time() == QTime(0, 0) ? formatShortDate(now.date()) : formatDateWithTime(now));
 }
 
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
@@ -387,7 +429,8 @@ void SettingsDialog::fieldLeft(FieldEditor* field, NumberField which)
         return;
     const QString text = field->edit()->text();
     const QString refusal =
-        fieldRefusal(which, text, date->monthText(), date->yearText(), m_services.clock.now().date());
+        fieldRefusal(which, text, page<DatePage>(PageId::Date)->monthText(),
+                     page<DatePage>(PageId::Date)->yearText(), m_services.clock.now().date());
     if (refusal.isEmpty()) {
         const QString padded = paddedField(which, text);
         if (padded != text)
@@ -430,6 +473,7 @@ void SettingsDialog::requestDrives()
     if (m_services.drives == nullptr)
         return;
     m_services.drives->listDrives(this, [this](const std::optional<QList<DriveEntry>>& drives) {
+        auto* eject = page<EjectPage>(PageId::Eject);
         if (drives)
             eject->setDrives(*drives);
         else
@@ -439,7 +483,7 @@ void SettingsDialog::requestDrives()
 
 void SettingsDialog::refuse(const Refusal& refusal)
 {
-    showPage(refusal.page);
+    showRow(rowOfPage(m_kind, refusal.page));
     m_services.prompts.information(refusal.message, this);
 }
 

@@ -7,13 +7,13 @@
 #include <QDialog>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 class QTimer;
 
 namespace haltbox {
@@ -51,7 +51,7 @@ public:
     void showPage(const QString& sPage);
     // The row in view, and its page frame.
     int currentRow() const;
-    QGroupBox* currentFrame() const { return m_curFrame; }
+    QGroupBox* currentFrame() const;
     QGroupBox* pageFrame(const char* frameName) const;
 
     // Closes the dialog as Cancel does; while OK is running it closes as soon as OK returns.
@@ -65,22 +65,9 @@ public:
 
     bool bLoading = true;
 
-    // The pages, each with its own typed controls; null where the dialog has none. The dialog itself
-    // reaches them through the one page interface, in the order of the list.
-    std::unique_ptr<WelcomePage> welcome;
-    std::unique_ptr<SwitchPage> countdown;
-    std::unique_ptr<SwitchPage> dct;
-    std::unique_ptr<PasswordProtectPage> passwordProtect;
-    std::unique_ptr<DeactivationPage> deactivation;
-    std::unique_ptr<EjectPage> eject;
-    std::unique_ptr<FoldersPage> folders;
-    std::unique_ptr<NamePage> name;
-    std::unique_ptr<DatePage> date;
-    std::unique_ptr<TimePage> time;
-    std::unique_ptr<TerminationTypePage> terminationType;
-    std::unique_ptr<WarningMessagePage> warningMessage;
-    std::unique_ptr<StartupPage> startup;
-    std::unique_ptr<ConfirmationPage> confirmation;
+    // The page of that id; null where the dialog has none.
+    SettingsPage* page(PageId id) const;
+    template <typename P> P* page(PageId id) const { return dynamic_cast<P*>(page(id)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,11 +108,16 @@ protected:
     Services& m_services;
 
 private:
-    // Whether the page shows a value that the system's policy fixes: then it is shown disabled, with
-    // the policy note, and OK never writes that value.
-    bool fixedPage(const QGroupBox* frame) const;
+    // Whether the page of that row shows a value that the system's policy fixes: then it is shown
+    // disabled, with the policy note, and OK never writes that value.
+    bool fixedPage(int row) const;
+    // Builds the dialog's pages, in the order of its list, into the page stack.
+    void buildPages(const PageContext& context);
     void fieldLeft(FieldEditor* field, NumberField which);
+    bool startupActivation() const;
     void listRowChanged(int row);
+    // Brings the page of that row into view and selects its row, the start-up gate aside.
+    void showRow(int row);
     // Selects the row of the page shown, and only it.
     void followShownPage();
 
@@ -135,10 +127,10 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QTimer* m_timer = nullptr;
-    QLabel* m_policyNote = nullptr;     // "Set by your administrator.", beside OK while a fixed page shows
-    std::vector<QGroupBox*> m_frames;   // by row
+    QLabel* m_policyNote = nullptr; // "Set by your administrator.", beside OK while a fixed page shows
+    QStackedWidget* m_stack = nullptr;
     std::vector<SettingsPage*> m_pages; // by row
-    QGroupBox* m_curFrame = nullptr;
+    SettingsPage* m_curFrame = nullptr;
     bool m_selectingByCode = false;
     bool m_checking = false;
     bool m_busy = false;

@@ -1,35 +1,44 @@
 #pragma once
 
 #include "platform/drives.h"
-#include "ui/common/controls.h"
 #include "ui/settings/field_editors.h"
 #include "ui/settings/folder_list_editor.h"
+#include "ui/settings/number_fields.h"
+#include "ui/settings/page_table.h"
 #include "ui/settings/settings_rules.h"
 
 #include <QDateTime>
+#include <QGroupBox>
 #include <QLocale>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QLayout;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
-class QGroupBox;
 class QWidget;
 
 namespace haltbox {
 
-class Clock;
 class FolderBrowser;
 class Prompts;
 
 // Gives a text box, list or drop-down list its enabled state and the background that goes with it:
 // the window colour when enabled, the button face when not. Other controls only change their state.
 void setEnabledLook(QWidget* control, bool bEnabled);
+
+// Gives a push button room for its whole caption and the style's margins on both sides of it.
+void giveCaptionRoom(QPushButton* button);
 
 // The name of weekday n (1 Sunday ... 7 Saturday) as a list shows it, in the locale's language; the
 // empty text for any other number.
@@ -58,15 +67,15 @@ struct PageRecords
     const ConfirmOptionsRecord* confirm = nullptr;             // Advanced Settings
 };
 
-// The base of every page: its frame and its controls, laid out by the control builder, and the one
-// interface through which the dialog fills every page and reads it back.
-class SettingsPage
+// A page of a settings dialog: a frame with its page's caption, and its controls on Qt layouts: the
+// page's picture at the top left, the controls in a column beside it, and the explanations under an
+// etched line. The dialog fills every page and reads it back through this one interface.
+class SettingsPage : public QGroupBox
 {
 public:
-    SettingsPage(QGroupBox* frame, std::span<const ControlRow> rows);
-    virtual ~SettingsPage() = default;
-    SettingsPage(const SettingsPage&) = delete;
-    SettingsPage& operator=(const SettingsPage&) = delete;
+    SettingsPage(const PageRow& row, QWidget* parent);
+
+    PageId id() const { return m_id; }
 
     // Shows what the records hold. A page with nothing to show (Welcome) does nothing.
     virtual void loadFrom(const PageRecords& records) { static_cast<void>(records); }
@@ -81,77 +90,114 @@ public:
         return std::nullopt;
     }
 
-    QGroupBox* frame() const { return m_frame; }
-    const Controls& controls() const { return m_controls; }
-    template <typename T> T* get(const char* name) const { return m_controls.get<T>(name); }
+protected:
+    // The builders of a page's controls, in reading order (which is also the order Tab follows).
+    // Texts are English source texts of the context "haltbox::SettingsPage".
+    QCheckBox* addSwitch(const char* name, const char* text, const char* tip = "");
+    QRadioButton* addOption(const char* name, const char* text, const char* tip = "", int indent = 0);
+    // A line of controls beside one another, at the column's left.
+    void addControls(QLayout* row);
+    // A control across the whole page, the picture's column included (a frame of fields).
+    void addWide(QWidget* control);
+    // A control in the column.
+    void addControl(QWidget* control);
+    // The etched line, then a word-wrapped explanation under it.
+    void addLine();
+    QLabel* addNote(const char* name, const char* text);
+    // A label with its access key for a field, and the field's names for a screen reader.
+    QLabel* label(const char* name, const char* text, QWidget* field, QWidget* parent = nullptr);
+    static void nameField(QWidget* field, const QString& name, const char* tip);
+    // Ends the page: what is left of its height stays below the last control.
+    void finish();
 
 private:
-    static void fitTexts(QWidget* page);
-    QGroupBox* m_frame;
-    Controls m_controls;
+    PageId m_id;
+    QGridLayout* m_grid;
+    int m_row = 0;
 };
+
+// A switch of a page that only holds a value: where its value comes from and where OK reads it.
+struct SwitchBinding
+{
+    const char* name;
+    const char* text;
+    const char* tip;
+    bool (*stored)(const PageRecords& records);
+    bool& (*input)(DialogInput& in);
+};
+
+// The text of a page's explanation under its line.
+struct PageNote
+{
+    const char* name;
+    const char* text;
+};
+
+// A page of plain switches and their explanation: Countdown, Double Click Termination,
+// Confirmation Dialogs.
+class SwitchPage final : public SettingsPage
+{
+public:
+    SwitchPage(const PageRow& row, std::span<const SwitchBinding> switches, std::span<const PageNote> notes,
+               QWidget* parent);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
+
+private:
+    struct Bound
+    {
+        const SwitchBinding* binding;
+        QCheckBox* box;
+    };
+    std::vector<Bound> m_switches;
+};
+
+// The switches of the three pages of plain switches.
+std::span<const SwitchBinding> countdownSwitches();
+std::span<const SwitchBinding> doubleClickSwitches();
+std::span<const SwitchBinding> confirmationSwitches();
 
 class WelcomePage final : public SettingsPage
 {
 public:
-    WelcomePage(QGroupBox* frame, DialogKind kind);
-};
-
-// A page with one switch and its explanation: Countdown, Double Click Termination.
-class SwitchPage final : public SettingsPage
-{
-public:
-    enum class Which { Countdown, DoubleClickTermination };
-    SwitchPage(QGroupBox* frame, Which which);
-    void loadFrom(const PageRecords& records) override;
-    void read(DialogInput& in) const override;
-    void load(bool on);
-    bool value() const;
-
-private:
-    Which m_which;
-    QCheckBox* m_switch;
+    WelcomePage(const PageRow& row, DialogKind kind, QWidget* parent);
 };
 
 class PasswordProtectPage final : public SettingsPage
 {
 public:
-    PasswordProtectPage(QGroupBox* frame, const PageContext& context);
+    PasswordProtectPage(const PageRow& row, const PageContext& context, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
     void read(DialogInput& in) const override;
-    void load(const PasswordProtectRecord& record);
-    PasswordProtectRecord value() const;
-    // The rules of the switches: enableDeactivation is run by the Deactivation page.
-    void enableDeactivation(bool bEnabled);
-    void ppClicked();
-    void maskClicked();
-
     std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
+    // Deactivation allowed or not: the switch and its fields follow.
+    void enableDeactivation(bool bEnabled);
 
 private:
-    DialogKind m_kind;
+    void ppClicked();
+    void maskClicked();
     void enablePP(bool bEnabled);
-    FieldEditor* m_password;
-    FieldEditor* m_question;
-    FieldEditor* m_answer;
+    DialogKind m_kind;
     QCheckBox* m_enabled;
+    QLabel* m_passwordLabel;
+    FieldEditor* m_password;
     QCheckBox* m_mask;
-    std::array<QLabel*, 3> m_labels;
-    QCheckBox* m_deactivation = nullptr;
-    friend class DeactivationPage;
+    QLabel* m_questionLabel;
+    FieldEditor* m_question;
+    QLabel* m_answerLabel;
+    FieldEditor* m_answer;
+    bool m_deactivation = true;
 };
 
 class DeactivationPage final : public SettingsPage
 {
 public:
-    DeactivationPage(QGroupBox* frame, PasswordProtectPage& pp);
+    DeactivationPage(const PageRow& row, PasswordProtectPage& pp, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
     void read(DialogInput& in) const override;
-    void load(bool on);
-    bool value() const;
-    void clicked();
 
 private:
+    void clicked();
     PasswordProtectPage& m_pp;
     QCheckBox* m_switch;
 };
@@ -162,158 +208,161 @@ private:
 class EjectPage final : public SettingsPage
 {
 public:
-    explicit EjectPage(QGroupBox* frame);
+    EjectPage(const PageRow& row, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
     void read(DialogInput& in) const override;
-    void load(const EjectRecord& record);
     void setDrives(const QList<DriveEntry>& drives);
     // The drive service did not answer: a line says so, and the kept letters stay.
     void setDrivesUnavailable();
-    EjectRecord value() const;
-    void clicked();
 
 private:
     // A row of the list: a drive that is attached and can be ejected, a kept letter of a drive that
     // is not attached now, or a kept letter of an attached drive that is never ejected.
     enum class Row { Ejectable, Absent, NeverEjected };
     void addRow(QChar letter, const QString& text, bool checked, Row row);
+    void clicked();
+    QCheckBox* m_switch;
+    QListWidget* m_list;
 };
 
 class FoldersPage final : public SettingsPage
 {
 public:
-    FoldersPage(QGroupBox* frame, const PageContext& context);
+    FoldersPage(const PageRow& row, const PageContext& context, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
     void read(DialogInput& in) const override;
     // A list kept from before (or written by haltbox-reg or an import) may name the root or a folder
     // reached through a link, which the clearing would pass over: OK names it.
     std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
-    void load(const FoldersRecord& record);
-    FoldersRecord value() const;
-    void clicked();
-    FolderListEditor& editor() { return *m_editor; }
 
 private:
+    void clicked();
     DialogKind m_kind;
+    QCheckBox* m_switch;
+    QLabel* m_label;
+    QLineEdit* m_text;
+    QPushButton* m_add;
+    QPushButton* m_remove;
+    QPushButton* m_browse;
+    QListWidget* m_list;
     FolderListEditor* m_editor;
 };
 
 class NamePage final : public SettingsPage
 {
 public:
-    explicit NamePage(QGroupBox* frame);
+    NamePage(const PageRow& row, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
     void read(DialogInput& in) const override;
-    void load(const NameRecord& record);
-    NameRecord value() const;
-    void clicked();
 
 private:
+    void clicked();
+    QCheckBox* m_switch;
+    QLabel* m_label;
     FieldEditor* m_name;
 };
 
 class DatePage final : public SettingsPage
 {
 public:
-    DatePage(QGroupBox* frame, const PageContext& context);
+    DatePage(const PageRow& row, const PageContext& context, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
-    // weekday: 1-7 (8 "On the same day" in the Advanced Settings); other numbers select nothing.
-    void load(bool useDate, int day, int month, int year, int weekday);
     void read(DialogInput& in) const override;
-    void optionClicked();
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
     // The texts of the month and year boxes, which the check of the day reads.
     QString monthText() const;
     QString yearText() const;
 
-    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
-
 private:
+    // weekday: 1-7 (8 "On the same day" in the Advanced Settings); other numbers select nothing.
+    void load(bool useDate, int day, int month, int year, int weekday);
+    void optionClicked();
     DialogKind m_kind;
-    FieldEditor* m_month;
-    FieldEditor* m_day;
-    FieldEditor* m_year;
     QRadioButton* m_byDate;
     QRadioButton* m_byWeekday;
+    NumberFields* m_date;
     QComboBox* m_weekday; // each row holds its weekday's number
 };
 
 class TimePage final : public SettingsPage
 {
 public:
-    TimePage(QGroupBox* frame, const PageContext& context);
+    TimePage(const PageRow& row, const PageContext& context, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
-    void load(bool exact, int hour, int minute, int second, int minutesAfter);
     void read(DialogInput& in) const override;
-    void optionClicked();
-
     std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
 
 private:
+    void load(bool exact, int hour, int minute, int second, int minutesAfter);
+    void optionClicked();
     DialogKind m_kind;
-    FieldEditor* m_hour;
-    FieldEditor* m_minute;
-    FieldEditor* m_second;
+    QRadioButton* m_exact = nullptr; // Advanced Settings only, as the rest of this block
+    QRadioButton* m_afterStart = nullptr;
+    QGroupBox* m_exactFrame = nullptr;
+    QLabel* m_exactLabel = nullptr;
+    NumberFields* m_time;
+    QGroupBox* m_afterFrame = nullptr;
+    QLabel* m_afterBefore = nullptr;
+    QLabel* m_afterAfter = nullptr;
     FieldEditor* m_after = nullptr;
 };
 
 class TerminationTypePage final : public SettingsPage
 {
 public:
-    explicit TerminationTypePage(QGroupBox* frame);
+    TerminationTypePage(const PageRow& row, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
-    void load(const TerminationTypeRecord& record);
     void read(DialogInput& in) const override;
+
+private:
+    QRadioButton* optionOf(std::int32_t code) const;
+    QCheckBox* m_force;
+    QRadioButton* m_reboot;
+    QRadioButton* m_logOff;
+    QRadioButton* m_shutdown;
 };
 
 class WarningMessagePage final : public SettingsPage
 {
 public:
-    WarningMessagePage(QGroupBox* frame, const PageContext& context);
+    WarningMessagePage(const PageRow& row, const PageContext& context, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
-    void load(const WarningMessageRecord& record);
     void read(DialogInput& in) const override;
-    void warningClicked();
-    void customClicked();
-
     std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
 
 private:
+    void warningClicked();
+    void customClicked();
     DialogKind m_kind;
-    FieldEditor* m_minutes;
-    MultiLineField* m_message;
     QCheckBox* m_warning;
+    QLabel* m_before;
+    FieldEditor* m_minutes;
+    QLabel* m_after;
     QCheckBox* m_custom;
+    QPlainTextEdit* m_messageBox;
+    MultiLineField* m_message;
 };
 
-// The Advanced Settings' start-up page. bSUActivate follows its two switches.
+// The Advanced Settings' start-up page. startupActivation() follows its two switches.
 class StartupPage final : public SettingsPage
 {
 public:
-    explicit StartupPage(QGroupBox* frame);
+    StartupPage(const PageRow& row, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
     void read(DialogInput& in) const override;
-    void load(const StartupOptionsRecord& record);
-    StartupOptionsRecord value() const;
-    void startupClicked();
-    void activateClicked();
-    bool bSUActivate = false;
+    // Whether HaltBox starts with the session and activates Automatic Termination then: the
+    // start-up sub-pages are open only while it does.
+    bool startupActivation() const { return m_startupActivation; }
 
 private:
+    void startupClicked();
+    void activateClicked();
     QCheckBox* m_startup;
     QRadioButton* m_interface;
     QRadioButton* m_icon;
     QCheckBox* m_activate;
+    bool m_startupActivation = false;
     bool m_logEvents = true; // as loaded
-};
-
-class ConfirmationPage final : public SettingsPage
-{
-public:
-    explicit ConfirmationPage(QGroupBox* frame);
-    void loadFrom(const PageRecords& records) override;
-    void read(DialogInput& in) const override;
-    void load(const ConfirmOptionsRecord& record);
-    ConfirmOptionsRecord value() const;
 };
 
 } // namespace haltbox

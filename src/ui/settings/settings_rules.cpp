@@ -40,10 +40,10 @@ QString said(const char* source)
     return QCoreApplication::translate(kContext, source);
 }
 
-const QString kPagePP = QStringLiteral("pp");
-const QString kPageTD = QStringLiteral("td");
-const QString kPageTT = QStringLiteral("tt");
-const QString kPageWM = QStringLiteral("wm");
+constexpr PageId kPagePP = PageId::PasswordProtect;
+constexpr PageId kPageTD = PageId::Date;
+constexpr PageId kPageTT = PageId::Time;
+constexpr PageId kPageWM = PageId::WarningMessage;
 
 bool pads(NumberField field)
 {
@@ -70,7 +70,7 @@ std::optional<Refusal> passwordRefusal(const PasswordProtectRecord& pp)
     return std::nullopt;
 }
 
-std::optional<Refusal> fieldsRefusal(const DialogInput& in, const QString& page,
+std::optional<Refusal> fieldsRefusal(const DialogInput& in, PageId page,
                                      std::initializer_list<NumberField> fields, const QDate& today)
 {
     for (NumberField f : fields) {
@@ -276,30 +276,6 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
         return std::nullopt;
     }
     return std::nullopt;
-}
-
-namespace {
-
-std::optional<Refusal> checkInput(DialogKind kind, const DialogInput& in, const QDateTime& now)
-{
-    for (CheckedPage page :
-         {CheckedPage::PasswordProtect, CheckedPage::Date, CheckedPage::Time, CheckedPage::WarningMessage}) {
-        if (auto r = pageRefusal(kind, page, in, now))
-            return r;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now)
-{
-    return checkInput(DialogKind::Settings, in, now);
-}
-
-std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now)
-{
-    return checkInput(DialogKind::Advanced, in, now);
 }
 
 int weekdayOfEntry(const QString& text)

@@ -20,6 +20,24 @@ namespace haltbox {
 // The two dialogs: the Automatic Termination Settings (Form3) and the Advanced Settings (Form4).
 enum class DialogKind { Settings, Advanced };
 
+// The pages of the two settings dialogs. Each dialog shows some of them, in the order of its list.
+enum class PageId {
+    Welcome,
+    StartupOptions, // Advanced Settings only
+    Countdown,
+    DoubleClickTermination, // Automatic Termination Settings only
+    Deactivation,
+    Eject,
+    Folders,
+    Name,
+    PasswordProtect,
+    Date,
+    Time,
+    TerminationType,
+    WarningMessage,
+    Confirmations, // Advanced Settings only
+};
+
 // ---- Field editors ---------------------------------------------------------------------------
 
 // Which characters a text field takes, however they arrive (typed, pasted, dropped, composed).
@@ -87,7 +105,7 @@ struct DialogInput
 // A refusal of OK: the page that shows the offending field and the message.
 struct Refusal
 {
-    QString page;
+    PageId page;
     QString message;
     bool operator==(const Refusal&) const = default;
 };
@@ -98,10 +116,6 @@ struct Refusal
 enum class CheckedPage { PasswordProtect, Date, Time, WarningMessage };
 std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const DialogInput& in,
                                    const QDateTime& now);
-
-// Every check of OK, in the order of the pages, before anything is written; the first refusal.
-std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now);
-std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now);
 
 // The weekday number of the weekday list's text: 1 Sunday ... 7 Saturday, 8 for "On the same day";
 // 0 for anything else.

@@ -22,11 +22,14 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
 #include <functional>
@@ -73,16 +76,30 @@ QRect titleRect(const QGroupBox* box)
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
-// What is cut or too small in the window's shown controls: every control that a twips layout
-// places, checked on its own measures (not the layout's).
+// The text with every digit as the widest one in the font.
+QString withWidestDigits(const QFontMetrics& metrics, QString text)
+{
+    QChar widest = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d) {
+        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest))
+            widest = QChar(d);
+    }
+    for (QChar& c : text) {
+        if (c.isDigit())
+            c = widest;
+    }
+    return text;
+}
+
+// What is cut or too small in the window's shown controls: every control that a layout places (the
+// twips layout, or Qt's own), checked on its own measures (not the layout's).
 QStringList faults(QWidget* window)
 {
     QStringList found;
     const double userPoints = QApplication::font().pointSizeF();
     for (QWidget* control : window->findChildren<QWidget*>()) {
         QWidget* parent = control->parentWidget();
-        if (parent == nullptr || qobject_cast<TwipsLayout*>(parent->layout()) == nullptr ||
-            !control->isVisibleTo(window))
+        if (parent == nullptr || parent->layout() == nullptr || !control->isVisibleTo(window))
             continue;
         const QString name = describe(control);
         if (control->font().pointSizeF() > 0 && control->font().pointSizeF() < userPoints)
@@ -147,9 +164,36 @@ QStringList faults(QWidget* window)
                 continue;
             const QRect title = titleRect(box);
             const QString shown = withoutAccessKey(box->title());
-            if (title.left() + metrics.horizontalAdvance(shown) > box->width() ||
-                title.right() >= box->width())
-                found << name + QStringLiteral(": title '%1' cut").arg(shown);
+            // The title starts at the title place's leading edge: the left one, or the right one
+            // from right to left.
+            const int advance = metrics.horizontalAdvance(shown);
+            const bool cut = box->layoutDirection() == Qt::RightToLeft
+                                 ? title.right() + 1 - advance < 0 || title.left() < 0
+                                 : title.left() + advance > box->width() || title.right() >= box->width();
+            if (cut)
+                found << name + QStringLiteral(": title '%1' cut, %2 wide at %3-%4 in %5")
+                                    .arg(shown)
+                                    .arg(advance)
+                                    .arg(title.left())
+                                    .arg(title.right())
+                                    .arg(box->width());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            // A number field shows its number whole, whatever its digits.
+            bool number = false;
+            edit->text().toInt(&number);
+            if (!number)
+                continue;
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.lineWidth =
+                edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+            const QMargins margins = edit->textMargins();
+            const int room = style->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+                             margins.left() - margins.right() - 2 * 2; // Qt's room beside the text
+            const int needed = metrics.horizontalAdvance(withWidestDigits(metrics, edit->text()));
+            if (needed > room)
+                found << name +
+                             QStringLiteral(": '%1' cut, %2 in %3").arg(edit->text()).arg(needed).arg(room);
         } else if (auto* list = qobject_cast<QListWidget*>(control)) {
             if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
                 continue; // it scrolls to a long row
@@ -211,6 +255,13 @@ const LanguageCase kLanguages[] = {
 };
 
 class WindowsFit;
+
+// Brings the row's page into view as a click would, the start-up gate aside.
+void showPageOf(SettingsDialog& dialog, const PageRow& row)
+{
+    QGroupBox* page = dialog.pageFrame(row.frame);
+    qobject_cast<QStackedWidget*>(page->parentWidget())->setCurrentWidget(page);
+}
 
 // One window of the program as it is shown: built, filled and laid out.
 struct WindowCase
@@ -307,14 +358,16 @@ TEST_P(WindowsFit, NoTextIsCutNorSmallerThanTheApplicationFont)
     settle(window);
     EXPECT_GE(window->font().pointSizeF(), QApplication::font().pointSizeF());
 
-    // Never smaller than its size in twips; larger with a larger font.
-    auto* layout = qobject_cast<TwipsLayout*>(window->layout());
-    ASSERT_NE(layout, nullptr);
-    const QSize smallest = layout->smallestSize();
-    EXPECT_GE(window->width(), smallest.width());
-    EXPECT_GE(window->height(), smallest.height());
-    if (language.points >= 14 && c.grows) {
-        EXPECT_TRUE(window->width() > smallest.width() || window->height() > smallest.height());
+    // A window laid out in twips: never smaller than its size in twips; larger with a larger font.
+    if (!c.paged) {
+        auto* layout = qobject_cast<TwipsLayout*>(window->layout());
+        ASSERT_NE(layout, nullptr);
+        const QSize smallest = layout->smallestSize();
+        EXPECT_GE(window->width(), smallest.width());
+        EXPECT_GE(window->height(), smallest.height());
+        if (language.points >= 14 && c.grows) {
+            EXPECT_TRUE(window->width() > smallest.width() || window->height() > smallest.height());
+        }
     }
 
     const QString picture = QString::fromLatin1(c.name) + u'_' + QString::fromLatin1(language.name) +
@@ -327,9 +380,11 @@ TEST_P(WindowsFit, NoTextIsCutNorSmallerThanTheApplicationFont)
     // Each page in turn; the window keeps one size whichever page shows.
     const QSize size = window->size();
     auto* dialog = static_cast<SettingsDialog*>(window);
+    // The page list shows at least half of its rows whole, whatever the font.
+    QListWidget* list = dialog->pageList();
+    EXPECT_GE(2 * (list->viewport()->height() / list->sizeHintForRow(0)), list->count());
     for (const PageRow& row : pageRows(dialog->kind())) {
-        for (const PageRow& other : pageRows(dialog->kind()))
-            dialog->pageFrame(other.frame)->setVisible(qstrcmp(other.frame, row.frame) == 0);
+        showPageOf(*dialog, row);
         settle(window);
         keepPicture(window, picture + u'_' + QString::fromLatin1(row.frame));
         EXPECT_EQ(faults(window), QStringList()) << row.frame;
@@ -339,6 +394,83 @@ TEST_P(WindowsFit, NoTextIsCutNorSmallerThanTheApplicationFont)
 
 INSTANTIATE_TEST_SUITE_P(Layout, WindowsFit,
                          ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::ValuesIn(kLanguages)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" +
+                                    std::get<1>(param.param).name;
+                         });
+
+// The settings dialogs at more sizes and in French at 14 pt as well.
+namespace {
+const WindowCase kSettingsWindows[] = {
+    {"Settings", true, [](WindowsFit& t) { return t.settings<Form3>(); }, true},
+    {"AdvancedSettings", true, [](WindowsFit& t) { return t.settings<Form4>(); }, true},
+};
+const LanguageCase kMoreLanguages[] = {
+    {"Source12pt", std::nullopt, 12},
+    {"French14pt", QLocale(QLocale::French, QLocale::France), 14},
+};
+const LanguageCase kMirroredLanguages[] = {
+    {"Source", std::nullopt, 0},
+    {"German14pt", QLocale(QLocale::German, QLocale::Germany), 14},
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(SettingsLayout, WindowsFit,
+                         ::testing::Combine(::testing::ValuesIn(kSettingsWindows),
+                                            ::testing::ValuesIn(kMoreLanguages)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" +
+                                    std::get<1>(param.param).name;
+                         });
+
+// Right to left, a settings dialog lays out mirrored, about as wide as from left to right, and every
+// page fits it.
+class MirroredSettings : public WindowsFit
+{
+protected:
+    void TearDown() override
+    {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        WindowsFit::TearDown();
+    }
+};
+
+TEST_P(MirroredSettings, EveryPageFitsWithinTheLeftToRightWidth)
+{
+    const WindowCase& c = std::get<0>(GetParam());
+    QWidget* leftToRight = c.open(*this);
+    settle(leftToRight);
+    const int width = leftToRight->width();
+    owned.reset();
+
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    auto* dialog = static_cast<SettingsDialog*>(c.open(*this));
+    settle(dialog);
+    ASSERT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+    const QSize size = dialog->size();
+    EXPECT_LE(size.width(), width + width / 20);
+    // Mirrored: the page list stands at the right, the pages at its left.
+    EXPECT_GT(dialog->pageList()->mapTo(dialog, QPoint()).x(),
+              dialog->currentFrame()->mapTo(dialog, QPoint()).x());
+    const auto rows = pageRows(dialog->kind());
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const PageRow& row = rows[static_cast<size_t>(i)];
+        dialog->pageList()->setCurrentRow(i); // a gated page stays closed: it is shown directly
+        if (dialog->currentFrame() != dialog->pageFrame(row.frame))
+            showPageOf(*dialog, row);
+        settle(dialog);
+        keepPicture(dialog,
+                    QStringLiteral("%1_%2_rtl_%3")
+                        .arg(QString::fromLatin1(c.name), QString::fromLatin1(std::get<1>(GetParam()).name),
+                             QString::fromLatin1(row.frame)));
+        EXPECT_EQ(faults(dialog), QStringList()) << row.frame;
+        EXPECT_EQ(dialog->size(), size) << row.frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, MirroredSettings,
+                         ::testing::Combine(::testing::ValuesIn(kSettingsWindows),
+                                            ::testing::ValuesIn(kMirroredLanguages)),
                          [](const auto& param) {
                              return std::string(std::get<0>(param.param).name) + "_" +
                                     std::get<1>(param.param).name;

@@ -1,4 +1,5 @@
 #include "../main/ui_fakes.h"
+#include "dialog_controls.h"
 #include "engine/program_state.h"
 #include "startup/registry.h"
 #include "support/memory_registry.h"
@@ -279,7 +280,7 @@ TEST_P(DialogAccessibility, TheDateFieldsAreNamedApart)
     d->showPage(QStringLiteral("td"));
     std::vector<QLineEdit*> fields;
     for (const char* name : {"txtTDMonth", "txtTDDay", "txtTDYear"})
-        fields.push_back(d->date->get<QLineEdit>(name));
+        fields.push_back(control<QLineEdit>(*d, name));
     std::sort(fields.begin(), fields.end(), [&](QWidget* a, QWidget* b) {
         return placeIn(a, d.get()).left() < placeIn(b, d.get()).left();
     });
@@ -308,7 +309,7 @@ TEST_P(DialogAccessibility, PageRowsAreReadWithoutTheirIndent)
         EXPECT_EQ(row->text(QAccessible::Description), descriptionForRowText(GetParam(), source))
             << "row " << i;
         EXPECT_FALSE(list->item(i)->text().startsWith(QLatin1Char(' '))) << "row " << i;
-        if (!source.startsWith(QLatin1Char(' ')))
+        if (rows[static_cast<size_t>(i)].indent == 0)
             continue;
         ++indented;
         // The same text without an indent draws narrower by the blanks.

@@ -2,6 +2,7 @@
 // refusal is reported like any failed write with nothing written, and a termination signal ends the
 // wait at once.
 #include "../main/ui_fakes.h"
+#include "dialog_controls.h"
 #include "engine/program_state.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
@@ -10,7 +11,9 @@
 #include "support/test_support.h"
 #include "ui/settings/settings_dialog.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -98,7 +101,9 @@ TEST_P(BusyStore, OkGivesUpSoonWritesNothingAndSaysSo)
 {
     Form3 f3(state, services, nullptr);
     f3.load();
-    f3.name->load({true, QStringLiteral("After")});
+    control<QCheckBox>(f3, "chkName")->setChecked(true);
+    control<QLineEdit>(f3, "txtName")->setText(QStringLiteral("After"));
+    control<QLineEdit>(f3, "txtName")->setModified(true); // as typed
     holdTheLock();
     f3.ok();
     // Refused while the other process still held the store.

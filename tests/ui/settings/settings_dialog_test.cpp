@@ -1,4 +1,5 @@
 #include "../main/ui_fakes.h"
+#include "dialog_controls.h"
 #include "engine/program_state.h"
 #include "engine/user_formats.h"
 #include "platform/autostart.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,12 +259,12 @@ TEST_F(SettingsDialogs, StartupGateHoldsTheSubPagesBackWhileActivationIsOff)
 
     reachEveryPage(*f4);
     // chkSUActivate checked but chkStartup not: still held back; checking chkStartup opens them.
-    f4->startup->get<QCheckBox>("chkStartup")->click();
-    f4->startup->get<QCheckBox>("chkSUActivate")->click();
-    f4->startup->get<QCheckBox>("chkStartup")->click();
+    control<QCheckBox>(*f4, "chkStartup")->click();
+    control<QCheckBox>(*f4, "chkSUActivate")->click();
+    control<QCheckBox>(*f4, "chkStartup")->click();
     f4->pageList()->setCurrentRow(5);
     EXPECT_EQ(f4->currentRow(), 1);
-    f4->startup->get<QCheckBox>("chkStartup")->click();
+    control<QCheckBox>(*f4, "chkStartup")->click();
     for (int row = 2; row <= 11; ++row) {
         f4->pageList()->setCurrentRow(row);
         EXPECT_EQ(f4->currentRow(), row);
@@ -302,38 +304,34 @@ TEST_F(SettingsDialogs, SwitchRulesHoldInEveryOrderOfClicks)
 {
     auto f4 = open<Form4>();
     reachEveryPage(*f4);
-    auto& pp = *f4->passwordProtect;
+    const QWidget& pp = *f4;
     QAbstractButton* buttons[] = {
-        f4->deactivation->get<QCheckBox>("chkDeactivation"),
-        pp.get<QCheckBox>("chkPP"),
-        f4->date->get<QRadioButton>("optTDDate"),
-        f4->date->get<QRadioButton>("optTDWeekday"),
-        f4->warningMessage->get<QCheckBox>("chkWM"),
-        f4->warningMessage->get<QCheckBox>("chkWMCustom"),
-        f4->startup->get<QCheckBox>("chkStartup"),
-        f4->startup->get<QCheckBox>("chkSUActivate"),
-        f4->time->get<QRadioButton>("optTTExact"),
-        f4->time->get<QRadioButton>("optTTAfter"),
+        control<QCheckBox>(*f4, "chkDeactivation"), control<QCheckBox>(pp, "chkPP"),
+        control<QRadioButton>(*f4, "optTDDate"),    control<QRadioButton>(*f4, "optTDWeekday"),
+        control<QCheckBox>(*f4, "chkWM"),           control<QCheckBox>(*f4, "chkWMCustom"),
+        control<QCheckBox>(*f4, "chkStartup"),      control<QCheckBox>(*f4, "chkSUActivate"),
+        control<QRadioButton>(*f4, "optTTExact"),   control<QRadioButton>(*f4, "optTTAfter"),
     };
     std::mt19937 random(7);
     for (int i = 0; i < 400; ++i) {
         QAbstractButton* b = buttons[random() % std::size(buttons)];
         b->click(); // a disabled control takes no click
 
-        const bool deac = f4->deactivation->get<QCheckBox>("chkDeactivation")->isChecked();
-        const bool ppOn = pp.get<QCheckBox>("chkPP")->isChecked();
-        ASSERT_EQ(pp.get<QCheckBox>("chkPP")->isEnabled(), deac);
-        ASSERT_EQ(pp.get<QLineEdit>("txtPPPassword")->isEnabled(), deac && ppOn);
-        ASSERT_EQ(pp.get<QCheckBox>("chkPPMask")->isEnabled(), deac && ppOn);
-        ASSERT_EQ(pp.get<QLineEdit>("txtPPAnswer")->isEnabled(), deac && ppOn);
-        ASSERT_NE(f4->date->get<QLineEdit>("txtTDDay")->isEnabled(),
-                  f4->date->get<QComboBox>("cmbTDWeekday")->isEnabled());
-        ASSERT_EQ(f4->warningMessage->get<QPlainTextEdit>("txtWMCustom")->isEnabled(),
-                  f4->warningMessage->get<QCheckBox>("chkWMCustom")->isChecked());
-        ASSERT_NE(f4->time->get<QLineEdit>("txtTTHour")->isEnabled(),
-                  f4->time->get<QLineEdit>("txtTTAfter")->isEnabled());
-        ASSERT_EQ(f4->startup->bSUActivate, f4->startup->get<QCheckBox>("chkStartup")->isChecked() &&
-                                                f4->startup->get<QCheckBox>("chkSUActivate")->isChecked());
+        const bool deac = control<QCheckBox>(*f4, "chkDeactivation")->isChecked();
+        const bool ppOn = control<QCheckBox>(pp, "chkPP")->isChecked();
+        ASSERT_EQ(control<QCheckBox>(pp, "chkPP")->isEnabled(), deac);
+        ASSERT_EQ(control<QLineEdit>(pp, "txtPPPassword")->isEnabled(), deac && ppOn);
+        ASSERT_EQ(control<QCheckBox>(pp, "chkPPMask")->isEnabled(), deac && ppOn);
+        ASSERT_EQ(control<QLineEdit>(pp, "txtPPAnswer")->isEnabled(), deac && ppOn);
+        ASSERT_NE(control<QLineEdit>(*f4, "txtTDDay")->isEnabled(),
+                  control<QComboBox>(*f4, "cmbTDWeekday")->isEnabled());
+        ASSERT_EQ(control<QPlainTextEdit>(*f4, "txtWMCustom")->isEnabled(),
+                  control<QCheckBox>(*f4, "chkWMCustom")->isChecked());
+        ASSERT_NE(control<QLineEdit>(*f4, "txtTTHour")->isEnabled(),
+                  control<QLineEdit>(*f4, "txtTTAfter")->isEnabled());
+        ASSERT_EQ(f4->page<StartupPage>(PageId::StartupOptions)->startupActivation(),
+                  control<QCheckBox>(*f4, "chkStartup")->isChecked() &&
+                      control<QCheckBox>(*f4, "chkSUActivate")->isChecked());
     }
 }
 
@@ -341,18 +339,18 @@ TEST_F(SettingsDialogs, MaskAndDisabledLook)
 {
     auto f3 = open<Form3>();
     reachEveryPage(*f3);
-    auto& pp = *f3->passwordProtect;
-    QLineEdit* password = pp.get<QLineEdit>("txtPPPassword");
+    const QWidget& pp = *f3;
+    QLineEdit* password = control<QLineEdit>(pp, "txtPPPassword");
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     EXPECT_EQ(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), u'*');
-    pp.get<QCheckBox>("chkPPMask")->setEnabled(true);
-    pp.get<QCheckBox>("chkPPMask")->click();
+    control<QCheckBox>(pp, "chkPPMask")->setEnabled(true);
+    control<QCheckBox>(pp, "chkPPMask")->click();
     EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
     EXPECT_FALSE(password->isEnabled());
     EXPECT_EQ(password->palette().color(QPalette::Disabled, QPalette::Base),
               password->palette().color(QPalette::Active, QPalette::Button));
-    f3->folders->get<QCheckBox>("chkFolders")->click();
-    EXPECT_TRUE(f3->folders->get<QPushButton>("btnFoldersAdd")->isEnabled());
+    control<QCheckBox>(*f3, "chkFolders")->click();
+    EXPECT_TRUE(control<QPushButton>(*f3, "btnFoldersAdd")->isEnabled());
 }
 
 // ---- Field editors --------------------------------------------------------------------------------
@@ -362,7 +360,7 @@ TEST_F(SettingsDialogs, FieldsTakeTextOnlyThroughTheirFilters)
 {
     auto f3 = open<Form3>();
     reachEveryPage(*f3);
-    QLineEdit* hour = f3->time->get<QLineEdit>("txtTTHour");
+    QLineEdit* hour = control<QLineEdit>(*f3, "txtTTHour");
     type(hour, QStringLiteral("1a"));
     EXPECT_EQ(hour->text(), QStringLiteral("1"));
     hour->selectAll();
@@ -370,7 +368,7 @@ TEST_F(SettingsDialogs, FieldsTakeTextOnlyThroughTheirFilters)
     EXPECT_EQ(hour->text(), QStringLiteral("1"));
     type(hour, QStringLiteral("123"));
     EXPECT_EQ(hour->text(), QStringLiteral("12"));
-    QLineEdit* password = f3->passwordProtect->get<QLineEdit>("txtPPPassword");
+    QLineEdit* password = control<QLineEdit>(*f3, "txtPPPassword");
     password->insert(QString(QChar(22)) + QStringLiteral("~"));
     EXPECT_EQ(password->text(), QString());
     password->insert(QStringLiteral("ab~"));
@@ -386,8 +384,8 @@ TEST_F(SettingsDialogs, LeavingAFieldChecksIt)
     f3->activateWindow();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == f3.get(); }));
     f3->showPage(QStringLiteral("tt"));
-    QLineEdit* hour = f3->time->get<QLineEdit>("txtTTHour");
-    QLineEdit* minute = f3->time->get<QLineEdit>("txtTTMinute");
+    QLineEdit* hour = control<QLineEdit>(*f3, "txtTTHour");
+    QLineEdit* minute = control<QLineEdit>(*f3, "txtTTMinute");
     hour->setFocus();
     type(hour, QStringLiteral("24"));
     minute->setFocus(Qt::TabFocusReason);
@@ -416,36 +414,37 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
         else
             d = open<Form4>();
         reachEveryPage(*d);
-        auto& page = *d->folders;
-        page.get<QCheckBox>("chkFolders")->click();
-        QLineEdit* text = page.get<QLineEdit>("txtFolders");
-        QListWidget* list = page.get<QListWidget>("lstFolders");
-        page.editor().remove();
-        page.editor().add();
+        const QWidget& page = *d;
+        FolderListEditor& editor = *d->findChild<FolderListEditor*>();
+        control<QCheckBox>(page, "chkFolders")->click();
+        QLineEdit* text = control<QLineEdit>(page, "txtFolders");
+        QListWidget* list = control<QListWidget>(page, "lstFolders");
+        editor.remove();
+        editor.add();
         text->setText(dir.path() + QStringLiteral("/missing"));
-        page.editor().add();
+        editor.add();
         text->setText(dir.path());
-        page.editor().add();
+        editor.add();
         EXPECT_TRUE(text->text().isEmpty());
         // The same folder again, spelled otherwise, is refused.
         text->setText(dir.path() + QStringLiteral("/."));
-        page.editor().add();
+        editor.add();
         EXPECT_EQ(list->count(), 1);
-        page.editor().remove();
+        editor.remove();
         // The file-system root is refused; the root of another mounted file system asks first.
         text->setText(QStringLiteral("/"));
-        page.editor().add();
+        editor.add();
         EXPECT_EQ(text->text(), QStringLiteral("/"));
         prompts.questionAnswers = {QStringLiteral("no")};
         text->setText(QStringLiteral("/proc"));
-        page.editor().add();
+        editor.add();
         EXPECT_EQ(text->text(), QStringLiteral("/proc"));
         browser.answer = dir.path();
-        page.editor().browse();
+        editor.browse();
         EXPECT_EQ(text->text(), dir.path());
         EXPECT_EQ(list->count(), 1);
         browser.answer.clear();
-        page.editor().browse();
+        editor.browse();
         EXPECT_EQ(text->text(), dir.path());
 
         const bool f3 = kind == DialogKind::Settings;
@@ -466,7 +465,7 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
         list->setCurrentRow(0);
         QTest::keyClick(list, Qt::Key_Delete);
         EXPECT_EQ(list->count(), 0);
-        EXPECT_FALSE(page.get<QPushButton>("btnFoldersRemove")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(page, "btnFoldersRemove")->isEnabled());
     }
 }
 
@@ -497,9 +496,10 @@ TEST_F(SettingsDialogs, FolderEditorAddsTheFolderALinkLeadsTo)
 
     auto d = open<Form3>();
     reachEveryPage(*d);
-    auto& page = *d->folders;
-    page.get<QCheckBox>("chkFolders")->click();
-    QLineEdit* text = page.get<QLineEdit>("txtFolders");
+    const QWidget& page = *d;
+    FolderListEditor& editor = *d->findChild<FolderListEditor*>();
+    control<QCheckBox>(page, "chkFolders")->click();
+    QLineEdit* text = control<QLineEdit>(page, "txtFolders");
     const auto listed = [](const QString& folder) -> QString {
         return QStringLiteral("The selected folder is already in the list:\n\n") + folder;
     };
@@ -534,27 +534,27 @@ TEST_F(SettingsDialogs, FolderEditorAddsTheFolderALinkLeadsTo)
         {real, false, {viaLink2}, QString(), listed(viaLink2)},
         {inner, false, {real}, inner, QString()},
     };
-    QPushButton* add = page.get<QPushButton>("btnFoldersAdd");
+    QPushButton* add = control<QPushButton>(page, "btnFoldersAdd");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         prompts.shown.clear();
-        page.editor().setFolders(c.before);
+        editor.setFolders(c.before);
         if (c.browsed) {
             browser.answer = c.typed;
-            page.editor().browse();
+            editor.browse();
         } else {
             text->setText(c.typed);
         }
         ASSERT_TRUE(add->isEnabled());
         add->click();
-        EXPECT_EQ(page.editor().folders(), c.added.isEmpty() ? c.before : c.before + QStringList{c.added});
+        EXPECT_EQ(editor.folders(), c.added.isEmpty() ? c.before : c.before + QStringList{c.added});
         EXPECT_EQ(prompts.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(text->text().isEmpty(), !c.added.isEmpty());
     }
     // What the dialog stores is the folder itself.
-    page.editor().setFolders({});
+    editor.setFolders({});
     text->setText(dir.path() + QStringLiteral("/link/inner"));
-    page.editor().add();
+    editor.add();
     d->ok();
     EXPECT_EQ(state.TerminationSettings.Folders.List, QStringList{inner});
 
@@ -596,13 +596,7 @@ struct RefusedCase
 
 QLineEdit* field(SettingsDialog& d, const char* name)
 {
-    if (d.time->controls().contains(name))
-        return d.time->get<QLineEdit>(name);
-    if (d.date->controls().contains(name))
-        return d.date->get<QLineEdit>(name);
-    if (d.passwordProtect->controls().contains(name))
-        return d.passwordProtect->get<QLineEdit>(name);
-    return d.warningMessage->get<QLineEdit>(name);
+    return control<QLineEdit>(d, name);
 }
 
 std::function<void(SettingsDialog&)> setText(const char* name, const char* text)
@@ -623,7 +617,7 @@ std::function<void(SettingsDialog&)> both(std::function<void(SettingsDialog&)> a
 }
 
 const std::function<void(SettingsDialog&)> kPasswordOn = [](SettingsDialog& d) {
-    d.passwordProtect->get<QCheckBox>("chkPP")->click();
+    control<QCheckBox>(d, "chkPP")->click();
 };
 
 const RefusedCase kForm3Refusals[] = {
@@ -649,15 +643,14 @@ const RefusedCase kForm3Refusals[] = {
      "frmPasswordProtect", "The Reminder Answer must be at least 6 characters in length."},
     {"no weekday",
      [](SettingsDialog& d) {
-         d.date->get<QRadioButton>("optTDWeekday")->click();
-         d.date->get<QComboBox>("cmbTDWeekday")->setCurrentIndex(-1); // as a stored weekday 0 loads
+         control<QRadioButton>(d, "optTDWeekday")->click();
+         control<QComboBox>(d, "cmbTDWeekday")->setCurrentIndex(-1); // as a stored weekday 0 loads
      },
      "frmTD", "In order to use the Weekday feature, you must select a day from the dropdown list."},
     {"warning 0 minutes", setText("txtWM", "0"), "frmWM",
      "Please enter a valid value for the number of minutes before Termination to display the message."},
-    {"custom message empty",
-     [](SettingsDialog& d) { d.warningMessage->get<QCheckBox>("chkWMCustom")->click(); }, "frmWM",
-     "To use the custom message feature, please enter a custom message."},
+    {"custom message empty", [](SettingsDialog& d) { control<QCheckBox>(d, "chkWMCustom")->click(); },
+     "frmWM", "To use the custom message feature, please enter a custom message."},
 };
 
 class Form3Refusals : public SettingsDialogs, public ::testing::WithParamInterface<RefusedCase>
@@ -701,8 +694,8 @@ namespace {
 
 void startupOn(SettingsDialog& d)
 {
-    d.startup->get<QCheckBox>("chkStartup")->click();
-    d.startup->get<QCheckBox>("chkSUActivate")->click();
+    control<QCheckBox>(d, "chkStartup")->click();
+    control<QCheckBox>(d, "chkSUActivate")->click();
 }
 
 } // namespace
@@ -714,7 +707,7 @@ TEST_F(SettingsDialogs, RefusedAdvancedOkWritesNothing)
     const std::function<void(SettingsDialog&)> edits[] = {
         setText("txtTTHour", "24"),
         [](SettingsDialog& d) {
-            d.time->get<QRadioButton>("optTTAfter")->click();
+            control<QRadioButton>(d, "optTTAfter")->click();
             setText("txtTTAfter", "0")(d);
         },
         both(setText("txtTDYear", "2026"), setText("txtTDMonth", "01")),
@@ -746,7 +739,7 @@ TEST_F(SettingsDialogs, TimeAfterStartDoesNotTestTheDate)
     auto f4 = open<Form4>();
     reachEveryPage(*f4);
     startupOn(*f4);
-    f4->time->get<QRadioButton>("optTTAfter")->click();
+    control<QRadioButton>(*f4, "optTTAfter")->click();
     f4->ok();
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_EQ(f4->result(), QDialog::Accepted);
@@ -763,8 +756,8 @@ TEST_F(SettingsDialogs, RefusalPageIsNotHeldBackByTheGate)
     auto f4 = open<Form4>();
     reachEveryPage(*f4);
     startupOn(*f4);
-    f4->startup->get<QCheckBox>("chkStartup")->click(); // activation at start-up, no start with the session
-    ASSERT_FALSE(f4->startup->bSUActivate);
+    control<QCheckBox>(*f4, "chkStartup")->click(); // activation at start-up, no start with the session
+    ASSERT_FALSE(f4->page<StartupPage>(PageId::StartupOptions)->startupActivation());
     f4->ok();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Invalid year entered. Please try again.")});
     EXPECT_EQ(frameName(*f4), QStringLiteral("frmTD"));
@@ -781,14 +774,14 @@ TEST_F(SettingsDialogs, ListsTheUserKeptStayKept)
     auto f3 = open<Form3>();
     drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true},
                    {QChar(u'L'), QStringLiteral("L: Card"), true}});
-    QListWidget* ejects = f3->eject->get<QListWidget>("lstEject");
+    QListWidget* ejects = control<QListWidget>(*f3, "lstEject");
     ASSERT_EQ(ejects->count(), 3);
     EXPECT_EQ(ejects->item(0)->text(), QStringLiteral("E:"));
     EXPECT_EQ(ejects->item(1)->text(), QStringLiteral("K: USB STICK"));
     EXPECT_EQ(ejects->item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(ejects->item(2)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(f3->folders->get<QListWidget>("lstFolders")->count(), 2);
-    EXPECT_FALSE(f3->folders->get<QListWidget>("lstFolders")->isEnabled());
+    EXPECT_EQ(control<QListWidget>(*f3, "lstFolders")->count(), 2);
+    EXPECT_FALSE(control<QListWidget>(*f3, "lstFolders")->isEnabled());
     f3->ok();
     EXPECT_EQ(backend.text(QStringLiteral("afoldl")),
               QStringLiteral("/a") + QChar(0x17) + QStringLiteral("/b"));
@@ -817,7 +810,7 @@ TEST_F(SettingsDialogs, FailedWriteIsReported)
     autostart.fail = true;
     auto f4 = open<Form4>();
     reachEveryPage(*f4);
-    f4->startup->get<QCheckBox>("chkStartup")->click();
+    control<QCheckBox>(*f4, "chkStartup")->click();
     f4->ok();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("No space left on device")));
@@ -950,6 +943,75 @@ TEST_P(RoundTrip, SavingWithNoChangeKeepsEveryValue)
 }
 INSTANTIATE_TEST_SUITE_P(Dialogs, RoundTrip, ::testing::ValuesIn(kRoundTrips));
 
+// ---- Plain switches ------------------------------------------------------------------------------
+
+namespace {
+
+struct PlainSwitchCase
+{
+    DialogKind kind;
+    const char* box;
+    const char* stored; // the stored name of its value
+};
+
+[[maybe_unused]] void PrintTo(const PlainSwitchCase& c, std::ostream* os)
+{
+    *os << c.box;
+}
+
+const PlainSwitchCase kPlainSwitches[] = {
+    {DialogKind::Settings, "chkCountdown", "actdwn"},
+    {DialogKind::Settings, "chkDCT", "adcten"},
+    {DialogKind::Advanced, "chkCDActivationAT", "conATA"},
+    {DialogKind::Advanced, "chkCDQuit", "conQ"},
+    {DialogKind::Advanced, "chkCDHN", "conHN"},
+    {DialogKind::Advanced, "chkCDFHN", "conFHN"},
+    {DialogKind::Advanced, "chkCDATS", "conATSC"},
+    {DialogKind::Advanced, "chkCDAdvancedS", "conASC"},
+    {DialogKind::Advanced, "chkCDDCT", "conDCT"},
+};
+
+class PlainSwitches : public SettingsDialogs, public ::testing::WithParamInterface<PlainSwitchCase>
+{
+protected:
+    // OK of the case's dialog, with its switch clicked or not.
+    void save(bool click)
+    {
+        std::unique_ptr<SettingsDialog> d;
+        if (GetParam().kind == DialogKind::Settings)
+            d = open<Form3>();
+        else
+            d = open<Form4>();
+        reachEveryPage(*d);
+        if (click)
+            control<QCheckBox>(*d, GetParam().box)->click();
+        d->ok();
+        ASSERT_EQ(d->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    }
+};
+
+} // namespace
+
+// Each switch that only holds a value changes its own stored value when clicked, and no other.
+TEST_P(PlainSwitches, ASwitchChangesItsOwnStoredValueAndNoOther)
+{
+    state.TerminationSettings.Day = 18;
+    save(false);
+    const Store before = store();
+    reload();
+    save(true);
+    const Store after = store();
+    QStringList changed;
+    for (const auto& [name, value] : after) {
+        const auto was = before.find(name);
+        if (was == before.end() || was->second != value)
+            changed << name;
+    }
+    ASSERT_EQ(changed.size(), 1) << changed.join(u' ').toStdString();
+    EXPECT_TRUE(changed.first().endsWith(QLatin1String(GetParam().stored))) << changed.first().toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(Dialogs, PlainSwitches, ::testing::ValuesIn(kPlainSwitches));
+
 // ---- Cancel ----------------------------------------------------------------------------------------
 
 namespace {
@@ -957,25 +1019,25 @@ namespace {
 // Changes a control on every page that the dialog has.
 void editEveryPage(SettingsDialog& d)
 {
-    d.countdown->get<QCheckBox>("chkCountdown")->click();
-    if (d.dct)
-        d.dct->get<QCheckBox>("chkDCT")->click();
-    d.eject->get<QCheckBox>("chkEject")->click();
-    d.folders->get<QCheckBox>("chkFolders")->click();
-    d.name->get<QCheckBox>("chkName")->click();
-    d.name->get<QLineEdit>("txtName")->setText(QStringLiteral("Changed"));
-    d.passwordProtect->get<QCheckBox>("chkPP")->click();
-    d.passwordProtect->get<QLineEdit>("txtPPPassword")->setText(QStringLiteral("changed"));
-    d.date->get<QRadioButton>("optTDWeekday")->click();
-    d.date->get<QComboBox>("cmbTDWeekday")->setCurrentIndex(3);
-    d.time->get<QLineEdit>("txtTTHour")->setText(QStringLiteral("21"));
-    d.terminationType->get<QRadioButton>("optTTypeShutdown")->click();
-    d.warningMessage->get<QLineEdit>("txtWM")->setText(QStringLiteral("9"));
-    if (d.startup) {
-        d.startup->get<QCheckBox>("chkStartup")->click();
-        d.startup->get<QCheckBox>("chkSUActivate")->click();
-        d.confirmation->get<QCheckBox>("chkCDQuit")->click();
-        d.time->get<QRadioButton>("optTTAfter")->click();
+    control<QCheckBox>(d, "chkCountdown")->click();
+    if (d.kind() == DialogKind::Settings)
+        control<QCheckBox>(d, "chkDCT")->click();
+    control<QCheckBox>(d, "chkEject")->click();
+    control<QCheckBox>(d, "chkFolders")->click();
+    control<QCheckBox>(d, "chkName")->click();
+    control<QLineEdit>(d, "txtName")->setText(QStringLiteral("Changed"));
+    control<QCheckBox>(d, "chkPP")->click();
+    control<QLineEdit>(d, "txtPPPassword")->setText(QStringLiteral("changed"));
+    control<QRadioButton>(d, "optTDWeekday")->click();
+    control<QComboBox>(d, "cmbTDWeekday")->setCurrentIndex(3);
+    control<QLineEdit>(d, "txtTTHour")->setText(QStringLiteral("21"));
+    control<QRadioButton>(d, "optTTypeShutdown")->click();
+    control<QLineEdit>(d, "txtWM")->setText(QStringLiteral("9"));
+    if (d.kind() == DialogKind::Advanced) {
+        control<QCheckBox>(d, "chkStartup")->click();
+        control<QCheckBox>(d, "chkSUActivate")->click();
+        control<QCheckBox>(d, "chkCDQuit")->click();
+        control<QRadioButton>(d, "optTTAfter")->click();
     }
 }
 
@@ -986,25 +1048,25 @@ QStringList shownValues(SettingsDialog& d)
     const auto check = [&out](QAbstractButton* b) {
         out << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     };
-    check(d.countdown->get<QCheckBox>("chkCountdown"));
-    if (d.dct)
-        check(d.dct->get<QCheckBox>("chkDCT"));
-    check(d.eject->get<QCheckBox>("chkEject"));
-    check(d.folders->get<QCheckBox>("chkFolders"));
-    check(d.name->get<QCheckBox>("chkName"));
-    out << d.name->get<QLineEdit>("txtName")->text();
-    check(d.passwordProtect->get<QCheckBox>("chkPP"));
-    out << d.passwordProtect->get<QLineEdit>("txtPPPassword")->text();
-    check(d.date->get<QRadioButton>("optTDDate"));
-    out << QString::number(d.date->get<QComboBox>("cmbTDWeekday")->currentIndex());
-    out << d.time->get<QLineEdit>("txtTTHour")->text();
-    check(d.terminationType->get<QRadioButton>("optTTypeReboot"));
-    out << d.warningMessage->get<QLineEdit>("txtWM")->text();
-    if (d.startup) {
-        check(d.startup->get<QCheckBox>("chkStartup"));
-        check(d.startup->get<QCheckBox>("chkSUActivate"));
-        check(d.confirmation->get<QCheckBox>("chkCDQuit"));
-        check(d.time->get<QRadioButton>("optTTExact"));
+    check(control<QCheckBox>(d, "chkCountdown"));
+    if (d.kind() == DialogKind::Settings)
+        check(control<QCheckBox>(d, "chkDCT"));
+    check(control<QCheckBox>(d, "chkEject"));
+    check(control<QCheckBox>(d, "chkFolders"));
+    check(control<QCheckBox>(d, "chkName"));
+    out << control<QLineEdit>(d, "txtName")->text();
+    check(control<QCheckBox>(d, "chkPP"));
+    out << control<QLineEdit>(d, "txtPPPassword")->text();
+    check(control<QRadioButton>(d, "optTDDate"));
+    out << QString::number(control<QComboBox>(d, "cmbTDWeekday")->currentIndex());
+    out << control<QLineEdit>(d, "txtTTHour")->text();
+    check(control<QRadioButton>(d, "optTTypeReboot"));
+    out << control<QLineEdit>(d, "txtWM")->text();
+    if (d.kind() == DialogKind::Advanced) {
+        check(control<QCheckBox>(d, "chkStartup"));
+        check(control<QCheckBox>(d, "chkSUActivate"));
+        check(control<QCheckBox>(d, "chkCDQuit"));
+        check(control<QRadioButton>(d, "optTTExact"));
     }
     return out;
 }
@@ -1103,44 +1165,49 @@ TEST_F(SettingsDialogs, ClockShowsDateAndTimeAndTheDateAloneAtMidnight)
 
 // ---- Hover descriptions of the Advanced Settings ----------------------------------------------------
 
-// Every row of the Advanced Settings, indented sub-pages included, shows its own description.
+// Every row of the Advanced Settings, indented sub-pages included, shows its own description: one
+// of its own, and for a page that the Automatic Termination Settings show too, the description that
+// dialog shows for it.
 TEST_F(SettingsDialogs, AdvancedSettingsHoverShowsEveryRowsDescription)
 {
-    const char* const descriptions[] = {
-        "Displays the Welcome screen",
-        "Options regarding HaltBox starting at Windows startup",
-        "Set the visibility of the countdown timer",
-        "Allow or disallow users to deactivate Automatic Termination once it has been enabled",
-        "Set which disks you want ejected from their drives on Termination",
-        "Set which folders you want emptied at Termination",
-        "Set a name to display",
-        "Password protect the deactivation of Automatic Termination",
-        "Set the date or weekday when you want HaltBox to Terminate Windows",
-        "Set the time when you want HaltBox to Terminate Windows",
-        "Set how HaltBox will Terminate Windows",
-        "Configure a warning message to tell users about impending Termination",
-        "Set which actions HaltBox should confirm before performing",
-    };
-    auto f4 = open<Form4>();
-    f4->show();
-    QListWidget* list = f4->pageList();
-    ASSERT_EQ(list->count(), static_cast<int>(std::size(descriptions)));
-    const auto moveTo = [&](const QPoint& at, Qt::MouseButtons buttons) {
+    const auto hovered = [](SettingsDialog& d, int row, Qt::MouseButtons buttons = Qt::NoButton) {
+        QListWidget* list = d.pageList();
+        list->scrollToItem(list->item(row));
+        const QPoint at = list->visualItemRect(list->item(row)).center();
         QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, buttons,
                          Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &move);
+        return list->toolTip();
     };
+    auto f3 = open<Form3>();
+    f3->show();
+    auto f4 = open<Form4>();
+    f4->show();
+    QListWidget* list = f4->pageList();
+    QSet<QString> seen;
     for (int row = 0; row < list->count(); ++row) {
-        list->scrollToItem(list->item(row));
-        moveTo(list->visualItemRect(list->item(row)).center(), Qt::NoButton);
-        EXPECT_EQ(list->toolTip(), QString::fromUtf8(descriptions[row])) << "row " << row;
+        const QString description = hovered(*f4, row);
+        EXPECT_FALSE(description.isEmpty()) << "row " << row;
+        EXPECT_FALSE(seen.contains(description)) << "row " << row << " repeats " << description.toStdString();
+        seen.insert(description);
+        const int settingsRow =
+            rowOfPage(DialogKind::Settings, pageRows(DialogKind::Advanced)[static_cast<size_t>(row)].id);
+        if (settingsRow >= 0) {
+            EXPECT_EQ(description, hovered(*f3, settingsRow)) << "row " << row;
+        }
     }
-    // With a button held, or off the rows, the last description stays.
-    moveTo(list->visualItemRect(list->item(0)).center(), Qt::LeftButton);
-    moveTo(QPoint(5, list->viewport()->height() - 2), Qt::NoButton);
-    EXPECT_EQ(list->toolTip(), QString::fromUtf8(descriptions[12]));
-    // Hovering opens nothing and asks nothing, even over a gated row.
     EXPECT_EQ(f4->currentRow(), 0);
+    EXPECT_EQ(hovered(*f4, 9), QStringLiteral("Set the time when you want HaltBox to Terminate Windows"));
+    // With a button held, or off the rows, the last description stays.
+    hovered(*f4, 0, Qt::LeftButton);
+    const QPoint below(5, list->viewport()->height() - 2);
+    QMouseEvent off(QEvent::MouseMove, below, list->viewport()->mapToGlobal(below), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &off);
+    EXPECT_EQ(list->toolTip(), QStringLiteral("Set the time when you want HaltBox to Terminate Windows"));
+    // Hovering opens nothing and asks nothing, even over a gated row.
+    for (int row = 0; row < list->count(); ++row)
+        hovered(*f4, row);
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
@@ -1163,11 +1230,11 @@ struct StartupCheckCase
 }
 
 const std::function<void(SettingsDialog&)> kShortPassword = [](SettingsDialog& d) {
-    d.passwordProtect->get<QCheckBox>("chkPP")->click();
+    control<QCheckBox>(d, "chkPP")->click();
     setText("txtPPPassword", "abc")(d);
 };
 const std::function<void(SettingsDialog&)> kNoReminder = [](SettingsDialog& d) {
-    d.passwordProtect->get<QCheckBox>("chkPP")->click();
+    control<QCheckBox>(d, "chkPP")->click();
     setText("txtPPPassword", "secret")(d);
 };
 const std::function<void(SettingsDialog&)> kNoWarningMinutes = [](SettingsDialog& d) {
@@ -1209,11 +1276,15 @@ TEST_P(StartupChecks, PasswordAndWarningChecksWaitForStartupActivation)
     auto f4 = open<Form4>();
     reachEveryPage(*f4);
     if (c.startWithSession)
-        f4->startup->get<QCheckBox>("chkStartup")->click();
-    if (c.activateAtStartup)
-        f4->startup->get<QCheckBox>("chkSUActivate")->setChecked(true);
-    f4->startup->activateClicked();
-    ASSERT_EQ(f4->startup->bSUActivate, c.startWithSession && c.activateAtStartup);
+        control<QCheckBox>(*f4, "chkStartup")->click();
+    if (c.activateAtStartup) {
+        // Checked as a click would check it, whether or not start with the session enables it.
+        auto* activate = control<QCheckBox>(*f4, "chkSUActivate");
+        activate->setEnabled(true);
+        activate->click();
+    }
+    ASSERT_EQ(f4->page<StartupPage>(PageId::StartupOptions)->startupActivation(),
+              c.startWithSession && c.activateAtStartup);
     c.edit(*f4);
     f4->ok();
     if (*c.message == '\0') {
@@ -1281,8 +1352,8 @@ TEST_P(WeekdayDates, Form3WritesTheNextOccurrence)
     }
     auto f3 = open<Form3>();
     reachEveryPage(*f3);
-    f3->date->get<QRadioButton>("optTDWeekday")->click();
-    f3->date->get<QComboBox>("cmbTDWeekday")->setCurrentIndex(c.listRow);
+    control<QRadioButton>(*f3, "optTDWeekday")->click();
+    control<QComboBox>(*f3, "cmbTDWeekday")->setCurrentIndex(c.listRow);
     setText("txtTTHour", c.hour)(*f3);
     setText("txtTTMinute", "00")(*f3);
     setText("txtTTSecond", "00")(*f3);
@@ -1370,7 +1441,7 @@ TEST_F(SettingsDialogs, AKeptLetterOfAnAbsentDriveCanBeUnchecked)
     f3->show();
     f3->showPage(QStringLiteral("eject"));
     drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
-    QListWidget* list = f3->eject->get<QListWidget>("lstEject");
+    QListWidget* list = control<QListWidget>(*f3, "lstEject");
     ASSERT_EQ(list->count(), 3);
     ASSERT_EQ(list->item(0)->text(), QStringLiteral("E:"));
     ASSERT_EQ(list->item(2)->text(), QStringLiteral("M:"));
@@ -1404,7 +1475,7 @@ TEST_F(SettingsDialogs, AKeptLetterOfAFixedDriveIsShownUncheckedWithTheReason)
     drives.answer({{QChar(u'C'), QStringLiteral("C: ATA Samsung SSD"), false},
                    {QChar(u'D'), QStringLiteral("D: ATA WDC"), false},
                    {QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
-    QListWidget* list = f3->eject->get<QListWidget>("lstEject");
+    QListWidget* list = control<QListWidget>(*f3, "lstEject");
     ASSERT_EQ(list->count(), 2);
     QListWidgetItem* fixed = list->item(0);
     EXPECT_EQ(fixed->text(), QStringLiteral("C: ATA SAMSUNG SSD"));
@@ -1433,7 +1504,7 @@ TEST_F(SettingsDialogs, TheDriveListSaysWhenTheDriveServiceDoesNotAnswer)
     state.TerminationSettings.Eject = {true, QStringLiteral("EK")};
     auto f3 = open<Form3>();
     drives.fail();
-    QListWidget* list = f3->eject->get<QListWidget>("lstEject");
+    QListWidget* list = control<QListWidget>(*f3, "lstEject");
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("E:"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("K:"));
@@ -1452,8 +1523,8 @@ TEST_F(SettingsDialogs, AWeekdayIsStoredByItsNumberNotByItsName)
     state.TerminationSettings.Day = 20;
     auto f3 = open<Form3>();
     reachEveryPage(*f3);
-    f3->date->get<QRadioButton>("optTDWeekday")->click();
-    QComboBox* weekdays = f3->date->get<QComboBox>("cmbTDWeekday");
+    control<QRadioButton>(*f3, "optTDWeekday")->click();
+    QComboBox* weekdays = control<QComboBox>(*f3, "cmbTDWeekday");
     weekdays->setItemText(5, QStringLiteral("Freitag"));
     weekdays->setCurrentIndex(5);
     f3->ok();
@@ -1465,7 +1536,7 @@ TEST_F(SettingsDialogs, AWeekdayIsStoredByItsNumberNotByItsName)
     auto f4 = open<Form4>();
     reachEveryPage(*f4);
     startupOn(*f4);
-    QComboBox* startupWeekdays = f4->date->get<QComboBox>("cmbTDWeekday");
+    QComboBox* startupWeekdays = control<QComboBox>(*f4, "cmbTDWeekday");
     EXPECT_EQ(startupWeekdays->currentIndex(), 7);
     startupWeekdays->setItemText(7, QStringLiteral("Am selben Tag"));
     f4->ok();

@@ -86,20 +86,13 @@ int main(int argc, char** argv)
         Form4 dialog(state, services, nullptr);
         dialog.load();
         const test::OkRound& r = rounds[static_cast<size_t>(round)];
-        dialog.startup->load(r.options);
-        dialog.confirmation->load(r.confirm);
-        if (r.startup) {
-            const StartupTerminationSettingsRecord& s = *r.startup;
-            dialog.countdown->load(s.Countdown);
-            dialog.passwordProtect->load(s.PasswordProtect);
-            dialog.deactivation->load(s.Deactivation);
-            dialog.eject->load(s.Eject);
-            dialog.folders->load(s.Folders);
-            dialog.name->load(s.Name);
-            dialog.date->load(s.UseDate, s.Day, s.Month, s.Year, s.Weekday);
-            dialog.time->load(s.ExactTime, s.Hour, s.Minute, s.Second, s.MinutesAfter);
-            dialog.terminationType->load(s.TerminationType);
-            dialog.warningMessage->load(s.WarningMessage);
+        // The round's values, as the pages show them after a load: the start-up values only where
+        // the round has them.
+        const StartupTerminationSettingsRecord& s = r.startup ? *r.startup : state.StartupTerminationSettings;
+        const PageRecords records{s, nullptr, &s, &r.options, &r.confirm};
+        for (const PageRow& row : pageRows(DialogKind::Advanced)) {
+            if (r.startup || row.id == PageId::StartupOptions || row.id == PageId::Confirmations)
+                dialog.page(row.id)->loadFrom(records);
         }
         dialog.ok();
         if (dialog.result() != QDialog::Accepted) {
