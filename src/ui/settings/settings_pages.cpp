@@ -1179,18 +1179,10 @@ const ControlRow kTypeRows[] = {
              "haltbox::SettingsPage",
              "Select either Reboot, Log Off, or Shutdown. This is how HaltBox will Terminate Windows.")),
 };
-const char* typeOption(std::int32_t code)
+// The option of an action: optTType<itemName>.
+QByteArray typeOption(const Action& action)
 {
-    switch (code) {
-    case kTypeLogOff:
-        return "optTTypeLogOff";
-    case kTypeShutdown:
-        return "optTTypeShutdown";
-    case kTypeReboot:
-        return "optTTypeReboot";
-    default:
-        return nullptr;
-    }
+    return "optTType" + action.itemName.toLatin1();
 }
 } // namespace
 
@@ -1202,12 +1194,12 @@ TerminationTypePage::TerminationTypePage(QGroupBox* frame) : SettingsPage(frame,
 void TerminationTypePage::load(const TerminationTypeRecord& r)
 {
     get<QCheckBox>("chkTTypeForce")->setChecked(r.Force);
-    if (const char* name = typeOption(r.Type)) {
-        get<QRadioButton>(name)->setChecked(true);
+    if (const Action* action = findAction(r.Type)) {
+        get<QRadioButton>(typeOption(*action).constData())->setChecked(true);
     } else {
         // A stored code of no known type selects none, so that OK keeps it as it is.
-        for (std::int32_t code : {kTypeLogOff, kTypeShutdown, kTypeReboot}) {
-            auto* button = get<QRadioButton>(typeOption(code));
+        for (const Action& each : actions()) {
+            auto* button = get<QRadioButton>(typeOption(each).constData());
             button->setAutoExclusive(false);
             button->setChecked(false);
             button->setAutoExclusive(true);
@@ -1224,9 +1216,9 @@ void TerminationTypePage::read(DialogInput& in) const
 {
     in.force = isChecked(*this, "chkTTypeForce");
     in.type.reset();
-    for (std::int32_t code : {kTypeReboot, kTypeShutdown, kTypeLogOff}) {
-        if (get<QRadioButton>(typeOption(code))->isChecked()) {
-            in.type = code;
+    for (const Action& action : actions()) {
+        if (get<QRadioButton>(typeOption(action).constData())->isChecked()) {
+            in.type = action.code;
             break;
         }
     }
