@@ -302,13 +302,6 @@ std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime
     return checkInput(DialogKind::Advanced, in, now);
 }
 
-int weekdayOfEntry(const QString& text)
-{
-    if (trimBlanks(text).compare(QStringLiteral("on the same day"), Qt::CaseInsensitive) == 0)
-        return kWeekdaySameDay;
-    return string2weekday(text);
-}
-
 QDate nextWeekdayDate(int w, const QDate& today)
 {
     const int t = weekdayNumber(today);

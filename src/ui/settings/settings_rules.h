@@ -103,10 +103,6 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
 std::optional<Refusal> checkSettingsInput(const DialogInput& in, const QDateTime& now);
 std::optional<Refusal> checkAdvancedInput(const DialogInput& in, const QDateTime& now);
 
-// The weekday number of the weekday list's text: 1 Sunday ... 7 Saturday, 8 for "On the same day";
-// 0 for anything else.
-int weekdayOfEntry(const QString& text);
-
 // The next date on weekday w (1-7) seen from today: today itself when w is today's weekday.
 QDate nextWeekdayDate(int w, const QDate& today);
 
