@@ -337,6 +337,24 @@ TEST_F(MainWindow, DeactivationWithoutPasswordIsImmediate)
     EXPECT_EQ(termination().ActiveTermination().Minute, 10);
 }
 
+// Once the termination sequence runs, the button no longer deactivates: the session ends as planned.
+TEST_F(MainWindow, NoDeactivationWhileTheSequenceRuns)
+{
+    state.TerminationSettings.Folders = {true, {QStringLiteral("/nowhere")}};
+    jobs.holdSteps = true;
+    Form1& w = window();
+    activate();
+    clock.set(at(12, 10, 0));
+    w.tick();
+    ASSERT_TRUE(journal.contains(QStringLiteral("Form6")));
+    activate();
+    EXPECT_TRUE(termination().isActivated());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    jobs.finishStep();
+    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
+    EXPECT_TRUE(w.isUnloaded());
+}
+
 TEST_F(MainWindow, DeactivationPasswordIsCaseSensitive)
 {
     state.TerminationSettings.PasswordProtect = {true, QStringLiteral("Secret"), true, QStringLiteral("Pet?"),
