@@ -143,8 +143,7 @@ int main(int argc, char** argv)
         haltbox::runStartup(haltbox::argumentText(QApplication::arguments()), state, services, sideWindows,
                             tray, system.terminationSignals.get());
     // The commands of the command line, carried out on the window thread.
-    haltbox::SessionCommands commands(state, *program.termination, services.reg, *system.clock,
-                                      system.notifications.get());
+    haltbox::SessionCommands commands(state, *program.termination, *system.clock);
     if (system.instance != nullptr) {
         QObject::connect(system.instance.get(), &haltbox::SessionInstance::showRequested, program.form.get(),
                          [form = program.form.get()] { haltbox::showMainWindow(*form); });

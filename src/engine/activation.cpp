@@ -58,6 +58,8 @@ QString activationRefusalText(ActivationCheck check)
 {
     switch (check) {
     case ActivationCheck::Accepted:
+    case ActivationCheck::AlreadyActivated:
+    case ActivationCheck::FixedByPolicy:
         break;
     case ActivationCheck::DatePassed:
         return QCoreApplication::translate(

@@ -15,17 +15,19 @@ QString activationQuestion();
 // for the chosen weekday when the settings were saved).
 ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& settings);
 
-// Whether the moment of an Automatic Termination may still be activated at `now`.
+// Whether an Automatic Termination may be activated; checkActivationMoment() gives the first three.
 enum class ActivationCheck {
     Accepted,
-    DatePassed, // the date lies before today
-    TimePassed, // the date is today and the time of day lies before the current second
+    DatePassed,       // the date lies before today
+    TimePassed,       // the date is today and the time of day lies before the current second
+    AlreadyActivated, // one is activated already, or the program is ending
+    FixedByPolicy,    // a command chose the moment or the type that a policy fixes
 };
 // A date after today is accepted whatever its time; today's date is accepted up to and including the
 // current second. A date that names no day of the calendar counts as passed. A record that carries
 // its exact moment is accepted up to and including that moment's second.
 ActivationCheck checkActivationMoment(const ActiveTerminationRecord& active, const QDateTime& now);
-// The message of a refused activation; empty for Accepted.
+// The message of an activation refused for its moment; empty for the others.
 QString activationRefusalText(ActivationCheck check);
 
 // Deactivation: the password typed must equal the stored one exactly (letter case counts) when the

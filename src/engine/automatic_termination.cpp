@@ -2,10 +2,13 @@
 
 #include "engine/exit_windows.h"
 #include "engine/program_state.h"
+#include "engine/session_commands.h"
 #include "engine/termination_jobs.h"
 #include "engine/termination_sequence.h"
 #include "engine/tick_schedule.h"
+#include "engine/trigger.h"
 #include "platform/clock.h"
+#include "platform/notifications.h"
 #include "platform/session_exit.h"
 #include "platform/timer_alarm.h"
 #include "startup/dates.h"
@@ -55,27 +58,19 @@ void AutomaticTermination::setJobFactory(TerminationJobFactory jobs)
     });
 }
 
-bool AutomaticTermination::isActivated() const
-{
-    return m_state.bATActivated;
-}
-
 bool AutomaticTermination::terminationTimerActive() const
 {
     return m_schedule->terminationActive();
 }
 
-bool AutomaticTermination::isTerminating() const
+bool AutomaticTermination::clockTimerActive() const
 {
-    return m_state.bTerminating;
+    return m_schedule->clockActive();
 }
 
-void AutomaticTermination::prepareStartupActivation(const ActiveTerminationRecord& active)
+bool AutomaticTermination::isEnding() const
 {
-    m_active = active;
-    m_active.DeactivationSetByPolicy =
-        deactivationSetByPolicy(SettingsRecordKind::StartupTerminationSettings);
-    m_startupPrepared = true;
+    return m_terminating || m_ended || m_sequence->isRunning();
 }
 
 bool AutomaticTermination::deactivationSetByPolicy(SettingsRecordKind record) const
@@ -85,17 +80,11 @@ bool AutomaticTermination::deactivationSetByPolicy(SettingsRecordKind record) co
 
 ActivationCheck AutomaticTermination::activate()
 {
-    if (m_ended || m_state.bATActivated)
-        return ActivationCheck::Accepted;
-    if (m_startupPrepared) {
-        // Start-up has filled and tested the record already: it is used as it is.
-        m_startupPrepared = false;
-        activateNow(CommandOrigin::Startup);
-        return ActivationCheck::Accepted;
-    }
+    if (m_activated || isEnding())
+        return ActivationCheck::AlreadyActivated;
     m_active = activeTerminationFrom(m_state.TerminationSettings);
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
-    const ActivationCheck check = checkActivationMoment(m_active, m_services.clock.now());
+    const ActivationCheck check = triggerFor(m_active)->check(m_services.clock.now());
     if (check == ActivationCheck::Accepted)
         activateNow(CommandOrigin::Window);
     else
@@ -103,16 +92,33 @@ ActivationCheck AutomaticTermination::activate()
     return check;
 }
 
+ActivationCheck AutomaticTermination::activateAtStartup(const ActiveTerminationRecord& active)
+{
+    if (m_activated || isEnding())
+        return ActivationCheck::AlreadyActivated;
+    // Start-up has filled and tested the record already: it is used as it is.
+    m_active = active;
+    m_active.DeactivationSetByPolicy =
+        deactivationSetByPolicy(SettingsRecordKind::StartupTerminationSettings);
+    activateNow(CommandOrigin::Startup);
+    return ActivationCheck::Accepted;
+}
+
 ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& active)
 {
-    if (m_ended || m_state.bATActivated)
-        return ActivationCheck::Accepted;
-    const ActivationCheck check = checkActivationMoment(active, m_services.clock.now());
+    if (m_activated || isEnding()) {
+        recordRefusal(RefusedCommand::AlreadyActivated, CommandOrigin::CommandLine);
+        return ActivationCheck::AlreadyActivated;
+    }
+    if (activationFixedByPolicy(m_services.reg)) {
+        recordRefusal(RefusedCommand::FixedByPolicy, CommandOrigin::CommandLine);
+        return ActivationCheck::FixedByPolicy;
+    }
+    const ActivationCheck check = triggerFor(active)->check(m_services.clock.now());
     if (check != ActivationCheck::Accepted) {
         recordRefusal(RefusedCommand::MomentPassed, CommandOrigin::CommandLine);
         return check;
     }
-    m_startupPrepared = false;
     m_active = active;
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
     activateNow(CommandOrigin::CommandLine);
@@ -122,30 +128,59 @@ ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& ac
 void AutomaticTermination::activateNow(CommandOrigin origin)
 {
     record(EventSeverity::Info, activatedLine(m_active, origin));
-    m_state.bATActivated = true;
+    m_trigger = triggerFor(m_active);
+    m_activated = true;
     Q_EMIT activatedChanged(true);
     m_previousTick.reset();
-    m_moments.forget();
-    m_schedule->startTermination(m_active);
+    m_schedule->startTermination([this](const QDateTime& nowUtc) { return momentsAt(nowUtc); });
     tick();
 }
 
-void AutomaticTermination::deactivate(CommandOrigin origin)
+TickMoments AutomaticTermination::momentsAt(const QDateTime& nowUtc)
 {
-    if (!m_state.bATActivated)
-        return;
+    TickMoments moments;
+    moments.termination = m_trigger->moment(nowUtc);
+    if (moments.termination.isValid() && m_active.WarningMessage.Enabled)
+        moments.warning = warningMoment(m_active, moments.termination);
+    return moments;
+}
+
+DeactivationResult AutomaticTermination::deactivate(const std::optional<QString>& password,
+                                                    CommandOrigin origin)
+{
+    if (!m_activated)
+        return DeactivationResult::NotActivated;
+    if (isEnding())
+        return DeactivationResult::AlreadyEnding;
+    if (!m_active.Deactivation) {
+        recordRefusal(RefusedCommand::DeactivationForbidden, origin);
+        return DeactivationResult::Forbidden;
+    }
+    if (!deactivationPasswordAccepted(m_active.PasswordProtect, password.value_or(QString()))) {
+        // A command without a password is answered with the need for one; nothing is refused yet.
+        if (!password)
+            return DeactivationResult::PasswordRequired;
+        recordRefusal(RefusedCommand::WrongPassword, origin);
+        return DeactivationResult::WrongPassword;
+    }
     record(EventSeverity::Info, deactivatedLine(origin));
     m_schedule->stopTermination();
-    m_state.bATActivated = false;
+    m_activated = false;
+    // The warning of a termination that will not come goes too.
+    if (m_services.notifications != nullptr)
+        m_services.notifications->close();
     Q_EMIT activatedChanged(false);
+    return DeactivationResult::Deactivated;
 }
 
 void AutomaticTermination::tick()
 {
     if (m_ended)
         return;
+    if (!m_activated)
+        return;
     const QDateTime now = wholeSeconds(m_services.clock.utcNow());
-    const TickMoments& moments = m_moments.at(m_active, now);
+    const TickMoments moments = momentsAt(now);
     const TickDecision d = decideTick(m_active, moments, now, m_previousTick);
     m_previousTick = now;
     if (d.countdown)
@@ -175,16 +210,19 @@ void AutomaticTermination::stopClock()
     m_schedule->stopClock();
 }
 
-void AutomaticTermination::requestExit(std::int32_t flags)
+bool AutomaticTermination::requestExit(std::int32_t flags)
 {
-    if (m_ended)
-        return;
-    m_state.bTerminating = true;
+    // One request per run: a second one (a menu command while the first one's refusal is shown)
+    // would end the session in another way than the one asked first.
+    if (m_ended || m_terminating)
+        return false;
+    m_terminating = true;
     const SessionExitResult result = m_services.sessionExit.exitWindows(flags);
     // In the history before a refusal waits for the user's answer.
     record(result.accepted ? EventSeverity::Notice : EventSeverity::Warning, exitRequestLine(flags, result));
     reportSessionExit(m_services.prompts, result);
     Q_EMIT exitRequested(flags);
+    return true;
 }
 
 void AutomaticTermination::recordRefusal(RefusedCommand refusal, CommandOrigin origin)

@@ -26,37 +26,60 @@ class WallClockAlarm;
 // tmrCurrentTime, see TickSchedule), the decision of each tick, the termination sequence with its
 // jobs, and the request to end the session. The windows show it through its signals and pass the
 // user's commands on; the questions and messages around a command are theirs.
+class Trigger;
+
+// What became of a request to deactivate.
+enum class DeactivationResult {
+    Deactivated,
+    NotActivated,     // nothing was activated
+    Forbidden,        // the Automatic Termination in force may not be deactivated
+    PasswordRequired, // a password protects it and the command carried none yet (nothing refused)
+    WrongPassword,    // the password given is not the one that protects it
+    AlreadyEnding,    // the termination sequence runs, or the session exit has been requested
+};
+
+// Automatic Termination, as the program runs it: the termination in force (`ActiveTermination()`,
+// this object's own copy), its activation and deactivation under their rules, the two timers
+// (tmrHaltBox and tmrCurrentTime, see TickSchedule), the decision of each tick, the termination
+// sequence with its jobs, and the request to end the session. The windows and the command line show
+// it through its signals and pass the user's commands on; the questions and messages around a
+// command are theirs, every rule is here.
 class AutomaticTermination final : public QObject
 {
     Q_OBJECT
 public:
-    // `state` keeps the flags that the windows and the start-up read (bATActivated, bTerminating)
-    // and the settings an activation starts from.
+    // `state` gives the settings an activation starts from, and whether the history is kept.
     AutomaticTermination(ProgramState& state, Services& services, QObject* parent = nullptr);
     ~AutomaticTermination() override;
 
     // The jobs of the termination sequence; by default the real folder clearing and disk ejection.
     void setJobFactory(TerminationJobFactory jobs);
 
-    // The Automatic Termination in force: the one activated last (or being activated), or the
-    // start-up's prepared one.
+    // The Automatic Termination in force: the one activated last (or refused last).
     const ActiveTerminationRecord& ActiveTermination() const { return m_active; }
-    bool isActivated() const;
-    bool isTerminating() const;
+    bool isActivated() const { return m_activated; }
+    // The session exit has been requested: set once, never cleared.
+    bool isTerminating() const { return m_terminating; }
+    // The termination can no longer be stopped by a deactivation: the sequence runs, the session
+    // exit has been requested, or the program has ended.
+    bool isEnding() const;
 
-    // The start-up has filled and tested this record: the next activation takes it unchanged.
-    void prepareStartupActivation(const ActiveTerminationRecord& active);
-    bool startupActivationPrepared() const { return m_startupPrepared; }
-
-    // Activates: the prepared start-up record as it is, or else a new record from the settings, whose
+    // Activates from the Automatic Termination Settings (the window's command): a new record whose
     // moment is checked first. Anything but Accepted leaves Automatic Termination deactivated (the
-    // refused record stays the one in force, as the display shows it).
+    // refused record stays the one in force, as the display shows it); AlreadyActivated changes
+    // nothing.
     ActivationCheck activate();
-    // Activates this record (a command-line activation), its moment checked first. A refusal keeps
-    // the record in force unchanged. A prepared start-up activation is dropped when it is accepted.
+    // Activates this record, which the start-up has filled and tested: taken as it is.
+    ActivationCheck activateAtStartup(const ActiveTerminationRecord& active);
+    // Activates this record (a command-line activation): refused while activated or ending, when a
+    // policy fixes the moment or the type, and when its moment has passed. A refusal keeps the
+    // record in force unchanged.
     ActivationCheck activate(const ActiveTerminationRecord& active);
-    // Deactivates, at a command from `origin`.
-    void deactivate(CommandOrigin origin = CommandOrigin::Window);
+    // Deactivates under the rules of the Automatic Termination in force: allowed at all, and the
+    // password when one protects it (nothing: the command carried none). A deactivation closes the
+    // warning's desktop notification; a refusal is recorded in the history.
+    DeactivationResult deactivate(const std::optional<QString>& password,
+                                  CommandOrigin origin = CommandOrigin::Window);
     // A command refused by the window or the command line before it reached the engine, for the
     // history.
     void recordRefusal(RefusedCommand refusal, CommandOrigin origin);
@@ -66,15 +89,15 @@ public:
     // The clock timer runs while a window shows the clock.
     void startClock();
     void stopClock();
-    TickSchedule& schedule() const { return *m_schedule; }
+    bool clockTimerActive() const;
     // Whether tmrHaltBox runs: from the activation to the termination moment.
     bool terminationTimerActive() const;
-    TerminationSequence& sequence() const { return *m_sequence; }
 
     // Ends the session with these exit flags now (the last step of the sequence, a HaltBox Now
-    // command, the tray's double click): bTerminating is set, the request goes out (a refusal is
-    // reported), then exitRequested() tells the windows that the program ends.
-    void requestExit(std::int32_t flags);
+    // command, the tray's double click): the request goes out (a refusal is reported), then
+    // exitRequested() tells the windows that the program ends. Refused (false, nothing requested)
+    // once a request has gone out, and after end().
+    bool requestExit(std::int32_t flags);
 
     // The program ends: the timers stop, a running sequence stops without a session exit. Final.
     void end();
@@ -93,6 +116,7 @@ Q_SIGNALS:
 
 private:
     void activateNow(CommandOrigin origin);
+    TickMoments momentsAt(const QDateTime& nowUtc);
     void record(EventSeverity severity, const QString& line);
     void runTerminationSequence();
     // Whether the record in force may not be deactivated because a policy fixes the deactivation
@@ -102,13 +126,14 @@ private:
     ProgramState& m_state;
     Services& m_services;
     ActiveTerminationRecord m_active;
-    bool m_startupPrepared = false;
+    std::unique_ptr<Trigger> m_trigger; // of the record in force, while activated
+    bool m_activated = false;
+    bool m_terminating = false;
     bool m_ended = false;
     std::unique_ptr<WallClockAlarm> m_ownAlarm; // when the services bring none
     TickSchedule* m_schedule = nullptr;
     TerminationSequence* m_sequence = nullptr;
     std::optional<QDateTime> m_previousTick; // the tick before, in this activation
-    TickMomentCache m_moments;               // the moments of this activation
 };
 
 } // namespace haltbox

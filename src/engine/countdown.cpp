@@ -58,19 +58,6 @@ TickMoments tickMoments(const ActiveTerminationRecord& active)
     return m;
 }
 
-const TickMoments& TickMomentCache::at(const ActiveTerminationRecord& active, const QDateTime& nowUtc)
-{
-    const qint64 now = nowUtc.toSecsSinceEpoch();
-    const int offset = localOffsetAt(now);
-    const qint64 minute = now / 60 - (now % 60 < 0 ? 1 : 0);
-    if (!m_moments || offset != m_offset || minute != m_minute) {
-        m_moments = tickMoments(active);
-        m_offset = offset;
-        m_minute = minute;
-    }
-    return *m_moments;
-}
-
 TickDecision decideTick(const ActiveTerminationRecord& active, const TickMoments& moments,
                         const QDateTime& nowWithMs, const std::optional<QDateTime>& previousTick)
 {

@@ -26,32 +26,13 @@ QDateTime warningMoment(const ActiveTerminationRecord& active);
 QDateTime warningMoment(const ActiveTerminationRecord& active, const QDateTime& termination);
 
 // The termination and warning moments of an activation, in UTC: what each tick compares the time
-// with. Working a local date and time out as a moment costs several readings of the time-zone
-// rules, so the ticks keep these between them (see TickMomentCache).
+// with. Automatic Termination asks its trigger for the termination moment (see Trigger).
 struct TickMoments
 {
     QDateTime termination;            // invalid when the date cannot be a moment
     std::optional<QDateTime> warning; // while the warning is enabled
 };
 TickMoments tickMoments(const ActiveTerminationRecord& active);
-
-// The moments of the activation in force, kept from tick to tick. They are worked out again when
-// the offset of local time from UTC at the tick differs from the one they were worked out under (a
-// new time zone, a summer-time change), and at the first tick of each minute (a new time zone whose
-// offset today is the same, but whose rules differ at the moment).
-class TickMomentCache
-{
-public:
-    // The moments at `nowUtc` (a UTC date and time).
-    const TickMoments& at(const ActiveTerminationRecord& active, const QDateTime& nowUtc);
-    // The next call works them out afresh (a new activation).
-    void forget() { m_moments.reset(); }
-
-private:
-    std::optional<TickMoments> m_moments;
-    int m_offset = 0;
-    qint64 m_minute = 0;
-};
 
 // What one tick of the countdown does.
 struct TickDecision

@@ -74,7 +74,7 @@ QString terminationText(const ActiveTerminationRecord& active, const QLocale& lo
 {
     const QDate date = terminationDate(active);
     const QString time = formatTimeOfDay(terminationTimeOfDay(active), locale);
-    if (const TerminationType* type = findTerminationType(active.TerminationType.Type))
+    if (const Action* type = findAction(active.TerminationType.Type))
         return type->activatedText(active.TerminationType.Force, dayAndDate(date, locale), time);
     // A type code the program does not know leaves its phrase out, untranslated.
     return (active.TerminationType.Force ? QStringLiteral("Forcefully ") : QString()) + u' ' +
@@ -103,7 +103,7 @@ QString currentTimeText(const QDateTime& now, const QLocale& locale)
 
 QString warningTypeText(const TerminationTypeRecord& type)
 {
-    if (const TerminationType* row = findTerminationType(type.Type))
+    if (const Action* row = findAction(type.Type))
         return row->warningText(type.Force);
     // A type code the program does not know leaves its phrase out, untranslated.
     return type.Force ? QStringLiteral("HaltBox is forcefully ") : QStringLiteral("HaltBox is ");

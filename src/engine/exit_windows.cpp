@@ -19,14 +19,6 @@ void reportSessionExit(Prompts& prompts, const SessionExitResult& result)
 {
     if (!result.accepted)
         prompts.information(exitRefusedText(result.reason), nullptr);
-    QCoreApplication::processEvents();
-}
-
-bool exitWindows(SessionExit& sessionExit, Prompts& prompts, std::int32_t flags)
-{
-    const SessionExitResult result = sessionExit.exitWindows(flags);
-    reportSessionExit(prompts, result);
-    return result.accepted;
 }
 
 } // namespace haltbox

@@ -6,26 +6,23 @@ namespace haltbox {
 
 namespace {
 
-HaltBoxNowCommand commandFor(std::int32_t code, bool forced)
+HaltBoxNowCommand commandFor(const Action& action, bool forced)
 {
-    const TerminationType& type = *findTerminationType(code);
-    const QString item = (forced ? QStringLiteral("HBNF") : QStringLiteral("HBN")) + type.itemName;
-    return {QStringLiteral("mnu") + item, QStringLiteral("smnu") + item, forced, type.menuText(),
-            type.questionText(forced),    type.exitFlags(forced)};
+    const QString item = (forced ? QStringLiteral("mnuHBNF") : QStringLiteral("mnuHBN")) + action.itemName;
+    return {item, forced, action.menuText(), action.questionText(forced), action.exitFlags(forced)};
 }
 
 } // namespace
 
-const std::array<HaltBoxNowCommand, 6>& haltBoxNowCommands()
+const std::vector<HaltBoxNowCommand>& haltBoxNowCommands()
 {
-    // Each menu lists reboot, log off, shut down. The commands stay where they are; their texts are
-    // made again on each call, in the language of the moment.
-    static std::array<HaltBoxNowCommand, 6> commands;
-    constexpr std::int32_t kOrder[] = {kTypeReboot, kTypeLogOff, kTypeShutdown};
+    // The commands stay where they are (the menus hold them); their texts are made again on each
+    // call, in the language of the moment.
+    static std::vector<HaltBoxNowCommand> commands(2 * actions().size());
     std::size_t i = 0;
     for (const bool forced : {false, true}) {
-        for (const std::int32_t code : kOrder)
-            commands[i++] = commandFor(code, forced);
+        for (const Action& action : actions())
+            commands[i++] = commandFor(action, forced);
     }
     return commands;
 }
@@ -37,7 +34,7 @@ bool haltBoxNowNeedsConfirmation(const HaltBoxNowCommand& command, const Confirm
 
 QString doubleClickQuestion(const TerminationTypeRecord& type)
 {
-    if (const TerminationType* row = findTerminationType(type.Type))
+    if (const Action* row = findAction(type.Type))
         return row->questionText(type.Force);
     // A type code the program does not know keeps the question's frame, untranslated.
     return type.Force ? QStringLiteral("Are you sure you wish to forcefully?")

@@ -4,24 +4,23 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace haltbox {
 
 // One of the six "HaltBox Now" commands of the main menu and the tray menu.
 struct HaltBoxNowCommand
 {
-    QString item;     // the main menu's item, e.g. mnuHBNFReboot
-    QString trayItem; // the tray menu's item of the same name
+    QString item; // the menus' item, e.g. mnuHBNFReboot
     bool forced = false;
     QString caption; // "&Reboot"
     QString question;
     std::int32_t flags = 0; // the exit flags it requests
 };
 
-// Reboot, log off, shut down; then the same three forced.
-const std::array<HaltBoxNowCommand, 6>& haltBoxNowCommands();
+// Every action in the menus' order (reboot, log off, shut down), plain; then the same forced.
+const std::vector<HaltBoxNowCommand>& haltBoxNowCommands();
 
 // Whether a command asks its question first: the plain ones follow ConfirmOptions.HaltBoxNow, the
 // forced ones ConfirmOptions.ForceHaltBoxNow.

@@ -17,13 +17,11 @@ class Shell;
 class SleepWatch;
 class WallClockAlarm;
 
-// The program's settings records and flags, which live for the whole run. One instance is made in
-// main and handed to the windows; tests make their own. The Automatic Termination in force is
-// AutomaticTermination's own (`ActiveTermination()`); it keeps the two flags here up to date.
+// The program's settings records, which live for the whole run, and how it was started. One instance
+// is made in main and handed to the windows; tests make their own. Whether Automatic Termination is
+// activated or ending is AutomaticTermination's own (`isActivated()`, `isTerminating()`).
 struct ProgramState : StoredSettings
 {
-    bool bATActivated = false; // Automatic Termination is activated
-    bool bTerminating = false; // a session exit has been requested; set once, never cleared
     bool bStartHidden = false; // started with "M"
 };
 

@@ -4,9 +4,7 @@
 #include "engine/countdown.h"
 #include "engine/display_texts.h"
 #include "engine/program_state.h"
-#include "engine/termination_sequence.h"
 #include "platform/clock.h"
-#include "platform/notifications.h"
 #include "startup/dates.h"
 
 #include <QCoreApplication>
@@ -169,9 +167,8 @@ QString statusLines(const StatusReply& s)
         .arg(s.secondsLeft);
 }
 
-SessionCommands::SessionCommands(ProgramState& state, AutomaticTermination& termination, const clsReg& reg,
-                                 const Clock& clock, DesktopNotifications* notifications)
-    : m_state(state), m_termination(termination), m_reg(reg), m_clock(clock), m_notifications(notifications)
+SessionCommands::SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock)
+    : m_state(state), m_termination(termination), m_clock(clock)
 {
 }
 
@@ -183,56 +180,56 @@ CommandReply SessionCommands::activate(const QString& typeName, bool forced, con
         return {
             CommandAnswer::InvalidRequest,
             QCoreApplication::translate("haltbox::SessionCommands", "not a type and a moment of HaltBox")};
-    if (m_termination.isActivated() || m_state.bTerminating || m_termination.hasEnded()) {
-        m_termination.recordRefusal(RefusedCommand::AlreadyActivated, CommandOrigin::CommandLine);
-        return {CommandAnswer::AlreadyActivated,
-                QCoreApplication::translate("haltbox::SessionCommands",
-                                            "Automatic Termination is already activated.")};
-    }
-    if (activationFixedByPolicy(m_reg)) {
-        m_termination.recordRefusal(RefusedCommand::FixedByPolicy, CommandOrigin::CommandLine);
-        return {CommandAnswer::FixedByPolicy, fixedByPolicyText()};
-    }
     // The stored settings give everything but the type and the moment; they are not changed.
     const ActiveTerminationRecord active =
         commandActivation(m_state.TerminationSettings, *type, forced, *when, m_clock.now());
     const ActivationCheck check = m_termination.activate(active);
-    if (check != ActivationCheck::Accepted)
+    switch (check) {
+    case ActivationCheck::Accepted:
+        break;
+    case ActivationCheck::AlreadyActivated:
+        return {CommandAnswer::AlreadyActivated,
+                QCoreApplication::translate("haltbox::SessionCommands",
+                                            "Automatic Termination is already activated.")};
+    case ActivationCheck::FixedByPolicy:
+        return {CommandAnswer::FixedByPolicy, fixedByPolicyText()};
+    case ActivationCheck::DatePassed:
+    case ActivationCheck::TimePassed:
         return {CommandAnswer::MomentPassed, activationRefusalText(check)};
+    }
     return {CommandAnswer::Done, isoMomentText(terminationMoment(m_termination.ActiveTermination()))};
 }
 
 CommandReply SessionCommands::cancel(const QString& password)
 {
-    if (!m_termination.isActivated())
+    // The first ask carries no password: the terminal asks for one when it is needed.
+    switch (m_termination.deactivate(password.isEmpty() ? std::nullopt : std::optional<QString>(password),
+                                     CommandOrigin::CommandLine)) {
+    case DeactivationResult::Deactivated:
+        return {};
+    case DeactivationResult::NotActivated:
         return {CommandAnswer::NotActivated, notActivatedText()};
-    if (m_state.bTerminating || m_termination.sequence().isRunning())
+    case DeactivationResult::AlreadyEnding:
         return {CommandAnswer::AlreadyActivated,
                 QCoreApplication::translate("haltbox::SessionCommands",
                                             "HaltBox is ending the session already.")};
-    const ActiveTerminationRecord& active = m_termination.ActiveTermination();
-    if (!active.Deactivation) {
-        m_termination.recordRefusal(RefusedCommand::DeactivationForbidden, CommandOrigin::CommandLine);
+    case DeactivationResult::Forbidden: {
+        const ActiveTerminationRecord& active = m_termination.ActiveTermination();
         return {CommandAnswer::DeactivationForbidden,
                 active.DeactivationSetByPolicy
                     ? deactivationText(active)
                     : QCoreApplication::translate("haltbox::SessionCommands",
                                                   "You cannot deactivate Automatic Termination.")};
     }
-    if (!deactivationPasswordAccepted(active.PasswordProtect, password)) {
-        // The first ask carries no password: the terminal asks for one, and nothing is refused yet.
-        if (password.isEmpty())
-            return {CommandAnswer::PasswordRequired,
-                    QCoreApplication::translate(
-                        "haltbox::SessionCommands",
-                        "You can deactivate Automatic Termination with a valid password.")};
-        m_termination.recordRefusal(RefusedCommand::WrongPassword, CommandOrigin::CommandLine);
+    case DeactivationResult::PasswordRequired:
+        return {
+            CommandAnswer::PasswordRequired,
+            QCoreApplication::translate("haltbox::SessionCommands",
+                                        "You can deactivate Automatic Termination with a valid password.")};
+    case DeactivationResult::WrongPassword:
         return {CommandAnswer::WrongPassword, wrongPasswordText()};
     }
-    m_termination.deactivate(CommandOrigin::CommandLine);
-    if (m_notifications != nullptr)
-        m_notifications->close();
-    return {};
+    return {CommandAnswer::InvalidRequest, {}};
 }
 
 StatusReply SessionCommands::status()

@@ -14,7 +14,6 @@ namespace haltbox {
 
 class AutomaticTermination;
 class Clock;
-class DesktopNotifications;
 struct ProgramState;
 
 // The exit codes of a command of the command line (--logoff ... --status).
@@ -57,12 +56,11 @@ QString isoMomentText(const QDateTime& moment);
 QString statusLines(const StatusReply& status);
 
 // The running program's side of the commands: activates from the settings in `state` (never
-// written), deactivates under the rules of the Automatic Termination in force, and tells the state.
+// written), deactivates through the Automatic Termination's own rules, and tells the state.
 class SessionCommands final : public SessionCommandHandler
 {
 public:
-    SessionCommands(ProgramState& state, AutomaticTermination& termination, const clsReg& reg,
-                    const Clock& clock, DesktopNotifications* notifications);
+    SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock);
 
     CommandReply activate(const QString& type, bool forced, const QString& when) override;
     CommandReply cancel(const QString& password) override;
@@ -71,9 +69,7 @@ public:
 private:
     ProgramState& m_state;
     AutomaticTermination& m_termination;
-    const clsReg& m_reg;
     const Clock& m_clock;
-    DesktopNotifications* m_notifications;
 };
 
 // The command line's side: carries out `command` on the session's running program (starting one,

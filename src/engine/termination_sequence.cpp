@@ -16,58 +16,57 @@ TerminationSequence::~TerminationSequence()
         m_job->stop();
 }
 
+std::vector<TerminationSequence::PlannedStep> TerminationSequence::plan()
+{
+    std::vector<PlannedStep> steps;
+    if (m_active.Folders.Enabled)
+        steps.push_back({Step::FolderClearing,
+                         [this] { return m_jobs.folderClearing(m_active.Folders.List).release(); },
+                         [this](TerminationJob* job) {
+                             Q_EMIT folderClearingStarted(static_cast<FolderClearingJob*>(job));
+                         }});
+    if (m_active.Eject.Enabled && !m_active.Eject.Drives.isEmpty())
+        steps.push_back({Step::DiskEjection,
+                         [this] { return m_jobs.diskEjection(m_active.Eject.Drives).release(); },
+                         [this](TerminationJob* job) {
+                             Q_EMIT diskEjectionStarted(static_cast<DiskEjectionJob*>(job));
+                         }});
+    return steps;
+}
+
 void TerminationSequence::start(const ActiveTerminationRecord& active)
 {
     if (isRunning())
         return;
     m_active = active;
     ++m_run;
-    if (m_active.Folders.Enabled) {
-        std::unique_ptr<FolderClearingJob> job = m_jobs.folderClearing(m_active.Folders.List);
-        FolderClearingJob* raw = job.release();
-        raw->setParent(this);
-        m_step = Step::FolderClearing;
-        m_job = raw;
-        const std::uint64_t run = m_run;
-        Q_EMIT folderClearingStarted(raw);
-        if (m_run == run)
-            runStep(Step::FolderClearing, raw, &TerminationSequence::afterFolderClearing);
-        return;
-    }
-    afterFolderClearing();
+    m_steps = plan();
+    m_next = 0;
+    runNextStep();
 }
 
-void TerminationSequence::afterFolderClearing()
+void TerminationSequence::runNextStep()
 {
     dropJob();
-    if (!m_active.Eject.Drives.isEmpty() && m_active.Eject.Enabled) {
-        std::unique_ptr<DiskEjectionJob> job = m_jobs.diskEjection(m_active.Eject.Drives);
-        DiskEjectionJob* raw = job.release();
-        raw->setParent(this);
-        m_step = Step::DiskEjection;
-        m_job = raw;
-        const std::uint64_t run = m_run;
-        Q_EMIT diskEjectionStarted(raw);
-        if (m_run == run)
-            runStep(Step::DiskEjection, raw, &TerminationSequence::afterDiskEjection);
+    if (m_next == m_steps.size()) {
+        m_step = Step::Idle;
+        m_steps.clear();
+        Q_EMIT exitRequested(exitFlags(m_active.TerminationType));
         return;
     }
-    afterDiskEjection();
-}
-
-void TerminationSequence::afterDiskEjection()
-{
-    dropJob();
-    m_step = Step::Idle;
-    Q_EMIT exitRequested(exitFlags(m_active.TerminationType));
-}
-
-void TerminationSequence::runStep(Step step, TerminationJob* job, void (TerminationSequence::*next)())
-{
-    connect(job, &TerminationJob::finished, this, [this, run = m_run, step, next] {
-        if (m_run != run || m_step != step)
-            return;
-        (this->*next)();
+    const PlannedStep& planned = m_steps[m_next++];
+    TerminationJob* job = planned.makeJob();
+    job->setParent(this);
+    m_step = planned.step;
+    m_job = job;
+    const std::uint64_t run = m_run;
+    planned.announce(job);
+    // A window that the news opened may have ended the program meanwhile.
+    if (m_run != run)
+        return;
+    connect(job, &TerminationJob::finished, this, [this, run, step = m_step] {
+        if (m_run == run && m_step == step)
+            runNextStep();
     });
     job->start();
 }
@@ -76,6 +75,7 @@ void TerminationSequence::abort()
 {
     ++m_run;
     m_step = Step::Idle;
+    m_steps.clear();
     if (m_job)
         m_job->stop();
     dropJob();

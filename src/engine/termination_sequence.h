@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace haltbox {
 
@@ -45,15 +46,23 @@ Q_SIGNALS:
     void exitRequested(std::int32_t flags);
 
 private:
-    void afterFolderClearing();
-    void afterDiskEjection();
-    // Runs the job of a step, and `next` when it finishes, unless the sequence has moved on or was
-    // aborted since.
-    void runStep(Step step, TerminationJob* job, void (TerminationSequence::*next)());
+    // One step of the sequence: its job, made as the step begins, and the news that it has begun.
+    struct PlannedStep
+    {
+        Step step;
+        std::function<TerminationJob*()> makeJob;
+        std::function<void(TerminationJob*)> announce;
+    };
+    // The steps that this termination takes, in order.
+    std::vector<PlannedStep> plan();
+    // Begins the next step, or requests the session exit when none is left.
+    void runNextStep();
     void dropJob();
 
     TerminationJobFactory m_jobs;
     ActiveTerminationRecord m_active;
+    std::vector<PlannedStep> m_steps;
+    std::size_t m_next = 0; // the step that comes next
     Step m_step = Step::Idle;
     QPointer<TerminationJob> m_job;
     std::uint64_t m_run = 0; // which sequence a job's answer belongs to

@@ -35,15 +35,15 @@ TickSchedule::TickSchedule(const Clock& clock, WallClockAlarm& alarm, SleepWatch
         connect(sleep, &SleepWatch::wokeUp, this, &TickSchedule::wake);
 }
 
-void TickSchedule::startTermination(const ActiveTerminationRecord& active)
+void TickSchedule::startTermination(MomentsAt moments)
 {
-    m_active = &active;
+    m_moments = std::move(moments);
     rearm();
 }
 
 void TickSchedule::stopTermination()
 {
-    m_active = nullptr;
+    m_moments = nullptr;
     rearm();
 }
 
@@ -68,7 +68,7 @@ void TickSchedule::wake()
     rearm();
     if (m_clock)
         Q_EMIT clockTick();
-    if (m_active != nullptr)
+    if (m_moments)
         Q_EMIT terminationTick();
 }
 
@@ -78,13 +78,14 @@ void TickSchedule::rearm()
     needs.everySecond = m_clock;
     // While the clock ticks every second, no moment can come sooner than its next tick (moments are
     // whole seconds, and a passed one is taken by the tick that finds it): they are not worked out.
-    if (m_active != nullptr && !m_clock) {
-        const TickMoments moments = tickMoments(*m_active);
+    const QDateTime now = m_clockSource.utcNow();
+    if (m_moments && !m_clock) {
+        const TickMoments moments = m_moments(now);
         // A date that is no moment leaves no time: its tick is due at once.
         needs.termination = moments.termination;
         needs.warning = moments.warning;
     }
-    const std::optional<QDateTime> next = nextWakeUp(m_clockSource.utcNow(), needs);
+    const std::optional<QDateTime> next = nextWakeUp(now, needs);
     if (next == m_armedAt)
         return;
     m_armedAt = next;

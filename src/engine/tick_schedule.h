@@ -5,12 +5,14 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 namespace haltbox {
 
 class Clock;
 class SleepWatch;
+struct TickMoments;
 class WallClockAlarm;
 
 // What the main window needs to be woken for.
@@ -39,11 +41,12 @@ public:
     // `sleep` may be null: no news of sleep then (the alarm still rings at its moment).
     TickSchedule(const Clock& clock, WallClockAlarm& alarm, SleepWatch* sleep, QObject* parent = nullptr);
 
-    // The termination timer, over the Automatic Termination in force (read at each wake-up; it must
-    // outlive the timer's run).
-    void startTermination(const ActiveTerminationRecord& active);
+    // The termination timer; `moments` gives the termination and warning moments at a time (in UTC),
+    // asked when the alarm is set while the window is hidden.
+    using MomentsAt = std::function<TickMoments(const QDateTime& nowUtc)>;
+    void startTermination(MomentsAt moments);
     void stopTermination();
-    bool terminationActive() const { return m_active != nullptr; }
+    bool terminationActive() const { return static_cast<bool>(m_moments); }
 
     // The clock timer.
     void startClock();
@@ -66,7 +69,7 @@ private:
 
     const Clock& m_clockSource;
     WallClockAlarm& m_alarm;
-    const ActiveTerminationRecord* m_active = nullptr;
+    MomentsAt m_moments; // set while the termination timer runs
     bool m_clock = false;
     std::optional<QDateTime> m_armedAt;
 };

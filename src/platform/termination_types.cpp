@@ -13,11 +13,27 @@ QString translated(const char* source)
 
 } // namespace
 
-const std::array<TerminationType, 3>& terminationTypes()
+const std::array<Action, 3>& actions()
 {
-    static const std::array<TerminationType, 3> types = {{
+    // In the order the menus list them.
+    static const std::array<Action, 3> table = {{
+        {kTypeReboot,
+         QStringLiteral("Reboot"),
+         QStringLiteral("reboot"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Reboot"),
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Rebooting on %1 at %2"),
+          QT_TRANSLATE_NOOP("haltbox::TerminationType", "Forcefully Rebooting on %1 at %2")},
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is rebooting this machine at"),
+          QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is forcefully rebooting this machine at")},
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to reboot this machine?"),
+          QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                            "Are you sure you wish to forcefully reboot this machine?")},
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox could not reboot this machine: %1."),
+          QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                            "HaltBox could not forcefully reboot this machine: %1.")}},
         {kTypeLogOff,
          QStringLiteral("LogOff"),
+         QStringLiteral("logoff"),
          QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Log Off"),
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Logging off on %1 at %2"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType", "Forcefully Logging off on %1 at %2")},
@@ -31,6 +47,7 @@ const std::array<TerminationType, 3>& terminationTypes()
                             "HaltBox could not forcefully log off the current user: %1.")}},
         {kTypeShutdown,
          QStringLiteral("Shutdown"),
+         QStringLiteral("shutdown"),
          QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Shutdown"),
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Shutting down on %1 at %2"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType", "Forcefully Shutting down on %1 at %2")},
@@ -43,62 +60,49 @@ const std::array<TerminationType, 3>& terminationTypes()
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox could not shut down this machine: %1."),
           QT_TRANSLATE_NOOP("haltbox::TerminationType",
                             "HaltBox could not forcefully shut down this machine: %1.")}},
-        {kTypeReboot,
-         QStringLiteral("Reboot"),
-         QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Reboot"),
-         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Rebooting on %1 at %2"),
-          QT_TRANSLATE_NOOP("haltbox::TerminationType", "Forcefully Rebooting on %1 at %2")},
-         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is rebooting this machine at"),
-          QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is forcefully rebooting this machine at")},
-         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to reboot this machine?"),
-          QT_TRANSLATE_NOOP("haltbox::TerminationType",
-                            "Are you sure you wish to forcefully reboot this machine?")},
-         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox could not reboot this machine: %1."),
-          QT_TRANSLATE_NOOP("haltbox::TerminationType",
-                            "HaltBox could not forcefully reboot this machine: %1.")}},
     }};
-    return types;
+    return table;
 }
 
-QString TerminationType::menuText() const
+QString Action::menuText() const
 {
     return translated(menuCaption);
 }
 
-QString TerminationType::activatedText(bool forced, const QString& day, const QString& time) const
+QString Action::activatedText(bool forced, const QString& day, const QString& time) const
 {
     return translated(activated[forced ? 1 : 0]).arg(day, time);
 }
 
-QString TerminationType::warningText(bool forced) const
+QString Action::warningText(bool forced) const
 {
     return translated(warning[forced ? 1 : 0]);
 }
 
-QString TerminationType::questionText(bool forced) const
+QString Action::questionText(bool forced) const
 {
     return translated(question[forced ? 1 : 0]);
 }
 
-QString TerminationType::failureText(bool forced, const QString& reasons) const
+QString Action::failureText(bool forced, const QString& reasons) const
 {
     return translated(failed[forced ? 1 : 0]).arg(reasons);
 }
 
-const TerminationType* findTerminationType(std::int32_t code)
+const Action* findAction(std::int32_t code)
 {
-    for (const TerminationType& type : terminationTypes()) {
-        if (type.code == code)
-            return &type;
+    for (const Action& action : actions()) {
+        if (action.code == code)
+            return &action;
     }
     return nullptr;
 }
 
 std::optional<ExitRequest> exitRequestFromFlags(std::int32_t flags)
 {
-    if (flags < 0 || flags > (kTypeReboot | kForceFlag))
+    if (flags < 0 || flags >= 2 * kForceFlag)
         return std::nullopt;
-    const TerminationType* type = findTerminationType(flags & ~kForceFlag);
+    const Action* type = findAction(flags & ~kForceFlag);
     if (type == nullptr)
         return std::nullopt;
     return ExitRequest{type, (flags & kForceFlag) != 0};

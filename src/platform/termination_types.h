@@ -15,20 +15,21 @@ inline constexpr std::int32_t kTypeShutdown = 1;
 inline constexpr std::int32_t kTypeReboot = 2;
 // Added to a type code in the exit flags when the termination is forced. The type codes take the
 // two bits below it: there is room for one more type, code 3 (flags 3 and 7), before a type would
-// need the force flag's bit. A fourth type needs a row in terminationTypes(), the highest flags in
-// exitRequestFromFlags(), and its calls in the session-exit layer's table, which refuses a type it
-// has no call for.
+// need the force flag's bit. A new action is a row in actions() and its calls in the session-exit
+// layer's table, which refuses an action it has no call for.
 inline constexpr std::int32_t kForceFlag = 4;
 
-// What one kind of termination is called wherever the program speaks of it, and the exit flags that
-// request it. Every text, menu, question and the session-exit layer take their words from here.
-// The texts are English source texts, each a whole sentence or caption (translation context
-// "haltbox::TerminationType"); [0] is the plain termination's, [1] the forced one's. The accessors
+// One action that Automatic Termination and HaltBox Now can take: what it is called wherever the
+// program speaks of it, and the exit flags that request it. Every text, menu, question, the command
+// line and the session-exit layer take their words from here, and every list of the actions is a walk
+// of actions(). The texts are English source texts, each a whole sentence or caption (translation
+// context "haltbox::TerminationType"); [0] is the plain action's, [1] the forced one's. The accessors
 // below give them in the user's language.
-struct TerminationType
+struct Action
 {
     std::int32_t code;
     QString itemName;         // the HaltBox Now items are named after it: mnuHBN<itemName>
+    QString commandName;      // its word on the command line and in --status: "logoff"
     const char* menuCaption;  // the HaltBox Now item: "&Log Off"
     const char* activated[2]; // the main window's termination line: "Logging off on %1 at %2"
     const char* warning[2];   // the warning: "HaltBox is [forcefully] logging off Windows at"
@@ -46,16 +47,16 @@ struct TerminationType
     QString failureText(bool forced, const QString& reasons) const;
 };
 
-// The three kinds, in the order of their codes.
-const std::array<TerminationType, 3>& terminationTypes();
+// Every action, in the order the menus list them: reboot, log off, shut down.
+const std::array<Action, 3>& actions();
 
-// The row of a type code; nothing for a code that is not one of the three.
-const TerminationType* findTerminationType(std::int32_t code);
+// The row of a type code; nothing for a code that is no action.
+const Action* findAction(std::int32_t code);
 
-// Exit flags taken apart: one of the three kinds, plain or forced. Nothing for any other number.
+// Exit flags taken apart: one action, plain or forced. Nothing for any other number.
 struct ExitRequest
 {
-    const TerminationType* type;
+    const Action* type;
     bool forced;
 };
 std::optional<ExitRequest> exitRequestFromFlags(std::int32_t flags);

@@ -174,23 +174,15 @@ QString whenText(const WhenSpec& when)
 
 QString commandTypeName(std::int32_t typeCode)
 {
-    switch (typeCode) {
-    case kTypeLogOff:
-        return QStringLiteral("logoff");
-    case kTypeReboot:
-        return QStringLiteral("reboot");
-    case kTypeShutdown:
-        return QStringLiteral("shutdown");
-    default:
-        return {};
-    }
+    const Action* action = findAction(typeCode);
+    return action != nullptr ? action->commandName : QString();
 }
 
 std::optional<std::int32_t> commandTypeFromName(const QString& name)
 {
-    for (const std::int32_t code : {kTypeLogOff, kTypeReboot, kTypeShutdown}) {
-        if (name == commandTypeName(code))
-            return code;
+    for (const Action& action : actions()) {
+        if (name == action.commandName)
+            return action.code;
     }
     return std::nullopt;
 }

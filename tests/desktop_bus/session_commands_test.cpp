@@ -3,7 +3,6 @@
 // runs as the short-lived process would (runSessionCommand over DbusCommandClient) on another thread.
 // Each form of the moment, the refusals and their exit codes, the --status lines, a start when no
 // program runs (in this process, and the real program in a process of its own).
-#include "../ui/main/ui_fakes.h"
 #include "engine/automatic_termination.h"
 #include "engine/program_state.h"
 #include "engine/session_commands.h"
@@ -12,6 +11,7 @@
 #include "platform/linux/display_reach.h"
 #include "private_bus.h"
 #include "startup/registry.h"
+#include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
 
@@ -119,6 +119,7 @@ protected:
         t.WarningMessage = {true, 5, false, QString()};
         t.Folders = {true, {u"/tmp/one"_s, u"/tmp/two"_s}};
         services.alarm = &alarm;
+        services.notifications = &notifications;
         stored = state.TerminationSettings;
     }
 
@@ -192,7 +193,7 @@ protected:
     ProgramState state;
     TerminationSettingsRecord stored;
     AutomaticTermination termination{state, services};
-    SessionCommands commands{state, termination, reg, clock, &notifications};
+    SessionCommands commands{state, termination, clock};
     std::unique_ptr<DbusSessionInstance> program;
     ScriptedPasswords passwords;
     QObject context;
@@ -353,34 +354,49 @@ TEST_F(SessionCommandsTest, CancelDeactivatesAndStatusThenSaysNotActivated)
     EXPECT_EQ(again.err, u"haltbox: Automatic Termination is not activated.\n"_s);
 }
 
-TEST_F(SessionCommandsTest, CancelIsRefusedWhenDeactivationIsForbidden)
+struct ForbiddenCase
 {
+    const char* name;
+    const char* policy; // the policy that forbids it, or none: the user's own settings do
+    const char* refusal;
+};
+
+[[maybe_unused]] void PrintTo(const ForbiddenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ForbiddenDeactivation : public SessionCommandsTest, public ::testing::WithParamInterface<ForbiddenCase>
+{
+};
+
+// Forbidden by the user's own settings, or by the administrator's policy, which is named.
+TEST_P(ForbiddenDeactivation, CancelIsRefused)
+{
+    const ForbiddenCase& c = GetParam();
     state.TerminationSettings.Deactivation = false;
     state.TerminationSettings.PasswordProtect = {true, u"secret"_s, false, QString(), QString()};
+    SystemLayer layer;
+    if (c.policy != nullptr)
+        layer.policies = {clsReg::textValue(QString::fromUtf8(c.policy), u"0"_s)};
+    reg.setSystemLayer(layer);
     startProgram();
-    // Forbidden by the user's own settings, then by the administrator's policy, which is named.
-    const struct
-    {
-        const char* policy;
-        const char* refusal;
-    } cases[] = {
-        {nullptr, "haltbox: You cannot deactivate Automatic Termination.\n"},
-        {"adeaca", "haltbox: Your administrator does not allow Automatic Termination to be deactivated.\n"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.refusal);
-        SystemLayer layer;
-        if (c.policy != nullptr)
-            layer.policies = {clsReg::textValue(QString::fromUtf8(c.policy), u"0"_s)};
-        reg.setSystemLayer(layer);
-        ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
-        const Ran cancelled = run({u"--cancel"_s});
-        EXPECT_EQ(cancelled.exitCode, cmdexit::kDeactivationForbidden);
-        EXPECT_EQ(cancelled.err, QString::fromUtf8(c.refusal));
-        EXPECT_EQ(passwords.asked, 0);
-        EXPECT_TRUE(termination.isActivated());
-        termination.deactivate();
-    }
+    ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);
+    const Ran cancelled = run({u"--cancel"_s});
+    EXPECT_EQ(cancelled.exitCode, cmdexit::kDeactivationForbidden);
+    EXPECT_EQ(cancelled.err, QString::fromUtf8(c.refusal));
+    EXPECT_EQ(passwords.asked, 0);
+    EXPECT_TRUE(termination.isActivated());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SessionCommandsTest, ForbiddenDeactivation,
+    ::testing::Values(ForbiddenCase{"BySettings", nullptr,
+                                    "haltbox: You cannot deactivate Automatic Termination.\n"},
+                      ForbiddenCase{"ByPolicy", "adeaca",
+                                    "haltbox: Your administrator does not allow Automatic Termination to be "
+                                    "deactivated.\n"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SessionCommandsTest, ThePasswordIsAskedOnTheTerminalAndCheckedByTheProgram)
 {

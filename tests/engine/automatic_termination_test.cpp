@@ -1,16 +1,22 @@
-// AutomaticTermination without a window: activation and its refusals, the record it keeps, the
-// ticks (countdown, warning, the moment), the sequence over its jobs with the lists each job gets,
-// the exit request and what it tells, and an end during the sequence.
-#include "../ui/main/ui_fakes.h"
+// AutomaticTermination without a window: activation and its refusals, deactivation under its rules,
+// the record it keeps, the ticks on the wall clock (countdown, warning, the moment, clock changes and
+// sleep), the sequence over its jobs with the lists each job gets, the exit request and what it tells,
+// and an end during the sequence.
 #include "engine/automatic_termination.h"
 #include "engine/program_state.h"
 #include "engine/tick_schedule.h"
 #include "startup/registry.h"
+#include "startup/system_layer.h"
 #include "support/fake_jobs.h"
+#include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +24,14 @@ using namespace haltbox;
 using namespace haltbox::test;
 
 namespace {
+
+QStringList strings(const std::vector<const char*>& items)
+{
+    QStringList out;
+    for (const char* item : items)
+        out << QString::fromUtf8(item);
+    return out;
+}
 
 // The clock stands at Monday 15 June 2026, 12:00:00; the settings terminate today at 12:10:00 (log
 // off), with the countdown, the warning five minutes before, folder clearing of two folders and the
@@ -41,7 +55,6 @@ protected:
         t.WarningMessage.Minutes = 5;
         t.Folders = {true, {QStringLiteral("/tmp/one"), QStringLiteral("/tmp/two")}};
         t.Eject = {true, QStringLiteral("EF")};
-        services.alarm = &alarm;
         termination.setJobFactory(jobs.factory());
         auto note = [this](const QString& text) { journal.append(text); };
         QObject::connect(&termination, &AutomaticTermination::activatedChanged, &termination,
@@ -57,7 +70,7 @@ protected:
                          [note] { note(QStringLiteral("Form7")); });
         QObject::connect(&termination, &AutomaticTermination::exitRequested, &termination,
                          [this, note](std::int32_t flags) {
-                             terminatingAtSignal = state.bTerminating;
+                             terminatingAtSignal = termination.isTerminating();
                              note(QStringLiteral("exitRequested %1").arg(flags));
                          });
         QObject::connect(&termination, &AutomaticTermination::countdownChanged, &termination,
@@ -74,7 +87,11 @@ protected:
     FakeSessionExit sessionExit{journal};
     FakeShell shell;
     FakeAlarm alarm;
-    Services services{clock, prompts, reg, sessionExit, shell};
+    FakeSleepWatch sleepWatch;
+    FakeNotifications notifications{journal};
+    FakeEventLog history;
+    Services services{clock,   prompts,        reg,    sessionExit, shell,   nullptr, nullptr,
+                      nullptr, &notifications, &alarm, &sleepWatch, &history};
     ProgramState state;
     FakeJobs jobs;
     AutomaticTermination termination{state, services};
@@ -89,8 +106,8 @@ TEST_F(Controller, ActivatesFromTheSettingsAndKeepsItsOwnRecord)
 {
     EXPECT_EQ(termination.activate(), ActivationCheck::Accepted);
     EXPECT_TRUE(termination.isActivated());
-    EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(termination.schedule().terminationActive());
+    EXPECT_TRUE(termination.isActivated());
+    EXPECT_TRUE(termination.terminationTimerActive());
     EXPECT_EQ(countdown, QStringLiteral(" 00:10:00"));
     EXPECT_EQ(journal, QStringList{QStringLiteral("activated 1")});
 
@@ -99,11 +116,12 @@ TEST_F(Controller, ActivatesFromTheSettingsAndKeepsItsOwnRecord)
     state.TerminationSettings.Folders.List = {QStringLiteral("/elsewhere")};
     EXPECT_EQ(termination.ActiveTermination().Minute, 10);
 
-    termination.deactivate();
+    EXPECT_EQ(termination.deactivate(QString()), DeactivationResult::Deactivated);
     EXPECT_FALSE(termination.isActivated());
-    EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(termination.schedule().terminationActive());
-    EXPECT_EQ(journal, (QStringList{QStringLiteral("activated 1"), QStringLiteral("activated 0")}));
+    EXPECT_FALSE(termination.isActivated());
+    EXPECT_FALSE(termination.terminationTimerActive());
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("activated 1"), QStringLiteral("notification close"),
+                                    QStringLiteral("activated 0")}));
 }
 
 TEST_F(Controller, ARefusedMomentLeavesItDeactivated)
@@ -114,7 +132,7 @@ TEST_F(Controller, ARefusedMomentLeavesItDeactivated)
     state.TerminationSettings.Hour = 11;
     EXPECT_EQ(termination.activate(), ActivationCheck::TimePassed);
     EXPECT_FALSE(termination.isActivated());
-    EXPECT_FALSE(termination.schedule().terminationActive());
+    EXPECT_FALSE(termination.terminationTimerActive());
     EXPECT_TRUE(journal.isEmpty());
     // The refused record is the one in force, as the window shows it.
     EXPECT_EQ(termination.ActiveTermination().Hour, 11);
@@ -128,10 +146,7 @@ TEST_F(Controller, AStartupRecordIsTakenUnchanged)
     startup.Day = 16;
     startup.Hour = 8;
     startup.Name = {true, QStringLiteral("Boot")};
-    termination.prepareStartupActivation(startup);
-    EXPECT_TRUE(termination.startupActivationPrepared());
-    EXPECT_EQ(termination.activate(), ActivationCheck::Accepted);
-    EXPECT_FALSE(termination.startupActivationPrepared());
+    EXPECT_EQ(termination.activateAtStartup(startup), ActivationCheck::Accepted);
     EXPECT_EQ(termination.ActiveTermination().Name.Text, QStringLiteral("Boot"));
     EXPECT_EQ(termination.ActiveTermination().Day, 16);
     EXPECT_TRUE(termination.isActivated());
@@ -150,7 +165,7 @@ TEST_F(Controller, RunsTheWholeTerminationInOrder)
 
     clock.set(at(12, 10, 0));
     termination.tick();
-    EXPECT_FALSE(termination.schedule().terminationActive());
+    EXPECT_FALSE(termination.terminationTimerActive());
     EXPECT_EQ(journal, (QStringList{QStringLiteral("activated 1"), QStringLiteral("warning"),
                                     QStringLiteral("Form6")}));
     ASSERT_FALSE(clearingJob.isNull());
@@ -189,7 +204,7 @@ TEST_F(Controller, AnEndDuringTheSequenceRequestsNothing)
     termination.tick();
     termination.requestExit(0);
     EXPECT_TRUE(sessionExit.requests.isEmpty());
-    EXPECT_FALSE(state.bTerminating);
+    EXPECT_FALSE(termination.isTerminating());
     EXPECT_FALSE(journal.join(u' ').contains(QStringLiteral("Form7")));
     EXPECT_TRUE(termination.hasEnded());
 }
@@ -203,3 +218,381 @@ TEST_F(Controller, ARefusedExitIsReportedAndStillTold)
     EXPECT_EQ(prompts.shown.value(0).owner, nullptr);
     EXPECT_EQ(journal, (QStringList{QStringLiteral("exitWindows 6"), QStringLiteral("exitRequested 6")}));
 }
+
+// A refused exit without a reason still says that the session could not be ended.
+TEST_F(Controller, ARefusedExitWithoutAReasonStillSaysSo)
+{
+    sessionExit.result = {false, QString()};
+    EXPECT_TRUE(termination.requestExit(1));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].kind, QStringLiteral("information"));
+    EXPECT_FALSE(prompts.shown[0].text.isEmpty());
+}
+
+// ---- Refusals -----------------------------------------------------------------------------------
+
+// Each way to activate, while one is activated already or the session is ending: refused as such,
+// and the Automatic Termination in force is left as it is.
+TEST_F(Controller, AnActivationWhileActivatedOrEndingIsRefused)
+{
+    ActiveTerminationRecord other = activeTerminationFrom(state.TerminationSettings);
+    other.Hour = 13;
+    const struct
+    {
+        const char* name;
+        std::function<ActivationCheck()> activate;
+    } ways[] = {
+        {"from the settings", [this] { return termination.activate(); }},
+        {"at start-up", [&] { return termination.activateAtStartup(other); }},
+        {"from the command line", [&] { return termination.activate(other); }},
+    };
+    jobs.holdSteps = true;
+    ASSERT_EQ(termination.activate(), ActivationCheck::Accepted);
+    for (const bool ending : {false, true}) {
+        if (ending) {
+            clock.set(at(12, 10, 0));
+            termination.tick(); // the sequence runs
+        }
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + (ending ? ", ending" : ""));
+            const QStringList before = journal;
+            EXPECT_EQ(way.activate(), ActivationCheck::AlreadyActivated);
+            EXPECT_EQ(journal, before);
+            EXPECT_EQ(termination.ActiveTermination().Hour, 12);
+        }
+    }
+    // The command line's refusal is in the history.
+    EXPECT_EQ(history.lines.count(QStringLiteral("refused: activation, already activated (command line)")),
+              2);
+}
+
+TEST_F(Controller, ACommandMayNotChooseWhatAPolicyFixes)
+{
+    SystemLayer layer;
+    layer.policies = {clsReg::textValue(QStringLiteral("attype"), QStringLiteral("1"))};
+    reg.setSystemLayer(layer);
+    ActiveTerminationRecord command = activeTerminationFrom(state.TerminationSettings);
+    EXPECT_EQ(termination.activate(command), ActivationCheck::FixedByPolicy);
+    EXPECT_FALSE(termination.isActivated());
+    // The window's settings already hold the policy's values: it activates.
+    EXPECT_EQ(termination.activate(), ActivationCheck::Accepted);
+}
+
+struct DeactivationCase
+{
+    const char* name;
+    bool allowed;                 // the settings allow deactivation
+    const char* password;         // the password that protects it, or none
+    std::optional<QString> given; // what the command carries
+    bool ending;                  // the sequence runs
+    DeactivationResult result;
+    const char* historyLine; // the line the history gains, or none
+};
+
+[[maybe_unused]] void PrintTo(const DeactivationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Deactivation : public Controller, public ::testing::WithParamInterface<DeactivationCase>
+{
+};
+
+TEST_P(Deactivation, FollowsTheRulesOfTheTerminationInForce)
+{
+    const DeactivationCase& c = GetParam();
+    state.TerminationSettings.Deactivation = c.allowed;
+    state.TerminationSettings.PasswordProtect.Enabled = c.password != nullptr;
+    state.TerminationSettings.PasswordProtect.Password = QString::fromUtf8(c.password);
+    jobs.holdSteps = true;
+    ASSERT_EQ(termination.activate(), ActivationCheck::Accepted);
+    // Settings changed after the activation do not change its rules.
+    state.TerminationSettings.Deactivation = !c.allowed;
+    state.TerminationSettings.PasswordProtect.Enabled = c.password == nullptr;
+    if (c.ending) {
+        clock.set(at(12, 10, 0));
+        termination.tick();
+    }
+    history.lines.clear();
+    journal.clear();
+
+    EXPECT_EQ(termination.deactivate(c.given, CommandOrigin::CommandLine), c.result);
+    const bool deactivated = c.result == DeactivationResult::Deactivated;
+    EXPECT_EQ(termination.isActivated(), !deactivated);
+    EXPECT_EQ(termination.terminationTimerActive(), !deactivated && !c.ending);
+    // A deactivation takes the warning's notification away; a refusal leaves everything as it was.
+    const QStringList closed{QStringLiteral("notification close"), QStringLiteral("activated 0")};
+    EXPECT_EQ(journal, deactivated ? closed : QStringList());
+    const QStringList line{QString::fromUtf8(c.historyLine)};
+    EXPECT_EQ(history.lines, c.historyLine != nullptr ? line : QStringList());
+    if (c.ending) {
+        // The sequence goes on to the session exit.
+        jobs.finishStep();
+        jobs.finishStep();
+        EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controller, Deactivation,
+    ::testing::Values(DeactivationCase{"Allowed", true, nullptr, QString(), false,
+                                       DeactivationResult::Deactivated, "deactivated (command line)"},
+                      DeactivationCase{"AllowedWithoutAnyPasswordGiven", true, nullptr, std::nullopt, false,
+                                       DeactivationResult::Deactivated, "deactivated (command line)"},
+                      DeactivationCase{"RightPassword", true, "Secret", QStringLiteral("Secret"), false,
+                                       DeactivationResult::Deactivated, "deactivated (command line)"},
+                      DeactivationCase{"LetterCaseCounts", true, "Secret", QStringLiteral("secret"), false,
+                                       DeactivationResult::WrongPassword,
+                                       "refused: deactivation, wrong password (command line)"},
+                      DeactivationCase{"EmptyPasswordIsWrong", true, "Secret", QString(), false,
+                                       DeactivationResult::WrongPassword,
+                                       "refused: deactivation, wrong password (command line)"},
+                      DeactivationCase{"NoPasswordYetIsAskedFor", true, "Secret", std::nullopt, false,
+                                       DeactivationResult::PasswordRequired, nullptr},
+                      DeactivationCase{"Forbidden", false, nullptr, QString(), false,
+                                       DeactivationResult::Forbidden,
+                                       "refused: deactivation forbidden (command line)"},
+                      DeactivationCase{"ForbiddenEvenWithThePassword", false, "Secret",
+                                       QStringLiteral("Secret"), false, DeactivationResult::Forbidden,
+                                       "refused: deactivation forbidden (command line)"},
+                      DeactivationCase{"WhileTheSequenceRuns", true, nullptr, QString(), true,
+                                       DeactivationResult::AlreadyEnding, nullptr}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(Controller, NothingToDeactivate)
+{
+    EXPECT_EQ(termination.deactivate(QString()), DeactivationResult::NotActivated);
+    EXPECT_TRUE(journal.isEmpty());
+}
+
+// ---- One session exit ---------------------------------------------------------------------------
+
+// A second request while the first is under way (a command queued meanwhile, or one given while the
+// first one's refusal is shown) is refused: the session ends the way asked first, and the program
+// hears of it once.
+TEST_F(Controller, ASecondExitRequestIsRefused)
+{
+    sessionExit.result = {false, QStringLiteral("refused: no reply")};
+    bool secondAccepted = true;
+    QMetaObject::invokeMethod(
+        &termination, [&] { secondAccepted = termination.requestExit(5); }, Qt::QueuedConnection);
+    prompts.onShown = [&](const FakePrompts::Shown&) { EXPECT_FALSE(termination.requestExit(1)); };
+    EXPECT_TRUE(termination.requestExit(2));
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("exitWindows 2"), QStringLiteral("exitRequested 2")}));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(secondAccepted);
+    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{2});
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("exitWindows 2"), QStringLiteral("exitRequested 2")}));
+}
+
+// A HaltBox Now command while the sequence runs ends the session; the sequence then asks no more.
+TEST_F(Controller, TheSequenceAsksNothingAfterAnotherRequest)
+{
+    jobs.holdSteps = true;
+    termination.activate();
+    clock.set(at(12, 10, 0));
+    termination.tick();
+    EXPECT_TRUE(termination.requestExit(6));
+    jobs.finishStep();
+    jobs.finishStep();
+    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{6});
+}
+
+// ---- Timing on the wall clock -------------------------------------------------------------------
+
+namespace {
+
+// One thing that happens to the termination, at a time of 15 June 2026.
+struct Event
+{
+    enum Kind {
+        Activate,   // from the settings
+        Deactivate, // without a password
+        Tick,       // a tick of tmrHaltBox
+        Ring,       // the alarm rings where it is set (a few milliseconds late)
+        SetClock,   // the clock is set to `at`
+        Sleep,      // the machine sleeps until `at`
+        ShowClock,  // a window shows the clock
+        Armed,      // the journal gains where the alarm is set
+    } kind;
+    QTime at = {};
+};
+
+struct TimingCase
+{
+    const char* name;
+    std::int16_t warningMinutes;
+    QTime moment; // the termination moment
+    std::vector<Event> events;
+    std::vector<const char*> journal;
+};
+
+[[maybe_unused]] void PrintTo(const TimingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QTime hms(int h, int m, int s, int ms = 0)
+{
+    return QTime(h, m, s, ms);
+}
+
+} // namespace
+
+class Timing : public Controller, public ::testing::WithParamInterface<TimingCase>
+{
+protected:
+    void run(const Event& e)
+    {
+        const QDateTime when(QDate(2026, 6, 15), e.at);
+        switch (e.kind) {
+        case Event::Activate:
+            clock.set(when);
+            termination.activate();
+            break;
+        case Event::Deactivate:
+            termination.deactivate(QString());
+            break;
+        case Event::Tick:
+            clock.set(when);
+            termination.tick();
+            break;
+        case Event::Ring:
+            ASSERT_TRUE(alarm.armedAt.has_value());
+            clock.set(alarm.armedAt->addMSecs(2));
+            alarm.ring();
+            break;
+        case Event::SetClock:
+            clock.set(when);
+            alarm.clockSet();
+            break;
+        case Event::Sleep:
+            sleepWatch.sleep();
+            clock.set(when);
+            sleepWatch.wake();
+            break;
+        case Event::ShowClock:
+            termination.startClock();
+            break;
+        case Event::Armed:
+            journal << (alarm.armedAt
+                            ? QStringLiteral("armed ") + alarm.armedAt->toLocalTime().toString(u"HH:mm:ss")
+                            : QStringLiteral("armed never"));
+            break;
+        }
+    }
+};
+
+TEST_P(Timing, WarnsAndEndsAtTheirSeconds)
+{
+    ScopedTimeZone zone("UTC");
+    const TimingCase& c = GetParam();
+    TerminationSettingsRecord& s = state.TerminationSettings;
+    s.Folders.Enabled = false;
+    s.Eject.Enabled = false;
+    s.WarningMessage.Minutes = c.warningMinutes;
+    s.Hour = static_cast<std::int16_t>(c.moment.hour());
+    s.Minute = static_cast<std::int16_t>(c.moment.minute());
+    s.Second = static_cast<std::int16_t>(c.moment.second());
+    QObject::connect(&termination, &AutomaticTermination::countdownChanged, &termination,
+                     [this](const QString& text) { journal << QStringLiteral("countdown") + text; });
+    QObject::connect(&termination, &AutomaticTermination::clockTicked, &termination,
+                     [this] { journal << QStringLiteral("clock ") + clock.now().toString(u"HH:mm:ss.zzz"); });
+    for (const Event& e : c.events)
+        run(e);
+    EXPECT_EQ(journal, strings(c.journal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controller, Timing,
+    ::testing::Values(
+        TimingCase{"TheCurrentSecondIsAcceptedAndItsFirstTickEnds",
+                   5,
+                   hms(12, 0, 0),
+                   {{Event::Activate, hms(12, 0, 0, 700)}},
+                   {"activated 1", "countdown 00:00:00", "warning", "exitWindows 0", "exitRequested 0"}},
+        TimingCase{"ALateTickDoesNotLoseTheWarning",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 4, 59)}, {Event::Tick, hms(12, 5, 2)}},
+                   {"activated 1", "countdown 00:05:01", "countdown 00:04:58", "warning"}},
+        TimingCase{"ActivatedInsideTheWarningsMinutesWarnsAtOnce",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 5, 1)}},
+                   {"activated 1", "countdown 00:04:59", "warning"}},
+        TimingCase{"ANewActivationHasNoTickBefore",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 4, 59)}, {Event::Deactivate}, {Event::Activate, hms(12, 5, 3)}},
+                   {"activated 1", "countdown 00:05:01", "notification close", "activated 0", "activated 1",
+                    "countdown 00:04:57", "warning"}},
+        TimingCase{"ZeroWarningMinutesWarnThenEnd",
+                   0,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 9, 59)}, {Event::Tick, hms(12, 10, 0)}},
+                   {"activated 1", "countdown 00:00:01", "countdown 00:00:00", "warning", "exitWindows 0",
+                    "exitRequested 0"}},
+        TimingCase{"ShownItTicksAsEachSecondBegins",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::ShowClock},
+                    {Event::Activate, hms(12, 0, 0, 400)},
+                    {Event::Armed},
+                    {Event::Ring},
+                    {Event::Armed},
+                    {Event::Ring},
+                    {Event::Armed}},
+                   {"activated 1", "countdown 00:10:00", "armed 12:00:01", "clock 12:00:01.002",
+                    "countdown 00:09:59", "armed 12:00:02", "clock 12:00:02.002", "countdown 00:09:58",
+                    "armed 12:00:03"}},
+        TimingCase{"HiddenItWakesAtTheWarningThenAtTheMoment",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 0, 0)},
+                    {Event::Armed},
+                    {Event::Ring},
+                    {Event::Armed},
+                    {Event::Ring},
+                    {Event::Armed}},
+                   {"activated 1", "countdown 00:10:00", "armed 12:05:00", "countdown 00:05:00", "warning",
+                    "armed 12:10:00", "countdown 00:00:00", "exitWindows 0", "exitRequested 0",
+                    "armed never"}},
+        TimingCase{"ClockSetForwardBeforeTheWarning",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 0, 0)}, {Event::SetClock, hms(12, 3, 0)}, {Event::Armed}},
+                   {"activated 1", "countdown 00:10:00", "countdown 00:07:00", "armed 12:05:00"}},
+        TimingCase{"ClockSetForwardPastTheWarning",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 0, 0)}, {Event::SetClock, hms(12, 7, 0)}, {Event::Armed}},
+                   {"activated 1", "countdown 00:10:00", "countdown 00:03:00", "warning", "armed 12:10:00"}},
+        TimingCase{"ClockSetForwardPastTheMomentWarnsFirst",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 0, 0)}, {Event::SetClock, hms(12, 30, 0)}},
+                   {"activated 1", "countdown 00:10:00", "countdown 00:00:00", "warning", "exitWindows 0",
+                    "exitRequested 0"}},
+        TimingCase{"ClockSetBack",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 0, 0)}, {Event::SetClock, hms(11, 0, 0)}, {Event::Armed}},
+                   {"activated 1", "countdown 00:10:00", "countdown 01:10:00", "armed 12:05:00"}},
+        TimingCase{"SleptBeforeTheWarning",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 0, 0)}, {Event::Sleep, hms(12, 4, 0)}, {Event::Armed}},
+                   {"activated 1", "countdown 00:10:00", "countdown 00:06:00", "armed 12:05:00"}},
+        TimingCase{"SleptAcrossTheWarning",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 0, 0)}, {Event::Sleep, hms(12, 8, 0)}, {Event::Armed}},
+                   {"activated 1", "countdown 00:10:00", "countdown 00:02:00", "warning", "armed 12:10:00"}},
+        TimingCase{"SleptAcrossBoth",
+                   5,
+                   hms(12, 10, 0),
+                   {{Event::Activate, hms(12, 0, 0)}, {Event::Sleep, hms(18, 0, 0)}},
+                   {"activated 1", "countdown 00:10:00", "countdown 00:00:00", "warning", "exitWindows 0",
+                    "exitRequested 0"}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });

@@ -2,7 +2,6 @@
 // from each origin, the warning, the exit request and its result, a deactivation, every refusal)
 // gives exactly one line, which never holds the custom message or the password; the start-up
 // options' switch (sulogd) turns it off. And the lines of the system files' problems.
-#include "../ui/main/ui_fakes.h"
 #include "engine/automatic_termination.h"
 #include "engine/event_history.h"
 #include "engine/program_state.h"
@@ -11,6 +10,7 @@
 #include "startup/registry.h"
 #include "startup/system_layer.h"
 #include "support/fake_jobs.h"
+#include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
 
@@ -62,7 +62,7 @@ struct Rig
     ProgramState state;
     FakeJobs jobs;
     AutomaticTermination termination{state, services};
-    SessionCommands commands{state, termination, reg, clock, nullptr};
+    SessionCommands commands{state, termination, clock};
 };
 
 struct Case
@@ -82,11 +82,9 @@ std::vector<Case> cases()
     return {
         {"activation from the window", nothing, activated,
          QStringLiteral("activated: %1 (window)").arg(kMoment)},
-        {"activation at start-up",
-         [](Rig& r) {
-             r.termination.prepareStartupActivation(activeTerminationFrom(r.state.TerminationSettings));
-         },
-         activated, QStringLiteral("activated: %1 (start-up)").arg(kMoment)},
+        {"activation at start-up", nothing,
+         [](Rig& r) { r.termination.activateAtStartup(activeTerminationFrom(r.state.TerminationSettings)); },
+         QStringLiteral("activated: %1 (start-up)").arg(kMoment)},
         {"activation from the command line", nothing,
          [](Rig& r) {
              EXPECT_EQ(r.commands.activate(QStringLiteral("reboot"), true, QStringLiteral("12:30")).answer,
@@ -111,7 +109,7 @@ std::vector<Case> cases()
              r.termination.requestExit(kTypeLogOff);
          },
          QStringLiteral("exit requested: logoff, plain: refused: no session manager answered")},
-        {"deactivation from the window", activated, [](Rig& r) { r.termination.deactivate(); },
+        {"deactivation from the window", activated, [](Rig& r) { r.termination.deactivate(kPassword); },
          QStringLiteral("deactivated (window)")},
         {"deactivation from the command line", activated,
          [](Rig& r) { EXPECT_EQ(r.commands.cancel(kPassword).answer, CommandAnswer::Done); },

@@ -1,43 +1,56 @@
-#include "engine/exit_windows.h"
 #include "engine/manual_commands.h"
-#include "platform/session_exit.h"
+#include "platform/termination_types.h"
+#include "startup/command_line.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 using namespace haltbox;
 
-TEST(HaltBoxNow, TheSixCommands)
+// Every action is offered once plain and once forced, under a name of its own, and each command
+// requests exactly that action: its flags taken apart give the action and the force back, and its
+// question is the action's own.
+TEST(HaltBoxNow, EachActionPlainAndForced)
 {
-    struct Expected
-    {
-        const char* item;
-        const char* trayItem;
-        bool forced;
-        const char* question;
-        std::int32_t flags;
-    };
-    const Expected expected[] = {
-        {"mnuHBNReboot", "smnuHBNReboot", false, "Are you sure you wish to reboot this machine?", 2},
-        {"mnuHBNLogOff", "smnuHBNLogOff", false, "Are you sure you wish to log off the current user?", 0},
-        {"mnuHBNShutdown", "smnuHBNShutdown", false, "Are you sure you wish to shut down this machine?", 1},
-        {"mnuHBNFReboot", "smnuHBNFReboot", true, "Are you sure you wish to forcefully reboot this machine?",
-         6},
-        {"mnuHBNFLogOff", "smnuHBNFLogOff", true,
-         "Are you sure you wish to forcefully log off the current user?", 4},
-        {"mnuHBNFShutdown", "smnuHBNFShutdown", true,
-         "Are you sure you wish to forcefully shut down this machine?", 5},
-    };
     const auto& commands = haltBoxNowCommands();
-    ASSERT_EQ(commands.size(), std::size(expected));
-    for (size_t i = 0; i < commands.size(); ++i) {
-        SCOPED_TRACE(expected[i].item);
-        EXPECT_EQ(commands[i].item, QString::fromLatin1(expected[i].item));
-        EXPECT_EQ(commands[i].trayItem, QString::fromLatin1(expected[i].trayItem));
-        EXPECT_EQ(commands[i].forced, expected[i].forced);
-        EXPECT_EQ(commands[i].question, QString::fromLatin1(expected[i].question));
-        EXPECT_EQ(commands[i].flags, expected[i].flags);
+    ASSERT_EQ(commands.size(), 2 * actions().size());
+    QStringList items;
+    for (const HaltBoxNowCommand& c : commands) {
+        SCOPED_TRACE(c.item.toStdString());
+        items << c.item;
+        const auto request = exitRequestFromFlags(c.flags);
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->forced, c.forced);
+        EXPECT_EQ(c.question, request->type->questionText(c.forced));
+        EXPECT_EQ(c.caption, request->type->menuText());
+        EXPECT_TRUE(c.item.startsWith(c.forced ? QStringLiteral("mnuHBNF") : QStringLiteral("mnuHBN")));
     }
+    items.removeDuplicates();
+    EXPECT_EQ(static_cast<std::size_t>(items.size()), commands.size());
+    // The plain ones first, each in the menus' order, then the forced ones in the same order.
+    for (std::size_t i = 0; i < actions().size(); ++i) {
+        EXPECT_FALSE(commands[i].forced);
+        EXPECT_TRUE(commands[i + actions().size()].forced);
+        EXPECT_EQ(commands[i].flags | kForceFlag, commands[i + actions().size()].flags);
+    }
+}
+
+// The command line names each action by a word of its own, and reads it back.
+TEST(Actions, CommandNamesGoBothWays)
+{
+    QStringList names;
+    for (const Action& action : actions()) {
+        SCOPED_TRACE(action.commandName.toStdString());
+        names << action.commandName;
+        EXPECT_EQ(commandTypeName(action.code), action.commandName);
+        EXPECT_EQ(commandTypeFromName(action.commandName), action.code);
+        EXPECT_EQ(findAction(action.code), &action);
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), static_cast<qsizetype>(actions().size()));
+    EXPECT_EQ(commandTypeFromName(QStringLiteral("LOGOFF")), std::nullopt);
+    EXPECT_EQ(commandTypeName(3), QString());
+    EXPECT_EQ(findAction(3), nullptr);
 }
 
 TEST(HaltBoxNow, PlainAndForcedFollowTheirOwnSwitch)
@@ -51,46 +64,6 @@ TEST(HaltBoxNow, PlainAndForcedFollowTheirOwnSwitch)
     confirm.ForceHaltBoxNow = false;
     for (const HaltBoxNowCommand& c : haltBoxNowCommands())
         EXPECT_EQ(haltBoxNowNeedsConfirmation(c, confirm), !c.forced) << c.item.toStdString();
-}
-
-namespace {
-
-class ScriptedExit final : public SessionExit
-{
-public:
-    SessionExitResult exitWindows(std::int32_t flags) override
-    {
-        asked.append(flags);
-        return result;
-    }
-    QList<std::int32_t> asked;
-    SessionExitResult result;
-};
-
-} // namespace
-
-TEST(ExitWindows, ReportsARefusalAndNothingElse)
-{
-    ScriptedExit session;
-    test::FakePrompts prompts;
-
-    session.result = {true, QString()};
-    EXPECT_TRUE(exitWindows(session, prompts, 5));
-    EXPECT_TRUE(prompts.shown.isEmpty());
-
-    session.result = {false, QStringLiteral("HaltBox could not shut down this machine: access denied.")};
-    EXPECT_FALSE(exitWindows(session, prompts, 1));
-    ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].kind, QStringLiteral("information"));
-    EXPECT_EQ(prompts.shown[0].text,
-              QStringLiteral("HaltBox could not shut down this machine: access denied."));
-
-    session.result = {false, QString()};
-    EXPECT_FALSE(exitWindows(session, prompts, 0));
-    ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_FALSE(prompts.shown[1].text.isEmpty());
-
-    EXPECT_EQ(session.asked, (QList<std::int32_t>{5, 1, 0}));
 }
 
 TEST(ExitFlags, TakenApartIntoTypeAndForce)

@@ -130,7 +130,7 @@ protected:
     void activate()
     {
         previous.reset();
-        schedule.startTermination(active);
+        schedule.startTermination([this](const QDateTime&) { return tickMoments(active); });
         terminationTick();
     }
 

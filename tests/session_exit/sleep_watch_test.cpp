@@ -1,5 +1,6 @@
 // LogindSleepWatch against python3-dbusmock's logind on a bus of the test's own: the mock emits
 // PrepareForSleep as logind does around a sleep, and the main window's schedule ticks on waking.
+#include "engine/countdown.h"
 #include "engine/tick_schedule.h"
 #include "platform/linux/logind_sleep_watch.h"
 #include "private_bus.h"
@@ -44,7 +45,7 @@ TEST(LogindSleepWatch, HearsLogindAnnounceSleepAndWakeAndTheScheduleDecidesOnWak
     FakeClock clock(QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0)));
     FakeAlarm alarm;
     TickSchedule schedule(clock, alarm, &watch);
-    schedule.startTermination(active);
+    schedule.startTermination([&active](const QDateTime&) { return tickMoments(active); });
 
     QObject::connect(&schedule, &TickSchedule::terminationTick,
                      [&] { heard << u"tick "_s + clock.now().toString(u"HH:mm"); });

@@ -1,7 +1,7 @@
 // The about box and the splash, with a fake clock and a fake random source.
-#include "../ui/main/ui_fakes.h"
 #include "engine/about_rules.h"
 #include "startup/program_info.h"
+#include "support/fakes.h"
 #include "support/test_support.h"
 #include "ui/about/about_box.h"
 #include "ui/about/splash.h"

@@ -1,11 +1,11 @@
 // Form7 as a view of a disk ejection job, the drive list's rules, and the side windows of the
 // termination's jobs (each closes with its job, and is deleted once, however it closed).
-#include "../ui/main/ui_fakes.h"
 #include "engine/disk_ejection.h"
 #include "engine/program_state.h"
 #include "engine/termination_jobs.h"
 #include "platform/drive_list.h"
 #include "startup/registry.h"
+#include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
 #include "ui/actions/disk_ejection_window.h"

@@ -382,29 +382,19 @@ void Form1::btnActivate_Click()
 {
     if (m_unloaded)
         return;
-    if (m_termination.startupActivationPrepared()) {
-        // Start-up has filled and tested the record already: it is activated as it is.
-        m_termination.activate();
-        return;
-    }
     if (m_termination.isActivated()) {
-        if (!deactivationPasswordAccepted(m_termination.ActiveTermination().PasswordProtect,
-                                          m_txtPassword->text())) {
-            m_termination.recordRefusal(RefusedCommand::WrongPassword, CommandOrigin::Window);
+        if (m_termination.deactivate(m_txtPassword->text(), CommandOrigin::Window) ==
+            DeactivationResult::WrongPassword) {
             m_txtPassword->setFocus();
             m_txtPassword->selectAll();
             m_services.prompts.information(wrongPasswordText(), this);
-            return;
         }
-        m_termination.deactivate(CommandOrigin::Window);
-        if (m_services.notifications != nullptr)
-            m_services.notifications->close();
         return;
     }
     if (m_state.ConfirmOptions.Activation && !m_services.prompts.question(activationQuestion(), this))
         return;
     const ActivationCheck check = m_termination.activate();
-    if (check != ActivationCheck::Accepted)
+    if (check == ActivationCheck::DatePassed || check == ActivationCheck::TimePassed)
         m_services.prompts.information(activationRefusalText(check), this);
 }
 

@@ -130,12 +130,12 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     // Only the start-up record as the user stored it may end the session: never defaults that stand
     // in for a store that is unreadable, missing or incomplete.
     bool passedToday = false;
+    std::optional<ActiveTerminationRecord> startupRecord;
     if (switches.activateAtStartup && startupRecordStored(load, state.StartupTerminationSettings)) {
         // A policy's moment that has passed still ends a later session, some minutes after its start.
         const std::optional<int> late = lateStartMinutes(load, state.StartupTerminationSettings);
-        if (auto active =
-                startupActivation(state.StartupTerminationSettings, services.clock.now(), late, &passedToday))
-            program.termination->prepareStartupActivation(*active);
+        startupRecord =
+            startupActivation(state.StartupTerminationSettings, services.clock.now(), late, &passedToday);
     }
     program.form = std::make_unique<Form1>(state, services, *program.termination, sideWindows, tray);
     Form1* form = program.form.get();
@@ -159,8 +159,9 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
         else
             form->showMinimized();
     }
-    if (program.termination->startupActivationPrepared())
-        form->btnActivate_Click();
+    // Activated once the window shows it, so that it hears the first tick (and a warning due at once).
+    if (startupRecord)
+        program.termination->activateAtStartup(*startupRecord);
     else if (passedToday && services.notifications != nullptr) {
         // The user's own start-up moment has passed today: said, so that the session is not
         // believed to be managed.

@@ -1078,7 +1078,8 @@ void TerminationTypePage::loadFrom(const PageRecords& records)
         return;
     }
     // A stored code of no known type selects none, so that OK keeps it as it is.
-    for (QRadioButton* button : {m_logOff, m_shutdown, m_reboot}) {
+    for (const Action& action : actions()) {
+        QRadioButton* button = optionOf(action.code);
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
@@ -1089,9 +1090,9 @@ void TerminationTypePage::read(DialogInput& in) const
 {
     in.force = m_force->isChecked();
     in.type.reset();
-    for (std::int32_t code : {kTypeReboot, kTypeShutdown, kTypeLogOff}) {
-        if (optionOf(code)->isChecked()) {
-            in.type = code;
+    for (const Action& action : actions()) {
+        if (optionOf(action.code)->isChecked()) {
+            in.type = action.code;
             break;
         }
     }

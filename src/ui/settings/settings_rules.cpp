@@ -278,13 +278,6 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
     return std::nullopt;
 }
 
-int weekdayOfEntry(const QString& text)
-{
-    if (trimBlanks(text).compare(QStringLiteral("on the same day"), Qt::CaseInsensitive) == 0)
-        return kWeekdaySameDay;
-    return string2weekday(text);
-}
-
 QDate nextWeekdayDate(int w, const QDate& today)
 {
     const int t = weekdayNumber(today);

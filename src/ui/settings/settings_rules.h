@@ -117,9 +117,6 @@ enum class CheckedPage { PasswordProtect, Date, Time, WarningMessage };
 std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const DialogInput& in,
                                    const QDateTime& now);
 
-// The weekday number of the weekday list's text: 1 Sunday ... 7 Saturday, 8 for "On the same day";
-// 0 for anything else.
-int weekdayOfEntry(const QString& text);
 
 // The next date on weekday w (1-7) seen from today: today itself when w is today's weekday.
 QDate nextWeekdayDate(int w, const QDate& today);

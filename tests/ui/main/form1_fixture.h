@@ -5,9 +5,9 @@
 #include "engine/tick_schedule.h"
 #include "startup/registry.h"
 #include "support/fake_jobs.h"
+#include "support/fakes.h"
 #include "support/test_support.h"
 #include "ui/main/main_window.h"
-#include "ui_fakes.h"
 
 #include <QAction>
 #include <QMap>
@@ -40,7 +40,7 @@ inline const QMap<QString, QString>& trayCommandNames()
             map.insert(QStringLiteral("mnu") + QString::fromLatin1(name),
                        QStringLiteral("smnu") + QString::fromLatin1(name));
         for (const HaltBoxNowCommand& command : haltBoxNowCommands())
-            map.insert(command.item, command.trayItem);
+            map.insert(command.item, u's' + command.item);
         return map;
     }();
     return names;

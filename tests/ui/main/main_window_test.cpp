@@ -54,9 +54,9 @@ TEST_F(MainWindow, LoadsDeactivatedWithItsTrayIconAndClock)
               QStringLiteral("Once options have been set, click the 'Activate'  button to activate Automatic "
                              "Termination."));
     EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
-    EXPECT_FALSE(w.termination().schedule().terminationActive());
+    EXPECT_FALSE(w.termination().terminationTimerActive());
     // The clock ticks as the next second begins.
-    EXPECT_TRUE(w.termination().schedule().clockActive());
+    EXPECT_TRUE(w.termination().clockTimerActive());
     EXPECT_EQ(alarm.armedAt, clock.now().addSecs(1));
 
     clock.advanceSecs(61);
@@ -69,12 +69,12 @@ TEST_F(MainWindow, HiddenWindowRestsItsClockAndShowsTheTimeAgainWhenShown)
     Form1& w = window();
     w.show();
     w.hide();
-    EXPECT_FALSE(w.termination().schedule().clockActive());
+    EXPECT_FALSE(w.termination().clockTimerActive());
     EXPECT_EQ(alarm.armedAt, std::nullopt); // deactivated and hidden: nothing to wake for
 
     clock.advanceSecs(3600);
     w.show();
-    EXPECT_TRUE(w.termination().schedule().clockActive());
+    EXPECT_TRUE(w.termination().clockTimerActive());
     EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
 }
 
@@ -116,8 +116,8 @@ TEST_F(MainWindow, ActivationShowsTheActivatedView)
 
     ASSERT_EQ(prompts.texts(),
               QStringList{QStringLiteral("Are you sure you wish to activate Automatic Termination?")});
-    EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(w.termination().schedule().terminationActive());
+    EXPECT_TRUE(termination().isActivated());
+    EXPECT_TRUE(w.termination().terminationTimerActive());
     EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Deactivate"));
     EXPECT_EQ(find<QLabel>("lblAT")->text(), QStringLiteral("Automatic Termination is currently activated."));
     EXPECT_EQ(find<QLabel>("lblWho")->text(),
@@ -151,8 +151,8 @@ TEST_F(MainWindow, DeclinedConfirmationCopiesNothing)
     prompts.questionAnswers = {QStringLiteral("no")};
     Form1& w = window();
     activate();
-    EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.termination().schedule().terminationActive());
+    EXPECT_FALSE(termination().isActivated());
+    EXPECT_FALSE(w.termination().terminationTimerActive());
     EXPECT_FALSE(termination().ActiveTermination().DoubleClickTermination);
     EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Activate"));
 }
@@ -187,8 +187,8 @@ TEST_P(ActivationRefused, ShowsTheMessageAndStaysDeactivated)
     activate();
     EXPECT_EQ(prompts.texts(), QStringList{*c.message});
     EXPECT_EQ(prompts.shown.value(0).kind, QStringLiteral("information"));
-    EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.termination().schedule().terminationActive());
+    EXPECT_FALSE(termination().isActivated());
+    EXPECT_FALSE(w.termination().terminationTimerActive());
     EXPECT_FALSE(find<QGroupBox>("frmActivated")->isVisibleTo(&w));
     // The settings were copied before the test: Double Click Termination is now in force.
     EXPECT_TRUE(termination().ActiveTermination().DoubleClickTermination);
@@ -200,22 +200,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ActivationRefused,
                                            RefusalCase{"TimePassed", 15, 11, 59, 59, &kTimeMessage}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST_F(MainWindow, TheCurrentSecondIsAcceptedAndTheFirstTickTerminates)
-{
-    state.TerminationSettings.Hour = 12;
-    state.TerminationSettings.Minute = 0;
-    state.TerminationSettings.Second = 0;
-    clock.set(at(12, 0, 0, 700));
-    window();
-    activate();
-    EXPECT_TRUE(prompts.texts().isEmpty());
-    EXPECT_TRUE(state.bTerminating);
-    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
-    EXPECT_TRUE(window().isUnloaded());
-    EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:00:00"));
-}
-
-TEST_F(MainWindow, StartupActivationIsTakenUnchangedWithoutQuestion)
+TEST_F(MainWindow, AStartupActivationIsShownUnchangedWithoutQuestion)
 {
     state.ConfirmOptions.Activation = true;
     state.TerminationSettings.DoubleClickTermination = true;
@@ -226,14 +211,12 @@ TEST_F(MainWindow, StartupActivationIsTakenUnchangedWithoutQuestion)
     startup.Hour = 8;
     startup.Name = {true, QStringLiteral("Boot")};
     startup.Deactivation = true;
-    termination().prepareStartupActivation(startup);
 
     Form1& w = window();
-    activate();
+    termination().activateAtStartup(startup);
     EXPECT_TRUE(prompts.shown.isEmpty());
-    EXPECT_FALSE(termination().startupActivationPrepared());
-    EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(w.termination().schedule().terminationActive());
+    EXPECT_TRUE(termination().isActivated());
+    EXPECT_TRUE(w.termination().terminationTimerActive());
     EXPECT_EQ(termination().ActiveTermination().Name.Text, QStringLiteral("Boot"));
     EXPECT_EQ(termination().ActiveTermination().Day, 16);
     EXPECT_FALSE(termination().ActiveTermination().DoubleClickTermination);
@@ -286,45 +269,56 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, PasswordRow,
                          ::testing::Values(RowCase{true, true}, RowCase{true, false}, RowCase{false, true},
                                            RowCase{false, false}));
 
+struct ForbiddenCase
+{
+    const char* name;
+    const char* policy; // the policy value that forbids deactivation, or none
+    bool atStartup;     // activated at start-up; otherwise from the window
+    bool administrator; // the administrator is named
+};
+
+[[maybe_unused]] void PrintTo(const ForbiddenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DeactivationForbidden : public Form1Fixture, public ::testing::WithParamInterface<ForbiddenCase>
+{
+};
+
 // Deactivation that the administrator's policy forbids names the administrator: the policy of the
 // settings the activation comes from (adeaca for the Automatic Termination Settings, sdeaca at
 // start-up). Forbidden by the user's own settings, it stays the plain refusal.
-TEST_F(MainWindow, DeactivationForbiddenByAPolicySaysSo)
+TEST_P(DeactivationForbidden, ByAPolicySaysSo)
 {
-    const QString plain = QStringLiteral("You cannot deactivate Automatic Termination.");
-    const QString administrator =
-        QStringLiteral("Your administrator does not allow Automatic Termination to be deactivated.");
-    const struct
-    {
-        const char* policy;
-        bool atStartup;
-        const QString& text;
-    } cases[] = {{nullptr, false, plain},
-                 {"adeaca", false, administrator},
-                 {"sdeaca", false, plain},
-                 {"sdeaca", true, administrator},
-                 {"adeaca", true, plain}};
+    const ForbiddenCase& c = GetParam();
     state.TerminationSettings.Deactivation = false;
     window();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.policy != nullptr ? c.policy : "no policy") +
-                     (c.atStartup ? " at start-up" : ""));
-        SystemLayer layer;
-        if (c.policy != nullptr)
-            layer.policies = {clsReg::textValue(QString::fromUtf8(c.policy), QStringLiteral("0"))};
-        reg.setSystemLayer(layer);
-        if (c.atStartup) {
-            ActiveTerminationRecord startup = activeTerminationFrom(state.TerminationSettings);
-            startup.Deactivation = false;
-            termination().prepareStartupActivation(startup);
-        }
+    SystemLayer layer;
+    if (c.policy != nullptr)
+        layer.policies = {clsReg::textValue(QString::fromUtf8(c.policy), QStringLiteral("0"))};
+    reg.setSystemLayer(layer);
+    if (c.atStartup)
+        termination().activateAtStartup(activeTerminationFrom(state.TerminationSettings));
+    else
         activate();
-        ASSERT_TRUE(state.bATActivated);
-        EXPECT_EQ(find<QLabel>("lblDeac")->text(), c.text);
-        EXPECT_FALSE(find<QPushButton>("btnActivate")->isEnabled());
-        termination().deactivate();
-    }
+    ASSERT_TRUE(termination().isActivated());
+    EXPECT_EQ(
+        find<QLabel>("lblDeac")->text(),
+        c.administrator
+            ? QStringLiteral("Your administrator does not allow Automatic Termination to be deactivated.")
+            : QStringLiteral("You cannot deactivate Automatic Termination."));
+    EXPECT_FALSE(find<QPushButton>("btnActivate")->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, DeactivationForbidden,
+    ::testing::Values(ForbiddenCase{"BySettings", nullptr, false, false},
+                      ForbiddenCase{"ByItsPolicy", "adeaca", false, true},
+                      ForbiddenCase{"TheStartupPolicyIsNotItsOwn", "sdeaca", false, false},
+                      ForbiddenCase{"AtStartupByItsPolicy", "sdeaca", true, true},
+                      ForbiddenCase{"AtStartupTheWindowsPolicyIsNotItsOwn", "adeaca", true, false}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(MainWindow, DeactivationWithoutPasswordIsImmediate)
 {
@@ -333,14 +327,32 @@ TEST_F(MainWindow, DeactivationWithoutPasswordIsImmediate)
     find<QLineEdit>("txtPassword")->setText(QStringLiteral("whatever"));
     activate();
     EXPECT_TRUE(prompts.shown.isEmpty());
-    EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.termination().schedule().terminationActive());
+    EXPECT_FALSE(termination().isActivated());
+    EXPECT_FALSE(w.termination().terminationTimerActive());
     EXPECT_EQ(find<QPushButton>("btnActivate")->text(), QStringLiteral("&Activate"));
     EXPECT_TRUE(find<QGroupBox>("frmInstructions")->isVisibleTo(&w));
     EXPECT_TRUE(find<QPushButton>("btnSettings")->isEnabled());
     EXPECT_EQ(tray.tip, QStringLiteral("HaltBox"));
     // The settings in force stay after deactivation.
     EXPECT_EQ(termination().ActiveTermination().Minute, 10);
+}
+
+// Once the termination sequence runs, the button no longer deactivates: the session ends as planned.
+TEST_F(MainWindow, NoDeactivationWhileTheSequenceRuns)
+{
+    state.TerminationSettings.Folders = {true, {QStringLiteral("/nowhere")}};
+    jobs.holdSteps = true;
+    Form1& w = window();
+    activate();
+    clock.set(at(12, 10, 0));
+    w.tick();
+    ASSERT_TRUE(journal.contains(QStringLiteral("Form6")));
+    activate();
+    EXPECT_TRUE(termination().isActivated());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    jobs.finishStep();
+    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
+    EXPECT_TRUE(w.isUnloaded());
 }
 
 TEST_F(MainWindow, DeactivationPasswordIsCaseSensitive)
@@ -354,14 +366,14 @@ TEST_F(MainWindow, DeactivationPasswordIsCaseSensitive)
     activate();
     EXPECT_EQ(prompts.texts(),
               QStringList{QStringLiteral("The password you have entered is incorrect. Please try again.")});
-    EXPECT_TRUE(state.bATActivated);
-    EXPECT_TRUE(w.termination().schedule().terminationActive());
+    EXPECT_TRUE(termination().isActivated());
+    EXPECT_TRUE(w.termination().terminationTimerActive());
     EXPECT_EQ(box->text(), QStringLiteral("secret"));
     EXPECT_EQ(box->selectedText(), QStringLiteral("secret"));
 
     box->setText(QStringLiteral("Secret"));
     activate();
-    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(termination().isActivated());
     EXPECT_EQ(prompts.shown.size(), 1);
 }
 
@@ -393,7 +405,7 @@ TEST_F(MainWindow, PasswordReminder)
     forgot->click();
     EXPECT_EQ(prompts.shown.size(), 5);
     EXPECT_EQ(prompts.shown[4].kind, QStringLiteral("input"));
-    EXPECT_TRUE(state.bATActivated);
+    EXPECT_TRUE(termination().isActivated());
 }
 
 TEST_F(MainWindow, PasswordBoxTakesOnlyPrintableAsciiAndEnterDeactivates)
@@ -422,7 +434,7 @@ TEST_F(MainWindow, PasswordBoxTakesOnlyPrintableAsciiAndEnterDeactivates)
     EXPECT_EQ(box->text(), QStringLiteral("ab c~"));
 
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(termination().isActivated());
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
@@ -473,98 +485,7 @@ TEST_F(MainWindow, WarningOpensAtItsSecondAndIsOnlyRaisedAgain)
     EXPECT_EQ(warning->nCloseSeconds(), 9);
 }
 
-TEST_F(MainWindow, ALateTickDoesNotLoseTheWarning)
-{
-    clock.set(at(12, 4, 59));
-    Form1& w = window();
-    activate();
-    clock.set(at(12, 5, 2));
-    w.tick();
-    ASSERT_NE(w.warningDialog(), nullptr);
-    EXPECT_TRUE(w.warningDialog()->isVisible());
-}
-
-// An activation inside the warning's minutes shows the warning at once: no termination comes
-// unwarned.
-TEST_F(MainWindow, TheWarningOpensAtOnceWhenActivatedAfterItsMoment)
-{
-    clock.set(at(12, 5, 1));
-    Form1& w = window();
-    activate();
-    ASSERT_NE(w.warningDialog(), nullptr);
-    EXPECT_TRUE(w.warningDialog()->isVisible());
-    EXPECT_TRUE(state.bATActivated);
-}
-
-TEST_F(MainWindow, ANewActivationStartsWithoutATickBefore)
-{
-    clock.set(at(12, 4, 59));
-    Form1& w = window();
-    activate();
-    activate(); // deactivated before the warning
-    clock.set(at(12, 5, 3));
-    activate();
-    // Its first tick has no tick before it, and falls inside the warning's minutes.
-    ASSERT_NE(w.warningDialog(), nullptr);
-    EXPECT_TRUE(w.warningDialog()->isVisible());
-}
-
-TEST_F(MainWindow, WarningWithZeroMinutesOpensThenTheSequenceStarts)
-{
-    state.TerminationSettings.WarningMessage.Minutes = 0;
-    clock.set(at(12, 9, 59));
-    Form1& w = window();
-    activate();
-    bool warningOpenAtExit = false;
-    sessionExit.onExit = [&] {
-        warningOpenAtExit = w.warningDialog() != nullptr && w.warningDialog()->isVisible();
-    };
-    clock.set(at(12, 10, 0));
-    w.tick();
-    EXPECT_TRUE(warningOpenAtExit);
-    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
-    EXPECT_TRUE(w.isUnloaded());
-}
-
 // ---- Waking on the wall clock -----------------------------------------------------------------
-
-TEST_F(MainWindow, ShownItsClockAndCountdownChangeAsEachSecondBegins)
-{
-    clock.set(at(12, 0, 0, 400));
-    Form1& w = window();
-    w.show();
-    activate();
-    EXPECT_EQ(alarm.armedAt, at(12, 0, 1));
-    for (int s = 1; s <= 3; ++s) {
-        clock.set(at(12, 0, s, 2));
-        alarm.ring();
-        EXPECT_EQ(find<QLabel>("lblCountdown")->text(), countdownText(600 - s));
-        EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
-        EXPECT_EQ(alarm.armedAt, at(12, 0, s + 1));
-    }
-}
-
-TEST_F(MainWindow, HiddenItSleepsUntilTheWarningAndThenUntilTheMoment)
-{
-    Form1& w = window();
-    w.show();
-    activate();
-    w.hideToTray();
-    EXPECT_FALSE(w.termination().schedule().clockActive());
-    EXPECT_EQ(alarm.armedAt, at(12, 5, 0));
-
-    clock.set(at(12, 5, 0, 1));
-    alarm.ring();
-    ASSERT_NE(w.warningDialog(), nullptr);
-    EXPECT_TRUE(w.warningDialog()->isVisible());
-    EXPECT_EQ(alarm.armedAt, at(12, 10, 0));
-
-    clock.set(at(12, 10, 0, 1));
-    alarm.ring();
-    EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
-    EXPECT_TRUE(w.isUnloaded());
-    EXPECT_EQ(alarm.armedAt, std::nullopt);
-}
 
 TEST_F(MainWindow, ShownAgainItsCountdownCatchesUpAtOnce)
 {
@@ -577,63 +498,6 @@ TEST_F(MainWindow, ShownAgainItsCountdownCatchesUpAtOnce)
     EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:08:00"));
     EXPECT_EQ(alarm.armedAt, at(12, 2, 1));
 }
-
-struct JumpCase
-{
-    const char* name;
-    bool sleep; // the machine slept; otherwise the clock was set
-    QTime to;
-    bool warning;
-    bool exit;
-};
-
-[[maybe_unused]] void PrintTo(const JumpCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class ClockJumps : public Form1Fixture, public ::testing::WithParamInterface<JumpCase>
-{
-};
-
-// Hidden in the tray, the clock is set, or the machine sleeps and wakes: the window decides at once.
-TEST_P(ClockJumps, DecideAtOnceWithTheNewTime)
-{
-    const JumpCase& c = GetParam();
-    Form1& w = window();
-    w.show();
-    activate();
-    w.hideToTray();
-    bool warningOpenAtExit = false;
-    sessionExit.onExit = [&] {
-        warningOpenAtExit = w.warningDialog() != nullptr && w.warningDialog()->isVisible();
-    };
-    if (c.sleep)
-        sleepWatch.sleep();
-    clock.set(QDateTime(QDate(2026, 6, 15), c.to));
-    if (c.sleep)
-        sleepWatch.wake();
-    else
-        alarm.clockSet();
-    EXPECT_EQ(w.warningDialog() != nullptr, c.warning);
-    EXPECT_EQ(sessionExit.requests.size(), c.exit ? 1 : 0);
-    EXPECT_EQ(w.isUnloaded(), c.exit);
-    if (c.exit)
-        EXPECT_EQ(warningOpenAtExit, c.warning); // the warning opened first
-    else
-        EXPECT_EQ(alarm.armedAt, c.warning ? at(12, 10, 0) : at(12, 5, 0));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    MainWindow, ClockJumps,
-    ::testing::Values(JumpCase{"SetForwardBeforeTheWarning", false, QTime(12, 3, 0), false, false},
-                      JumpCase{"SetForwardPastTheWarning", false, QTime(12, 7, 0), true, false},
-                      JumpCase{"SetForwardPastTheMoment", false, QTime(12, 30, 0), true, true},
-                      JumpCase{"SetBack", false, QTime(11, 0, 0), false, false},
-                      JumpCase{"SleptBeforeTheWarning", true, QTime(12, 4, 0), false, false},
-                      JumpCase{"SleptAcrossTheWarning", true, QTime(12, 8, 0), true, false},
-                      JumpCase{"SleptAcrossBoth", true, QTime(18, 0, 0), true, true}),
-    [](const auto& jump) { return std::string(jump.param.name); });
 
 // ---- The termination sequence -----------------------------------------------------------------
 
@@ -671,9 +535,9 @@ TEST_P(TerminationSequenceSteps, RunsInOrder)
     bool terminatingAtExit = false;
     bool timerOffInSideWindows = true;
     side.onCall = [&](const QString&) {
-        timerOffInSideWindows = timerOffInSideWindows && !w.termination().schedule().terminationActive();
+        timerOffInSideWindows = timerOffInSideWindows && !w.termination().terminationTimerActive();
     };
-    sessionExit.onExit = [&] { terminatingAtExit = state.bTerminating; };
+    sessionExit.onExit = [&] { terminatingAtExit = termination().isTerminating(); };
 
     clock.set(at(12, 10, 1));
     w.tick();
@@ -780,7 +644,7 @@ TEST_F(MainWindow, SideWindowsRunWithoutHoldingTheWindowAndAnEndMeanwhileMeansNo
     // The folder clearing runs over the main window; the tick has returned meanwhile.
     EXPECT_EQ(journal, strings({"Form6"}));
     EXPECT_EQ(side.stepParent, &w);
-    EXPECT_FALSE(w.termination().schedule().terminationActive());
+    EXPECT_FALSE(w.termination().terminationTimerActive());
     EXPECT_FALSE(w.isUnloaded());
 
     jobs.finishStep();
@@ -788,7 +652,7 @@ TEST_F(MainWindow, SideWindowsRunWithoutHoldingTheWindowAndAnEndMeanwhileMeansNo
     w.endBySignal();
     jobs.finishStep();
     EXPECT_TRUE(sessionExit.requests.isEmpty());
-    EXPECT_FALSE(state.bTerminating);
+    EXPECT_FALSE(termination().isTerminating());
     EXPECT_EQ(journal, strings({"Form6", "Form7", "closeAll", "tray remove", "unloaded"}));
 }
 
@@ -808,15 +672,15 @@ TEST_P(HaltBoxNowCommands, AskThenEndTheSession)
     state.TerminationSettings.Deactivation = false;
     window();
     activate();
-    QAction* action =
-        item(fromTray ? command.trayItem.toLatin1().constData() : command.item.toLatin1().constData());
+    const QString name = fromTray ? trayCommandNames().value(command.item) : command.item;
+    QAction* action = item(name.toLatin1().constData());
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(action->isEnabled());
     journal.clear();
     action->trigger();
     EXPECT_EQ(prompts.texts(), QStringList{command.question});
     EXPECT_EQ(prompts.shown.value(0).kind, QStringLiteral("question"));
-    EXPECT_TRUE(state.bTerminating);
+    EXPECT_TRUE(termination().isTerminating());
     EXPECT_EQ(journal,
               (QStringList{QStringLiteral("exitWindows %1").arg(command.flags), QStringLiteral("closeAll"),
                            QStringLiteral("tray remove"), QStringLiteral("unloaded")}));
@@ -842,7 +706,7 @@ TEST_F(MainWindow, DeclinedHaltBoxNowChangesNothing)
     Form1& w = window();
     activate();
     item("smnuHBNFReboot")->trigger();
-    EXPECT_FALSE(state.bTerminating);
+    EXPECT_FALSE(termination().isTerminating());
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     EXPECT_FALSE(w.isUnloaded());
     // A later quit still meets the usual refusal.
@@ -883,9 +747,16 @@ TEST_P(Closing, FollowsTheRules)
     w.show();
     if (c.activated)
         activate();
-    state.bTerminating = c.terminating;
     journal.clear();
-    const bool closed = w.close();
+    bool closed = false;
+    if (c.terminating) {
+        // Closed while the session exit is being requested.
+        sessionExit.onExit = [&] { closed = w.close(); };
+        termination().requestExit(0);
+        journal.removeAll(QStringLiteral("exitWindows 0"));
+    } else {
+        closed = w.close();
+    }
     EXPECT_EQ(prompts.texts(), strings(c.shown));
     EXPECT_EQ(closed, c.unloads);
     EXPECT_EQ(w.isUnloaded(), c.unloads);
@@ -938,7 +809,7 @@ TEST_F(MainWindow, EndedBySignalWithoutQuestions)
     w.endBySignal();
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(w.isUnloaded());
-    EXPECT_FALSE(w.termination().schedule().terminationActive());
+    EXPECT_FALSE(w.termination().terminationTimerActive());
     EXPECT_EQ(journal, (QStringList{QStringLiteral("closeAll"), QStringLiteral("tray remove"),
                                     QStringLiteral("unloaded")}));
     EXPECT_TRUE(sessionExit.requests.isEmpty());

@@ -80,7 +80,7 @@ TEST_F(StartupProcedure, WithoutSwitchesShowsSplashAndWindow)
     EXPECT_EQ(journal.value(0), QStringLiteral("frmSplash"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(tray.added);
-    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(program.termination->isActivated());
     EXPECT_FALSE(state.bStartHidden);
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
     // The settings were loaded: an empty store gives every confirmation on.
@@ -172,9 +172,8 @@ TEST_F(StartupProcedure, ActivatesFromTheStartupSettingsWithoutAsking)
     store("snamen", QStringLiteral("Boot"));
     Form1& w = start("/ata /ns");
     EXPECT_TRUE(prompts.shown.isEmpty());
-    EXPECT_TRUE(state.bATActivated);
-    EXPECT_FALSE(program.termination->startupActivationPrepared());
-    EXPECT_TRUE(w.termination().schedule().terminationActive());
+    EXPECT_TRUE(program.termination->isActivated());
+    EXPECT_TRUE(w.termination().terminationTimerActive());
     EXPECT_EQ(program.termination->ActiveTermination().Hour, 13);
     EXPECT_EQ(program.termination->ActiveTermination().Minute, 0);
     EXPECT_EQ(program.termination->ActiveTermination().Name.Text, QStringLiteral("Boot"));
@@ -187,9 +186,8 @@ TEST_F(StartupProcedure, APassedMomentStartsDeactivatedWithoutAWord)
     storeStartupToday(11, 59, 59);
     Form1& w = start("/ATA");
     EXPECT_TRUE(prompts.shown.isEmpty());
-    EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(program.termination->startupActivationPrepared());
-    EXPECT_FALSE(w.termination().schedule().terminationActive());
+    EXPECT_FALSE(program.termination->isActivated());
+    EXPECT_FALSE(w.termination().terminationTimerActive());
 }
 
 TEST_F(StartupProcedure, TheCurrentSecondActivatesAndTerminatesAtOnce)
@@ -308,9 +306,9 @@ TEST_F(StartupOnTheStore, TheStoredRecordActivates)
 {
     storeStartupRecord();
     Form1& w = startOnStore("/ata /ns");
-    EXPECT_TRUE(state.bATActivated);
+    EXPECT_TRUE(program.termination->isActivated());
     EXPECT_EQ(program.termination->ActiveTermination().Hour, 23);
-    EXPECT_TRUE(w.termination().schedule().terminationActive());
+    EXPECT_TRUE(w.termination().terminationTimerActive());
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
@@ -329,7 +327,7 @@ TEST_F(StartupOnTheStore, AMalformedSystemFileIsSaidOnceAndOnlyItIsIgnored)
     storeStartupRecord();
 
     startOnStore("/ata /ns");
-    EXPECT_TRUE(state.bATActivated);
+    EXPECT_TRUE(program.termination->isActivated());
     EXPECT_EQ(program.termination->ActiveTermination().Hour, 23);
     EXPECT_EQ(state.TerminationSettings.Name.Text, QStringLiteral("Lab 3"));
     const QString text = notice();
@@ -384,8 +382,8 @@ TEST_P(StartupOnAnUnreadableStore, StartsDeactivatedAndSaysSo)
 
     Form1& w = startOnStore("/ata /ns");
     EXPECT_TRUE(sessionExit.requests.isEmpty());
-    EXPECT_FALSE(state.bATActivated);
-    EXPECT_FALSE(w.termination().schedule().terminationActive());
+    EXPECT_FALSE(program.termination->isActivated());
+    EXPECT_FALSE(w.termination().terminationTimerActive());
     EXPECT_FALSE(w.isUnloaded());
     EXPECT_TRUE(w.isVisible());
 
@@ -447,7 +445,7 @@ TEST_F(StartupOnTheStore, AStoreThatMayNotBeReadStartsDeactivatedAndSaysSo)
     storeStartupRecord();
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions()));
     startOnStore("/ata /ns");
-    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(program.termination->isActivated());
     const QString text = notice();
     EXPECT_TRUE(text.contains(QStringLiteral("not permitted"))) << text.toStdString();
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -480,7 +478,7 @@ TEST_F(StartupOnTheStore, ABusyStoreStartsDeactivatedAfterOneShortWaitAndSaysSo)
     storeStartupRecord();
     ExclusiveLock lock(path());
     Form1& w = startOnStore("/ata /ns");
-    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(program.termination->isActivated());
     EXPECT_FALSE(w.isUnloaded());
     const QString text = notice();
     EXPECT_TRUE(text.contains(QStringLiteral("busy"))) << text.toStdString();
@@ -534,7 +532,7 @@ TEST_P(StartupWithAnIncompleteRecord, StartsDeactivatedWithoutAWord)
     for (const auto& [name, value] : GetParam().stored)
         storeText(name, value);
     Form1& w = startOnStore("/ata /ns");
-    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(program.termination->isActivated());
     EXPECT_FALSE(w.isUnloaded());
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     QCoreApplication::sendPostedEvents();
@@ -564,7 +562,7 @@ TEST_F(StartupOnTheStore, AStoreDeletedWhileTheEntryStayedStartsDeactivated)
     storeStartupRecord();
     ASSERT_TRUE(QFile::remove(path()));
     startOnStore("/ata /m /ns");
-    EXPECT_FALSE(state.bATActivated);
+    EXPECT_FALSE(program.termination->isActivated());
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(prompts.shown.isEmpty());

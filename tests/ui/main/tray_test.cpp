@@ -136,27 +136,30 @@ TEST_F(TrayWindow, DoubleClickTerminationWithoutQuestion)
     window();
     activate();
     activate(); // deactivated again: the settings in force still allow it
-    ASSERT_FALSE(state.bATActivated);
+    ASSERT_FALSE(termination().isActivated());
     journal.clear();
     tray.doubleClick();
     EXPECT_TRUE(prompts.shown.isEmpty());
-    EXPECT_TRUE(state.bTerminating);
+    EXPECT_TRUE(termination().isTerminating());
     EXPECT_EQ(journal, strings({"exitWindows 5", "closeAll", "tray remove", "unloaded"}));
 }
 
 TEST_F(TrayWindow, DoubleClickTerminationAsksWhenTheSettingsSay)
 {
-    // The termination in force (here the start-up's, not activated) allows the double click.
+    // The termination in force (here the start-up's) allows the double click.
     ActiveTerminationRecord inForce;
+    inForce.Year = 2026;
+    inForce.Month = 6;
+    inForce.Day = 20;
     inForce.DoubleClickTermination = true;
     inForce.TerminationType = {true, kTypeReboot};
-    termination().prepareStartupActivation(inForce);
     state.ConfirmOptions.DoubleClickTermination = true;
     prompts.questionAnswers = {QStringLiteral("no")};
     Form1& w = window();
+    termination().activateAtStartup(inForce);
     tray.doubleClick();
     EXPECT_EQ(prompts.texts(), strings({"Are you sure you wish to forcefully reboot this machine?"}));
-    EXPECT_FALSE(state.bTerminating);
+    EXPECT_FALSE(termination().isTerminating());
     EXPECT_FALSE(w.isUnloaded());
 
     tray.doubleClick(); // answered Yes by default
@@ -171,10 +174,9 @@ TEST_F(TrayWindow, AfterAStartupActivationADoubleClickOnlyShowsTheWindow)
     startup.Month = 6;
     startup.Day = 20;
     startup.DoubleClickTermination = false;
-    termination().prepareStartupActivation(startup);
     state.TerminationSettings.DoubleClickTermination = true;
     Form1& w = window();
-    activate();
+    termination().activateAtStartup(startup);
     w.hideToTray();
     tray.doubleClick();
     EXPECT_TRUE(w.isVisible());

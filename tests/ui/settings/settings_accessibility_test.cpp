@@ -1,7 +1,7 @@
-#include "../main/ui_fakes.h"
 #include "dialog_controls.h"
 #include "engine/program_state.h"
 #include "startup/registry.h"
+#include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
 #include "ui/settings/settings_dialog.h"

@@ -1,12 +1,12 @@
 // OK against a store that another process keeps busy: the window waits a short while at most, the
 // refusal is reported like any failed write with nothing written, and a termination signal ends the
 // wait at once.
-#include "../main/ui_fakes.h"
 #include "dialog_controls.h"
 #include "engine/program_state.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
 #include "startup/registry.h"
+#include "support/fakes.h"
 #include "support/registry_reads.h"
 #include "support/test_support.h"
 #include "ui/settings/settings_dialog.h"

@@ -1,4 +1,3 @@
-#include "../main/ui_fakes.h"
 #include "dialog_controls.h"
 #include "engine/program_state.h"
 #include "engine/user_formats.h"
@@ -7,6 +6,7 @@
 #include "platform/folder_browser.h"
 #include "startup/registry.h"
 #include "startup/scrambler.h"
+#include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
 #include "ui/settings/settings_dialog.h"

@@ -188,8 +188,6 @@ TEST(WeekdayDate, LiesZeroToSixDaysAhead)
     EXPECT_EQ(nextWeekdayDate(2, kToday), kToday.addDays(5));
     EXPECT_EQ(nextWeekdayDate(6, kToday), kToday.addDays(2));
     EXPECT_EQ(nextWeekdayDate(4, kToday), kToday);
-    EXPECT_EQ(weekdayOfEntry(QStringLiteral(" On The Same Day ")), 8);
-    EXPECT_EQ(weekdayOfEntry(QStringLiteral("saturday")), 7);
 }
 
 // The switches of the start-up entry, in their order.
