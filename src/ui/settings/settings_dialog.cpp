@@ -162,7 +162,7 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     Controls frame = makeControls(this, kFrameRows, "haltbox::SettingsDialog");
     m_list = frame.get<QListWidget>("List1");
     m_clock = frame.get<QLabel>("lblDateTime");
-    m_policyNote = new QLabel(policyNoteText(), this);
+    m_policyNote = new QLabel(policyNoteText(m_services.reg.systemLayer().policyGroups), this);
     m_policyNote->setObjectName(QStringLiteral("lblPolicy"));
     placeTwips(m_policyNote, {2040, 3900, 2760, 255});
     m_policyNote->setWordWrap(true);
