@@ -2,6 +2,7 @@
 // which are never touched, when the machine goes instead, and the timer's moments.
 #include "haltbox-enforce/backstop.h"
 #include "haltbox-enforce/enforce_tool.h"
+#include "platform/linux/user_process.h"
 #include "startup/registry.h"
 #include "support/test_support.h"
 
@@ -11,6 +12,8 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace haltbox;
 
@@ -276,4 +279,22 @@ TEST(EnforceTool, TheTimerFollowsThePolicyAndADryRunEndsNothing)
     EXPECT_TRUE(sessions.calls.isEmpty());
     EXPECT_EQ(run({QStringLiteral("--bogus")}).first, 2);
     EXPECT_EQ(run({QStringLiteral("--status"), QStringLiteral("--yaml")}).first, 2);
+}
+
+// The child that asks a user's HaltBox runs with that user's credentials alone, never root's: here
+// the system's "nobody", which cannot take root back. Only root can switch; another user skips.
+TEST(UserProcess, TheChildRunsAsTheUserWithTheUsersGroupsOnly)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can run a child as another user";
+    const std::optional<UserProcessResult> ids =
+        runAsUser(65534, QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("id -u; id -G")},
+                  QProcessEnvironment(), 10000);
+    ASSERT_TRUE(ids.has_value());
+    EXPECT_EQ(ids->exitCode, 0);
+    const QStringList lines = QString::fromUtf8(ids->output).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0), u"65534");
+    EXPECT_FALSE(lines.at(1).split(u' ').contains(u"0")) << lines.at(1).toStdString();
+    EXPECT_FALSE(runAsUser(4000000000u, QStringLiteral("/bin/true"), {}, QProcessEnvironment(), 10000));
 }
