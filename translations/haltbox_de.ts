@@ -1022,6 +1022,10 @@ exportiert und importiert sie.
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
+    <message>
+        <source>Set by your administrator (group %1).</source>
+        <translation>Von Ihrem Administrator festgelegt (Gruppe %1).</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsLoad</name>

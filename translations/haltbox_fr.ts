@@ -1021,6 +1021,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
+    <message>
+        <source>Set by your administrator (group %1).</source>
+        <translation>Défini par votre administrateur (groupe %1).</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsLoad</name>

@@ -6,6 +6,8 @@
 #include "engine/program_state.h"
 #include "platform/clock.h"
 #include "startup/dates.h"
+#include "startup/registry.h"
+#include "startup/system_layer.h"
 
 #include <QCoreApplication>
 
@@ -271,7 +273,12 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                 return cmdexit::kNoAnswer;
             }
         }
-        std::fputs(statusLines(status).toLocal8Bit().constData(), out);
+        // Which of the administrator's policies applies to this user, as this process reads it.
+        std::fputs(
+            (statusLines(status) + QStringLiteral("policy=") + policyInForce(reg.systemLayer()) + u'\n')
+                .toLocal8Bit()
+                .constData(),
+            out);
         std::fflush(out);
         return status.activated ? cmdexit::kOk : cmdexit::kNotActivated;
     }

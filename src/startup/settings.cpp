@@ -292,6 +292,7 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
         {u"sttmin", G::Time, E::Number, M::Minute, field<R, &R::Minute>(), nullptr, &exactTimeInForce},
         {u"sttsec", G::Time, E::Number, M::Second, field<R, &R::Second>(), nullptr, &exactTimeInForce},
         {u"stlatm", G::LateStart, E::Number, u"0", field<R, &R::LateStartMinutes>(), nullptr, nullptr, true},
+        {u"stbckm", G::Backstop, E::Number, u"0", field<R, &R::BackstopMinutes>(), nullptr, nullptr, true},
         {u"sttypf", G::TerminationType, E::OnIf1, u"0",
          field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
         {u"sttype", G::TerminationType, E::Number, u"0",

@@ -114,6 +114,9 @@ struct StartupTerminationSettingsRecord : TerminationOptions
     // this many minutes after the start (0: never). Unset, a policy that fixes the time of day asks
     // for kDefaultLateStartMinutes.
     std::int16_t LateStartMinutes = 0;
+    // Set by a system policy alone: the system's backstop (haltbox-enforce) ends a session that is
+    // still running this many minutes after the moment and its warning's minutes (0: no backstop).
+    std::int16_t BackstopMinutes = 0;
 };
 
 // How many minutes after a late start the session ends, where a policy fixes the start-up's time of
@@ -243,6 +246,7 @@ enum class SettingsGroup {
     Date,      // the date switch, the date and the weekday
     Time,      // the time of day, and at start-up the time after start-up and its switch
     LateStart, // at start-up, what a policy does when the time of day has passed
+    Backstop,  // at start-up, when the system's backstop ends a session that is still running
     TerminationType,
     WarningMessage,
     StartupOptions,

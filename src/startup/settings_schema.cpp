@@ -165,6 +165,9 @@ std::vector<ValueRule> buildSchema()
         policyNumberRule(
             u"stlatm", 0, kMostMinutes,
             "a start after today's time of day ends the session this many minutes later (0: never)"),
+        policyNumberRule(u"stbckm", 1, kMostMinutes,
+                         "the system's backstop ends a session still running this many minutes after the "
+                         "moment and the warning's minutes"),
         switchRule(u"sttypf", "force the termination"),
         numberRule(u"sttype", 0, 2, "what the termination does", kTypeCodes),
         switchRule(u"swmsen", "show the warning before terminating"),

@@ -31,8 +31,47 @@ bool belowKey(const QString& path, const QString& key)
 
 } // namespace
 
+namespace {
+
+// Sets a value in a list of values, replacing one of the same name (in any case).
+void setValue(std::vector<RegValue>& values, const RegValue& value)
+{
+    const QString folded = value.name.toCaseFolded();
+    for (RegValue& v : values) {
+        if (v.name.toCaseFolded() == folded) {
+            v = value;
+            return;
+        }
+    }
+    values.push_back(value);
+}
+
+// The group a key path names when it is keyPath\Groups\<group>, or nothing.
+std::optional<QString> groupOfKey(const QString& path, const QString& keyPath)
+{
+    const QString prefix = keyPath + u'\\' + kGroupPoliciesKey + u'\\';
+    if (path.size() <= prefix.size() || !path.startsWith(prefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QString group = path.mid(prefix.size());
+    if (group.contains(u'\\'))
+        return std::nullopt;
+    return group;
+}
+
+GroupPolicy& groupEntry(std::vector<GroupPolicy>& groups, const QString& group)
+{
+    for (GroupPolicy& g : groups) {
+        if (g.group == group)
+            return g;
+    }
+    groups.push_back({group, {}});
+    return groups.back();
+}
+
+} // namespace
+
 std::optional<std::vector<RegValue>> readSystemSettings(const QByteArray& bytes, const QString& keyPath,
-                                                        QString* error)
+                                                        QString* error, std::vector<GroupPolicy>* groups)
 {
     const RegFileParse parsed = parseRegFile(bytes, RegFileRoot::LocalMachine);
     if (!parsed.ok()) {
@@ -57,29 +96,24 @@ std::optional<std::vector<RegValue>> readSystemSettings(const QByteArray& bytes,
                                             "the key HKEY_LOCAL_MACHINE\\%1 does not belong in this file, "
                                             "which holds HKEY_LOCAL_MACHINE\\%2")
                     .arg(change.keyPath, keyPath));
+        const std::optional<QString> group =
+            groups != nullptr ? groupOfKey(change.keyPath, keyPath) : std::nullopt;
         switch (change.kind) {
         case RegChange::Kind::CreateKey:
+            if (group)
+                groupEntry(*groups, *group);
             break;
         case RegChange::Kind::DeleteTree:
         case RegChange::Kind::DeleteValue:
             return fail(QCoreApplication::translate("haltbox::SystemLayer",
                                                     "a system file cannot delete keys or values"));
-        case RegChange::Kind::SetValue: {
-            if (!own)
-                break; // a subkey's value: no part of the layer
-            const QString folded = change.value.name.toCaseFolded();
-            bool replaced = false;
-            for (RegValue& v : values) {
-                if (v.name.toCaseFolded() == folded) {
-                    v = change.value;
-                    replaced = true;
-                    break;
-                }
-            }
-            if (!replaced)
-                values.push_back(change.value);
+        case RegChange::Kind::SetValue:
+            if (group)
+                setValue(groupEntry(*groups, *group).values, change.value);
+            else if (own)
+                setValue(values, change.value);
+            // Any other subkey's value is no part of the layer.
             break;
-        }
         }
     }
     return values;
@@ -119,9 +153,46 @@ SystemFile readSystemFile(const QString& name, const QString& keyPath)
         read.error = QCoreApplication::translate("haltbox::SystemLayer", "the file is larger than 1 MiB");
         return read;
     }
-    if (auto values = readSystemSettings(bytes, keyPath, &read.error))
+    const bool policies = name == kPolicySettingsFile;
+    if (auto values = readSystemSettings(bytes, keyPath, &read.error, policies ? &read.groups : nullptr))
         read.values = std::move(*values);
     return read;
+}
+
+AppliedPolicy applyGroupPolicies(const std::vector<RegValue>& everyone,
+                                 const std::vector<GroupPolicy>& groups, const QStringList& userGroups)
+{
+    AppliedPolicy applied;
+    applied.values = everyone;
+    QStringList taken; // the names (folded) that a group already set
+    for (const GroupPolicy& group : groups) {
+        if (!userGroups.contains(group.group))
+            continue;
+        bool gave = false;
+        for (const RegValue& value : group.values) {
+            const QString folded = value.name.toCaseFolded();
+            if (taken.contains(folded))
+                continue;
+            taken.append(folded);
+            setValue(applied.values, value);
+            gave = true;
+        }
+        if (gave)
+            applied.groups.append(group.group);
+    }
+    return applied;
+}
+
+QString appliedPolicyName(const QStringList& groups)
+{
+    return groups.isEmpty() ? QStringLiteral("everyone") : groups.join(u',');
+}
+
+QString policyInForce(const SystemLayer& layer)
+{
+    if (layer.policies.empty() && layer.policyGroups.isEmpty())
+        return QStringLiteral("none");
+    return appliedPolicyName(layer.policyGroups);
 }
 
 namespace {
@@ -211,6 +282,12 @@ std::optional<QString> refuseUnsafePolicyPasswords(std::vector<RegValue>& polici
 
 SystemLayer readSystemLayer()
 {
+    const std::optional<UserGroupsEntry> user = systemUserGroups().user(currentUserId());
+    return readSystemLayer(user ? user->groups : QStringList());
+}
+
+SystemLayer readSystemLayer(const QStringList& userGroups)
+{
     SystemLayer layer;
     const std::pair<const QString*, const QString*> files[] = {
         {&kPolicySettingsFile, &kPolicySettingsPath}, {&kMachineSettingsFile, &kMachineSettingsPath}};
@@ -223,6 +300,9 @@ SystemLayer readSystemLayer()
         }
         const bool policies = name == &kPolicySettingsFile;
         if (policies) {
+            AppliedPolicy applied = applyGroupPolicies(read.values, read.groups, userGroups);
+            read.values = std::move(applied.values);
+            layer.policyGroups = std::move(applied.groups);
             if (const std::optional<QString> notice =
                     refuseUnsafePolicyPasswords(read.values, read.file, layer.problems))
                 layer.notices.append(*notice);

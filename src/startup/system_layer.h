@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/registry_backend.h"
+#include "platform/user_groups.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,37 @@ inline const QString kMachineSettingsPath = QStringLiteral("Software\\Morvane\\H
 inline const QString kPolicySettingsPath = QStringLiteral("Software\\Policies\\Morvane\\HaltBox");
 inline const QString kMachineSettingsFile = QStringLiteral("machine.reg");
 inline const QString kPolicySettingsFile = QStringLiteral("policies.reg");
+// Below the policy key, one key per Unix group: ...\Policies\Morvane\HaltBox\Groups\<group>.
+inline const QString kGroupPoliciesKey = QStringLiteral("Groups");
+
+// The values that the policy key of one Unix group gives.
+struct GroupPolicy
+{
+    QString group; // the group's name, as the key names it
+    std::vector<RegValue> values;
+};
+
+// The policy that applies to one user: the values for everyone, each one that a group of the user
+// sets replaced by the group's, and the groups whose keys gave a value in force.
+struct AppliedPolicy
+{
+    std::vector<RegValue> values;
+    QStringList groups; // in the order of the file; empty: the policy for everyone alone
+};
+
+// Where the user is in several groups that have a key, the groups are taken in the order in which
+// the file names their keys, and the first one that sets a value wins. A group key of a group the
+// user is not in is passed over. Group names are matched exactly, as the system spells them.
+AppliedPolicy applyGroupPolicies(const std::vector<RegValue>& everyone,
+                                 const std::vector<GroupPolicy>& groups, const QStringList& userGroups);
+
+// The name of the policy that applies, for the system log and the command line: "everyone", or the
+// groups joined by commas.
+QString appliedPolicyName(const QStringList& groups);
+
+struct SystemLayer;
+// The policy in force for a layer: "none" when it holds no policy, else appliedPolicyName().
+QString policyInForce(const SystemLayer& layer);
 
 // Something of a system file that is not used: one value (name), or the whole file (name empty).
 struct SystemProblem
@@ -35,14 +67,19 @@ struct SystemLayer
     // used (naming each and why).
     QStringList notices;
     std::vector<SystemProblem> problems = {}; // everything the notices say, one by one, in file order
+    // The groups whose policy keys gave a value in force (empty: the policy for everyone alone).
+    QStringList policyGroups = {};
 };
 
 // The values of the key `keyPath` (below HKEY_LOCAL_MACHINE) that a system file holds. The file may
 // hold that key and its subkeys (which are no part of the layer and are passed over); a key outside
 // it, a deletion, or anything the registry file format refuses makes the whole file unusable: the
-// result is then empty and *error says "line N: why".
+// result is then empty and *error says "line N: why". With `groups`, the values of each key
+// keyPath\Groups\<group> go there, one entry per group in the order in which the file first names
+// its key.
 std::optional<std::vector<RegValue>> readSystemSettings(const QByteArray& bytes, const QString& keyPath,
-                                                        QString* error);
+                                                        QString* error,
+                                                        std::vector<GroupPolicy>* groups = nullptr);
 
 // One system file as read: where it was found (empty when no folder holds it), its values, and why
 // it is not used (empty when it is, or when there is none).
@@ -51,6 +88,7 @@ struct SystemFile
     QString file;
     std::vector<RegValue> values;
     QString error;
+    std::vector<GroupPolicy> groups = {}; // the policy file's group keys
 };
 
 // Reads the system file of this name (kMachineSettingsFile or kPolicySettingsFile), which holds the
@@ -63,8 +101,10 @@ SystemFile readSystemFile(const QString& name, const QString& keyPath);
 // not trusted is passed over, with a notice. Each value that the settings schema does not take
 // (settings_schema.h) is left out of its layer, and the notice of its file names it. A policy that
 // gives a deactivation password in a form that can be read back (rather than as a hash) is not
-// applied for that password: deactivation is then not allowed, with a notice.
+// applied for that password: deactivation is then not allowed, with a notice. The policies are those
+// that apply to the user of this process (applyGroupPolicies); the overload takes the user's groups.
 SystemLayer readSystemLayer();
+SystemLayer readSystemLayer(const QStringList& userGroups);
 
 // The notice for one system file that is not used.
 QString systemFileNotice(const QString& file, const QString& why);

@@ -35,6 +35,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 ANSIBLE_DIR, REG_TOOL, PROGRAM = sys.argv[1:4]
 del sys.argv[1:4]
+# The backstop, built beside the program.
+ENFORCE = os.path.join(os.path.dirname(PROGRAM), "haltbox-enforce")
 
 RUN_TIMEOUT = 120
 SETTINGS_KEY = "Software\\Morvane\\HaltBox"
@@ -86,10 +88,20 @@ AWKWARD_STORED = {
     "approe": "0",
 }
 
+# The lab's policy with the backstop two minutes after the warning's grace, and policies per group:
+# students leave at 16:00 after a warning of 10 minutes, staff have no activation at start-up.
+BACKSTOP_POLICIES = dict(LAB_POLICY_VALUES, stbckm="2")
+BACKSTOP_GROUPS = {"students": {"stthou": "16", "sttmin": "0", "swmsmi": "10"},
+                   "staff": {"susuact": False}}
+# The timer's drop-in that the policy gives: everyone at 17:30 + 5 + 2, students at 16:00 + 10 + 2.
+BACKSTOP_DROP_IN = ("# Written by haltbox-enforce --install-timer from the administrator's policy.\n"
+                    "[Timer]\nOnCalendar=\nOnCalendar=*-*-* 17:37:00\nOnCalendar=*-*-* 16:12:00\n")
+
 # A policy for the command line's activations: the type is fixed, a plain log off.
 TYPE_POLICY = {"attype": "0", "attypf": False}
 
-NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\n"
+# Every session of these tests has a policy for everyone.
+NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\npolicy=everyone\n"
 BUS_NAME = "org.morvane.HaltBox"
 COMMAND_TIMEOUT = 60
 START_DEADLINE = 30
@@ -303,17 +315,25 @@ class RoleRuns(unittest.TestCase):
             "ansible_become": False,
         }
         extra.update(overrides)
+        if extra.get("haltbox_backstop"):
+            extra.setdefault("haltbox_enforce_command", ENFORCE)
         extra_file = os.path.join(cls.tmp, "extra-vars-%s.json" % stage)
         with open(extra_file, "w") as f:
             json.dump(extra, f)
         run = subprocess.run(
             ["ansible-playbook", "-c", "local", "-i", cls.inventory, "-e", "@" + extra_file,
              *options, os.path.join(ANSIBLE_DIR, "lab.yml")],
-            env=cls.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-            timeout=RUN_TIMEOUT)
+            env=dict(cls.env, HALTBOX_TEST_POLICY_DIR=os.path.join(
+                cls.stage(stage), "etc", "xdg", "Morvane", "HaltBox")),
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=RUN_TIMEOUT)
         recap = re.search(r"^localhost\s*:\s*ok=\d+\s+changed=(\d+)\s+unreachable=0\s+failed=0",
                           run.stdout, re.M)
         return run.returncode, run.stdout, int(recap.group(1)) if recap else None
+
+    @classmethod
+    def drop_in(cls, stage):
+        return os.path.join(cls.stage(stage), "etc", "systemd", "system", "haltbox-enforce.timer.d",
+                            "50-policy.conf")
 
     def path(self, stage, *parts):
         return os.path.join(self.stage(stage), "etc", "xdg", *parts)
@@ -385,6 +405,17 @@ class AnsibleRole(RoleRuns):
                                haltbox_policies={}, haltbox_autostart_all_users=False)
         cls.awkward_again = cls.play("awkward", haltbox_machine_defaults=AWKWARD_DEFAULTS,
                                      haltbox_policies={}, haltbox_autostart_all_users=False)
+        # Stage "backstop": lab.yml with policies per group and the backstop, twice, then with the
+        # students' moment changed.
+        backstop = {"haltbox_policies": BACKSTOP_POLICIES, "haltbox_group_policies": BACKSTOP_GROUPS,
+                    "haltbox_backstop": True}
+        cls.backstop = cls.play("backstop", **backstop)
+        cls.backstop_again = cls.play("backstop", **backstop)
+        cls.backstop_drop_in = cls.read(cls, cls.drop_in("backstop"))
+        cls.backstop_policies = cls.read(cls, os.path.join(cls.stage("backstop"), "etc", "xdg", "Morvane",
+                                                           "HaltBox", "policies.reg"))
+        changed = dict(BACKSTOP_GROUPS, students=dict(BACKSTOP_GROUPS["students"], sttmin="30"))
+        cls.backstop_changed = cls.play("backstop", **dict(backstop, haltbox_group_policies=changed))
         # Stage "type": lab.yml whose policy fixes the type of a manual activation instead.
         cls.type_fixed = cls.play("type", haltbox_policies=TYPE_POLICY,
                                   haltbox_autostart_all_users=False)
@@ -420,6 +451,27 @@ class AnsibleRole(RoleRuns):
                          reg_file(LAB_MACHINE))
         self.assertEqual(self.read(self.path("lab", "Morvane", "HaltBox", "policies.reg")),
                          reg_file(LAB_POLICIES))
+
+    def test_group_policies_follow_the_policy_for_everyone_in_the_dictionarys_order(self):
+        self.assert_ran(self.backstop)
+        text = self.backstop_policies.decode("utf-8")
+        key = "[HKEY_LOCAL_MACHINE\\Software\\Policies\\Morvane\\HaltBox"
+        students = text.index(key + "\\Groups\\students]\n")
+        staff = text.index(key + "\\Groups\\staff]\n")
+        self.assertLess(text.index(key + "]\n"), students)
+        self.assertLess(students, staff)
+        self.assertIn('"stthou"="16"\n"sttmin"="0"\n"swmsmi"="10"\n', text[students:staff])
+        self.assertIn('"susuact"="0"\n', text[staff:])
+
+    def test_the_backstop_timer_is_staged_from_the_policy_and_follows_its_changes(self):
+        self.assert_ran(self.backstop)
+        self.assertEqual(self.backstop_drop_in, BACKSTOP_DROP_IN.encode())
+        self.assert_ran(self.backstop_again, changed=0)
+        _, output, changed = self.backstop_changed
+        self.assert_ran(self.backstop_changed)
+        self.assertEqual(changed, 2, output)  # policies.reg and the timer's moments
+        self.assertEqual(self.read(self.drop_in("backstop")),
+                         BACKSTOP_DROP_IN.replace("16:12", "16:42").encode())
 
     def test_modes_and_owner(self):
         self.assert_ran(self.lab)
@@ -524,8 +576,9 @@ class AnsibleRole(RoleRuns):
         lines = status.stdout.splitlines()
         self.assertEqual(lines[:4], ["activated=yes", "moment=" + moment.isoformat(), "type=logoff",
                                      "forced=no"], status.stdout)
-        self.assertEqual(len(lines), 5, status.stdout)
+        self.assertEqual(len(lines), 6, status.stdout)
         self.assertRegex(lines[4], r"^seconds_left=\d+$")
+        self.assertEqual(lines[5], "policy=everyone")
         left = int(lines[4].split("=")[1])
         self.assertGreaterEqual(left, int((moment - after).total_seconds()))
         self.assertLessEqual(left, int((moment - before).total_seconds()) + 1)

@@ -201,7 +201,7 @@ protected:
 
 QString notActivatedLines()
 {
-    return u"activated=no\nmoment=\ntype=\nforced=\nseconds_left=\n"_s;
+    return u"activated=no\nmoment=\ntype=\nforced=\nseconds_left=\npolicy=none\n"_s;
 }
 
 struct WhenCase
@@ -231,9 +231,10 @@ TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
 
     const Ran status = run({u"--status"_s});
     EXPECT_EQ(status.exitCode, cmdexit::kOk);
-    EXPECT_EQ(status.out, u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\n"_s
-                              .arg(QLatin1StringView(c.moment))
-                              .arg(c.secondsLeft));
+    EXPECT_EQ(status.out,
+              u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\npolicy=none\n"_s
+                  .arg(QLatin1StringView(c.moment))
+                  .arg(c.secondsLeft));
 
     // The type and the moment come from the command, everything else from the settings, which stay
     // as they were: in the program and in the store.
@@ -273,7 +274,7 @@ TEST_F(SessionCommandsTest, AForcedActivationSaysSo)
               u"Automatic Termination activated: forced reboot at 2026-03-29T01:01:00+01:00.\n"_s);
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\n"_s);
+        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\npolicy=none\n"_s);
     EXPECT_EQ(exitFlags(termination.ActiveTermination().TerminationType), kTypeReboot + kForceFlag);
 }
 
@@ -305,7 +306,7 @@ TEST_F(SessionCommandsTest, AnActivationWhileActivatedIsRefusedAndChangesNothing
     EXPECT_EQ(again.out, QString());
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\n"_s);
+        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\npolicy=none\n"_s);
 }
 
 // A policy that fixes the moment or the type refuses every activation from the command line, on the
@@ -587,7 +588,7 @@ TEST_F(SessionCommandsTest, AnActivationStartsTheProgramWhenNoneRuns)
     EXPECT_TRUE(termination.isActivated());
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\n"_s);
+        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\npolicy=none\n"_s);
     // Now one runs: the next command starts none.
     EXPECT_EQ(run({u"--cancel"_s}, &starter).exitCode, cmdexit::kOk);
     EXPECT_EQ(starter.starts, 1);

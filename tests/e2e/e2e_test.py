@@ -21,6 +21,11 @@
                                              that hangs (SIGSTOP), a bus name held by another
                                              program, two commands at once, and system settings
                                              files that are FIFOs
+  e2e_test.py BUILD_DIR backstop             the policy's backstop (haltbox-enforce, its clock pinned)
+                                             against the same logind: a session whose HaltBox was
+                                             killed before the moment is still ended, one that
+                                             HaltBox ended is left alone, and --status asks the
+                                             session's HaltBox
   e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
 
 Each prints what it checked and ends with "N passed, N failed".
@@ -646,6 +651,132 @@ def screenshots(build, out_dir, lang="C.UTF-8"):
     return c.summary()
 
 
+# The lab's users: ann in the students' group, bob in staff (whose group key switches the activation
+# off), and the greeter's user.
+BACKSTOP_USERS = "1001 ann ann students\n1002 bob bob staff\n120 lightdm lightdm\n"
+
+
+def stage_backstop_policy(desk, moment):
+    """A policy that logs off at `moment` without a warning, with the backstop one minute later."""
+    values = {"susuact": 1, "sttexa": 1, "stdusd": 1, "swmsen": 0, "swmsmi": 0, "sttype": 0,
+              "sttypf": 0, "sdeaca": 0, "stbckm": 1}
+    values.update(moment_values("s", moment))
+    lines = ["REGEDIT4", r"[HKEY_LOCAL_MACHINE\Software\Policies\Morvane\HaltBox]"]
+    lines += ['"%s"="%s"' % item for item in values.items()]
+    lines += [r"[HKEY_LOCAL_MACHINE\Software\Policies\Morvane\HaltBox\Groups\staff]", '"susuact"="0"']
+    folder = desk.env["HALTBOX_TEST_POLICY_DIR"]
+    os.makedirs(folder, mode=0o755, exist_ok=True)
+    with open(os.path.join(folder, "policies.reg"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+    users = os.path.join(desk.tmp, "users")
+    with open(users, "w") as f:
+        f.write(BACKSTOP_USERS)
+    # This session is ann's; bob's session and the greeter's are there too.
+    system = dbus.bus.BusConnection(desk.system_bus)
+    logind = dbus.Interface(system.get_object("org.freedesktop.login1", "/org/freedesktop/login1"),
+                            "org.freedesktop.DBus.Mock")
+    started = int((datetime.datetime.now() - datetime.timedelta(minutes=1)).timestamp()) * 1000000
+    # The harness's /session/auto (where HaltBox's own exit call goes) is listed among the sessions by
+    # the mock: it is given what a listed session has, as logind's own manager session.
+    auto = dbus.Interface(system.get_object("org.freedesktop.login1", "/org/freedesktop/login1/session/auto"),
+                          "org.freedesktop.DBus.Mock")
+    auto.AddProperties("org.freedesktop.login1.Session", dbus.Dictionary({
+        "User": dbus.Struct((dbus.UInt32(0), dbus.ObjectPath("/org/freedesktop/login1/user/0"))),
+        "Name": "root", "Seat": dbus.Struct(("", dbus.ObjectPath("/"))), "Class": "manager",
+        "State": "online", "Timestamp": dbus.UInt64(started)}, signature="sv"))
+    for sid, uid, user, cls in (("c1", 1001, "ann", "user"), ("c2", 1002, "bob", "user"),
+                                ("c3", 120, "lightdm", "greeter")):
+        path = logind.AddSession(sid, "seat0", dbus.UInt32(uid), user, sid == "c1")
+        dbus.Interface(system.get_object("org.freedesktop.login1", path),
+                       "org.freedesktop.DBus.Mock").UpdateProperties(
+            "org.freedesktop.login1.Session",
+            {"Class": cls, "Timestamp": dbus.UInt64(started)})
+    system.close()
+    return users
+
+
+def enforce(desk, users, *args, now):
+    """haltbox-enforce on the harness's own buses, its clock at `now`: (exit code, output)."""
+    env = dict(desk.env, HALTBOX_TEST_USERS=users, HALTBOX_TEST_NOW=now.isoformat(),
+               HALTBOX_TEST_EVENT_LOG=os.path.join(desk.tmp, "enforce.log"),
+               # Every user's session bus is this session's, reached as the test's own user.
+               HALTBOX_TEST_USER_BUS=desk.session_bus)
+    env.pop("DBUS_SESSION_BUS_ADDRESS")
+    if desk.tmp not in env["DBUS_SYSTEM_BUS_ADDRESS"]:
+        raise HarnessError("refusing to start haltbox-enforce: the system bus is not the harness's own")
+    out = subprocess.run([os.path.join(desk.build_dir, "haltbox-enforce")] + list(args), env=env,
+                         capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
+    return out.returncode, out.stdout + out.stderr
+
+
+def session_acts(desk):
+    """The calls that end a session or the machine that reached logind (not the questions)."""
+    return [call for call in desk.logind_calls()
+            if call.split(" ", 1)[0] in ("Terminate", "TerminateSession", "PowerOff", "Reboot")]
+
+
+def session_block(output, sid):
+    for block in output.split("\n\n"):
+        values = dict(line.split("=", 1) for line in block.splitlines() if "=" in line)
+        if values.get("session") == sid:
+            return values
+    return {}
+
+
+def backstop(build):
+    c = Checks()
+    # HaltBox killed before its moment: the backstop still ends the session, and only that one.
+    with Desktop(build) as desk:
+        moment = (datetime.datetime.now() + datetime.timedelta(minutes=10)).replace(microsecond=0)
+        users = stage_backstop_policy(desk, moment)
+        proc = desk.start_haltbox("/ata", "/ns")
+        answered = wait_until(lambda: session_block(enforce(desk, users, "--status", now=datetime.datetime.now())[1],
+                                                    "c1").get("status.activated") == "yes", 30,
+                              "the session's HaltBox to answer --status")
+        status = session_block(enforce(desk, users, "--status", now=datetime.datetime.now())[1], "c1")
+        c.check(answered and status.get("haltbox") == "answers" and status.get("policy") == "everyone"
+                and status.get("backstop") is not None,
+                f"--status asks the session's HaltBox: {status}")
+        os.kill(proc.pid, signal.SIGKILL)
+        proc.wait(timeout=10)
+        status = session_block(enforce(desk, users, "--status", now=datetime.datetime.now())[1], "c1")
+        c.check(status.get("haltbox") == "no answer", f"killed, it no longer answers: {status}")
+        rc, out = enforce(desk, users, now=moment + datetime.timedelta(seconds=59))
+        c.check(rc == 0 and session_acts(desk) == [], f"before the grace has run out, nothing: {out!r}")
+        rc, out = enforce(desk, users, now=moment + datetime.timedelta(minutes=1))
+        calls = session_acts(desk)
+        c.check(rc == 0 and calls == ['TerminateSession "c1"'],
+                f"past its grace the backstop ends ann's session alone: {calls}")
+        log = open(os.path.join(desk.tmp, "enforce.log")).read()
+        c.check("backstop: end session c1 of ann (policy everyone" in log, f"and logs it: {log!r}")
+
+    # HaltBox ends the session at its moment: the backstop then has nothing to do.
+    with Desktop(build) as desk:
+        moment = (datetime.datetime.now() + datetime.timedelta(seconds=8)).replace(microsecond=0)
+        users = stage_backstop_policy(desk, moment)
+        proc = desk.start_haltbox("/ata", "/ns")
+        wait_until(lambda: session_acts(desk), 40, "HaltBox's exit call")
+        c.check(session_acts(desk) == ["Terminate"], f"HaltBox ends the session: {session_acts(desk)}")
+        c.program_ended(proc)
+        # logind marks the session closing until its processes are gone, then forgets it.
+        system = dbus.bus.BusConnection(desk.system_bus)
+        session = dbus.Interface(system.get_object("org.freedesktop.login1",
+                                                   "/org/freedesktop/login1/session/c1"),
+                                 "org.freedesktop.DBus.Mock")
+        session.UpdateProperties("org.freedesktop.login1.Session", {"State": "closing"})
+        rc, out = enforce(desk, users, now=moment + datetime.timedelta(minutes=5))
+        c.check(rc == 0 and session_acts(desk) == ["Terminate"],
+                f"while it closes, the backstop does nothing: {session_acts(desk)} {out!r}")
+        logind = dbus.Interface(system.get_object("org.freedesktop.login1", "/org/freedesktop/login1"),
+                                "org.freedesktop.DBus.Mock")
+        logind.RemoveObject("/org/freedesktop/login1/session/c1")
+        system.close()
+        rc, out = enforce(desk, users, now=moment + datetime.timedelta(minutes=5))
+        c.check(rc == 0 and session_acts(desk) == ["Terminate"] and out == "",
+                f"once it is gone, nothing either: {session_acts(desk)} {out!r}")
+    return c.summary()
+
+
 def main():
     build, scenario = sys.argv[1], sys.argv[2]
     try:
@@ -665,6 +796,8 @@ def main():
             return disk_ejection(build)
         if scenario == "session-calls":
             return session_calls(build)
+        if scenario == "backstop":
+            return backstop(build)
         if scenario == "screenshots":
             return screenshots(build, *sys.argv[3:5])
     except HarnessError as e:

@@ -10,8 +10,10 @@
                      with dpkg-deb -x (never installed on this machine), where the program answers
                      --version and finds its help file
 """
+import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -57,10 +59,14 @@ class Checks(unittest.TestCase):
             "usr/lib/haltbox/haltbox",
             "usr/lib/haltbox/HaltBox.chm",
             "usr/bin/haltbox-reg",
+            "usr/sbin/haltbox-enforce",
+            "usr/lib/systemd/system/haltbox-enforce.service",
+            "usr/lib/systemd/system/haltbox-enforce.timer",
             f"usr/share/applications/{APP_ID}.desktop",
             f"usr/share/metainfo/{APP_ID}.metainfo.xml",
             "usr/share/man/man1/haltbox.1.gz",
             "usr/share/man/man1/haltbox-reg.1.gz",
+            "usr/share/man/man8/haltbox-enforce.8.gz",
             f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
             "usr/share/doc/haltbox/copyright",
         ] + [f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
@@ -71,6 +77,20 @@ class Checks(unittest.TestCase):
                 head = f.read(24)
             self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
             self.assertEqual((int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")), (s, s))
+
+    def check_units(self, root):
+        """The backstop's timer and service pass systemd's own check, against the installed tree
+        (the service's program is looked for there)."""
+        folder = os.path.join(root, "usr/lib/systemd/system")
+        units = [os.path.join(folder, unit) for unit in ("haltbox-enforce.timer", "haltbox-enforce.service")]
+        # The targets that every unit is ordered against, from the machine's systemd.
+        for target in glob.glob("/lib/systemd/system/*.target"):
+            shutil.copy(target, folder)
+        verify = run(["systemd-analyze", "verify", "--man=no", "--root=" + root] + units)
+        self.assertEqual(verify.returncode, 0, verify.stdout + verify.stderr)
+        self.assertEqual(verify.stderr.strip(), "", "no complaint either")
+        with open(units[1]) as f:
+            self.assertIn("ExecStart=/usr/sbin/haltbox-enforce\n", f.read())
 
     def test_help(self):
         chm = os.path.join(BUILD, "HaltBox.chm")
@@ -121,14 +141,15 @@ class Checks(unittest.TestCase):
             installed = run(["cmake", "--install", BUILD, "--prefix", "/usr"], env=env)
             self.assertEqual(installed.returncode, 0, installed.stdout + installed.stderr)
             self.check_files(root)
+            self.check_units(root)
             desktop = run(["desktop-file-validate", os.path.join(root, f"usr/share/applications/{APP_ID}.desktop")])
             self.assertEqual(desktop.returncode, 0, desktop.stdout + desktop.stderr)
             self.assertEqual(desktop.stdout.strip(), "", "no hints either")
             metainfo = run(["appstreamcli", "validate", "--no-net",
                             os.path.join(root, f"usr/share/metainfo/{APP_ID}.metainfo.xml")])
             self.assertEqual(metainfo.returncode, 0, metainfo.stdout + metainfo.stderr)
-            for page in ["haltbox", "haltbox-reg"]:
-                man = run(["man", "--warnings", "-l", os.path.join(root, f"usr/share/man/man1/{page}.1.gz")],
+            for page in ["man1/haltbox.1", "man1/haltbox-reg.1", "man8/haltbox-enforce.8"]:
+                man = run(["man", "--warnings", "-l", os.path.join(root, f"usr/share/man/{page}.gz")],
                           env=dict(os.environ, MANPAGER="cat", MANWIDTH="80"))
                 self.assertEqual(man.returncode, 0, man.stderr)
                 self.assertEqual(man.stderr.strip(), "", page)

@@ -647,7 +647,7 @@ TEST_F(RegTool, SchemaPrintsEverySettingAsJson)
     const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonObject settings = doc.object().value(QStringLiteral("settings")).toObject();
-    EXPECT_EQ(settings.size(), 74);
+    EXPECT_EQ(settings.size(), 75);
     // Sorted by name in the text itself.
     qsizetype last = 0;
     for (const char* name : {"actdwn", "approh", "attype", "conASC", "conQ", "sdeaca", "stthou", "swmsmi"}) {
@@ -681,6 +681,11 @@ TEST_F(RegTool, SchemaPrintsEverySettingAsJson)
     EXPECT_EQ(sdeaca.value(QStringLiteral("default")).toString(), QStringLiteral("1"));
     EXPECT_EQ(setting("sfoldl").value(QStringLiteral("separator")).toString(), QString(QChar(0x17)));
     EXPECT_EQ(setting("sttaft").value(QStringLiteral("min")).toInt(), 1);
+    // The backstop's minutes: a policy's alone, at least one.
+    const QJsonObject stbckm = setting("stbckm");
+    EXPECT_EQ(stbckm.value(QStringLiteral("min")).toInt(), 1);
+    EXPECT_EQ(stbckm.value(QStringLiteral("stored_in")).toArray(),
+              QJsonArray{QStringLiteral("policies.reg")});
 
     const QJsonObject approh = setting("approh");
     EXPECT_EQ(approh.value(QStringLiteral("kind")).toString(), QStringLiteral("crypt-hash"));

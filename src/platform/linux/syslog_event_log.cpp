@@ -27,9 +27,9 @@ SyslogMessage syslogMessage(EventSeverity severity, const QString& line)
     return message;
 }
 
-SyslogEventLog::SyslogEventLog()
+SyslogEventLog::SyslogEventLog(const char* identifier)
 {
-    ::openlog("haltbox", LOG_PID, LOG_USER);
+    ::openlog(identifier, LOG_PID, LOG_USER);
 }
 
 SyslogEventLog::~SyslogEventLog()

@@ -16,11 +16,12 @@ struct SyslogMessage
 };
 SyslogMessage syslogMessage(EventSeverity severity, const QString& line);
 
-// The history in the system log, under the identifier "haltbox" (journalctl -t haltbox).
+// The history in the system log, under the identifier "haltbox" (journalctl -t haltbox), or the
+// one given (a string that lives as long as the program: syslog keeps the pointer).
 class SyslogEventLog final : public EventLog
 {
 public:
-    SyslogEventLog();
+    explicit SyslogEventLog(const char* identifier = "haltbox");
     ~SyslogEventLog() override;
     SyslogEventLog(const SyslogEventLog&) = delete;
     SyslogEventLog& operator=(const SyslogEventLog&) = delete;

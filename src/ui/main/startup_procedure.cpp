@@ -117,6 +117,10 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     // In the history too, once the settings say whether it is kept.
     for (const SystemProblem& problem : services.reg.systemLayer().problems)
         recordEvent(services, state.StartupOptions, EventSeverity::Warning, systemProblemLine(problem));
+    // Which policy applies to this user: the one for everyone, or a group's.
+    if (!services.reg.systemLayer().policies.empty())
+        recordEvent(services, state.StartupOptions, EventSeverity::Info,
+                    QStringLiteral("policy in force: ") + policyInForce(services.reg.systemLayer()));
     // The start-up entry follows the stored options: a save that was cut off between the entry and
     // the store leaves the entry a step behind, on the safe side, and this puts it right.
     if (services.autostart != nullptr && !load.unreadable()) {

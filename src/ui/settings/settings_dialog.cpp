@@ -121,7 +121,7 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_clock->setAlignment(Qt::AlignCenter);
     m_clock->setToolTip(tr("Displays current date and time"));
-    m_policyNote = new QLabel(policyNoteText(), this);
+    m_policyNote = new QLabel(policyNoteText(m_services.reg.systemLayer().policyGroups), this);
     m_policyNote->setObjectName(QStringLiteral("lblPolicy"));
     m_policyNote->setWordWrap(true);
     m_policyNote->setVisible(false);

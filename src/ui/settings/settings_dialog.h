@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -19,9 +20,13 @@ class QTimer;
 namespace haltbox {
 
 // Beside OK while the page shown holds a value that the system's policy fixes.
-inline QString policyNoteText()
+// With groups: the policy that applies is that of these Unix groups of the user's.
+inline QString policyNoteText(const QStringList& groups = {})
 {
-    return QCoreApplication::translate("haltbox::SettingsDialog", "Set by your administrator.");
+    if (groups.isEmpty())
+        return QCoreApplication::translate("haltbox::SettingsDialog", "Set by your administrator.");
+    return QCoreApplication::translate("haltbox::SettingsDialog", "Set by your administrator (group %1).")
+        .arg(groups.join(QStringLiteral(", ")));
 }
 
 struct ProgramState;

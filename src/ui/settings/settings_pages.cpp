@@ -1078,7 +1078,7 @@ void TerminationTypePage::loadFrom(const PageRecords& records)
         return;
     }
     // A stored code of no known type selects none, so that OK keeps it as it is.
-    for (const Action& action : actions()) {
+    for (const Action& action : haltbox::actions()) {
         QRadioButton* button = optionOf(action.code);
         button->setAutoExclusive(false);
         button->setChecked(false);
@@ -1090,7 +1090,7 @@ void TerminationTypePage::read(DialogInput& in) const
 {
     in.force = m_force->isChecked();
     in.type.reset();
-    for (const Action& action : actions()) {
+    for (const Action& action : haltbox::actions()) {
         if (optionOf(action.code)->isChecked()) {
             in.type = action.code;
             break;

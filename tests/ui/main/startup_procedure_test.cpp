@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <functional>
+#include <grp.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -333,6 +334,28 @@ TEST_F(StartupOnTheStore, AMalformedSystemFileIsSaidOnceAndOnlyItIsIgnored)
     const QString text = notice();
     EXPECT_TRUE(text.startsWith(QStringLiteral("information:"))) << text.toStdString();
     EXPECT_TRUE(text.contains(folder + QStringLiteral("/policies.reg: line 4:"))) << text.toStdString();
+}
+
+// The policy that applies to the user goes to the history at each start: a group's key for a group
+// of the user's (this process's own primary group) is named.
+TEST_F(StartupOnTheStore, ThePolicyInForceIsRecorded)
+{
+    const StagedSystemFiles files(dir.path());
+    const struct group* own = ::getgrgid(::getgid());
+    ASSERT_NE(own, nullptr);
+    const QByteArray group(own->gr_name);
+    ASSERT_TRUE(files.write(QStringLiteral("policies.reg"),
+                            "REGEDIT4\n[HKLM\\Software\\Policies\\Morvane\\HaltBox]\n\"sttype\"=\"0\"\n"
+                            "[HKLM\\Software\\Policies\\Morvane\\HaltBox\\Groups\\nobody-has-this]\n"
+                            "\"sttype\"=\"2\"\n"
+                            "[HKLM\\Software\\Policies\\Morvane\\HaltBox\\Groups\\" +
+                                group + "]\n\"sttype\"=\"1\"\n"));
+    FakeEventLog log;
+    storeServices.eventLog = &log;
+
+    startOnStore("/ns");
+    EXPECT_EQ(log.lines, QStringList{u"policy in force: " + QString::fromLocal8Bit(group)});
+    EXPECT_EQ(state.StartupTerminationSettings.TerminationType.Type, 1);
 }
 
 // What the system files hold that is not used goes to the history as well; a change of a system file

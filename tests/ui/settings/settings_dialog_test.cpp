@@ -1625,5 +1625,18 @@ TEST_F(SettingsDialogs, PolicyFixedValuesAreShownDisabledAndNeverWritten)
             EXPECT_EQ(written.count(QString::fromLatin1(name)), 0u) << name;
         EXPECT_EQ(written.count(c.written), 1u);
     }
+    // Where a group's policy applies, the note names the group.
+    SystemLayer grouped;
+    grouped.policies.push_back(clsReg::textValue(QStringLiteral("sttype"), QStringLiteral("1")));
+    grouped.policyGroups = {QStringLiteral("students")};
+    reg.setSystemLayer(grouped);
+    reload();
+    std::unique_ptr<SettingsDialog> d = open<Form4>();
+    d->show();
+    d->showPage(QStringLiteral("ttype"));
+    auto* note = d->findChild<QLabel*>(QStringLiteral("lblPolicy"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Set by your administrator (group students)."));
     reg.setSystemLayer({});
 }

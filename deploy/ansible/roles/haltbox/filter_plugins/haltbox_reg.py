@@ -166,14 +166,28 @@ def _text_problem(rule, text):
     return None
 
 
-def haltbox_settings_problems(schema, machine_defaults, policies):
-    """Every problem of the two dicts of settings, as "variable: name: reason" lines; none when all
-    of them can be written. schema is the output of "haltbox-reg schema"."""
+# A Unix group's name as the key of its policy: no backslash or bracket that would end the key.
+GROUP_NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_.-]*\$?")
+
+
+def haltbox_settings_problems(schema, machine_defaults, policies, group_policies=None):
+    """Every problem of the dicts of settings, as "variable: name: reason" lines; none when all
+    of them can be written. schema is the output of "haltbox-reg schema"; group_policies maps a
+    Unix group's name to its settings."""
     rules = json.loads(schema)["settings"]
     by_name = {name.lower(): rule for name, rule in rules.items()}
     problems = []
-    for variable, file_name, settings in [("haltbox_machine_defaults", "machine.reg", machine_defaults),
-                                          ("haltbox_policies", "policies.reg", policies)]:
+    checked = [("haltbox_machine_defaults", "machine.reg", machine_defaults),
+               ("haltbox_policies", "policies.reg", policies)]
+    if not isinstance(group_policies or {}, dict):
+        problems.append("haltbox_group_policies must be a dict from group names to settings")
+        group_policies = {}
+    for group, settings in (group_policies or {}).items():
+        if not GROUP_NAME.fullmatch(str(group)):
+            problems.append("haltbox_group_policies: %r is not a Unix group's name" % (group,))
+            continue
+        checked.append(("haltbox_group_policies.%s" % group, "policies.reg", settings))
+    for variable, file_name, settings in checked:
         if not isinstance(settings, dict):
             problems.append("%s must be a dict of settings" % variable)
             continue
