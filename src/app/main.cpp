@@ -16,7 +16,7 @@
 #include "ui/common/translations.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
-#include "ui/main/startup_procedure.h"
+#include "app/startup_procedure.h"
 #include "ui/main/tray_icon.h"
 #include "ui/windows/program_windows.h"
 

@@ -3,7 +3,7 @@
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
 #include "ui/common/message_prompts.h"
-#include "ui/main/startup_procedure.h"
+#include "app/startup_procedure.h"
 
 #include <QApplication>
 #include <QDir>
