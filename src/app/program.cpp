@@ -119,8 +119,9 @@ int runWithWindows(int& argc, char** argv)
     // the session ends quietly: the command talks to that one, and a command shows no window.
     MessagePrompts prompts;
     if (system.instance != nullptr && system.instance->claim() == SessionInstance::Claim::Running)
-        return startedByCommand ? 0
-                                : answerSecondStart(*system.instance, prompts, system.terminationSignals.get());
+        return startedByCommand
+                   ? 0
+                   : answerSecondStart(*system.instance, prompts, system.terminationSignals.get());
     clsReg reg(*system.store);
     DesktopShell shell;
     FolderChooser folderChooser;
@@ -133,7 +134,8 @@ int runWithWindows(int& argc, char** argv)
     const RunningProgram program = runStartup(argumentText(QApplication::arguments()), state, services,
                                               sideWindows, tray, system.terminationSignals.get());
     // The commands of the command line, carried out on the window thread.
-    SessionCommands commands(state, *program.termination, services.reg, *system.clock, system.notifications.get());
+    SessionCommands commands(state, *program.termination, services.reg, *system.clock,
+                             system.notifications.get());
     if (system.instance != nullptr) {
         QObject::connect(system.instance.get(), &SessionInstance::showRequested, program.form.get(),
                          [form = program.form.get()] { showMainWindow(*form); });
@@ -157,7 +159,8 @@ QStringList commandLineArguments(int argc, char** argv)
 
 int runProgram(int& argc, char** argv)
 {
-    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv, commandLineArguments(argc, argv)))
+    if (const std::optional<int> answered =
+            answerWithoutDisplay(argc, argv, commandLineArguments(argc, argv)))
         return *answered;
     return runWithWindows(argc, argv);
 }
