@@ -30,6 +30,8 @@ fi
 
 echo "== Fuzzing the parsers"
 ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
+# A finding that a fuzzer wrote into the tree instead of its build folder fails the run too.
+python3 scripts/check_stray_files.py
 
 echo "== The test suite"
 ctest --test-dir build --output-on-failure -j"$jobs"

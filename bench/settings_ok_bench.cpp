@@ -8,11 +8,11 @@
 // is timed. Prints the median, the fastest and the slowest run of each dialog.
 #include "engine/program_state.h"
 #include "platform/clock.h"
-#include "platform/linux/sqlite_registry.h"
-#include "platform/linux/xdg_autostart.h"
 #include "platform/prompts.h"
 #include "platform/session_exit.h"
+#include "platform/settings_store_location.h"
 #include "platform/shell.h"
+#include "platform/system_services.h"
 #include "platform/termination_types.h"
 #include "startup/registry.h"
 #include "ui/settings/settings_dialog.h"
@@ -133,9 +133,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
-    auto store = SqliteRegistry::forCurrentUser();
-    XdgAutostart autostart = XdgAutostart::forCurrentUser();
-    if (!store->filePath().startsWith(home.path()) || !autostart.entryPath().startsWith(home.path())) {
+    const std::unique_ptr<RegistryBackend> store = openSettingsStore();
+    const std::unique_ptr<Autostart> autostart = openAutostart();
+    const QString entryPath = autostartLocation();
+    if (!settingsStoreLocation().startsWith(home.path()) || !entryPath.startsWith(home.path())) {
         std::fputs("the store or the autostart entry is not in the temporary folder\n", stderr);
         return 1;
     }
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
     RefusingExit sessionExit;
     NoShell shell;
     Services services{clock, prompts, reg, sessionExit, shell};
-    services.autostart = &autostart;
+    services.autostart = autostart.get();
 
     ProgramState state;
     static_cast<StoredSettings&>(state) = loadSettings(reg, clock);
@@ -165,7 +166,7 @@ int main(int argc, char** argv)
     }
     if (prompts.messages != 0 || std::any_of(form3.begin(), form3.end(), [](double v) { return v < 0; }) ||
         std::any_of(form4.begin(), form4.end(), [](double v) { return v < 0; }) ||
-        !QFile::exists(autostart.entryPath())) {
+        !QFile::exists(entryPath)) {
         std::fputs("an OK was refused or did not write: the figures would mean nothing\n", stderr);
         return 1;
     }

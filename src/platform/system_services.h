@@ -51,5 +51,10 @@ CommandServices makeCommandServices(const QString& program);
 
 // The current user's settings store alone, for the command-line tool.
 std::unique_ptr<RegistryBackend> openSettingsStore();
+// A settings store in the given file, for tools that draw or measure on a store of their own.
+std::unique_ptr<RegistryBackend> openSettingsStoreAt(const QString& file);
+// The current user's start with the desktop session alone, and the file it keeps its entry in.
+std::unique_ptr<Autostart> openAutostart();
+QString autostartLocation();
 
 } // namespace haltbox

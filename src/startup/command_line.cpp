@@ -187,6 +187,12 @@ std::optional<std::int32_t> commandTypeFromName(const QString& name)
     return std::nullopt;
 }
 
+bool answeredWithoutDisplay(const QStringList& arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const QString& arg) { return arg.startsWith(u"--") || arg == u"-h"; });
+}
+
 SessionCommand parseSessionCommand(const QStringList& arguments)
 {
     SessionCommand command;

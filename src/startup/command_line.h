@@ -77,4 +77,9 @@ struct SessionCommand
 // usage error wherever it stands.
 SessionCommand parseSessionCommand(const QStringList& arguments);
 
+// Whether the arguments are answered without a display (--help, -h, --version, --help-file, a
+// command or a usage error): each of these lines holds a "--" option or -h, and a line without any
+// is a line of "/" switches (or Qt's own "-" options) that starts the program.
+bool answeredWithoutDisplay(const QStringList& arguments);
+
 } // namespace haltbox

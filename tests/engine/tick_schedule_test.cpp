@@ -107,9 +107,9 @@ protected:
         active.Countdown = true;
         active.WarningMessage.Enabled = true;
         active.WarningMessage.Minutes = 5;
-        QObject::connect(&schedule, &TickSchedule::clockTick,
+        QObject::connect(&schedule, &TickSchedule::clockTick, &schedule,
                          [this] { journal << QStringLiteral("clock ") + clock.now().toString(u"HH:mm:ss"); });
-        QObject::connect(&schedule, &TickSchedule::terminationTick, [this] { terminationTick(); });
+        QObject::connect(&schedule, &TickSchedule::terminationTick, &schedule, [this] { terminationTick(); });
     }
 
     void terminationTick()

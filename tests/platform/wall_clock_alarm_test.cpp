@@ -58,7 +58,7 @@ protected:
         auto w = std::make_unique<Watched>();
         w->alarm = m_maker.make();
         Watched* raw = w.get();
-        QObject::connect(raw->alarm.get(), &WallClockAlarm::rang,
+        QObject::connect(raw->alarm.get(), &WallClockAlarm::rang, raw->alarm.get(),
                          [raw] { raw->rings.append(QDateTime::currentDateTime()); });
         return w;
     }

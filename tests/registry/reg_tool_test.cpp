@@ -266,7 +266,7 @@ TEST_F(RegTool, QueryAndExportReadTheSystemKeys)
     qputenv("HALTBOX_TEST_POLICY_DIR", QFile::encodeName(file(QStringLiteral("policy"))));
     QDir().mkpath(file(QStringLiteral("xdg/Morvane/HaltBox")));
     QDir().mkpath(file(QStringLiteral("policy")));
-    // The README's example for administrators.
+    // The example of the administrator guide (docs/administration.md).
     writeFile(file(QStringLiteral("policy/policies.reg")),
               "Windows Registry Editor Version 5.00\r\n"
               "\r\n"

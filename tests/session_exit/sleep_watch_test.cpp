@@ -30,8 +30,8 @@ TEST(LogindSleepWatch, HearsLogindAnnounceSleepAndWakeAndTheScheduleDecidesOnWak
     ASSERT_TRUE(bus.client().interface()->isServiceRegistered(u"org.freedesktop.login1"_s).value());
 
     QStringList heard;
-    QObject::connect(&watch, &SleepWatch::goingToSleep, [&] { heard << u"sleep"_s; });
-    QObject::connect(&watch, &SleepWatch::wokeUp, [&] { heard << u"woke"_s; });
+    QObject::connect(&watch, &SleepWatch::goingToSleep, &watch, [&] { heard << u"sleep"_s; });
+    QObject::connect(&watch, &SleepWatch::wokeUp, &watch, [&] { heard << u"woke"_s; });
 
     // Hidden in the tray, activated for 12:10 with the warning at 12:05: the alarm waits for 12:05.
     ActiveTerminationRecord active;
@@ -47,7 +47,7 @@ TEST(LogindSleepWatch, HearsLogindAnnounceSleepAndWakeAndTheScheduleDecidesOnWak
     TickSchedule schedule(clock, alarm, &watch);
     schedule.startTermination([&active](const QDateTime&) { return tickMoments(active); });
 
-    QObject::connect(&schedule, &TickSchedule::terminationTick,
+    QObject::connect(&schedule, &TickSchedule::terminationTick, &schedule,
                      [&] { heard << u"tick "_s + clock.now().toString(u"HH:mm"); });
 
     MockObject manager(bus.control(), u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s);

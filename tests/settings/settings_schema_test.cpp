@@ -75,7 +75,8 @@ RegValue text(const QString& name, const QString& data)
     return clsReg::textValue(name, data);
 }
 
-// The lab's files of the README: every value is used as it stands.
+// The lab's files of the administrator guide (docs/administration.md): every value is used as
+// it stands.
 std::vector<RegValue> labPolicy()
 {
     std::vector<RegValue> values;

@@ -114,6 +114,10 @@ TEST_P(ParseSessionCommand, ReadsTheCommandOrRefusesTheLine)
     const SessionCommand command = parseSessionCommand(c.args);
     EXPECT_EQ(command.kind, c.kind);
     EXPECT_EQ(!command.usageError.isEmpty(), c.usageError) << command.usageError.toStdString();
+    // A command or a refusal is answered without a display, before any window could start.
+    if (c.kind != Kind::None || c.usageError) {
+        EXPECT_TRUE(answeredWithoutDisplay(c.args));
+    }
     if (c.kind != Kind::Activate)
         return;
     EXPECT_EQ(command.type, c.type);
@@ -207,3 +211,28 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"HelpFileWithSwitch", {QStringLiteral("--help-file"), QStringLiteral("/m")}, Kind::None, true}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on
+
+// The lines that start the program with its windows, and those answered without a display.
+TEST(AnsweredWithoutDisplay, OnlyLinesOfSwitchesStartTheWindows)
+{
+    const struct
+    {
+        QStringList args;
+        bool withoutDisplay;
+    } cases[] = {
+        {{}, false},
+        {{QStringLiteral("/ata"), QStringLiteral("/m")}, false},
+        {{QStringLiteral("/ATA /NS")}, false},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("/m")}, false},
+        {{QStringLiteral("+5")}, false},
+        {{QStringLiteral("--help")}, true},
+        {{QStringLiteral("/m"), QStringLiteral("-h")}, true},
+        {{QStringLiteral("--version")}, true},
+        {{QStringLiteral("--help-file")}, true},
+        {{QStringLiteral("--status")}, true},
+        {{QStringLiteral("/m"), QStringLiteral("--ns")}, true},
+        {{QStringLiteral("--")}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(answeredWithoutDisplay(c.args), c.withoutDisplay) << c.args.join(u' ').toStdString();
+}

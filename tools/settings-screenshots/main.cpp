@@ -11,10 +11,10 @@
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/folder_browser.h"
-#include "platform/linux/sqlite_registry.h"
 #include "platform/prompts.h"
 #include "platform/session_exit.h"
 #include "platform/shell.h"
+#include "platform/system_services.h"
 #include "platform/termination_types.h"
 #include "startup/registry.h"
 #include "ui/common/translations.h"
@@ -200,8 +200,9 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
 
-    SqliteRegistry store(home.filePath(QStringLiteral("registry.sqlite")));
-    clsReg reg(store);
+    const std::unique_ptr<RegistryBackend> store =
+        openSettingsStoreAt(home.filePath(QStringLiteral("registry.sqlite")));
+    clsReg reg(*store);
     FixedClock clock;
     PrintedPrompts prompts;
     RefusingExit sessionExit;

@@ -52,4 +52,19 @@ std::unique_ptr<RegistryBackend> openSettingsStore()
     return SqliteRegistry::forCurrentUser();
 }
 
+std::unique_ptr<RegistryBackend> openSettingsStoreAt(const QString& file)
+{
+    return std::make_unique<SqliteRegistry>(file);
+}
+
+std::unique_ptr<Autostart> openAutostart()
+{
+    return std::make_unique<XdgAutostart>(XdgAutostart::forCurrentUser());
+}
+
+QString autostartLocation()
+{
+    return XdgAutostart::forCurrentUser().entryPath();
+}
+
 } // namespace haltbox

@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextOption>
 #include <QUrl>
 
@@ -139,11 +138,7 @@ Form2::Form2(Shell& shell, RandomSource random, QWidget* parent)
 void Form2::buildControls()
 {
     setTwipsSize(this, 7815, 5175);
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     const Controls c = makeControls(this, kForm2Controls);
     paintBlack(c.widget("Picture1"));
     paintBlack(c.widget("Picture2"));

@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 namespace haltbox {
@@ -33,11 +32,7 @@ frmSplash::frmSplash(const Clock& clock, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("HaltBox"));
     setTwipsSize(this, 5760, 2880);
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     const Controls c = makeControls(this, kSplashControls);
     m_image1 = c.get<QLabel>("Image1");
     m_image1->installEventFilter(this);

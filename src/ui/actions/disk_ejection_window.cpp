@@ -8,7 +8,6 @@
 #include "ui/common/window_helpers.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 namespace haltbox {
@@ -40,11 +39,7 @@ Form7::Form7(DiskEjectionJob& job, QWidget* parent)
     applyFormFont(this);
 
     setTwipsSize(this, 4680, 735);
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     const Controls c = makeControls(this, kForm7Controls);
     m_lblStatus = c.get<QLabel>("lblStatus");
     m_lblStatus->setAttribute(Qt::WA_TranslucentBackground);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 #include <QTime>
 #include <QTimer>
 
@@ -57,11 +56,7 @@ Form6::Form6(FolderClearingJob& job, QWidget* parent, std::chrono::milliseconds 
 void Form6::buildControls(std::chrono::milliseconds animation)
 {
     setTwipsSize(this, 5655, 1215);
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     const Controls c = makeControls(this, kForm6Controls);
     m_image1 = c.get<QLabel>("Image1");
     m_lblStatus = c.get<QLabel>("lblStatus");

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace haltbox {
@@ -104,11 +103,7 @@ void Form5::showEvent(QShowEvent* event)
 void Form5::buildControls()
 {
     setTwipsSize(this, 5175, 4095);
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 
     const Controls c = makeControls(this, kForm5Controls);
     m_imgHaltBox = c.get<QLabel>("imgHaltBox");

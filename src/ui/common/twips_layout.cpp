@@ -26,19 +26,6 @@ namespace haltbox {
 
 namespace {
 
-// The text as a control draws it: "&&" is one "&", a lone "&" marks the access key and is not drawn.
-QString withoutAccessKey(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 int advance(const QFont& font, const QString& text)
 {
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
@@ -516,6 +503,18 @@ void relayout(QWidget* control)
     }
     if (auto* layout = qobject_cast<TwipsLayout*>(top->layout()))
         layout->activate();
+}
+
+QString withoutAccessKey(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
 }
 
 } // namespace haltbox

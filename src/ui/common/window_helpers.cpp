@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QProxyStyle>
+#include <QRect>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -82,15 +84,7 @@ constexpr double kFormPoints = 8.0;
 // The text as a label with a buddy shows it: "&&" is one "&", a lone "&" marks the access key.
 QString shownText(const QLabel* label, const QString& text)
 {
-    if (label->buddy() == nullptr)
-        return text;
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
+    return label->buddy() == nullptr ? text : withoutAccessKey(text);
 }
 
 // The text with every digit as the widest one in the label's font: the room that any digits take.
@@ -121,6 +115,15 @@ void closeShownWindows(const QWidget* except)
             dialog->reject();
         else
             window->close();
+    }
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = window->screen()) {
+        QRect frame = window->rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
     }
 }
 

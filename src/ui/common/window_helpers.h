@@ -25,6 +25,10 @@ void setTopmost(bool bTopmost, QWidget* window);
 // rejected (its exec() returns), any other window is closed. For a termination signal.
 void closeShownWindows(const QWidget* except = nullptr);
 
+// Moves a window to the middle of the usable part (without panels) of the screen it is on. Call it
+// once the window has its size.
+void centreOnScreen(QWidget* window);
+
 // Whether the window system leaves the stacking and the placing of windows to its compositor
 // alone, ignoring a program's requests (Wayland).
 bool compositorPlacesWindows();

@@ -41,13 +41,7 @@ void giveDisabledLook(QWidget* control)
 // A label's text as a name: without its access key's '&', blanks or closing colon.
 QString nameOfCaption(const QString& caption)
 {
-    QString name;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        name += caption[i];
-    }
-    name = name.trimmed();
+    QString name = withoutAccessKey(caption).trimmed();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     return name.trimmed();

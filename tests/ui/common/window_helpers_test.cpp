@@ -10,7 +10,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -184,4 +187,39 @@ TEST(WindowHelpers, TickingTextKeepsItsSizeWhileOnlyDigitsChange)
     setFittedText(w.label, QStringLiteral("A"));
     setTickingText(w.label, text("11:11:11"));
     EXPECT_EQ(w.label->width(), width);
+}
+
+TEST(WindowHelpers, AccessKeyMarksAreNotDrawn)
+{
+    const struct
+    {
+        const char* caption;
+        const char* drawn;
+    } cases[] = {
+        {"&Help", "Help"},
+        {"Save &As...", "Save As..."},
+        {"Fish && Chips", "Fish & Chips"},
+        {"&&&Both", "&Both"},
+        {"A&&B&C", "A&BC"},
+        {"Trailing &", "Trailing &"},
+        {"&", "&"},
+        {"", ""},
+        {"No key", "No key"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutAccessKey(QString::fromUtf8(c.caption)), QString::fromUtf8(c.drawn)) << c.caption;
+}
+
+TEST(WindowHelpers, CentreOnScreenPutsTheWindowInTheMiddleOfTheUsableScreen)
+{
+    for (const QSize size : {QSize(200, 100), QSize(371, 233)}) {
+        QWidget window;
+        window.resize(size);
+        window.move(0, 0);
+        centreOnScreen(&window);
+        const QRect usable = window.screen()->availableGeometry();
+        // Within a pixel: an odd difference of sizes cannot be halved exactly.
+        EXPECT_LE(std::abs(window.geometry().center().x() - usable.center().x()), 1) << size.width();
+        EXPECT_LE(std::abs(window.geometry().center().y() - usable.center().y()), 1) << size.height();
+    }
 }

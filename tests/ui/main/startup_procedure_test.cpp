@@ -1,9 +1,9 @@
+#include "app/startup_procedure.h"
 #include "engine/program_state.h"
 #include "form1_fixture.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
 #include "ui/common/message_prompts.h"
-#include "ui/main/startup_procedure.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/main/startup_procedure.h"
+#include "app/startup_procedure.h"
 
 #include "engine/automatic_termination.h"
 #include "engine/event_history.h"

@@ -1,0 +1,19 @@
+#include "app/program_services.h"
+
+namespace haltbox {
+
+Services servicesOf(const SystemServices& system, Prompts& prompts, clsReg& reg, Shell& shell,
+                    FolderBrowser* folderBrowser)
+{
+    Services services{*system.clock, prompts, reg, *system.sessionExit, shell};
+    services.drives = system.drives.get();
+    services.autostart = system.autostart.get();
+    services.folderBrowser = folderBrowser;
+    services.notifications = system.notifications.get();
+    services.alarm = system.alarm.get();
+    services.sleepWatch = system.sleepWatch.get();
+    services.eventLog = system.eventLog.get();
+    return services;
+}
+
+} // namespace haltbox
