@@ -1,5 +1,7 @@
 #include "ui/common/twips_layout.h"
 
+#include "ui/common/window_helpers.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -503,18 +505,6 @@ void relayout(QWidget* control)
     }
     if (auto* layout = qobject_cast<TwipsLayout*>(top->layout()))
         layout->activate();
-}
-
-QString withoutAccessKey(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
 }
 
 } // namespace haltbox

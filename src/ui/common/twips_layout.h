@@ -114,8 +114,4 @@ void relayout(QWidget* control);
 QSize neededSize(const QWidget* control, int width);
 inline constexpr char kMeasuredTextProperty[] = "haltboxMeasuredText";
 
-// A caption as a control draws it: "&&" is one "&", a lone "&" marks the access key and is not
-// drawn ("&Help" is "Help"; a "&" at the very end stays).
-QString withoutAccessKey(const QString& text);
-
 } // namespace haltbox

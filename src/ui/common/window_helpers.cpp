@@ -229,4 +229,16 @@ void reportUnexpectedError(Prompts& prompts, long number, const QString& descrip
     prompts.plain(unexpectedErrorText(number, description), parent);
 }
 
+QString withoutAccessKey(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 } // namespace haltbox

@@ -57,4 +57,8 @@ QString unexpectedErrorText(long number, const QString& description);
 void reportUnexpectedError(Prompts& prompts, long number, const QString& description,
                            QWidget* parent = nullptr);
 
+// A caption as a control draws it: "&&" is one "&", a lone "&" marks the access key and is not
+// drawn ("&Help" is "Help"; a "&" at the very end stays).
+QString withoutAccessKey(const QString& text);
+
 } // namespace haltbox

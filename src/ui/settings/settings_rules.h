@@ -117,7 +117,6 @@ enum class CheckedPage { PasswordProtect, Date, Time, WarningMessage };
 std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const DialogInput& in,
                                    const QDateTime& now);
 
-
 // The next date on weekday w (1-7) seen from today: today itself when w is today's weekday.
 QDate nextWeekdayDate(int w, const QDate& today);
 

@@ -3,7 +3,7 @@
 #include "startup/registry.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
-#include "ui/main/ui_fakes.h"
+#include "support/fakes.h"
 
 #include <gtest/gtest.h>
 
