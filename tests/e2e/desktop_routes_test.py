@@ -7,9 +7,9 @@ private session bus, with systemd-logind mocked on a private system bus.
 For each desktop, each plain request (log off, shut down, reboot) is activated in a session of its
 own with HaltBox's command line, for a moment a few seconds ahead; at the moment the program's
 countdown window is on screen and HaltBox sends its request. The request must reach the desktop's
-own session manager, never systemd-logind from HaltBox itself, and the session must end. Where
-the session manager goes on to logind to power off or reboot, that call comes from the session
-manager. A forced request of each desktop goes to logind from HaltBox, and to no session manager.
+own session manager, never systemd-logind from HaltBox itself; the session closes its programs,
+HaltBox among them; a log off ends the session manager, and for a shut down or a reboot the
+session manager itself goes on to logind's PowerOff or Reboot. A forced request of each desktop goes to logind from HaltBox, and to no session manager.
 
 A desktop that is not installed here is reported as skipped. Ends with "N passed, N failed".
 """
@@ -84,6 +84,13 @@ def activate(s, kind, forced):
     return moment
 
 
+def wait_until_or_none(pred, timeout):
+    try:
+        return wait_until(pred, timeout, "")
+    except HarnessError:
+        return None
+
+
 def from_haltbox(calls, destinations):
     """HaltBox's calls to these bus names."""
     return [c for c in calls if c.program == "haltbox" and c.destination in destinations]
@@ -100,18 +107,25 @@ def plain_request(c, build, desktop, kind):
         sent = [(x.member, x.args) for x in from_haltbox(s.session_calls(), MANAGERS)]
         c.check(sent == [(member, args)],
                 f"{what}: HaltBox asks the session manager {member}{args}: {sent}")
-        ended = s.wait_session_ended(60)
-        c.check(ended, f"{what}: the session manager ends the session")
+        closed = wait_until_or_none(lambda: not s.haltbox_running(), 60)
+        c.check(closed, f"{what}: the session closes its programs, HaltBox among them")
+        if kind == "logoff":
+            c.check(s.wait_session_ended(60), f"{what}: the session manager ends the session")
+        else:
+            # The session manager closes the session, then asks logind; the mock does not power
+            # off, so a manager that waits for the machine to go down stays (KDE's does).
+            expected = "PowerOff" if kind == "shutdown" else "Reboot"
+
+            def by_manager():
+                return sorted({(x.program, x.member) for x in s.system_calls()
+                               if x.destination == LOGIND and x.program != "haltbox"
+                               and x.member in ("PowerOff", "Reboot")})
+            wait_until_or_none(by_manager, 60)
+            c.check([m for _, m in by_manager()] == [expected],
+                    f"{what}: the session manager goes on to logind's {expected}: {by_manager()}")
         to_logind = from_haltbox(s.system_calls(), {LOGIND})
         c.check(to_logind == [],
                 f"{what}: HaltBox sends systemd-logind nothing: {[x.member for x in to_logind]}")
-        if kind != "logoff":
-            expected = "PowerOff" if kind == "shutdown" else "Reboot"
-            by_manager = sorted({(x.program, x.member) for x in s.system_calls()
-                                 if x.destination == LOGIND and x.program != "haltbox"
-                                 and x.member in ("PowerOff", "Reboot")})
-            c.check([m for _, m in by_manager] == [expected],
-                    f"{what}: the session manager goes on to logind's {expected}: {by_manager}")
         c.check(s.stand_in_calls() == [],
                 f"{what}: no command that ends the machine was run: {s.stand_in_calls()}")
 

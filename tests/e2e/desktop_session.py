@@ -39,6 +39,7 @@ API
 
 A Call is (program, destination, path, interface, member, args): program is the base name of the
 sender's executable ("haltbox", "xfce4-session"; "?" when it was gone before it could be told),
+destination the well-known name of the receiver also when the call was sent to its unique name,
 args the arguments as dbus-monitor prints them ("boolean false").
 
 Desktops (DESKTOPS): "xfce", "lxqt", "kde", "mate", "cinnamon". Each entry gives its
@@ -77,7 +78,7 @@ DESKTOPS = {
                    ["startplasma-x11", "ksmserver", "kwin_x11", "plasma-shutdown"]),
     "mate": Desktop("MATE", ["mate-session"], "org.gnome.SessionManager", ["mate-session"]),
     "cinnamon": Desktop("X-Cinnamon", ["cinnamon-session", "--session", "haltbox-test"],
-                        "org.cinnamon.SessionManager", ["cinnamon-session"]),
+                        "org.cinnamon.SessionManager", ["cinnamon-session", "cinnamon"]),
 }
 
 # Commands that could reach the real machine; stand-ins on PATH log and refuse them.
@@ -124,6 +125,7 @@ class _BusWatch:
         self.address = address
         self.log_path = log_path
         self.programs = {}
+        self.owners = {}  # unique name -> a well-known name that it owns
         self._lock = threading.Lock()
         self._log = open(log_path, "w")
         self.proc = subprocess.Popen(["dbus-monitor", "--address", address], stdout=subprocess.PIPE,
@@ -133,6 +135,12 @@ class _BusWatch:
         self._driver = dbus.Interface(self._conn.get_object("org.freedesktop.DBus",
                                                             "/org/freedesktop/DBus"),
                                       "org.freedesktop.DBus")
+        for name in self._driver.ListNames():
+            if not name.startswith(":"):
+                try:
+                    self.owners[str(self._driver.GetNameOwner(name))] = str(name)
+                except dbus.exceptions.DBusException:
+                    pass
         self._thread = threading.Thread(target=self._read, daemon=True)
         self._thread.start()
 
@@ -144,23 +152,34 @@ class _BusWatch:
             return "?"
 
     def _read(self):
-        new_name = re.compile(r'^\s+string "(:\d+\.\d+)"$')
-        pending_owner_change = 0
+        string_arg = re.compile(r'^\s+string "([^"]*)"$')
+        owner_change = None  # the arguments of a NameOwnerChanged signal, as they come
         for line in self.proc.stdout:
             self._log.write(line)
             self._log.flush()
             # A connection is told as soon as it appears (NameOwnerChanged for its unique name), so
-            # that even a short-lived one is named.
+            # that even a short-lived one is named; and the owner of each well-known name is kept,
+            # for calls sent to the owner's unique name.
             if line.startswith("signal ") and "member=NameOwnerChanged" in line:
-                pending_owner_change = 1
+                owner_change = []
                 continue
-            if pending_owner_change:
-                m = new_name.match(line)
-                pending_owner_change = 0
-                if m and m.group(1) not in self.programs:
-                    program = self._program_of(m.group(1))
-                    with self._lock:
-                        self.programs[m.group(1)] = program
+            if owner_change is not None:
+                m = string_arg.match(line)
+                if not m:
+                    owner_change = None
+                else:
+                    owner_change.append(m.group(1))
+                    if len(owner_change) == 3:
+                        name, _, new = owner_change
+                        owner_change = None
+                        if name.startswith(":") and new and name not in self.programs:
+                            program = self._program_of(name)
+                            with self._lock:
+                                self.programs[name] = program
+                        elif not name.startswith(":") and new:
+                            with self._lock:
+                                self.owners[new] = name
+                    continue
             m = re.match(r"^method call .* sender=(:\d+\.\d+) ", line)
             if m and m.group(1) not in self.programs:
                 program = self._program_of(m.group(1))
@@ -172,7 +191,9 @@ class _BusWatch:
             text = f.read()
         with self._lock:
             programs = dict(self.programs)
-        return [Call(programs.get(sender, "?"), dest, path, iface, member, tuple(args))
+            owners = dict(self.owners)
+        return [Call(programs.get(sender, "?"), owners.get(dest, dest), path, iface, member,
+                     tuple(args))
                 for sender, dest, path, iface, member, args in _parse_monitor(text)]
 
     def close(self):
@@ -288,6 +309,10 @@ class DesktopSession:
             "HALTBOX_TEST_POLICY_DIR": os.path.join(self.tmp, "policy"),
             "HALTBOX_REGISTRY": os.path.join(self.tmp, "registry", "haltbox.sqlite"),
             "GSETTINGS_BACKEND": "keyfile",
+            # No accessibility bus: nothing of the session waits on it.
+            "NO_AT_BRIDGE": "1",
+            "GTK_A11Y": "none",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "0",
             "LANG": "C.UTF-8",
         })
         self.env = base
@@ -343,11 +368,14 @@ class DesktopSession:
                    (self._exe_of(self.manager.pid) not in (me, None) and
                     "PATH" in self._environ_of(self.manager.pid)), 30, "the session manager")
         self._check_own_buses(self._environ_of(self.manager.pid), "the session manager")
-        wait_until(lambda: self._has_name(self.session_bus, self.spec.ready_name), 90,
+        wait_until(lambda: self._has_name(self.session_bus, self.spec.ready_name), float(os.environ.get("DESK_WAIT", 90)),
                    f"{self.spec.ready_name} on the session bus")
         self.haltbox_pid = wait_until(self._find_haltbox, 90, "HaltBox started by the session")
         wait_until(lambda: self._has_name(self.session_bus, "org.morvane.HaltBox"), 30,
                    "HaltBox on the session bus")
+        # A session that is still starting can keep HaltBox busy for a while: wait until it answers.
+        wait_until(lambda: self.run_haltbox("--status", timeout=60).stdout.startswith("activated="),
+                   90, "HaltBox to answer")
 
     def _check_own_buses(self, env, who):
         for key in ("DBUS_SYSTEM_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
@@ -397,7 +425,7 @@ class DesktopSession:
             sessions = os.path.join(self.env["XDG_CONFIG_HOME"], "cinnamon-session", "sessions")
             os.makedirs(sessions)
             with open(os.path.join(sessions, "haltbox-test.session"), "w") as f:
-                f.write("[Cinnamon Session]\nName=HaltBox test\nRequiredComponents=\n")
+                f.write("[Cinnamon Session]\nName=HaltBox test\nRequiredComponents=openbox;\n")
         if self.desktop in ("mate", "cinnamon"):
             # Their required components (window manager, panel, file manager) are not installed.
             schema = "org.mate.session" if self.desktop == "mate" else "org.cinnamon.SessionManager"
