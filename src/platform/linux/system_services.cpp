@@ -45,6 +45,9 @@ CommandServices makeCommandServices(const QString& program)
     services.client = std::make_unique<DbusCommandClient>(QDBusConnection::sessionBus(), ::getuid());
     services.password = std::make_unique<TerminalPasswordReader>();
     services.starter = std::make_unique<DetachedProgramStarter>(program);
+    services.sessionExit =
+        std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
+                                          qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     return services;
 }
 
