@@ -1572,11 +1572,11 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
     <message>
         <source>Without Force Termination, HaltBox asks %1, which lets applications save their work first.</source>
-        <translation>Sans « Forcer l&apos;arrêt », HaltBox demande la fin de session par %1, qui laisse d&apos;abord les applications enregistrer leur travail.</translation>
+        <translation>Sans « Forcer l&apos;arrêt », HaltBox demande la fin de session par %1, qui laisse d&apos;abord les applications enregistrer leur travail.</translation>
     </message>
     <message>
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
-        <translation>HaltBox ne connaît aucun gestionnaire de session de ce bureau : même sans « Forcer l&apos;arrêt », les applications sont fermées sans pouvoir enregistrer leur travail.</translation>
+        <translation>HaltBox ne connaît aucun gestionnaire de session de ce bureau : même sans « Forcer l&apos;arrêt », les applications sont fermées sans pouvoir enregistrer leur travail.</translation>
     </message>
 </context>
 <context>
