@@ -42,6 +42,8 @@ sender's executable ("haltbox", "xfce4-session"; "?" when it was gone before it 
 destination the well-known name of the receiver also when the call was sent to its unique name,
 args the arguments as dbus-monitor prints them ("boolean false").
 
+DESK_WAIT in the environment sets how many seconds a session manager may take to come up (90).
+
 Desktops (DESKTOPS): "xfce", "lxqt", "kde", "mate", "cinnamon". Each entry gives its
 XDG_CURRENT_DESKTOP, the command that starts its session manager and the bus name that shows the
 session is up.
@@ -430,7 +432,7 @@ class DesktopSession:
             # Their required components (window manager, panel, file manager) are not installed.
             schema = "org.mate.session" if self.desktop == "mate" else "org.cinnamon.SessionManager"
             key = "required-components-list" if self.desktop == "mate" else None
-            if key:
+            if key and shutil.which("gsettings"):
                 subprocess.run(["gsettings", "set", schema, key, "[]"], env=self.env,
                                capture_output=True, timeout=30)
 
