@@ -322,10 +322,11 @@ class DesktopSession:
         self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self.system_bus
 
         r, w = os.pipe()
+        # With the session's environment, so that the teardown finds it among the session's own.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x800x24",
                                  "-nolisten", "tcp"], pass_fds=(w,), stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                start_new_session=True)
+                                start_new_session=True, env=self.env)
         self.procs.append(xvfb)
         os.close(w)
         with os.fdopen(r, "rb") as f:
