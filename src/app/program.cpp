@@ -42,7 +42,7 @@ int runCommand(const SessionCommand& command)
     const std::unique_ptr<RegistryBackend> store = openSettingsStore();
     clsReg reg(*store);
     reg.setSystemLayer(readSystemLayer());
-    return runSessionCommand(command, *services.client, *services.password, *services.starter, reg,
+    return runSessionCommand(command, *services.client, *services.password, *services.starter, *services.sessionExit, reg,
                              *services.clock, stdout, stderr);
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace haltbox::test {
@@ -33,9 +34,11 @@ public:
             onExit();
         return result;
     }
+    std::optional<SessionManagerKind> plainRequestManager() override { return plainManager; }
     QList<std::int32_t> requests;
     SessionExitResult result{true, QString()};
     std::function<void()> onExit;
+    std::optional<SessionManagerKind> plainManager; // where a plain request would go
 
 private:
     Journal& m_journal;

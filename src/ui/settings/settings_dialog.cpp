@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/prompts.h"
+#include "platform/session_exit.h"
 #include "platform/settings_store_location.h"
 #include "startup/registry.h"
 #include "startup/settings.h"
@@ -283,7 +284,7 @@ void SettingsDialog::buildPages(const PageContext& context)
             page = new TimePage(row, context, m_stack);
             break;
         case PageId::TerminationType:
-            page = new TerminationTypePage(row, m_stack);
+            page = new TerminationTypePage(row, m_services.sessionExit.plainRequestManager(), m_stack);
             break;
         case PageId::WarningMessage:
             page = new WarningMessagePage(row, context, m_stack);

@@ -1019,7 +1019,9 @@ void TimePage::optionClicked()
 
 // ---- Termination Type -----------------------------------------------------------------------------
 
-TerminationTypePage::TerminationTypePage(const PageRow& row, QWidget* parent) : SettingsPage(row, parent)
+TerminationTypePage::TerminationTypePage(const PageRow& row, std::optional<SessionManagerKind> plainManager,
+                                         QWidget* parent)
+    : SettingsPage(row, parent)
 {
     m_force = addSwitch("chkTTypeForce", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Force Termination"),
                         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Force the Termination of Windows"));
@@ -1031,6 +1033,11 @@ TerminationTypePage::TerminationTypePage(const PageRow& row, QWidget* parent) : 
     m_shutdown =
         addOption("optTTypeShutdown", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Shutdown machine"),
                   QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Shut down the computer"));
+    // Where a plain request goes in this session.
+    auto* plain = new QLabel(plainRequestNote(plainManager), this);
+    plain->setObjectName(QStringLiteral("lblTTypePlain"));
+    plain->setWordWrap(true);
+    addWide(plain);
     addLine();
     addNote(
         "Label30",
@@ -1061,6 +1068,20 @@ QRadioButton* TerminationTypePage::optionOf(std::int32_t code) const
     default:
         return nullptr;
     }
+}
+
+QString TerminationTypePage::plainRequestNote(std::optional<SessionManagerKind> plainManager)
+{
+    if (plainManager) {
+        return QCoreApplication::translate("haltbox::SettingsPage",
+                                           "Without Force Termination, HaltBox asks %1, which lets "
+                                           "applications save their work first.")
+            .arg(sessionManagerName(*plainManager));
+    }
+    return QCoreApplication::translate("haltbox::SettingsPage",
+                                       "HaltBox knows no session manager of this desktop: even without "
+                                       "Force Termination, applications are ended without being asked to "
+                                       "save their work.");
 }
 
 void TerminationTypePage::loadFrom(const PageRecords& records)

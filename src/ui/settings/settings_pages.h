@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drives.h"
+#include "platform/session_managers.h"
 #include "ui/settings/field_editors.h"
 #include "ui/settings/folder_list_editor.h"
 #include "ui/settings/number_fields.h"
@@ -310,8 +311,11 @@ private:
 class TerminationTypePage final : public SettingsPage
 {
 public:
-    TerminationTypePage(const PageRow& row, QWidget* parent);
+    // plainManager: the desktop's session manager that a plain request goes to, if any.
+    TerminationTypePage(const PageRow& row, std::optional<SessionManagerKind> plainManager, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
+    // What the page says about a plain request where it goes to this manager, or to none.
+    static QString plainRequestNote(std::optional<SessionManagerKind> plainManager);
     void read(DialogInput& in) const override;
 
 private:

@@ -243,6 +243,39 @@ TEST_F(SettingsDialogs, OpenOnTheWelcomePageAndFindPagesByKey)
 
 // With start-up activation off, a click on a sub-page row shows the gate's message and the start-up
 // page; with it on, every sub-page opens; the short keys from OK are never gated.
+// The Termination Type page says where a plain request goes in this session: to the desktop's
+// session manager, which lets programs save, or, where none is known, to an end without saving.
+TEST_F(SettingsDialogs, TerminationTypePageTellsWhetherAPlainRequestLetsProgramsSave)
+{
+    using namespace Qt::Literals::StringLiterals;
+    const struct
+    {
+        std::optional<SessionManagerKind> manager;
+        QString note;
+    } cases[] = {
+        {SessionManagerKind::Kde, u"Without Force Termination, HaltBox asks the KDE Plasma session manager, "
+                                  "which lets applications save their work first."_s},
+        {SessionManagerKind::Lxqt, u"Without Force Termination, HaltBox asks the LXQt session manager, "
+                                   "which lets applications save their work first."_s},
+        {std::nullopt, u"HaltBox knows no session manager of this desktop: even without Force Termination, "
+                       "applications are ended without being asked to save their work."_s},
+    };
+    for (const auto& c : cases) {
+        sessionExit.plainManager = c.manager;
+        for (const bool advanced : {false, true}) {
+            SCOPED_TRACE(c.note.toStdString() + (advanced ? " (Advanced Settings)" : ""));
+            std::unique_ptr<SettingsDialog> dialog;
+            if (advanced)
+                dialog = open<Form4>();
+            else
+                dialog = open<Form3>();
+            auto* note = dialog->pageFrame("frmTType")->findChild<QLabel*>(u"lblTTypePlain"_s);
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->text(), c.note);
+        }
+    }
+}
+
 TEST_F(SettingsDialogs, StartupGateHoldsTheSubPagesBackWhileActivationIsOff)
 {
     auto f4 = open<Form4>();
