@@ -33,7 +33,11 @@ int askOwnSession()
     if (!client.busReachable() || !client.programRunning() ||
         client.status(&status).answer != CommandAnswer::Done)
         return 1;
-    QTextStream(stdout) << statusLines(status);
+    // Whether a plain request lets programs save depends on the desktop of the session, which this
+    // process does not see: that line is left out rather than guessed.
+    QStringList lines = statusLines(status, std::nullopt).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(u"saves_work="); });
+    QTextStream(stdout) << lines.join(u'\n');
     return 0;
 }
 
