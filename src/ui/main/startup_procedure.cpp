@@ -22,6 +22,7 @@
 #include "ui/main/tray_icon.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -151,13 +152,22 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
                          tellSystemSettingsChanged(form, services, *termination);
                      });
 
-    form->show();
-    if (state.bStartHidden) {
-        // Only the tray icon stays; without a tray the window waits minimised instead.
-        if (tray.isAvailable())
-            form->hide();
-        else
-            form->showMinimized();
+    if (!state.bStartHidden) {
+        form->show();
+    } else if (tray.isAvailable()) {
+        // Only the tray icon: the window is not even made on the screen until the user asks for it.
+        // (Shown and hidden again in one step, it could be left as an empty frame that nothing draws.)
+        // Its clock, started for a window that shows, rests.
+        program.termination->stopClock();
+    } else {
+        // No tray yet: with the session the panel often starts after the program. The window stays
+        // unmade meanwhile; a tray that comes in time takes the program as above, and without one the
+        // window waits minimised on the task bar instead, so that the program stays reachable.
+        program.termination->stopClock();
+        QTimer::singleShot(tray.arrivalWait(), form, [form, &tray] {
+            if (!tray.isAvailable() && !form->isUnloaded() && !form->isVisible())
+                form->showMinimized();
+        });
     }
     if (program.termination->startupActivationPrepared())
         form->btnActivate_Click();

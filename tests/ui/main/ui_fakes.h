@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -72,6 +73,7 @@ public:
         m_journal.append(QStringLiteral("tray remove"));
     }
     bool isAvailable() const override { return available; }
+    std::chrono::milliseconds arrivalWait() const override { return wait; }
     void doubleClick() { Q_EMIT doubleClicked(); }
     void appear()
     {
@@ -82,6 +84,7 @@ public:
     bool added = false;
     bool removed = false;
     bool available = true;
+    std::chrono::milliseconds wait{0}; // for a tray at a hidden start
     QString tip;
     QMenu* menu = nullptr;
 
