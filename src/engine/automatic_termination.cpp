@@ -180,11 +180,25 @@ void AutomaticTermination::requestExit(std::int32_t flags)
     if (m_ended)
         return;
     m_state.bTerminating = true;
+    Q_EMIT exitRequestStarting(flags);
     const SessionExitResult result = m_services.sessionExit.exitWindows(flags);
     // In the history before a refusal waits for the user's answer.
     record(result.accepted ? EventSeverity::Notice : EventSeverity::Warning, exitRequestLine(flags, result));
     reportSessionExit(m_services.prompts, result);
-    Q_EMIT exitRequested(flags);
+    if (result.accepted && result.cancellable && !m_ended)
+        Q_EMIT exitAwaitingSessionEnd(flags, result.route);
+    else
+        Q_EMIT exitRequested(flags);
+}
+
+void AutomaticTermination::activateAgain(const ActiveTerminationRecord& active)
+{
+    if (m_ended)
+        return;
+    m_startupPrepared = false;
+    m_schedule->stopTermination();
+    m_active = active;
+    activateNow(CommandOrigin::CancelledEnd);
 }
 
 void AutomaticTermination::recordRefusal(RefusedCommand refusal, CommandOrigin origin)

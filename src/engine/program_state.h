@@ -12,6 +12,7 @@ class EventLog;
 class FolderBrowser;
 class Prompts;
 class clsReg;
+class SessionEndSignals;
 class SessionExit;
 class Shell;
 class SleepWatch;
@@ -23,7 +24,9 @@ class WallClockAlarm;
 struct ProgramState : StoredSettings
 {
     bool bATActivated = false; // Automatic Termination is activated
-    bool bTerminating = false; // a session exit has been requested; set once, never cleared
+    // A session exit has been requested; cleared only when a session manager took a plain request
+    // and the end was cancelled (see SessionEndWatch).
+    bool bTerminating = false;
     bool bStartHidden = false; // started with "M"
 };
 
@@ -47,6 +50,8 @@ struct Services
     SleepWatch* sleepWatch = nullptr;
     // The program's history in the system log (null: none).
     EventLog* eventLog = nullptr;
+    // What the session says of its end after a request its session manager took (null: nothing).
+    SessionEndSignals* sessionEndSignals = nullptr;
 };
 
 } // namespace haltbox

@@ -210,8 +210,11 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
     if (!request->forced) {
         if (const ExitCall* desktop = presentDesktop(m_sessionBus, request->type->code, timeout)) {
             const QDBusError error = send(m_sessionBus, *desktop, timeout);
-            if (!error.isValid())
-                return {true, {}, desktop->service};
+            if (!error.isValid()) {
+                SessionExitResult taken{true, {}, desktop->service};
+                taken.cancellable = true;
+                return taken;
+            }
             failures << failureText(desktop->route, error, m_callTimeout);
         }
     }

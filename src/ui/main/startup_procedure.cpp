@@ -3,6 +3,7 @@
 #include "engine/automatic_termination.h"
 #include "engine/event_history.h"
 #include "engine/program_state.h"
+#include "engine/session_end_watch.h"
 #include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/desktop_id.h"
@@ -145,6 +146,11 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     if (signals != nullptr)
         QObject::connect(signals, &TerminationSignals::terminationRequested, form,
                          [form] { endOnRequest(form); });
+    // A session end that a program cancelled brings the program back as its rules say; the session
+    // bus closing is the end of the session, and of the program.
+    program.sessionEnd = std::make_unique<SessionEndWatch>(state, services, *program.termination);
+    QObject::connect(program.sessionEnd.get(), &SessionEndWatch::sessionEnded, form,
+                     [form] { endOnRequest(form); });
     // The system files as read now stay in force for this run; a change is only told.
     auto* watch = new SystemSettingsWatch(form);
     QObject::connect(watch, &SystemSettingsWatch::changed, form,
