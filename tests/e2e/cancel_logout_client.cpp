@@ -1,5 +1,6 @@
 // A program of the session that has unsaved work: it takes part in X session management and, asked
-// before the session ends, cancels the end. It writes what happens to the file named by its first
+// before the session ends, cancels the end the first time; its user has saved the work by the next
+// time, and lets the session end. It writes what happens to the file named by its first
 // argument, one line each: "registered <client id>", "cancelled" (an end it cancelled), "saved" (a
 // save that was no end), and it ends when the session manager says so ("die").
 #include <QFile>
@@ -26,12 +27,14 @@ int main(int argc, char** argv)
     if (args.size() < 2)
         return 2;
     const QString log = args.at(1);
+    bool unsaved = true;
     QObject::connect(
         &app, &QGuiApplication::commitDataRequest, &app,
-        [log](QSessionManager& manager) {
+        [log, &unsaved](QSessionManager& manager) {
             // Never restored with a saved session, whatever else happens.
             manager.setRestartHint(QSessionManager::RestartNever);
-            if (manager.allowsInteraction()) {
+            if (unsaved && manager.allowsInteraction()) {
+                unsaved = false;
                 // "Save your changes?" - "Cancel".
                 manager.cancel();
                 note(log, QStringLiteral("cancelled"));

@@ -440,7 +440,8 @@ def notifications_seen(path):
 
 def xfce_cancelled_logoff(build):
     """A program of the session cancels HaltBox's plain log off: HaltBox stays, says so, and, as
-    deactivation is forbidden, activates the same log off again one minute ahead."""
+    deactivation is forbidden, activates the same log off again one minute ahead, which then ends
+    the session (and HaltBox with it) once the program lets it."""
     c = Checks()
     with Machine(build, "xfce") as m:
         m.set_values(startup_values(minutes_after=1, deactivation=0))
@@ -488,6 +489,21 @@ def xfce_cancelled_logoff(build):
             c.check(code == 0 and values.get("type") == "logoff" and 50 <= left <= 60,
                     f"the same log off is activated again, one minute ahead ({code}, {values})")
             c.check(login.manager.poll() is None, "the session goes on")
+            # The work has been saved meanwhile: a minute on, the same log off ends the session, and
+            # HaltBox with it.
+            try:
+                login.manager.wait(timeout=120)
+                c.check(True, "the log off activated again ends the session")
+            except subprocess.TimeoutExpired:
+                c.check(False, "the log off activated again ends the session")
+            c.check("saved" in notifications_seen(client_log).split(),
+                    "the program let it end this time")
+            try:
+                wait_until(lambda: not any(os.path.exists(f"/proc/{pid}") for pid, _ in pids), 30,
+                           "HaltBox to end")
+                c.check(True, "HaltBox ends with the session")
+            except HarnessError:
+                c.check(False, f"HaltBox ends with the session ({login.haltbox_pids()})")
             c.check(m.ending_calls() == [], "nothing ended through logind")
         finally:
             login.end()
