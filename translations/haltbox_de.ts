@@ -152,6 +152,18 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>%1 has no call for this request</source>
         <translation>%1 kennt keinen Aufruf für diese Anfrage</translation>
     </message>
+    <message>
+        <source>the LXQt session manager</source>
+        <translation>die LXQt-Sitzungsverwaltung</translation>
+    </message>
+    <message>
+        <source>the MATE session manager</source>
+        <translation>die MATE-Sitzungsverwaltung</translation>
+    </message>
+    <message>
+        <source>the Cinnamon session manager</source>
+        <translation>die Cinnamon-Sitzungsverwaltung</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DiskEjection</name>
@@ -682,6 +694,22 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
 <context>
     <name>haltbox::ProgramInfo</name>
     <message>
+        <source>HaltBox is already running in this session; its window has been shown.</source>
+        <translation>HaltBox läuft in dieser Sitzung bereits; sein Fenster wurde angezeigt.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot start: another program in this session, which is not HaltBox, holds the name that HaltBox uses on the session bus.</source>
+        <translation>HaltBox kann nicht starten: Ein anderes Programm in dieser Sitzung, das nicht HaltBox ist, belegt den Namen, den HaltBox am Sitzungsbus verwendet.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot start: a HaltBox of another user holds this session&apos;s name on the session bus.</source>
+        <translation>HaltBox kann nicht starten: Ein HaltBox eines anderen Benutzers belegt den Namen dieser Sitzung am Sitzungsbus.</translation>
+    </message>
+    <message>
+        <source>HaltBox is already running in this session, but did not show its window: it did not answer in time.</source>
+        <translation>HaltBox läuft in dieser Sitzung bereits, hat sein Fenster aber nicht angezeigt: Es hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
         <source>Usage: haltbox [/M] [/NS] [/ATA]
        haltbox --logoff|--reboot|--shutdown [--force] WHEN
        haltbox --cancel
@@ -705,7 +733,8 @@ runs, for an activation):
              Automatic Termination Settings, which are not changed
   --force    with one of them: forcefully
   --cancel   deactivate, under the deactivation rules; a password is asked on the terminal
-  --status   print activated, moment, type, forced and seconds_left as key=value lines
+  --status   print activated, moment, type, forced, seconds_left and saves_work (whether
+             the desktop&apos;s session manager lets programs save first) as key=value lines
 WHEN is HH:MM[:SS] (today), YYYY-MM-DD HH:MM[:SS] (one argument or two) or +MINUTES
 (real minutes from now).
 
@@ -743,7 +772,9 @@ im Infobereich gestartet):
   --force    mit einem davon: erzwungen
   --cancel   deaktivieren, nach den Deaktivierungsregeln; ein Passwort wird im Terminal
              abgefragt
-  --status   activated, moment, type, forced und seconds_left als Zeilen key=value ausgeben
+  --status   activated, moment, type, forced, seconds_left und saves_work (ob die
+             Sitzungsverwaltung der Arbeitsumgebung Programme zuvor speichern lässt) als
+             Zeilen key=value ausgeben
 ZEIT ist HH:MM[:SS] (heute), JJJJ-MM-TT HH:MM[:SS] (ein Argument oder zwei) oder +MINUTEN
 (echte Minuten ab jetzt).
 
@@ -756,22 +787,6 @@ Die Einstellungen liegen in $XDG_CONFIG_HOME/Morvane/HaltBox/registry.sqlite; di
 Umgebungsvariable HALTBOX_REGISTRY nennt eine andere Datei. haltbox-reg liest, schreibt,
 exportiert und importiert sie.
 </translation>
-    </message>
-    <message>
-        <source>HaltBox is already running in this session; its window has been shown.</source>
-        <translation>HaltBox läuft in dieser Sitzung bereits; sein Fenster wurde angezeigt.</translation>
-    </message>
-    <message>
-        <source>HaltBox cannot start: another program in this session, which is not HaltBox, holds the name that HaltBox uses on the session bus.</source>
-        <translation>HaltBox kann nicht starten: Ein anderes Programm in dieser Sitzung, das nicht HaltBox ist, belegt den Namen, den HaltBox am Sitzungsbus verwendet.</translation>
-    </message>
-    <message>
-        <source>HaltBox cannot start: a HaltBox of another user holds this session&apos;s name on the session bus.</source>
-        <translation>HaltBox kann nicht starten: Ein HaltBox eines anderen Benutzers belegt den Namen dieser Sitzung am Sitzungsbus.</translation>
-    </message>
-    <message>
-        <source>HaltBox is already running in this session, but did not show its window: it did not answer in time.</source>
-        <translation>HaltBox läuft in dieser Sitzung bereits, hat sein Fenster aber nicht angezeigt: Es hat nicht rechtzeitig geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1585,14 @@ exportiert und importiert sie.
     <message>
         <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
         <translation>Dieses Laufwerk ist fest im Computer eingebaut, und HaltBox wirft es nie aus.</translation>
+    </message>
+    <message>
+        <source>Without Force Termination, HaltBox asks %1, which lets applications save their work first.</source>
+        <translation>Ohne „Beendigung erzwingen“ fragt HaltBox %1, die Anwendungen zuvor ihre Arbeit speichern lässt.</translation>
+    </message>
+    <message>
+        <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
+        <translation>HaltBox kennt keine Sitzungsverwaltung dieser Arbeitsumgebung: Auch ohne „Beendigung erzwingen“ werden Anwendungen beendet, ohne dass sie ihre Arbeit speichern können.</translation>
     </message>
 </context>
 <context>

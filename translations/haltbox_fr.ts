@@ -152,6 +152,18 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>%1 has no call for this request</source>
         <translation>%1 n&apos;a aucun appel pour cette demande</translation>
     </message>
+    <message>
+        <source>the LXQt session manager</source>
+        <translation>le gestionnaire de session LXQt</translation>
+    </message>
+    <message>
+        <source>the MATE session manager</source>
+        <translation>le gestionnaire de session MATE</translation>
+    </message>
+    <message>
+        <source>the Cinnamon session manager</source>
+        <translation>le gestionnaire de session Cinnamon</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DiskEjection</name>
@@ -682,6 +694,22 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
 <context>
     <name>haltbox::ProgramInfo</name>
     <message>
+        <source>HaltBox is already running in this session; its window has been shown.</source>
+        <translation>HaltBox est déjà lancé dans cette session&#xa0;; sa fenêtre a été affichée.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot start: another program in this session, which is not HaltBox, holds the name that HaltBox uses on the session bus.</source>
+        <translation>HaltBox ne peut pas démarrer&#xa0;: un autre programme de cette session, qui n&apos;est pas HaltBox, occupe le nom que HaltBox utilise sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot start: a HaltBox of another user holds this session&apos;s name on the session bus.</source>
+        <translation>HaltBox ne peut pas démarrer&#xa0;: un HaltBox d&apos;un autre utilisateur occupe le nom de cette session sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>HaltBox is already running in this session, but did not show its window: it did not answer in time.</source>
+        <translation>HaltBox est déjà lancé dans cette session, mais n&apos;a pas affiché sa fenêtre&#xa0;: il n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
         <source>Usage: haltbox [/M] [/NS] [/ATA]
        haltbox --logoff|--reboot|--shutdown [--force] WHEN
        haltbox --cancel
@@ -705,7 +733,8 @@ runs, for an activation):
              Automatic Termination Settings, which are not changed
   --force    with one of them: forcefully
   --cancel   deactivate, under the deactivation rules; a password is asked on the terminal
-  --status   print activated, moment, type, forced and seconds_left as key=value lines
+  --status   print activated, moment, type, forced, seconds_left and saves_work (whether
+             the desktop&apos;s session manager lets programs save first) as key=value lines
 WHEN is HH:MM[:SS] (today), YYYY-MM-DD HH:MM[:SS] (one argument or two) or +MINUTES
 (real minutes from now).
 
@@ -742,7 +771,9 @@ dans la zone de notification, pour une activation)&#xa0;:
   --force    avec l&apos;une d&apos;elles&#xa0;: de force
   --cancel   désactiver, selon les règles de désactivation&#xa0;; un mot de passe est demandé
              dans le terminal
-  --status   écrire activated, moment, type, forced et seconds_left en lignes key=value
+  --status   écrire activated, moment, type, forced, seconds_left et saves_work (si le
+             gestionnaire de session du bureau laisse d&apos;abord les programmes enregistrer)
+             en lignes key=value
 QUAND vaut HH:MM[:SS] (aujourd&apos;hui), AAAA-MM-JJ HH:MM[:SS] (un argument ou deux) ou
 +MINUTES (minutes réelles à partir de maintenant).
 
@@ -755,22 +786,6 @@ Les paramètres sont conservés dans $XDG_CONFIG_HOME/Morvane/HaltBox/registry.s
 variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbox-reg les lit, les
 écrit, les exporte et les importe.
 </translation>
-    </message>
-    <message>
-        <source>HaltBox is already running in this session; its window has been shown.</source>
-        <translation>HaltBox est déjà lancé dans cette session&#xa0;; sa fenêtre a été affichée.</translation>
-    </message>
-    <message>
-        <source>HaltBox cannot start: another program in this session, which is not HaltBox, holds the name that HaltBox uses on the session bus.</source>
-        <translation>HaltBox ne peut pas démarrer&#xa0;: un autre programme de cette session, qui n&apos;est pas HaltBox, occupe le nom que HaltBox utilise sur le bus de session.</translation>
-    </message>
-    <message>
-        <source>HaltBox cannot start: a HaltBox of another user holds this session&apos;s name on the session bus.</source>
-        <translation>HaltBox ne peut pas démarrer&#xa0;: un HaltBox d&apos;un autre utilisateur occupe le nom de cette session sur le bus de session.</translation>
-    </message>
-    <message>
-        <source>HaltBox is already running in this session, but did not show its window: it did not answer in time.</source>
-        <translation>HaltBox est déjà lancé dans cette session, mais n&apos;a pas affiché sa fenêtre&#xa0;: il n&apos;a pas répondu à temps.</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1584,14 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
         <translation>Ce lecteur est fixe dans l&apos;ordinateur, et HaltBox ne l&apos;éjecte jamais.</translation>
+    </message>
+    <message>
+        <source>Without Force Termination, HaltBox asks %1, which lets applications save their work first.</source>
+        <translation>Sans « Forcer l&apos;arrêt », HaltBox demande la fin de session par %1, qui laisse d&apos;abord les applications enregistrer leur travail.</translation>
+    </message>
+    <message>
+        <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
+        <translation>HaltBox ne connaît aucun gestionnaire de session de ce bureau : même sans « Forcer l&apos;arrêt », les applications sont fermées sans pouvoir enregistrer leur travail.</translation>
     </message>
 </context>
 <context>

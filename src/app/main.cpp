@@ -74,7 +74,8 @@ int main(int argc, char** argv)
             haltbox::clsReg reg(*store);
             reg.setSystemLayer(haltbox::readSystemLayer());
             return haltbox::runSessionCommand(command, *services.client, *services.password,
-                                              *services.starter, reg, *services.clock, stdout, stderr);
+                                              *services.starter, *services.sessionExit, reg, *services.clock,
+                                              stdout, stderr);
         }
     }
 

@@ -160,13 +160,15 @@ QString isoMomentText(const QDateTime& moment)
                .arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
-QString statusLines(const StatusReply& s)
+QString statusLines(const StatusReply& s, std::optional<SessionManagerKind> plainManager)
 {
     if (!s.activated)
-        return QStringLiteral("activated=no\nmoment=\ntype=\nforced=\nseconds_left=\n");
-    return QStringLiteral("activated=yes\nmoment=%1\ntype=%2\nforced=%3\nseconds_left=%4\n")
+        return QStringLiteral("activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\n");
+    const bool savesWork = !s.forced && plainManager.has_value();
+    return QStringLiteral("activated=yes\nmoment=%1\ntype=%2\nforced=%3\nseconds_left=%4\nsaves_work=%5\n")
         .arg(s.moment, s.type, s.forced ? QStringLiteral("yes") : QStringLiteral("no"))
-        .arg(s.secondsLeft);
+        .arg(s.secondsLeft)
+        .arg(savesWork ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 SessionCommands::SessionCommands(ProgramState& state, AutomaticTermination& termination, const clsReg& reg,
@@ -251,8 +253,8 @@ StatusReply SessionCommands::status()
 }
 
 int runSessionCommand(const SessionCommand& command, SessionCommandClient& client, PasswordReader& password,
-                      ProgramStarter& starter, const clsReg& reg, const Clock& clock, std::FILE* out,
-                      std::FILE* errors)
+                      ProgramStarter& starter, SessionExit& sessionExit, const clsReg& reg,
+                      const Clock& clock, std::FILE* out, std::FILE* errors)
 {
     if (command.kind != SessionCommand::Kind::None && !client.busReachable()) {
         refuse(errors, noBusText());
@@ -274,7 +276,9 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                 return cmdexit::kNoAnswer;
             }
         }
-        std::fputs(statusLines(status).toLocal8Bit().constData(), out);
+        const std::optional<SessionManagerKind> plainManager =
+            status.activated && !status.forced ? sessionExit.plainRequestManager() : std::nullopt;
+        std::fputs(statusLines(status, plainManager).toLocal8Bit().constData(), out);
         std::fflush(out);
         return status.activated ? cmdexit::kOk : cmdexit::kNotActivated;
     }

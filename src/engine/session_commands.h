@@ -2,6 +2,7 @@
 
 #include "engine/activation.h"
 #include "platform/session_commands.h"
+#include "platform/session_exit.h"
 #include "startup/command_line.h"
 #include "startup/settings.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <optional>
 
 namespace haltbox {
 
@@ -52,9 +54,11 @@ QString fixedByPolicyText();
 // "2026-06-15T12:10:00+02:00".
 QString isoMomentText(const QDateTime& moment);
 
-// The --status lines: activated, moment, type, forced, seconds_left, each "key=value\n" (the values
-// after "activated=no" empty).
-QString statusLines(const StatusReply& status);
+// The --status lines: activated, moment, type, forced, seconds_left, saves_work, each "key=value\n"
+// (the values after "activated=no" empty). saves_work is "yes" only for a plain request that a
+// desktop session manager (`plainManager`, as this session has it) takes: only that lets programs
+// save their work.
+QString statusLines(const StatusReply& status, std::optional<SessionManagerKind> plainManager);
 
 // The running program's side of the commands: activates from the settings in `state` (never
 // written), deactivates under the rules of the Automatic Termination in force, and tells the state.
@@ -80,8 +84,9 @@ private:
 // hidden, for an activation when none runs), prints its result on `out` and its refusal, one line,
 // on `errors`, and gives the exit code. `reg` holds the system's policies, which a program that is
 // started is asked about first.
+// `sessionExit` tells --status where a plain request would go.
 int runSessionCommand(const SessionCommand& command, SessionCommandClient& client, PasswordReader& password,
-                      ProgramStarter& starter, const clsReg& reg, const Clock& clock, std::FILE* out,
-                      std::FILE* errors);
+                      ProgramStarter& starter, SessionExit& sessionExit, const clsReg& reg,
+                      const Clock& clock, std::FILE* out, std::FILE* errors);
 
 } // namespace haltbox

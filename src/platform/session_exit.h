@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/session_managers.h"
 #include "platform/termination_types.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace haltbox {
@@ -33,6 +35,9 @@ public:
     virtual ~SessionExit() = default;
     // flags: a termination type code, plus kForceFlag when forced (see termination_types.h).
     virtual SessionExitResult exitWindows(std::int32_t flags) = 0;
+    // The desktop's session manager that a plain request would go to now, which lets programs save
+    // their work; nothing when a plain request would go to systemd-logind, which cannot.
+    virtual std::optional<SessionManagerKind> plainRequestManager() { return std::nullopt; }
 };
 
 } // namespace haltbox

@@ -47,6 +47,7 @@ struct CommandServices
     std::unique_ptr<SessionCommandClient> client;
     std::unique_ptr<PasswordReader> password;
     std::unique_ptr<ProgramStarter> starter;
+    std::unique_ptr<SessionExit> sessionExit; // asked only where a plain request would go
 };
 // Call it once, after the application object exists; `program` is this program's own file.
 CommandServices makeCommandServices(const QString& program);

@@ -89,7 +89,7 @@ AWKWARD_STORED = {
 # A policy for the command line's activations: the type is fixed, a plain log off.
 TYPE_POLICY = {"attype": "0", "attypf": False}
 
-NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\n"
+NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\n"
 BUS_NAME = "org.morvane.HaltBox"
 COMMAND_TIMEOUT = 60
 START_DEADLINE = 30
@@ -524,8 +524,11 @@ class AnsibleRole(RoleRuns):
         lines = status.stdout.splitlines()
         self.assertEqual(lines[:4], ["activated=yes", "moment=" + moment.isoformat(), "type=logoff",
                                      "forced=no"], status.stdout)
-        self.assertEqual(len(lines), 5, status.stdout)
+        self.assertEqual(len(lines), 6, status.stdout)
         self.assertRegex(lines[4], r"^seconds_left=\d+$")
+        # The staged session has no desktop session manager: a plain log off cannot let programs
+        # save there, and the status says so.
+        self.assertEqual(lines[5], "saves_work=no", status.stdout)
         left = int(lines[4].split("=")[1])
         self.assertGreaterEqual(left, int((moment - after).total_seconds()))
         self.assertLessEqual(left, int((moment - before).total_seconds()) + 1)

@@ -101,6 +101,21 @@ private:
 // The clock stands at Sunday 29 March 2026, 01:00:00 in Berlin, an hour before the clocks jump from
 // 02:00 to 03:00. The settings: log off plainly at 18:00 today, deactivation allowed, a warning
 // 5 minutes before, two folders to clear.
+// Tells --status which desktop session manager a plain request would go to; ends nothing.
+class ManagerOnly final : public SessionExit
+{
+public:
+    SessionExitResult exitWindows(std::int32_t) override { return {false, u"not here"_s}; }
+    std::optional<SessionManagerKind> plainRequestManager() override
+    {
+        ++asked;
+        return manager;
+    }
+
+    std::optional<SessionManagerKind> manager;
+    int asked = 0;
+};
+
 class SessionCommandsTest : public ::testing::Test
 {
 protected:
@@ -164,7 +179,7 @@ protected:
             Ran r;
             std::FILE* out = std::tmpfile();
             std::FILE* err = std::tmpfile();
-            r.exitCode = runSessionCommand(command, client, passwords, start, reg, clock, out, err);
+            r.exitCode = runSessionCommand(command, client, passwords, start, exits, reg, clock, out, err);
             r.out = readAll(out);
             r.err = readAll(err);
             return r;
@@ -195,13 +210,28 @@ protected:
     SessionCommands commands{state, termination, reg, clock, &notifications};
     std::unique_ptr<DbusSessionInstance> program;
     ScriptedPasswords passwords;
+    ManagerOnly exits;
     QObject context;
 };
 
 QString notActivatedLines()
 {
-    return u"activated=no\nmoment=\ntype=\nforced=\nseconds_left=\n"_s;
+    return u"activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\n"_s;
 }
+
+// saves_work says whether the programs may save first: only a plain request that a desktop session
+// manager takes lets them.
+struct SavesWorkCase
+{
+    const char* name;
+    QStringList args;
+    std::optional<SessionManagerKind> manager;
+    const char* savesWork;
+};
+
+class SavesWork : public SessionCommandsTest, public ::testing::WithParamInterface<SavesWorkCase>
+{
+};
 
 struct WhenCase
 {
@@ -217,6 +247,30 @@ class EachMoment : public SessionCommandsTest, public ::testing::WithParamInterf
 
 } // namespace
 
+TEST_P(SavesWork, OnlyWhereTheDesktopsSessionManagerTakesAPlainRequest)
+{
+    const SavesWorkCase& c = GetParam();
+    exits.manager = c.manager;
+    startProgram();
+    const Ran activated = run(c.args);
+    ASSERT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
+
+    const Ran status = run({u"--status"_s});
+    EXPECT_EQ(status.exitCode, cmdexit::kOk);
+    EXPECT_TRUE(status.out.endsWith(u"\nsaves_work=%1\n"_s.arg(QLatin1StringView(c.savesWork))))
+        << status.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StatusLines, SavesWork,
+    ::testing::Values(
+        SavesWorkCase{"PlainWithXfce", {u"--logoff"_s, u"+30"_s}, SessionManagerKind::Xfce, "yes"},
+        SavesWorkCase{"PlainWithKde", {u"--reboot"_s, u"+30"_s}, SessionManagerKind::Kde, "yes"},
+        SavesWorkCase{"PlainWithoutManager", {u"--shutdown"_s, u"+30"_s}, std::nullopt, "no"},
+        SavesWorkCase{
+            "ForcedWithXfce", {u"--logoff"_s, u"--force"_s, u"+30"_s}, SessionManagerKind::Xfce, "no"}),
+    [](const ::testing::TestParamInfo<SavesWorkCase>& row) { return std::string(row.param.name); });
+
 TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
 {
     const WhenCase& c = GetParam();
@@ -230,9 +284,10 @@ TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
 
     const Ran status = run({u"--status"_s});
     EXPECT_EQ(status.exitCode, cmdexit::kOk);
-    EXPECT_EQ(status.out, u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\n"_s
-                              .arg(QLatin1StringView(c.moment))
-                              .arg(c.secondsLeft));
+    EXPECT_EQ(status.out,
+              u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\nsaves_work=no\n"_s
+                  .arg(QLatin1StringView(c.moment))
+                  .arg(c.secondsLeft));
 
     // The type and the moment come from the command, everything else from the settings, which stay
     // as they were: in the program and in the store.
@@ -272,7 +327,7 @@ TEST_F(SessionCommandsTest, AForcedActivationSaysSo)
               u"Automatic Termination activated: forced reboot at 2026-03-29T01:01:00+01:00.\n"_s);
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\n"_s);
+        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\nsaves_work=no\n"_s);
     EXPECT_EQ(exitFlags(termination.ActiveTermination().TerminationType), kTypeReboot + kForceFlag);
 }
 
@@ -304,7 +359,7 @@ TEST_F(SessionCommandsTest, AnActivationWhileActivatedIsRefusedAndChangesNothing
     EXPECT_EQ(again.out, QString());
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\n"_s);
+        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\nsaves_work=no\n"_s);
 }
 
 // A policy that fixes the moment or the type refuses every activation from the command line, on the
@@ -506,8 +561,8 @@ TEST_F(SessionCommandsTest, WithoutASessionBusEveryCommandIsNoAnswer)
         SCOPED_TRACE(args.join(u' ').toStdString());
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
-        const int exitCode =
-            runSessionCommand(parseSessionCommand(args), client, passwords, starter, reg, clock, out, err);
+        const int exitCode = runSessionCommand(parseSessionCommand(args), client, passwords, starter, exits,
+                                               reg, clock, out, err);
         EXPECT_EQ(exitCode, cmdexit::kNoAnswer);
         EXPECT_EQ(readAll(out), QString());
         EXPECT_EQ(readAll(err),
@@ -571,7 +626,7 @@ TEST_F(SessionCommandsTest, AnActivationStartsTheProgramWhenNoneRuns)
     EXPECT_TRUE(termination.isActivated());
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\n"_s);
+        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\nsaves_work=no\n"_s);
     // Now one runs: the next command starts none.
     EXPECT_EQ(run({u"--cancel"_s}, &starter).exitCode, cmdexit::kOk);
     EXPECT_EQ(starter.starts, 1);

@@ -24,6 +24,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_session import STAND_INS  # noqa: E402
 from harness import HarnessError, stop_processes, wait_until  # noqa: E402
 
 import dbus  # noqa: E402
@@ -64,6 +65,15 @@ class Machine:
             os.makedirs(os.path.join(self.tmp, sub))
         os.makedirs(os.path.join(self.tmp, "runtime"), mode=0o700)
         self._copy_defaults()
+        # Commands that could reach the real machine are shadowed by stand-ins that log and fail.
+        bin_dir = os.path.join(self.tmp, "bin")
+        os.makedirs(bin_dir)
+        self.stand_in_log = os.path.join(self.tmp, "stand-ins.log")
+        for name in STAND_INS:
+            path = os.path.join(bin_dir, name)
+            with open(path, "w") as f:
+                f.write(f'#!/bin/sh\necho "{name} $*" >> "{self.stand_in_log}"\nexit 1\n')
+            os.chmod(path, 0o755)
         base = {k: v for k, v in os.environ.items()
                 if not k.startswith(("DBUS_", "XDG_", "QT_", "DISPLAY", "WAYLAND", "HALTBOX_",
                                      "SESSION_MANAGER", "DESKTOP_SESSION", "TZ", "LANG", "LC_"))}
@@ -79,6 +89,7 @@ class Machine:
             "LANG": "C.UTF-8",
             "TZ": "UTC",
             "NO_AT_BRIDGE": "1",
+            "PATH": bin_dir + ":" + os.environ.get("PATH", "/usr/bin:/bin"),
         })
         if desktop == "xfce":
             base.update({"XDG_CURRENT_DESKTOP": "XFCE", "XDG_SESSION_DESKTOP": "xfce",
@@ -148,10 +159,17 @@ class Machine:
             conn.close()
 
     def ending_calls(self):
-        """The calls that reached the logind mock and would end a session or the machine."""
+        """The calls that reached the logind mock and would end a session or the machine, and the
+        stand-ins' commands."""
         ending = ("Terminate", "Kill", "PowerOff", "Reboot", "Halt", "Suspend", "Hibernate",
                   "HybridSleep", "SuspendThenHibernate", "Lock")
-        return [call for call in self.logind_calls() if call.split(" ", 1)[0].startswith(ending)]
+        calls = [call for call in self.logind_calls() if call.split(" ", 1)[0].startswith(ending)]
+        try:
+            with open(self.stand_in_log) as f:
+                calls += f.read().splitlines()
+        except FileNotFoundError:
+            pass
+        return calls
 
     def logind_calls(self):
         try:

@@ -380,7 +380,7 @@ TEST_P(ExitRoutes, SendOneCallToTheirRouteOnly)
     PrivateBus* session = sessionBus(c.desktop);
     ASSERT_NE(session, nullptr);
 
-    DbusSessionExit exit(m_system->client(), session->client());
+    DbusSessionExit exit(m_system->client(), session->client(), QString());
     const SessionExitResult result = exit.exitWindows(c.flags);
 
     EXPECT_TRUE(result.accepted) << result.reason.toStdString();
@@ -459,7 +459,7 @@ TEST_P(FaultyRoutes, FallBackToLogindAndReportWhatEveryRouteSaid)
                                               QString::fromLatin1(f.message)));
     }
 
-    DbusSessionExit exit(m_system->client(), session->client());
+    DbusSessionExit exit(m_system->client(), session->client(), QString());
     const SessionExitResult result = exit.exitWindows(c.flags);
 
     EXPECT_EQ(result.accepted, c.accepted);
@@ -540,6 +540,176 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------------------------------------
+// Which desktop takes a plain request: those that XDG_CURRENT_DESKTOP names come first, in its order,
+// whether running or started by the bus on demand (KDE's org.kde.Shutdown is not on the bus until
+// its first call); after them any running one, in a fixed order; a desktop that is not named is
+// never started. One bus has GNOME's (with MATE's methods too), Xfce's, LXQt's and Cinnamon's
+// managers running and KDE's startable; the other has only KDE's, startable.
+
+const MockService kGnomeAndMateMock{
+    "org.gnome.SessionManager",
+    "/org/gnome/SessionManager",
+    "org.gnome.SessionManager",
+    {{"Logout", "u"}, {"Shutdown", ""}, {"Reboot", ""}, {"RequestShutdown", ""}, {"RequestReboot", ""}}};
+const MockService kLxqtMock{"org.lxqt.session",
+                            "/LXQtSession",
+                            "org.lxqt.session",
+                            {{"logout", ""}, {"powerOff", ""}, {"reboot", ""}}};
+const MockService kCinnamonMock{
+    "org.cinnamon.SessionManager",
+    "/org/cinnamon/SessionManager",
+    "org.cinnamon.SessionManager",
+    {{"Logout", "u"}, {"Shutdown", ""}, {"Reboot", ""}, {"RequestShutdown", ""}, {"RequestReboot", ""}}};
+
+enum class ChoiceBus { Mixed, KdeStartableOnly };
+
+struct ChoiceCase
+{
+    const char* name;
+    ChoiceBus bus;
+    const char* currentDesktop;
+    std::int32_t flags;
+    const char* sent;    // "<bus> <destination> <path> <interface>.<member>(<args>)"
+    const char* manager; // what plainRequestManager() names; "" for none
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DesktopChoice : public SessionExitTest, public ::testing::WithParamInterface<ChoiceCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SessionExitTest::SetUpTestSuite();
+        QString error;
+        auto mixed = std::make_unique<PrivateBus>(u"choice-mixed"_s);
+        auto kdeOnly = std::make_unique<PrivateBus>(u"choice-kde"_s);
+        for (PrivateBus* bus : {mixed.get(), kdeOnly.get()}) {
+            QList<QPair<QString, QString>> methods;
+            for (const MockMethod& m : kKdeMock.methods)
+                methods.append({QString::fromLatin1(m.name), QString::fromLatin1(m.inSignature)});
+            bus->addStartableMock(QString::fromLatin1(kKdeMock.service), QString::fromLatin1(kKdeMock.path),
+                                  QString::fromLatin1(kKdeMock.interface), methods);
+            ASSERT_TRUE(bus->start(&error)) << error.toStdString();
+        }
+        for (const MockService* def : {&kGnomeAndMateMock, &kXfceMock, &kLxqtMock, &kCinnamonMock}) {
+            const QString service = QString::fromLatin1(def->service);
+            ASSERT_TRUE(mixed->startMock(
+                {service, QString::fromLatin1(def->path), QString::fromLatin1(def->interface)}, service,
+                &error))
+                << error.toStdString();
+            MockObject object(mixed->control(), service, QString::fromLatin1(def->path));
+            for (const MockMethod& m : def->methods)
+                ASSERT_FALSE(object
+                                 .addMethod(QString::fromLatin1(def->interface), QString::fromLatin1(m.name),
+                                            QString::fromLatin1(m.inSignature))
+                                 .isValid());
+        }
+        s_mixed = std::move(mixed);
+        s_kdeOnly = std::move(kdeOnly);
+    }
+    static void TearDownTestSuite()
+    {
+        s_mixed.reset();
+        s_kdeOnly.reset();
+        SessionExitTest::TearDownTestSuite();
+    }
+
+    PrivateBus* choiceBus(ChoiceBus which) const
+    {
+        return which == ChoiceBus::Mixed ? s_mixed.get() : s_kdeOnly.get();
+    }
+
+    static std::unique_ptr<PrivateBus> s_mixed;
+    static std::unique_ptr<PrivateBus> s_kdeOnly;
+};
+
+std::unique_ptr<PrivateBus> DesktopChoice::s_mixed;
+std::unique_ptr<PrivateBus> DesktopChoice::s_kdeOnly;
+
+TEST_P(DesktopChoice, FollowsTheCurrentDesktopAndStartsOnlyItsManager)
+{
+    const ChoiceCase& c = GetParam();
+    PrivateBus* session = choiceBus(c.bus);
+    ASSERT_NE(session, nullptr);
+    const QString kde = QString::fromLatin1(kKdeMock.service);
+    // Each case starts without KDE's manager on the bus: a case that started it ends it.
+    ASSERT_TRUE(session->stopOwner(kde));
+    session->takeCalls();
+    m_system->takeCalls();
+
+    DbusSessionExit exit(m_system->client(), session->client(), QString::fromLatin1(c.currentDesktop));
+    const std::optional<SessionManagerKind> manager = exit.plainRequestManager();
+    EXPECT_EQ(manager ? sessionManagerName(*manager) : QString(), QString::fromLatin1(c.manager));
+    const SessionExitResult result = exit.exitWindows(c.flags);
+
+    EXPECT_TRUE(result.accepted) << result.reason.toStdString();
+    EXPECT_EQ(sent(session), QStringList{QString::fromLatin1(c.sent)});
+    ASSERT_TRUE(session->stopOwner(kde));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CurrentDesktops, DesktopChoice,
+    ::testing::Values(
+        ChoiceCase{"KdeIsStartedByTheBus", ChoiceBus::KdeStartableOnly, "KDE", kTypeLogOff,
+                   "session org.kde.Shutdown /Shutdown org.kde.Shutdown.logout()",
+                   "the KDE Plasma session manager"},
+        ChoiceCase{"KdeBeforeRunningGnome", ChoiceBus::Mixed, "KDE", kTypeReboot,
+                   "session org.kde.Shutdown /Shutdown org.kde.Shutdown.logoutAndReboot()",
+                   "the KDE Plasma session manager"},
+        ChoiceCase{"SecondNamedDesktop", ChoiceBus::KdeStartableOnly, "GNOME:KDE", kTypeShutdown,
+                   "session org.kde.Shutdown /Shutdown org.kde.Shutdown.logoutAndShutdown()",
+                   "the KDE Plasma session manager"},
+        ChoiceCase{"UnnamedKdeIsNotStarted", ChoiceBus::KdeStartableOnly, "", kTypeLogOff,
+                   "system org.freedesktop.login1 /org/freedesktop/login1/session/auto "
+                   "org.freedesktop.login1.Session.Terminate()",
+                   ""},
+        ChoiceCase{"AbsentXfceFallsToLogind", ChoiceBus::KdeStartableOnly, "XFCE", kTypeShutdown,
+                   "system org.freedesktop.login1 /org/freedesktop/login1 "
+                   "org.freedesktop.login1.Manager.PowerOff(boolean false)",
+                   ""},
+        ChoiceCase{"Xfce", ChoiceBus::Mixed, "XFCE", kTypeLogOff,
+                   "session org.xfce.SessionManager /org/xfce/SessionManager "
+                   "org.xfce.Session.Manager.Logout(boolean false, boolean true)",
+                   "the Xfce session manager"},
+        ChoiceCase{"LxqtShutdown", ChoiceBus::Mixed, "LXQt", kTypeShutdown,
+                   "session org.lxqt.session /LXQtSession org.lxqt.session.powerOff()",
+                   "the LXQt session manager"},
+        ChoiceCase{"LxqtLogOff", ChoiceBus::Mixed, "lxqt", kTypeLogOff,
+                   "session org.lxqt.session /LXQtSession org.lxqt.session.logout()",
+                   "the LXQt session manager"},
+        ChoiceCase{"MateReboot", ChoiceBus::Mixed, "MATE", kTypeReboot,
+                   "session org.gnome.SessionManager /org/gnome/SessionManager "
+                   "org.gnome.SessionManager.RequestReboot()",
+                   "the MATE session manager"},
+        ChoiceCase{"MateLogOff", ChoiceBus::Mixed, "MATE", kTypeLogOff,
+                   "session org.gnome.SessionManager /org/gnome/SessionManager "
+                   "org.gnome.SessionManager.Logout(uint32 1)",
+                   "the MATE session manager"},
+        ChoiceCase{"CinnamonShutdown", ChoiceBus::Mixed, "X-Cinnamon", kTypeShutdown,
+                   "session org.cinnamon.SessionManager /org/cinnamon/SessionManager "
+                   "org.cinnamon.SessionManager.RequestShutdown()",
+                   "the Cinnamon session manager"},
+        ChoiceCase{"GnomeAmongOthers", ChoiceBus::Mixed, "ubuntu:GNOME", kTypeShutdown,
+                   "session org.gnome.SessionManager /org/gnome/SessionManager "
+                   "org.gnome.SessionManager.Shutdown()",
+                   "the GNOME session manager"},
+        // Nothing named (or only desktops of no known manager): the first running one, never KDE's.
+        ChoiceCase{"UnknownDesktopTakesFirstRunning", ChoiceBus::Mixed, "Unity", kTypeReboot,
+                   "session org.gnome.SessionManager /org/gnome/SessionManager "
+                   "org.gnome.SessionManager.Reboot()",
+                   "the GNOME session manager"},
+        // A forced request ignores the desktop.
+        ChoiceCase{"ForcedIgnoresTheDesktop", ChoiceBus::Mixed, "KDE", kTypeLogOff | kForceFlag,
+                   "system org.freedesktop.login1 /org/freedesktop/login1/session/auto "
+                   "org.freedesktop.login1.Session.Terminate()",
+                   "the KDE Plasma session manager"}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& row) { return std::string(row.param.name); });
+
+// ---------------------------------------------------------------------------------------------
 // Peers that are missing or never answer, and requests that are not exit requests at all.
 
 TEST_F(SessionExitTest, RefusesEveryRequestWhenLogindIsNotOnTheBus)
@@ -547,7 +717,7 @@ TEST_F(SessionExitTest, RefusesEveryRequestWhenLogindIsNotOnTheBus)
     // A bus without any names stands in for both: no desktop, no systemd-logind.
     PrivateBus* empty = sessionBus(Desktop::None);
     ASSERT_NE(empty, nullptr);
-    DbusSessionExit exit(empty->client(), empty->client());
+    DbusSessionExit exit(empty->client(), empty->client(), QString());
 
     const std::vector<std::pair<std::int32_t, const char*>> cases = {
         {0, "HaltBox could not log off the current user: "},
@@ -577,7 +747,7 @@ TEST_F(SessionExitTest, RefusesWhenTheSystemBusIsUnavailable)
         QDBusConnection::connectToBus(u"unix:path="_s + processTempDir() + u"/no-such-bus"_s, name);
     ASSERT_FALSE(nowhere.isConnected());
 
-    DbusSessionExit exit(nowhere, session->client());
+    DbusSessionExit exit(nowhere, session->client(), QString());
     const SessionExitResult result = exit.exitWindows(kTypeShutdown);
     QDBusConnection::disconnectFromBus(name);
 
@@ -595,7 +765,7 @@ TEST_F(SessionExitTest, GivesUpOnPeersThatDoNotAnswer)
     ASSERT_NO_FATAL_FAILURE(s_buses->hang(kGnomeMock, "Reboot", 2));
     ASSERT_NO_FATAL_FAILURE(s_buses->hang(kLogindManager, "Reboot", 2));
 
-    DbusSessionExit exit(m_system->client(), session->client(), 300ms);
+    DbusSessionExit exit(m_system->client(), session->client(), QString(), 300ms);
     const SessionExitResult result = exit.exitWindows(kTypeReboot);
 
     EXPECT_FALSE(result.accepted);
@@ -610,7 +780,7 @@ TEST_F(SessionExitTest, RefusesUnknownFlagsWithoutAnyCall)
 {
     PrivateBus* session = sessionBus(Desktop::Gnome);
     ASSERT_NE(session, nullptr);
-    DbusSessionExit exit(m_system->client(), session->client());
+    DbusSessionExit exit(m_system->client(), session->client(), QString());
 
     for (const std::int32_t flags : {-1, 3, 7, 8, 12, 0x10, std::numeric_limits<std::int32_t>::min(),
                                      std::numeric_limits<std::int32_t>::max()}) {

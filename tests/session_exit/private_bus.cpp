@@ -6,7 +6,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusReply>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -60,9 +62,11 @@ constexpr int kControlTimeoutMs = 30000;
 
 const QString kMockInterface = u"org.freedesktop.DBus.Mock"_s;
 
-// A bus that owns no well-known names and starts nothing on demand.
-QByteArray busConfig(const QString& socketDir)
+// A bus that owns no well-known names, and starts on demand only what `serviceDir` holds.
+QByteArray busConfig(const QString& socketDir, const QString& serviceDir)
 {
+    const QByteArray services =
+        serviceDir.isEmpty() ? QByteArray() : "  <servicedir>" + serviceDir.toUtf8() + "</servicedir>\n";
     return R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
@@ -70,7 +74,8 @@ QByteArray busConfig(const QString& socketDir)
   <listen>unix:dir=)" +
            socketDir.toUtf8() + R"(</listen>
   <auth>EXTERNAL</auth>
-  <policy context="default">
+)" + services +
+           R"(  <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
     <allow own="*"/>
@@ -151,7 +156,8 @@ bool PrivateBus::start(QString* error)
     const QString configPath = processTempDir() + u'/' + m_name + u".conf"_s;
     {
         QFile config(configPath);
-        if (!config.open(QIODevice::WriteOnly) || config.write(busConfig(processTempDir())) < 0) {
+        if (!config.open(QIODevice::WriteOnly) ||
+            config.write(busConfig(processTempDir(), m_hasServices ? serviceDir() : QString())) < 0) {
             *error = u"cannot write "_s + configPath;
             return false;
         }
@@ -249,6 +255,48 @@ bool PrivateBus::startMock(const QStringList& arguments, const QString& busName,
         return false;
     }
     return true;
+}
+
+QString PrivateBus::serviceDir() const
+{
+    return processTempDir() + u'/' + m_name + u"-services"_s;
+}
+
+void PrivateBus::addStartableMock(const QString& service, const QString& path, const QString& interface,
+                                  const QList<QPair<QString, QString>>& methods)
+{
+    const QString dir = serviceDir();
+    ASSERT_TRUE(QDir().mkpath(dir));
+    m_hasServices = true;
+    // A dbusmock template of this one object, and a service file that starts it on this bus.
+    QString methodList;
+    for (const auto& [name, signature] : methods)
+        methodList += u"('%1', '%2', '', ''), "_s.arg(name, signature);
+    const QString templatePath = dir + u'/' + service + u".py"_s;
+    QFile templ(templatePath);
+    ASSERT_TRUE(templ.open(QIODevice::WriteOnly));
+    templ.write(u"BUS_NAME = '%1'\nMAIN_OBJ = '%2'\nMAIN_IFACE = '%3'\nSYSTEM_BUS = False\n\n"
+                "def load(mock, parameters):\n    mock.AddMethods(MAIN_IFACE, [%4])\n"_s
+                    .arg(service, path, interface, methodList)
+                    .toUtf8());
+    templ.close();
+    QFile file(dir + u'/' + service + u".service"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        u"[D-BUS Service]\nName=%1\nExec=/bin/sh -c 'DBUS_SESSION_BUS_ADDRESS=\"$DBUS_STARTER_ADDRESS\" "
+        "exec /usr/bin/python3 -m dbusmock --template %2 2>>%3'\n"_s
+            .arg(service, templatePath, processLog(u"started-"_s + service))
+            .toUtf8());
+}
+
+bool PrivateBus::stopOwner(const QString& service)
+{
+    const QDBusConnection bus = control();
+    const QDBusReply<uint> pid = bus.interface()->servicePid(service);
+    if (!pid.isValid())
+        return true;
+    ::kill(static_cast<pid_t>(pid.value()), SIGTERM);
+    return waitFor([&] { return !bus.interface()->isServiceRegistered(service).value(); }, kStartTimeout);
 }
 
 std::optional<QByteArray> PrivateBus::sync(std::chrono::milliseconds wait)

@@ -59,6 +59,13 @@ public:
     // Starts `python3 -m dbusmock <arguments>` on this bus and waits until it owns `busName`.
     bool startMock(const QStringList& arguments, const QString& busName, QString* error);
 
+    // Lets the bus start a python3-dbusmock object for `service` on its first call (D-Bus
+    // activation), with `methods` ({name, in signature}) on `interface` at `path`. Before start().
+    void addStartableMock(const QString& service, const QString& path, const QString& interface,
+                          const QList<QPair<QString, QString>>& methods);
+    // Ends the program that owns `service`, if any, and waits until the name is free again.
+    bool stopOwner(const QString& service);
+
     // Every method call the bus carried since the last takeCalls(); waits until the monitor has
     // caught up with everything sent before this call.
     QList<BusCall> takeCalls();
@@ -70,8 +77,11 @@ private:
     // output before the marker, or nothing when the marker did not show in time.
     std::optional<QByteArray> sync(std::chrono::milliseconds wait);
 
+    QString serviceDir() const;
+
     QString m_name;
     QString m_address;
+    bool m_hasServices = false;
     QString m_controlName;
     QString m_clientName;
     std::vector<std::unique_ptr<QProcess>> m_processes; // the daemon first

@@ -1,5 +1,7 @@
 #include "platform/linux/dbus_session_exit.h"
 
+#include "platform/session_managers.h"
+
 #include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -23,12 +25,10 @@ QString translated(const char* source)
     return QCoreApplication::translate("haltbox::DbusSessionExit", source);
 }
 
-enum class Route { Gnome, Kde, Xfce, Logind };
-
 struct ExitCall
 {
-    Route route;
-    std::int32_t type; // the termination type code
+    std::optional<SessionManagerKind> desktop; // nothing: systemd-logind
+    std::int32_t type;                         // the termination type code
     QString service;
     QString path;
     QString interface;
@@ -36,60 +36,71 @@ struct ExitCall
     QVariantList args;
 };
 
+constexpr std::optional<SessionManagerKind> kLogind = std::nullopt;
+constexpr auto kGnome = SessionManagerKind::Gnome;
+constexpr auto kKde = SessionManagerKind::Kde;
+constexpr auto kXfce = SessionManagerKind::Xfce;
+constexpr auto kLxqt = SessionManagerKind::Lxqt;
+constexpr auto kMate = SessionManagerKind::Mate;
+constexpr auto kCinnamon = SessionManagerKind::Cinnamon;
+
 // The D-Bus call that ends the session, for each route and each kind of exit.
 //
 // A forced request uses the systemd-logind rows (system bus). A plain request uses the rows of the
-// first desktop session manager, in the order of this table, whose bus name is present on the
-// session bus; when none is present, or the one present answers with an error, it uses the
-// systemd-logind rows as well.
+// desktop's own session manager (session bus): first those of the desktops that
+// XDG_CURRENT_DESKTOP names, in its order, whose bus name is on the bus or can be started by it;
+// then, in the order of this table, those whose bus name is on the bus. A session manager that is
+// only startable is never started for a desktop that XDG_CURRENT_DESKTOP does not name. When none
+// is found, or the one found answers with an error, the systemd-logind rows are used as well.
 //
-// GNOME's Logout mode 1 means "no confirmation dialog"; its Shutdown and Reboot show the shell's
-// end-session dialog, which goes ahead by itself when its countdown runs out. KDE's logout*
-// methods end the Plasma session the way its own menu does. Xfce's Logout(show_dialog=false,
-// allow_save=true), Shutdown(allow_save=true) and Restart(allow_save=true) skip the dialog.
+// GNOME's, MATE's and Cinnamon's Logout mode 1 means "no confirmation dialog"; their
+// RequestShutdown and RequestReboot ask the programs, as a log off does, without the dialog and
+// its countdown that Shutdown and Reboot show. KDE's logout* methods end the Plasma session the way
+// its own menu does (org.kde.Shutdown is started by the bus on its first call). Xfce's
+// Logout(show_dialog=false, allow_save=true), Shutdown(allow_save=true) and Restart(allow_save=true)
+// skip the dialog. LXQt's logout, powerOff and reboot end its session as its own leave dialog does.
 // systemd-logind gets interactive=false: it must never wait for a password prompt.
 const std::vector<ExitCall>& exitCalls()
 {
     static const std::vector<ExitCall> calls = {
         // clang-format off
-        // route         type           service                        object                                     interface                            method                  arguments
-        {Route::Gnome,  kTypeLogOff,    u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Logout"_s,            {QVariant(1u)}},
-        {Route::Gnome,  kTypeShutdown, u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Shutdown"_s,          {}},
-        {Route::Gnome,  kTypeReboot,    u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Reboot"_s,            {}},
-        {Route::Kde,    kTypeLogOff,    u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logout"_s,            {}},
-        {Route::Kde,    kTypeShutdown, u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndShutdown"_s, {}},
-        {Route::Kde,    kTypeReboot,    u"org.kde.Shutdown"_s,         u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndReboot"_s,   {}},
-        {Route::Xfce,   kTypeLogOff,    u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Logout"_s,            {QVariant(false), QVariant(true)}},
-        {Route::Xfce,   kTypeShutdown, u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Shutdown"_s,          {QVariant(true)}},
-        {Route::Xfce,   kTypeReboot,    u"org.xfce.SessionManager"_s,  u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Restart"_s,           {QVariant(true)}},
-        {Route::Logind, kTypeLogOff,    u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1/session/auto"_s, u"org.freedesktop.login1.Session"_s, u"Terminate"_s,         {}},
-        {Route::Logind, kTypeShutdown, u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"PowerOff"_s,          {QVariant(false)}},
-        {Route::Logind, kTypeReboot,    u"org.freedesktop.login1"_s,   u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"Reboot"_s,            {QVariant(false)}},
+        // route    type           service                          object                                     interface                            method                  arguments
+        {kGnome,    kTypeLogOff,   u"org.gnome.SessionManager"_s,   u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Logout"_s,            {QVariant(1u)}},
+        {kGnome,    kTypeShutdown, u"org.gnome.SessionManager"_s,   u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Shutdown"_s,          {}},
+        {kGnome,    kTypeReboot,   u"org.gnome.SessionManager"_s,   u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Reboot"_s,            {}},
+        {kKde,      kTypeLogOff,   u"org.kde.Shutdown"_s,           u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logout"_s,            {}},
+        {kKde,      kTypeShutdown, u"org.kde.Shutdown"_s,           u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndShutdown"_s, {}},
+        {kKde,      kTypeReboot,   u"org.kde.Shutdown"_s,           u"/Shutdown"_s,                            u"org.kde.Shutdown"_s,               u"logoutAndReboot"_s,   {}},
+        {kXfce,     kTypeLogOff,   u"org.xfce.SessionManager"_s,    u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Logout"_s,            {QVariant(false), QVariant(true)}},
+        {kXfce,     kTypeShutdown, u"org.xfce.SessionManager"_s,    u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Shutdown"_s,          {QVariant(true)}},
+        {kXfce,     kTypeReboot,   u"org.xfce.SessionManager"_s,    u"/org/xfce/SessionManager"_s,             u"org.xfce.Session.Manager"_s,       u"Restart"_s,           {QVariant(true)}},
+        {kLxqt,     kTypeLogOff,   u"org.lxqt.session"_s,           u"/LXQtSession"_s,                         u"org.lxqt.session"_s,               u"logout"_s,            {}},
+        {kLxqt,     kTypeShutdown, u"org.lxqt.session"_s,           u"/LXQtSession"_s,                         u"org.lxqt.session"_s,               u"powerOff"_s,          {}},
+        {kLxqt,     kTypeReboot,   u"org.lxqt.session"_s,           u"/LXQtSession"_s,                         u"org.lxqt.session"_s,               u"reboot"_s,            {}},
+        {kMate,     kTypeLogOff,   u"org.gnome.SessionManager"_s,   u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"Logout"_s,            {QVariant(1u)}},
+        {kMate,     kTypeShutdown, u"org.gnome.SessionManager"_s,   u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"RequestShutdown"_s,   {}},
+        {kMate,     kTypeReboot,   u"org.gnome.SessionManager"_s,   u"/org/gnome/SessionManager"_s,            u"org.gnome.SessionManager"_s,       u"RequestReboot"_s,     {}},
+        {kCinnamon, kTypeLogOff,   u"org.cinnamon.SessionManager"_s, u"/org/cinnamon/SessionManager"_s,        u"org.cinnamon.SessionManager"_s,    u"Logout"_s,            {QVariant(1u)}},
+        {kCinnamon, kTypeShutdown, u"org.cinnamon.SessionManager"_s, u"/org/cinnamon/SessionManager"_s,        u"org.cinnamon.SessionManager"_s,    u"RequestShutdown"_s,   {}},
+        {kCinnamon, kTypeReboot,   u"org.cinnamon.SessionManager"_s, u"/org/cinnamon/SessionManager"_s,        u"org.cinnamon.SessionManager"_s,    u"RequestReboot"_s,     {}},
+        {kLogind,   kTypeLogOff,   u"org.freedesktop.login1"_s,     u"/org/freedesktop/login1/session/auto"_s, u"org.freedesktop.login1.Session"_s, u"Terminate"_s,         {}},
+        {kLogind,   kTypeShutdown, u"org.freedesktop.login1"_s,     u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"PowerOff"_s,          {QVariant(false)}},
+        {kLogind,   kTypeReboot,   u"org.freedesktop.login1"_s,     u"/org/freedesktop/login1"_s,              u"org.freedesktop.login1.Manager"_s, u"Reboot"_s,            {QVariant(false)}},
         // clang-format on
     };
     return calls;
 }
 
-QString routeName(Route route)
+QString routeName(std::optional<SessionManagerKind> route)
 {
-    switch (route) {
-    case Route::Gnome:
-        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "the GNOME session manager"));
-    case Route::Kde:
-        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "the KDE Plasma session manager"));
-    case Route::Xfce:
-        return translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "the Xfce session manager"));
-    case Route::Logind:
-        return u"systemd-logind"_s;
-    }
-    return {};
+    return route ? sessionManagerName(*route) : u"systemd-logind"_s;
 }
 
-const ExitCall* findCall(Route route, std::int32_t type)
+const ExitCall* findCall(std::optional<SessionManagerKind> route, std::int32_t type)
 {
     const auto& calls = exitCalls();
     const auto it = std::find_if(calls.begin(), calls.end(),
-                                 [&](const ExitCall& c) { return c.route == route && c.type == type; });
+                                 [&](const ExitCall& c) { return c.desktop == route && c.type == type; });
     return it == calls.end() ? nullptr : &*it;
 }
 
@@ -115,7 +126,8 @@ QString errorDetail(const QDBusError& error)
 }
 
 // Why a route did not take the request, as a clause of the sentence shown to the user.
-QString failureText(Route route, const QDBusError& error, std::chrono::milliseconds timeout)
+QString failureText(std::optional<SessionManagerKind> route, const QDBusError& error,
+                    std::chrono::milliseconds timeout)
 {
     const QString who = routeName(route);
     switch (error.type()) {
@@ -152,20 +164,36 @@ QString joinedFailures(const QStringList& failures)
     return text;
 }
 
-// The call of the first desktop session manager, in table order, whose bus name is on the session
-// bus; nothing when none is there.
-const ExitCall* presentDesktop(const QDBusConnection& sessionBus, std::int32_t type, int timeout)
+// The bus names of one kind (ListNames or ListActivatableNames); empty when the bus does not tell.
+QStringList busNames(const QDBusConnection& bus, const QString& method, int timeout)
+{
+    const QDBusMessage list = QDBusMessage::createMethodCall(
+        u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, method);
+    const QDBusMessage reply = bus.call(list, QDBus::Block, timeout);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().toStringList();
+}
+
+// The call of the desktop session manager that takes a plain request of this type (see
+// exitCalls()), or nothing when there is none.
+const ExitCall* desktopCall(const QDBusConnection& sessionBus, const QString& currentDesktop,
+                            std::int32_t type, int timeout)
 {
     if (!sessionBus.isConnected())
         return nullptr;
-    const QDBusMessage listNames = QDBusMessage::createMethodCall(
-        u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"ListNames"_s);
-    const QDBusMessage reply = sessionBus.call(listNames, QDBus::Block, timeout);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return nullptr;
-    const QStringList names = reply.arguments().constFirst().toStringList();
+    const QStringList running = busNames(sessionBus, u"ListNames"_s, timeout);
+    const std::vector<SessionManagerKind> named = sessionManagersNamed(currentDesktop);
+    if (!named.empty()) {
+        const QStringList startable = busNames(sessionBus, u"ListActivatableNames"_s, timeout);
+        for (const SessionManagerKind kind : named) {
+            const ExitCall* call = findCall(kind, type);
+            if (call != nullptr && (running.contains(call->service) || startable.contains(call->service)))
+                return call;
+        }
+    }
     for (const ExitCall& call : exitCalls()) {
-        if (call.route != Route::Logind && call.type == type && names.contains(call.service))
+        if (call.desktop && call.type == type && running.contains(call.service))
             return &call;
     }
     return nullptr;
@@ -178,6 +206,8 @@ QDBusError send(const QDBusConnection& bus, const ExitCall& call, int timeout)
     QDBusMessage message =
         QDBusMessage::createMethodCall(call.service, call.path, call.interface, call.method);
     message.setArguments(call.args);
+    // A session manager that the bus starts on demand (KDE's) is started by this call.
+    message.setAutoStartService(true);
     const QDBusMessage reply = bus.call(message, QDBus::Block, timeout);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return {};
@@ -189,9 +219,16 @@ QDBusError send(const QDBusConnection& bus, const ExitCall& call, int timeout)
 } // namespace
 
 DbusSessionExit::DbusSessionExit(QDBusConnection systemBus, QDBusConnection sessionBus,
-                                 std::chrono::milliseconds callTimeout)
-    : m_systemBus(std::move(systemBus)), m_sessionBus(std::move(sessionBus)), m_callTimeout(callTimeout)
+                                 QString currentDesktop, std::chrono::milliseconds callTimeout)
+    : m_systemBus(std::move(systemBus)), m_sessionBus(std::move(sessionBus)),
+      m_currentDesktop(std::move(currentDesktop)), m_callTimeout(callTimeout)
 {
+}
+
+std::optional<SessionManagerKind> DbusSessionExit::plainRequestManager()
+{
+    const ExitCall* call = desktopCall(m_sessionBus, m_currentDesktop, kTypeLogOff, timeoutMs(m_callTimeout));
+    return call != nullptr ? call->desktop : std::nullopt;
 }
 
 SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
@@ -208,30 +245,31 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
     QStringList failures;
 
     if (!request->forced) {
-        if (const ExitCall* desktop = presentDesktop(m_sessionBus, request->type->code, timeout)) {
+        if (const ExitCall* desktop =
+                desktopCall(m_sessionBus, m_currentDesktop, request->type->code, timeout)) {
             const QDBusError error = send(m_sessionBus, *desktop, timeout);
             if (!error.isValid()) {
                 SessionExitResult taken{true, {}, desktop->service};
                 taken.cancellable = true;
                 return taken;
             }
-            failures << failureText(desktop->route, error, m_callTimeout);
+            failures << failureText(desktop->desktop, error, m_callTimeout);
         }
     }
 
-    const ExitCall* logind = findCall(Route::Logind, request->type->code);
+    const ExitCall* logind = findCall(kLogind, request->type->code);
     if (logind == nullptr) {
         // The table holds a logind call for every type; a type added without one is refused here.
         failures << translated(
                         QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1 has no call for this request"))
-                        .arg(routeName(Route::Logind));
+                        .arg(routeName(kLogind));
     } else if (!m_systemBus.isConnected()) {
         failures << systemBusUnavailableText(m_systemBus);
     } else {
         const QDBusError error = send(m_systemBus, *logind, timeout);
         if (!error.isValid())
             return {true, {}, logind->service};
-        failures << failureText(Route::Logind, error, m_callTimeout);
+        failures << failureText(kLogind, error, m_callTimeout);
     }
 
     return {false, request->type->failureText(request->forced, joinedFailures(failures))};

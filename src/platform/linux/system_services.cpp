@@ -26,7 +26,8 @@ SystemServices makeSystemServices()
     services.clock = std::make_unique<SystemClock>();
     services.store = openSettingsStore();
     services.sessionExit =
-        std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+        std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
+                                          qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     services.terminationSignals = std::make_unique<UnixSignals>();
     services.autostart = std::make_unique<XdgAutostart>(XdgAutostart::forCurrentUser());
     services.drives = std::make_unique<Udisks2Drives>(QDBusConnection::systemBus(), *services.store);
@@ -46,6 +47,9 @@ CommandServices makeCommandServices(const QString& program)
     services.client = std::make_unique<DbusCommandClient>(QDBusConnection::sessionBus(), ::getuid());
     services.password = std::make_unique<TerminalPasswordReader>();
     services.starter = std::make_unique<DetachedProgramStarter>(program);
+    services.sessionExit =
+        std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
+                                          qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     return services;
 }
 

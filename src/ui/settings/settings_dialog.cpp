@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/prompts.h"
+#include "platform/session_exit.h"
 #include "platform/settings_store_location.h"
 #include "startup/registry.h"
 #include "startup/settings.h"
@@ -204,7 +205,8 @@ SettingsDialog::SettingsDialog(DialogKind kind, ProgramState& state, Services& s
     name = std::make_unique<NamePage>(pageFrame("frmName"));
     date = std::make_unique<DatePage>(pageFrame("frmTD"), context);
     time = std::make_unique<TimePage>(pageFrame("frmTT"), context);
-    terminationType = std::make_unique<TerminationTypePage>(pageFrame("frmTType"));
+    terminationType = std::make_unique<TerminationTypePage>(pageFrame("frmTType"),
+                                                            services.sessionExit.plainRequestManager());
     warningMessage = std::make_unique<WarningMessagePage>(pageFrame("frmWM"), context);
     if (kind == DialogKind::Advanced) {
         startup = std::make_unique<StartupPage>(pageFrame("frmATSS"));

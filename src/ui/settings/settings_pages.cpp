@@ -1157,14 +1157,16 @@ const ControlRow kTypeRows[] = {
     check("chkTTypeForce", kColumn, 360, kColumnWidth,
           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Force Termination"),
           QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Force the Termination of Windows")),
-    option("optTTypeReboot", 720, 720, 3000, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Reboot machine"),
+    option("optTTypeReboot", 720, 720, 2040, QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Reboot machine"),
            QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Reboot the computer")),
-    option("optTTypeLogOff", 720, 1080, 3000,
+    option("optTTypeLogOff", 720, 1080, 2040,
            QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Log Off current User"),
            QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Log Off the current user")),
-    option("optTTypeShutdown", 720, 1440, 3000,
+    option("optTTypeShutdown", 720, 1440, 2040,
            QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Shutdown machine"),
            QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Shut down the computer")),
+    // Where a plain request goes in this session; its text is set when the page is made.
+    {K::Label, "lblTTypePlain", {2880, 660, 2655, 1080}, ""},
     line(1800),
     note("Label30", 1920, 1080,
          QT_TRANSLATE_NOOP(
@@ -1194,9 +1196,28 @@ const char* typeOption(std::int32_t code)
 }
 } // namespace
 
-TerminationTypePage::TerminationTypePage(QGroupBox* frame) : SettingsPage(frame, kTypeRows)
+TerminationTypePage::TerminationTypePage(QGroupBox* frame, std::optional<SessionManagerKind> plainManager)
+    : SettingsPage(frame, kTypeRows)
 {
     get<QRadioButton>("optTTypeReboot")->setChecked(true);
+    auto* plain = get<QLabel>("lblTTypePlain");
+    plain->setWordWrap(true);
+    plain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    plain->setText(plainRequestNote(plainManager));
+}
+
+QString TerminationTypePage::plainRequestNote(std::optional<SessionManagerKind> plainManager)
+{
+    if (plainManager) {
+        return QCoreApplication::translate("haltbox::SettingsPage",
+                                           "Without Force Termination, HaltBox asks %1, which lets "
+                                           "applications save their work first.")
+            .arg(sessionManagerName(*plainManager));
+    }
+    return QCoreApplication::translate("haltbox::SettingsPage",
+                                       "HaltBox knows no session manager of this desktop: even without "
+                                       "Force Termination, applications are ended without being asked to "
+                                       "save their work.");
 }
 
 void TerminationTypePage::load(const TerminationTypeRecord& r)

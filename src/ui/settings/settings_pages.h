@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drives.h"
+#include "platform/session_managers.h"
 #include "ui/common/controls.h"
 #include "ui/settings/field_editors.h"
 #include "ui/settings/folder_list_editor.h"
@@ -259,9 +260,12 @@ private:
 class TerminationTypePage final : public SettingsPage
 {
 public:
-    explicit TerminationTypePage(QGroupBox* frame);
+    // plainManager: the desktop's session manager that a plain request goes to, if any.
+    TerminationTypePage(QGroupBox* frame, std::optional<SessionManagerKind> plainManager);
     void loadFrom(const PageRecords& records) override;
     void load(const TerminationTypeRecord& record);
+    // What the page says about a plain request where it goes to this manager, or to none.
+    static QString plainRequestNote(std::optional<SessionManagerKind> plainManager);
     void read(DialogInput& in) const override;
 };
 
