@@ -20,7 +20,7 @@ TEST(DbusSessionEndSignals, HearsTheSessionManagersCancelAndTheBusGoingAway)
     ASSERT_TRUE(bus.start(&error)) << error.toStdString();
 
     DbusSessionEndSignals signals(bus.client());
-    EXPECT_EQ(signals.listening(), 2);
+    EXPECT_EQ(signals.listening(), 1);
     int cancels = 0;
     int closed = 0;
     QObject::connect(&signals, &SessionEndSignals::endCancelled, [&] { ++cancels; });
@@ -28,12 +28,14 @@ TEST(DbusSessionEndSignals, HearsTheSessionManagersCancelAndTheBusGoingAway)
     // A call on the same connection: the bus has taken the match rules when it answers.
     ASSERT_TRUE(bus.client().interface()->isServiceRegistered(u"org.freedesktop.DBus"_s).value());
 
-    // Signals from one sender arrive in the order sent: once the last cancel is heard, the signal that
-    // says something else has been heard too, and counted for nothing.
+    // Signals from one sender arrive in the order sent: once the last cancel is heard, the signals
+    // that say something else have been heard too, and counted for nothing (Plasma's ksmserver has
+    // no signal of a cancelled logout; its sub-session signal is not one).
     const char* const sent[][3] = {
         {"/org/xfce/SessionManager", "org.xfce.Session.Manager", "StateChanged"},
         {"/org/xfce/SessionManager", "org.xfce.Session.Manager", "ShutdownCancelled"},
-        {"/KSMServer", "org.kde.KSMServerInterface", "logoutCancelled"},
+        {"/KSMServer", "org.kde.KSMServerInterface", "subSessionCloseCanceled"},
+        {"/org/xfce/SessionManager", "org.xfce.Session.Manager", "ShutdownCancelled"},
     };
     for (const auto& signal : sent) {
         ASSERT_TRUE(bus.control().send(QDBusMessage::createSignal(

@@ -18,11 +18,10 @@ struct CancelSignal
 };
 
 // The signals by which the desktops' session managers say that an end of the session was cancelled.
-// GNOME tells only the clients registered with it, and LXQt says nothing: there the program relies
-// on its bounded wait alone.
+// GNOME tells only the clients registered with it, KDE Plasma 5 only its own logout helper (as the
+// answer to its call), and LXQt says nothing: there the program relies on its bounded wait alone.
 const CancelSignal kCancelSignals[] = {
     {u"/org/xfce/SessionManager"_s, u"org.xfce.Session.Manager"_s, u"ShutdownCancelled"_s},
-    {u"/KSMServer"_s, u"org.kde.KSMServerInterface"_s, u"logoutCancelled"_s},
 };
 
 } // namespace

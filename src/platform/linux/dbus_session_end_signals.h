@@ -7,7 +7,7 @@
 namespace haltbox {
 
 // The session managers' own signals that an end of the session was cancelled (Xfce's
-// ShutdownCancelled, KDE Plasma's logoutCancelled), and the session bus's own disconnection.
+// ShutdownCancelled), and the session bus's own disconnection.
 class DbusSessionEndSignals final : public SessionEndSignals
 {
     Q_OBJECT
