@@ -988,6 +988,21 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::SessionEndWatch</name>
+    <message>
+        <source>The shutdown was cancelled, probably by a program with unsaved work</source>
+        <translation>Das Herunterfahren wurde abgebrochen, vermutlich von einem Programm mit ungespeicherten Daten</translation>
+    </message>
+    <message>
+        <source>The reboot was cancelled, probably by a program with unsaved work</source>
+        <translation>Der Neustart wurde abgebrochen, vermutlich von einem Programm mit ungespeicherten Daten</translation>
+    </message>
+    <message>
+        <source>The log off was cancelled, probably by a program with unsaved work</source>
+        <translation>Die Abmeldung wurde abgebrochen, vermutlich von einem Programm mit ungespeicherten Daten</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -987,6 +987,21 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::SessionEndWatch</name>
+    <message>
+        <source>The shutdown was cancelled, probably by a program with unsaved work</source>
+        <translation>L&apos;arrêt a été annulé, probablement par un programme dont le travail n&apos;est pas enregistré</translation>
+    </message>
+    <message>
+        <source>The reboot was cancelled, probably by a program with unsaved work</source>
+        <translation>Le redémarrage a été annulé, probablement par un programme dont le travail n&apos;est pas enregistré</translation>
+    </message>
+    <message>
+        <source>The log off was cancelled, probably by a program with unsaved work</source>
+        <translation>La fermeture de session a été annulée, probablement par un programme dont le travail n&apos;est pas enregistré</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SettingsDialog</name>
     <message>
         <source>Settings</source>

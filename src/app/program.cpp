@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <memory>
@@ -104,6 +105,18 @@ int runWithWindows(int& argc, char** argv)
         qunsetenv("QT_QPA_PLATFORM");
     if (ownShmChoice)
         qunsetenv("QT_XCB_NO_MITSHM");
+    // The autostart entry, with its switches, is the program's only start with a session. A session
+    // manager that saved an earlier run (before it was told never to restart the program) starts it
+    // again with "-session <id>" and nothing else: that copy ends at once and quietly, so that the
+    // entry's own start takes the session and activates it.
+    if (app.isSessionRestored())
+        return 0;
+    // Never saved with the session: asked at every save, the program says it is not to be restarted.
+    const auto neverRestart = [](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+    };
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, neverRestart, Qt::DirectConnection);
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, &app, neverRestart, Qt::DirectConnection);
     // Also the class of the X11 windows, which the desktop entries name as StartupWMClass.
     QApplication::setApplicationName(applicationName());
     QApplication::setApplicationVersion(versionText());

@@ -13,6 +13,7 @@ Services servicesOf(const SystemServices& system, Prompts& prompts, clsReg& reg,
     services.alarm = system.alarm.get();
     services.sleepWatch = system.sleepWatch.get();
     services.eventLog = system.eventLog.get();
+    services.sessionEndSignals = system.sessionEndSignals.get();
     return services;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/automatic_termination.h"
 #include "engine/event_history.h"
 #include "engine/program_state.h"
+#include "engine/session_end_watch.h"
 #include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/desktop_id.h"
@@ -22,6 +23,7 @@
 #include "ui/main/tray_icon.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -148,6 +150,11 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
     if (signals != nullptr)
         QObject::connect(signals, &TerminationSignals::terminationRequested, form,
                          [form] { endOnRequest(form); });
+    // A session end that a program cancelled brings the program back as its rules say; the session
+    // bus closing is the end of the session, and of the program.
+    program.sessionEnd = std::make_unique<SessionEndWatch>(state, services, *program.termination);
+    QObject::connect(program.sessionEnd.get(), &SessionEndWatch::sessionEnded, form,
+                     [form] { endOnRequest(form); });
     // The system files as read now stay in force for this run; a change is only told.
     auto* watch = new SystemSettingsWatch(form);
     QObject::connect(watch, &SystemSettingsWatch::changed, form,
@@ -155,13 +162,22 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
                          tellSystemSettingsChanged(form, services, *termination);
                      });
 
-    form->show();
-    if (state.bStartHidden) {
-        // Only the tray icon stays; without a tray the window waits minimised instead.
-        if (tray.isAvailable())
-            form->hide();
-        else
-            form->showMinimized();
+    if (!state.bStartHidden) {
+        form->show();
+    } else if (tray.isAvailable()) {
+        // Only the tray icon: the window is not even made on the screen until the user asks for it.
+        // (Shown and hidden again in one step, it could be left as an empty frame that nothing draws.)
+        // Its clock, started for a window that shows, rests.
+        program.termination->stopClock();
+    } else {
+        // No tray yet: with the session the panel often starts after the program. The window stays
+        // unmade meanwhile; a tray that comes in time takes the program as above, and without one the
+        // window waits minimised on the task bar instead, so that the program stays reachable.
+        program.termination->stopClock();
+        QTimer::singleShot(tray.arrivalWait(), form, [form, &tray] {
+            if (!tray.isAvailable() && !form->isUnloaded() && !form->isVisible())
+                form->showMinimized();
+        });
     }
     // Activated once the window shows it, so that it hears the first tick (and a warning due at once).
     if (startupRecord)

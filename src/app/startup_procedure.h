@@ -10,6 +10,7 @@ namespace haltbox {
 struct ProgramState;
 struct Services;
 class AutomaticTermination;
+class SessionEndWatch;
 class SideWindows;
 class TrayIcon;
 class Form1;
@@ -32,6 +33,8 @@ struct RunningProgram
 
     std::unique_ptr<AutomaticTermination> termination;
     std::unique_ptr<Form1> form;
+    // After a plain request that the session manager took: the program stays until the session ends.
+    std::unique_ptr<SessionEndWatch> sessionEnd;
 };
 
 // The start-up procedure: reads the switches of the argument text, shows the splash unless "NS",

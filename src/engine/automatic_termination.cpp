@@ -217,12 +217,31 @@ bool AutomaticTermination::requestExit(std::int32_t flags)
     if (m_ended || m_terminating)
         return false;
     m_terminating = true;
+    Q_EMIT exitRequestStarting(flags);
     const SessionExitResult result = m_services.sessionExit.exitWindows(flags);
     // In the history before a refusal waits for the user's answer.
     record(result.accepted ? EventSeverity::Notice : EventSeverity::Warning, exitRequestLine(flags, result));
     reportSessionExit(m_services.prompts, result);
-    Q_EMIT exitRequested(flags);
+    if (result.accepted && result.cancellable && !m_ended)
+        Q_EMIT exitAwaitingSessionEnd(flags, result.route);
+    else
+        Q_EMIT exitRequested(flags);
     return true;
+}
+
+void AutomaticTermination::sessionEndCancelled()
+{
+    // Another request may follow, and a deactivation is judged by its rules again.
+    m_terminating = false;
+}
+
+void AutomaticTermination::activateAgain(const ActiveTerminationRecord& active)
+{
+    if (m_ended)
+        return;
+    m_schedule->stopTermination();
+    m_active = active;
+    activateNow(CommandOrigin::CancelledEnd);
 }
 
 void AutomaticTermination::recordRefusal(RefusedCommand refusal, CommandOrigin origin)

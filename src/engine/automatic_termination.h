@@ -80,6 +80,9 @@ public:
     // warning's desktop notification; a refusal is recorded in the history.
     DeactivationResult deactivate(const std::optional<QString>& password,
                                   CommandOrigin origin = CommandOrigin::Window);
+    // Puts this record in force again after a session end was cancelled: its moment is not checked
+    // against the clock (the caller sets one ahead) and its deactivation rules stay as they were.
+    void activateAgain(const ActiveTerminationRecord& active);
     // A command refused by the window or the command line before it reached the engine, for the
     // history.
     void recordRefusal(RefusedCommand refusal, CommandOrigin origin);
@@ -95,9 +98,12 @@ public:
 
     // Ends the session with these exit flags now (the last step of the sequence, a HaltBox Now
     // command, the tray's double click): the request goes out (a refusal is reported), then
-    // exitRequested() tells the windows that the program ends. Refused (false, nothing requested)
-    // once a request has gone out, and after end().
+    // exitRequested() tells the windows that the program ends; or, where the session's programs may
+    // still cancel the end, exitAwaitingSessionEnd() says that the program stays until the session
+    // really ends. Refused (false, nothing requested) once a request has gone out, and after end().
     bool requestExit(std::int32_t flags);
+    // The session manager's end was cancelled: no request is under way any more.
+    void sessionEndCancelled();
 
     // The program ends: the timers stop, a running sequence stops without a session exit. Final.
     void end();
@@ -111,8 +117,12 @@ Q_SIGNALS:
     void warningDue();
     void folderClearingStarted(haltbox::FolderClearingJob* job);
     void diskEjectionStarted(haltbox::DiskEjectionJob* job);
+    // The session exit is about to be requested (what the session says from now on is about it).
+    void exitRequestStarting(std::int32_t flags);
     // The session exit has been requested (accepted or refused): the program ends now.
     void exitRequested(std::int32_t flags);
+    // A session manager took the request and asks the session's programs first: the program stays.
+    void exitAwaitingSessionEnd(std::int32_t flags, const QString& route);
 
 private:
     void activateNow(CommandOrigin origin);

@@ -21,6 +21,8 @@ QString originText(CommandOrigin origin)
         return QStringLiteral("start-up");
     case CommandOrigin::CommandLine:
         return QStringLiteral("command line");
+    case CommandOrigin::CancelledEnd:
+        return QStringLiteral("session end cancelled");
     }
     return {};
 }

@@ -19,9 +19,10 @@ struct SystemProblem;
 
 // Where a command came from.
 enum class CommandOrigin {
-    Window,      // the main window (or the tray, which acts through it)
-    Startup,     // the activation at start-up
-    CommandLine, // haltbox --logoff ... --cancel
+    Window,       // the main window (or the tray, which acts through it)
+    Startup,      // the activation at start-up
+    CommandLine,  // haltbox --logoff ... --cancel
+    CancelledEnd, // a session end that the session manager requested and a program cancelled
 };
 
 // What was refused.

@@ -12,6 +12,7 @@ class EventLog;
 class FolderBrowser;
 class Prompts;
 class clsReg;
+class SessionEndSignals;
 class SessionExit;
 class Shell;
 class SleepWatch;
@@ -45,6 +46,8 @@ struct Services
     SleepWatch* sleepWatch = nullptr;
     // The program's history in the system log (null: none).
     EventLog* eventLog = nullptr;
+    // What the session says of its end after a request its session manager took (null: nothing).
+    SessionEndSignals* sessionEndSignals = nullptr;
 };
 
 } // namespace haltbox

@@ -23,6 +23,9 @@ struct SessionExitResult
     bool accepted = false; // some route took the request
     QString reason;        // when refused: what could not be done and why, for the user
     QString route;         // when accepted: the service that took it ("org.gnome.SessionManager")
+    // When accepted: the service asks the session's programs first, and any of them may still cancel
+    // the end (a desktop's session manager); the session then goes on.
+    bool cancellable = false;
 };
 
 // Starts logging off, shutting down or rebooting, plain or forced, and returns at once.

@@ -7,6 +7,7 @@
 #include "platform/notifications.h"
 #include "platform/registry_backend.h"
 #include "platform/session_commands.h"
+#include "platform/session_end_signals.h"
 #include "platform/session_exit.h"
 #include "platform/session_instance.h"
 #include "platform/sleep_watch.h"
@@ -29,8 +30,9 @@ struct SystemServices
     std::unique_ptr<DesktopNotifications> notifications; // null where the system has none
     std::unique_ptr<SessionInstance> instance;           // null where the system cannot tell
     std::unique_ptr<WallClockAlarm> alarm;
-    std::unique_ptr<SleepWatch> sleepWatch; // null where the system tells nothing of sleep
-    std::unique_ptr<EventLog> eventLog;     // the program's history in the system log
+    std::unique_ptr<SleepWatch> sleepWatch;               // null where the system tells nothing of sleep
+    std::unique_ptr<EventLog> eventLog;                   // the program's history in the system log
+    std::unique_ptr<SessionEndSignals> sessionEndSignals; // null where the system tells nothing
 };
 
 // Builds every real service of this system for the program. Call it once, after the application

@@ -385,6 +385,8 @@ TEST_P(ExitRoutes, SendOneCallToTheirRouteOnly)
 
     EXPECT_TRUE(result.accepted) << result.reason.toStdString();
     EXPECT_EQ(result.reason, QString());
+    // Only a desktop's session manager asks the session's programs, which may cancel the end.
+    EXPECT_EQ(result.cancellable, result.route != QStringLiteral("org.freedesktop.login1"));
     EXPECT_EQ(sent(session), QStringList{c.call->sent()});
     EXPECT_EQ(s_buses->received(), QStringList{c.call->received()});
 }
@@ -461,6 +463,8 @@ TEST_P(FaultyRoutes, FallBackToLogindAndReportWhatEveryRouteSaid)
     const SessionExitResult result = exit.exitWindows(c.flags);
 
     EXPECT_EQ(result.accepted, c.accepted);
+    // What logind took in the end cannot be cancelled by the session's programs.
+    EXPECT_FALSE(result.cancellable);
     EXPECT_EQ(result.reason, QString::fromUtf8(c.reason));
     EXPECT_EQ(sent(session), sentTexts(c.calls));
     EXPECT_EQ(s_buses->received(), receivedTexts(c.calls));

@@ -202,6 +202,14 @@ bool PrivateBus::start(QString* error)
     return true;
 }
 
+void PrivateBus::killDaemon()
+{
+    if (m_processes.empty())
+        return;
+    m_processes.front()->kill();
+    m_processes.front()->waitForFinished();
+}
+
 void PrivateBus::stop()
 {
     if (!m_address.isEmpty()) {

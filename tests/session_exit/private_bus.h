@@ -46,6 +46,9 @@ public:
     bool start(QString* error);
     // Closes the connections and kills every process started for this bus.
     void stop();
+    // Kills the bus daemon alone, as a session's bus goes away at its end; the connections are left
+    // to find out.
+    void killDaemon();
 
     QString address() const { return m_address; }
     // The test's own connection (mock control, synchronisation).

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -75,6 +76,7 @@ public:
         m_journal.append(QStringLiteral("tray remove"));
     }
     bool isAvailable() const override { return available; }
+    std::chrono::milliseconds arrivalWait() const override { return wait; }
     void doubleClick() { Q_EMIT doubleClicked(); }
     void appear()
     {
@@ -85,6 +87,7 @@ public:
     bool added = false;
     bool removed = false;
     bool available = true;
+    std::chrono::milliseconds wait{0}; // for a tray at a hidden start
     QString tip;
     QMenu* menu = nullptr;
 

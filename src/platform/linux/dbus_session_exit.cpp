@@ -248,8 +248,11 @@ SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
         if (const ExitCall* desktop =
                 desktopCall(m_sessionBus, m_currentDesktop, request->type->code, timeout)) {
             const QDBusError error = send(m_sessionBus, *desktop, timeout);
-            if (!error.isValid())
-                return {true, {}, desktop->service};
+            if (!error.isValid()) {
+                SessionExitResult taken{true, {}, desktop->service};
+                taken.cancellable = true;
+                return taken;
+            }
             failures << failureText(desktop->desktop, error, m_callTimeout);
         }
     }

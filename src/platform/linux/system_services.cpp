@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/linux/dbus_command_client.h"
 #include "platform/linux/dbus_notifications.h"
+#include "platform/linux/dbus_session_end_signals.h"
 #include "platform/linux/dbus_session_exit.h"
 #include "platform/linux/dbus_session_instance.h"
 #include "platform/linux/logind_sleep_watch.h"
@@ -35,6 +36,7 @@ SystemServices makeSystemServices()
     services.alarm = std::make_unique<TimerfdAlarm>();
     services.sleepWatch = std::make_unique<LogindSleepWatch>(QDBusConnection::systemBus());
     services.eventLog = std::make_unique<SyslogEventLog>();
+    services.sessionEndSignals = std::make_unique<DbusSessionEndSignals>(QDBusConnection::sessionBus());
     return services;
 }
 

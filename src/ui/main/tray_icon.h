@@ -4,6 +4,7 @@
 #include <QString>
 #include <QSystemTrayIcon>
 
+#include <chrono>
 #include <optional>
 
 class QMenu;
@@ -26,6 +27,10 @@ public:
     // Whether the desktop has a notification area at all. Without one the main window is never
     // hidden, since nothing could bring it back.
     virtual bool isAvailable() const = 0;
+    // How long a program that starts with the session, hidden in the tray, waits for a notification
+    // area that is not there yet (the panel often starts after it) before its window waits minimised
+    // on the task bar instead.
+    virtual std::chrono::milliseconds arrivalWait() const { return std::chrono::seconds(20); }
 
 Q_SIGNALS:
     void doubleClicked();

@@ -101,19 +101,54 @@ TEST_F(StartupProcedure, HiddenWithoutSplash)
     EXPECT_TRUE(commandIn(w, "smnuHide")->isEnabled());
 }
 
-TEST_F(StartupProcedure, HiddenWithoutTrayStaysMinimised)
+TEST_F(StartupProcedure, HiddenInTheTrayIsNeverMadeOnTheScreen)
 {
+    // With a tray, "M" shows nothing at all: no native window exists to be mapped, drawn or left
+    // behind, with or without an activation at start-up; the clock of the unseen window rests.
+    storeStartupToday(23, 59, 0);
+    for (const char* arguments : {"/M", "/M /NS", "/ATA /M /NS"}) {
+        Form1& w = start(arguments);
+        EXPECT_EQ(w.windowHandle(), nullptr) << arguments;
+        EXPECT_FALSE(w.testAttribute(Qt::WA_WState_ExplicitShowHide)) << arguments;
+        EXPECT_FALSE(w.termination().schedule().clockActive()) << arguments;
+        // Asked for, it comes as any hidden window does.
+        showMainWindow(w);
+        EXPECT_TRUE(w.isVisible()) << arguments;
+        EXPECT_TRUE(w.termination().schedule().clockActive()) << arguments;
+        w.termination().deactivate();
+        program.form.reset();
+    }
+}
+
+TEST_F(StartupProcedure, HiddenWithoutTrayWaitsForOneThenStaysMinimised)
+{
+    // No tray yet: nothing is made on the screen while the tray may still come; then the window
+    // waits minimised on the task bar.
     tray.available = false;
     Form1& w = start("/M");
+    EXPECT_EQ(w.windowHandle(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return w.isMinimized(); }));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.isMinimized());
+}
+
+TEST_F(StartupProcedure, ATrayThatComesInTimeTakesTheProgramWithoutAWindow)
+{
+    tray.available = false;
+    Form1& w = start("/M /NS");
+    tray.appear();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.windowHandle(), nullptr);
+    EXPECT_FALSE(w.isVisible());
+    showMainWindow(w);
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(StartupProcedure, HiddenWithoutTrayMovesToATrayThatAppearsLater)
 {
     tray.available = false;
     Form1& w = start("/M /NS");
-    ASSERT_TRUE(w.isMinimized());
+    ASSERT_TRUE(waitFor([&] { return w.isMinimized(); }));
     tray.appear();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(commandIn(w, "smnuShow")->isEnabled());
@@ -128,6 +163,7 @@ TEST_F(StartupProcedure, AWindowTheUserRestoredStaysWhenATrayAppears)
 {
     tray.available = false;
     Form1& w = start("/M /NS");
+    ASSERT_TRUE(waitFor([&] { return w.isMinimized(); }));
     w.showNormal();
     tray.appear();
     EXPECT_TRUE(w.isVisible());
