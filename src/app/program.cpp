@@ -43,8 +43,8 @@ int runCommand(const SessionCommand& command)
     const std::unique_ptr<RegistryBackend> store = openSettingsStore();
     clsReg reg(*store);
     reg.setSystemLayer(readSystemLayer());
-    return runSessionCommand(command, *services.client, *services.password, *services.starter, *services.sessionExit, reg,
-                             *services.clock, stdout, stderr);
+    return runSessionCommand(command, *services.client, *services.password, *services.starter,
+                             *services.sessionExit, reg, *services.clock, stdout, stderr);
 }
 
 // --help, --version, --help-file, a command or a usage error: answered in the user's language,

@@ -278,8 +278,8 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
         const std::optional<SessionManagerKind> plainManager =
             status.activated && !status.forced ? sessionExit.plainRequestManager() : std::nullopt;
         // Which of the administrator's policies applies to this user, as this process reads it.
-        std::fputs((statusLines(status, plainManager) + QStringLiteral("policy=") + policyInForce(reg.systemLayer()) +
-                    u'\n')
+        std::fputs((statusLines(status, plainManager) + QStringLiteral("policy=") +
+                    policyInForce(reg.systemLayer()) + u'\n')
                        .toLocal8Bit()
                        .constData(),
                    out);

@@ -258,7 +258,7 @@ TEST_P(SavesWork, OnlyWhereTheDesktopsSessionManagerTakesAPlainRequest)
 
     const Ran status = run({u"--status"_s});
     EXPECT_EQ(status.exitCode, cmdexit::kOk);
-    EXPECT_TRUE(status.out.endsWith(u"\nsaves_work=%1\n"_s.arg(QLatin1StringView(c.savesWork))))
+    EXPECT_TRUE(status.out.contains(u"\nsaves_work=%1\n"_s.arg(QLatin1StringView(c.savesWork))))
         << status.out.toStdString();
 }
 
@@ -285,10 +285,11 @@ TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
 
     const Ran status = run({u"--status"_s});
     EXPECT_EQ(status.exitCode, cmdexit::kOk);
-    EXPECT_EQ(status.out,
-              u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\nsaves_work=no\npolicy=none\n"_s
-                  .arg(QLatin1StringView(c.moment))
-                  .arg(c.secondsLeft));
+    EXPECT_EQ(
+        status.out,
+        u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\nsaves_work=no\npolicy=none\n"_s
+            .arg(QLatin1StringView(c.moment))
+            .arg(c.secondsLeft));
 
     // The type and the moment come from the command, everything else from the settings, which stay
     // as they were: in the program and in the store.

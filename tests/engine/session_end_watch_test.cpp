@@ -1,7 +1,6 @@
 // After a plain request that a session manager took: the program waits for the session to end, and
 // an end that was cancelled (the session manager's signal, or the session still running after the
 // bounded wait) is told and followed by the deactivation rules. On the fake clock.
-#include "../ui/main/ui_fakes.h"
 #include "engine/automatic_termination.h"
 #include "engine/program_state.h"
 #include "engine/session_end_watch.h"
@@ -9,10 +8,12 @@
 #include "platform/session_end_signals.h"
 #include "platform/termination_types.h"
 #include "startup/registry.h"
+#include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
+#include <cctype>
 
 #include <string>
 
@@ -98,7 +99,7 @@ TEST_F(SessionEnd, APlainRequestTheSessionManagerTookWaitsForTheSessionToEnd)
 {
     terminate(kTypeLogOff);
     EXPECT_TRUE(watch->isWaiting());
-    EXPECT_TRUE(state.bTerminating);
+    EXPECT_TRUE(termination.isTerminating());
     // The program stays: nothing tells the windows to unload.
     EXPECT_FALSE(journal.contains(QStringLiteral("exitRequested")));
     ASSERT_TRUE(waitAlarm->armedAt.has_value());
@@ -111,28 +112,39 @@ TEST_F(SessionEnd, APlainRequestTheSessionManagerTookWaitsForTheSessionToEnd)
     EXPECT_TRUE(messagesShown().isEmpty());
 }
 
-TEST_F(SessionEnd, RequestsThatCannotBeCancelledEndTheProgramAsBefore)
+namespace {
+
+struct UncancellableCase
 {
-    struct Case
-    {
-        const char* name;
-        std::int32_t flags;
-        SessionExitResult result;
-    };
-    const Case cases[] = {
-        {"systemd-logind", kTypeLogOff, {true, QString(), QStringLiteral("org.freedesktop.login1")}},
-        {"forced", kTypeReboot + kForceFlag, {true, QString(), QStringLiteral("org.freedesktop.login1")}},
-        {"refused", kTypeShutdown, {false, QStringLiteral("no"), QString()}},
-    };
-    for (const Case& c : cases) {
-        journal.clear();
-        sessionExit.result = c.result;
-        termination.requestExit(c.flags);
-        EXPECT_TRUE(journal.contains(QStringLiteral("exitRequested"))) << c.name;
-        EXPECT_FALSE(watch->isWaiting()) << c.name;
-        EXPECT_FALSE(waitAlarm->armedAt.has_value()) << c.name;
-    }
+    const char* name;
+    std::int32_t flags;
+    SessionExitResult result;
+};
+
+class UncancellableRequest : public SessionEnd, public ::testing::WithParamInterface<UncancellableCase>
+{
+};
+
+} // namespace
+
+TEST_P(UncancellableRequest, EndsTheProgramAsBefore)
+{
+    const UncancellableCase& c = GetParam();
+    sessionExit.result = c.result;
+    termination.requestExit(c.flags);
+    EXPECT_TRUE(journal.contains(QStringLiteral("exitRequested")));
+    EXPECT_FALSE(watch->isWaiting());
+    EXPECT_FALSE(waitAlarm->armedAt.has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SessionEnd, UncancellableRequest,
+    ::testing::Values(
+        UncancellableCase{"logind", kTypeLogOff, {true, QString(), QStringLiteral("org.freedesktop.login1")}},
+        UncancellableCase{
+            "forced", kTypeReboot + kForceFlag, {true, QString(), QStringLiteral("org.freedesktop.login1")}},
+        UncancellableCase{"refused", kTypeShutdown, {false, QStringLiteral("no"), QString()}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SessionEnd, ACancelledEndIsToldInAMessageAndANotification)
 {
@@ -161,7 +173,7 @@ TEST_F(SessionEnd, ACancelledEndIsToldInAMessageAndANotification)
         else
             waitRunsOut();
         EXPECT_FALSE(watch->isWaiting()) << where;
-        EXPECT_FALSE(state.bTerminating) << where;
+        EXPECT_FALSE(termination.isTerminating()) << where;
         EXPECT_EQ(messagesShown(), QStringList{QString::fromUtf8(c.text)}) << where;
         ASSERT_EQ(notifications.notices.size(), 1) << where;
         EXPECT_EQ(notifications.notices.constFirst().body, QString::fromUtf8(c.text)) << where;
@@ -178,65 +190,76 @@ TEST_F(SessionEnd, ACancelledEndIsToldInAMessageAndANotification)
     }
 }
 
-TEST_F(SessionEnd, ACancelledEndFollowsTheDeactivationRules)
+namespace {
+
+struct CancelledEndCase
 {
-    struct Case
-    {
-        const char* name;
-        bool deactivation;
-        bool password;
-        int warningMinutes; // 0: no warning
-        bool activatedAfter;
-        int minutesAhead; // of the new moment, when activated again
-    };
-    const Case cases[] = {
-        {"deactivation allowed", true, false, 5, false, 0},
-        {"deactivation with a password", true, true, 5, true, 5},
-        {"deactivation forbidden", false, false, 3, true, 3},
-        {"forbidden, no warning", false, false, 0, true, 1},
-    };
-    for (const Case& c : cases) {
-        journal.clear();
-        clock.set(QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0)));
-        if (termination.isActivated()) {
-            state.bTerminating = false;
-            termination.deactivate();
-        }
-        TerminationSettingsRecord& t = state.TerminationSettings;
-        t.TerminationType.Type = kTypeShutdown;
-        t.Deactivation = c.deactivation;
-        t.PasswordProtect.Enabled = c.password;
-        t.PasswordProtect.Password = QStringLiteral("secret");
-        t.WarningMessage.Enabled = c.warningMinutes > 0;
-        t.WarningMessage.Minutes = static_cast<std::int16_t>(c.warningMinutes);
-        terminate(kTypeShutdown);
-        clock.advanceMSecs(20'500); // the session manager answers some seconds later
-        Q_EMIT endSignals.endCancelled();
-        EXPECT_EQ(termination.isActivated(), c.activatedAfter) << c.name;
-        if (!c.activatedAfter) {
-            EXPECT_FALSE(termination.schedule().terminationActive()) << c.name;
-            continue;
-        }
-        const ActiveTerminationRecord& a = termination.ActiveTermination();
-        // The same termination, its moment the warning's minutes from now (whole seconds).
-        EXPECT_EQ(a.TerminationType.Type, kTypeShutdown) << c.name;
-        EXPECT_EQ(a.Deactivation, c.deactivation) << c.name;
-        EXPECT_EQ(a.PasswordProtect.Enabled, c.password) << c.name;
-        ASSERT_TRUE(a.Moment.has_value()) << c.name;
-        EXPECT_EQ(*a.Moment, QDateTime(QDate(2026, 6, 15), QTime(12, 10, 20)).addSecs(c.minutesAhead * 60))
-            << c.name;
-        EXPECT_EQ(a.Minute, 10 + c.minutesAhead) << c.name;
-        EXPECT_TRUE(termination.schedule().terminationActive()) << c.name;
-        // With a warning, it opens at once; when the moment comes, the request goes out again.
-        EXPECT_EQ(journal.contains(QStringLiteral("warning")), c.warningMinutes > 0) << c.name;
-        const qsizetype requestsBefore = sessionExit.requests.size();
-        clock.set(*a.Moment);
-        termination.tick();
-        EXPECT_EQ(sessionExit.requests.size(), requestsBefore + 1) << c.name;
-        EXPECT_TRUE(watch->isWaiting()) << c.name;
-        EXPECT_TRUE(state.bTerminating) << c.name;
+    const char* name;
+    bool deactivation;
+    bool password;
+    int warningMinutes; // 0: no warning
+    bool activatedAfter;
+    int minutesAhead; // of the new moment, when activated again
+};
+const CancelledEndCase kCancelledEndCases[] = {
+    {"deactivation allowed", true, false, 5, false, 0},
+    {"deactivation with a password", true, true, 5, true, 5},
+    {"deactivation forbidden", false, false, 3, true, 3},
+    {"forbidden, no warning", false, false, 0, true, 1},
+};
+
+class CancelledEnd : public SessionEnd, public ::testing::WithParamInterface<CancelledEndCase>
+{
+};
+
+} // namespace
+
+TEST_P(CancelledEnd, FollowsTheDeactivationRules)
+{
+    const CancelledEndCase& c = GetParam();
+    TerminationSettingsRecord& t = state.TerminationSettings;
+    t.TerminationType.Type = kTypeShutdown;
+    t.Deactivation = c.deactivation;
+    t.PasswordProtect.Enabled = c.password;
+    t.PasswordProtect.Password = QStringLiteral("secret");
+    t.WarningMessage.Enabled = c.warningMinutes > 0;
+    t.WarningMessage.Minutes = static_cast<std::int16_t>(c.warningMinutes);
+    terminate(kTypeShutdown);
+    clock.advanceMSecs(20'500); // the session manager answers some seconds later
+    Q_EMIT endSignals.endCancelled();
+    EXPECT_EQ(termination.isActivated(), c.activatedAfter) << c.name;
+    if (!c.activatedAfter) {
+        EXPECT_FALSE(termination.terminationTimerActive()) << c.name;
+        return;
     }
+    const ActiveTerminationRecord& a = termination.ActiveTermination();
+    // The same termination, its moment the warning's minutes from now (whole seconds).
+    EXPECT_EQ(a.TerminationType.Type, kTypeShutdown) << c.name;
+    EXPECT_EQ(a.Deactivation, c.deactivation) << c.name;
+    EXPECT_EQ(a.PasswordProtect.Enabled, c.password) << c.name;
+    ASSERT_TRUE(a.Moment.has_value()) << c.name;
+    EXPECT_EQ(*a.Moment, QDateTime(QDate(2026, 6, 15), QTime(12, 10, 20)).addSecs(c.minutesAhead * 60))
+        << c.name;
+    EXPECT_EQ(a.Minute, 10 + c.minutesAhead) << c.name;
+    EXPECT_TRUE(termination.terminationTimerActive()) << c.name;
+    // With a warning, it opens at once; when the moment comes, the request goes out again.
+    EXPECT_EQ(journal.contains(QStringLiteral("warning")), c.warningMinutes > 0) << c.name;
+    const qsizetype requestsBefore = sessionExit.requests.size();
+    clock.set(*a.Moment);
+    termination.tick();
+    EXPECT_EQ(sessionExit.requests.size(), requestsBefore + 1) << c.name;
+    EXPECT_TRUE(watch->isWaiting()) << c.name;
+    EXPECT_TRUE(termination.isTerminating()) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, CancelledEnd, ::testing::ValuesIn(kCancelledEndCases),
+                         [](const auto& caseInfo) {
+                             std::string name = caseInfo.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 TEST_F(SessionEnd, ACancelBeforeTheSessionManagersAnswerStillCounts)
 {
@@ -263,7 +286,7 @@ TEST_F(SessionEnd, ACancelledHaltBoxNowLeavesItDeactivated)
     ASSERT_TRUE(watch->isWaiting());
     waitRunsOut();
     EXPECT_FALSE(termination.isActivated());
-    EXPECT_FALSE(state.bTerminating);
+    EXPECT_FALSE(termination.isTerminating());
     EXPECT_EQ(messagesShown(), QStringList{QStringLiteral(
                                    "The reboot was cancelled, probably by a program with unsaved work")});
 }

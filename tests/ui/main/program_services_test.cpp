@@ -1,9 +1,9 @@
 #include "app/program_services.h"
 #include "platform/folder_browser.h"
 #include "startup/registry.h"
+#include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
-#include "support/fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -110,12 +110,12 @@ TEST_F(StartupProcedure, HiddenInTheTrayIsNeverMadeOnTheScreen)
         Form1& w = start(arguments);
         EXPECT_EQ(w.windowHandle(), nullptr) << arguments;
         EXPECT_FALSE(w.testAttribute(Qt::WA_WState_ExplicitShowHide)) << arguments;
-        EXPECT_FALSE(w.termination().schedule().clockActive()) << arguments;
+        EXPECT_FALSE(w.termination().clockTimerActive()) << arguments;
         // Asked for, it comes as any hidden window does.
         showMainWindow(w);
         EXPECT_TRUE(w.isVisible()) << arguments;
-        EXPECT_TRUE(w.termination().schedule().clockActive()) << arguments;
-        w.termination().deactivate();
+        EXPECT_TRUE(w.termination().clockTimerActive()) << arguments;
+        w.termination().deactivate(std::nullopt);
         program.form.reset();
     }
 }
