@@ -23,8 +23,8 @@ TEST(DbusSessionEndSignals, HearsTheSessionManagersCancelAndTheBusGoingAway)
     EXPECT_EQ(signals.listening(), 1);
     int cancels = 0;
     int closed = 0;
-    QObject::connect(&signals, &SessionEndSignals::endCancelled, [&] { ++cancels; });
-    QObject::connect(&signals, &SessionEndSignals::busClosed, [&] { ++closed; });
+    QObject::connect(&signals, &SessionEndSignals::endCancelled, &signals, [&] { ++cancels; });
+    QObject::connect(&signals, &SessionEndSignals::busClosed, &signals, [&] { ++closed; });
     // A call on the same connection: the bus has taken the match rules when it answers.
     ASSERT_TRUE(bus.client().interface()->isServiceRegistered(u"org.freedesktop.DBus"_s).value());
 
