@@ -2,7 +2,7 @@
 // group keys: planBackstop() alone (no bus), the median of several runs.
 //   cmake --build build --target haltbox_backstop_bench && build/haltbox_backstop_bench 200 20 9
 #include "haltbox-enforce/backstop.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,7 +33,7 @@ private:
 
 RegValue text(const QString& name, const QString& data)
 {
-    return clsReg::textValue(name, data);
+    return SettingsStore::textValue(name, data);
 }
 
 } // namespace

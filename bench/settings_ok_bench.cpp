@@ -14,7 +14,7 @@
 #include "platform/shell.h"
 #include "platform/system_services.h"
 #include "platform/termination_types.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "ui/settings/settings_dialog.h"
 
 #include <QApplication>
@@ -140,7 +140,7 @@ int main(int argc, char** argv)
         std::fputs("the store or the autostart entry is not in the temporary folder\n", stderr);
         return 1;
     }
-    clsReg reg(*store);
+    SettingsStore reg(*store);
     SystemClock clock;
     YesPrompts prompts;
     RefusingExit sessionExit;
@@ -161,8 +161,8 @@ int main(int argc, char** argv)
     std::vector<double> form3;
     std::vector<double> form4;
     for (int run = 0; run < runs; ++run) {
-        form3.push_back(timeOk<Form3>(state, services, run));
-        form4.push_back(timeOk<Form4>(state, services, run));
+        form3.push_back(timeOk<AutomaticTerminationSettings>(state, services, run));
+        form4.push_back(timeOk<AdvancedSettings>(state, services, run));
     }
     if (prompts.messages != 0 || std::any_of(form3.begin(), form3.end(), [](double v) { return v < 0; }) ||
         std::any_of(form4.begin(), form4.end(), [](double v) { return v < 0; }) ||

@@ -1,6 +1,6 @@
 // Fuzzes the reader of stored numbers and switches: it must never crash, its switch readers must
 // agree with it, and for short plain decimals it must round exactly as a double does, half to even.
-#include "startup/settings_codec.h"
+#include "settings/settings_codec.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // Fuzzes the registry file reader: it must never crash, every error must name a line, and whatever
 // it accepts must come back unchanged when written out as a registry file and read again.
-#include "startup/reg_file.h"
+#include "settings/reg_file.h"
 
 #include <QByteArray>
 

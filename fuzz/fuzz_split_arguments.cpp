@@ -1,7 +1,7 @@
 // The command line comes from whoever starts the program: any text must split without harm, and
 // the result must be one of the three codes with items that never contain a blank; read as a command,
 // a moment must survive its trip to the running program.
-#include "startup/command_line.h"
+#include "settings/command_line.h"
 
 #include <cstddef>
 #include <cstdint>

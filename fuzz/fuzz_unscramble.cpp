@@ -1,7 +1,7 @@
 // Fuzzes the scrambler: any stored text must unscramble without crashing, and every text scrambles
 // into letters that unscramble to the same text.
 #include "platform/utf8_text.h"
-#include "startup/scrambler.h"
+#include "settings/scrambler.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a file of the program includes a floor above its own, and names each such include.
 
-The floors, lowest first: src/platform, src/startup, src/engine, src/ui, src/app. A file may include
+The floors, lowest first: src/platform, src/settings, src/engine, src/ui, src/app. A file may include
 its own floor and those below it. src/platform/linux, the Linux layer, may be included by
 src/platform alone: everything above reaches the system through the interfaces of src/platform and
 the services that makeSystemServices() builds. tools/ and bench/ may include every floor but the
@@ -14,7 +14,7 @@ import pathlib
 import re
 import sys
 
-FLOORS = ["platform", "startup", "engine", "ui", "app"]
+FLOORS = ["platform", "settings", "engine", "ui", "app"]
 SYSTEM_LAYER = "platform/linux/"
 SOURCE_SUFFIXES = {".c", ".cpp", ".h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>haltbox::AboutBox</name>
+    <message>
+        <source>Morvane HaltBox</source>
+        <translation>Morvane HaltBox</translation>
+    </message>
+    <message>
+        <source>Written and designed by Morvane</source>
+        <translation>Geschrieben und gestaltet von Morvane</translation>
+    </message>
+    <message>
+        <source>Pictures and help by the HaltBox team</source>
+        <translation>Bilder und Hilfe vom HaltBox-Team</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Visit our Website:</source>
+        <translation>Besuchen Sie unsere Website:</translation>
+    </message>
+    <message>
+        <source>Click to view the Morvane website</source>
+        <translation>Klicken, um die Website von Morvane zu öffnen</translation>
+    </message>
+    <message>
+        <source>Send us e-mail:</source>
+        <translation>Schreiben Sie uns eine E-Mail:</translation>
+    </message>
+    <message>
+        <source>Click to send an e-mail to Morvane</source>
+        <translation>Klicken, um Morvane eine E-Mail zu schreiben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exit this dialog</source>
+        <translation>Diesen Dialog schließen</translation>
+    </message>
+    <message>
+        <source>About HaltBox</source>
+        <translation>Über HaltBox</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::Activation</name>
     <message>
         <source>Are you sure you wish to activate Automatic Termination?</source>
@@ -177,6 +224,17 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
+    <name>haltbox::DiskEjectionWindow</name>
+    <message>
+        <source>Ejecting Disks...</source>
+        <translation>Datenträger werden ausgeworfen …</translation>
+    </message>
+    <message>
+        <source>HaltBox - Ejecting Disks...</source>
+        <translation>HaltBox – Datenträger werden ausgeworfen …</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::DisplayTexts</name>
     <message>
         <source>It is strongly recommended that you prepare in advance for Termination to avoid losing unsaved data in any currently running applications.</source>
@@ -277,6 +335,13 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
+    <name>haltbox::FolderClearingWindow</name>
+    <message>
+        <source>HaltBox - Clearing Folders...</source>
+        <translation>HaltBox – Ordner werden geleert …</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::FolderListEditor</name>
     <message>
         <source>The selected folder&apos;s name holds a character that HaltBox cannot keep in its folder list. Please choose another folder.</source>
@@ -352,7 +417,18 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
 </context>
 <context>
-    <name>haltbox::Form1</name>
+    <name>haltbox::HelpFile</name>
+    <message>
+        <source>HaltBox cannot open its help file [%1]: this desktop has no program that opens files (xdg-open). Please install the packages xdg-utils and %2 (sudo apt-get install xdg-utils %2), then choose HaltBox Help again.</source>
+        <translation>HaltBox kann seine Hilfedatei [%1] nicht öffnen: Auf diesem Desktop gibt es kein Programm, das Dateien öffnet (xdg-open). Bitte installieren Sie die Pakete xdg-utils und %2 (sudo apt-get install xdg-utils %2) und wählen Sie dann erneut „HaltBox-Hilfe“.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot open its help file [%1]: no program on this computer opens compiled HTML Help files (%2). Please install the help viewer %3 (sudo apt-get install %3), then choose HaltBox Help again.</source>
+        <translation>HaltBox kann seine Hilfedatei [%1] nicht öffnen: Kein Programm auf diesem Rechner öffnet kompilierte HTML-Hilfedateien (%2). Bitte installieren Sie den Hilfebetrachter %3 (sudo apt-get install %3) und wählen Sie dann erneut „HaltBox-Hilfe“.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::MainWindow</name>
     <message>
         <source>Welcome to HaltBox.</source>
         <translation>Willkommen bei HaltBox.</translation>
@@ -444,93 +520,6 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>HaltBox &amp;Now</source>
         <translation>HaltBox &amp;jetzt</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::Form2</name>
-    <message>
-        <source>Morvane HaltBox</source>
-        <translation>Morvane HaltBox</translation>
-    </message>
-    <message>
-        <source>Written and designed by Morvane</source>
-        <translation>Geschrieben und gestaltet von Morvane</translation>
-    </message>
-    <message>
-        <source>Pictures and help by the HaltBox team</source>
-        <translation>Bilder und Hilfe vom HaltBox-Team</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
-        <source>Visit our Website:</source>
-        <translation>Besuchen Sie unsere Website:</translation>
-    </message>
-    <message>
-        <source>Click to view the Morvane website</source>
-        <translation>Klicken, um die Website von Morvane zu öffnen</translation>
-    </message>
-    <message>
-        <source>Send us e-mail:</source>
-        <translation>Schreiben Sie uns eine E-Mail:</translation>
-    </message>
-    <message>
-        <source>Click to send an e-mail to Morvane</source>
-        <translation>Klicken, um Morvane eine E-Mail zu schreiben</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Exit this dialog</source>
-        <translation>Diesen Dialog schließen</translation>
-    </message>
-    <message>
-        <source>About HaltBox</source>
-        <translation>Über HaltBox</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::Form5</name>
-    <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::Form6</name>
-    <message>
-        <source>HaltBox - Clearing Folders...</source>
-        <translation>HaltBox – Ordner werden geleert …</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::Form7</name>
-    <message>
-        <source>Ejecting Disks...</source>
-        <translation>Datenträger werden ausgeworfen …</translation>
-    </message>
-    <message>
-        <source>HaltBox - Ejecting Disks...</source>
-        <translation>HaltBox – Datenträger werden ausgeworfen …</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::HelpFile</name>
-    <message>
-        <source>HaltBox cannot open its help file [%1]: this desktop has no program that opens files (xdg-open). Please install the packages xdg-utils and %2 (sudo apt-get install xdg-utils %2), then choose HaltBox Help again.</source>
-        <translation>HaltBox kann seine Hilfedatei [%1] nicht öffnen: Auf diesem Desktop gibt es kein Programm, das Dateien öffnet (xdg-open). Bitte installieren Sie die Pakete xdg-utils und %2 (sudo apt-get install xdg-utils %2) und wählen Sie dann erneut „HaltBox-Hilfe“.</translation>
-    </message>
-    <message>
-        <source>HaltBox cannot open its help file [%1]: no program on this computer opens compiled HTML Help files (%2). Please install the help viewer %3 (sudo apt-get install %3), then choose HaltBox Help again.</source>
-        <translation>HaltBox kann seine Hilfedatei [%1] nicht öffnen: Kein Programm auf diesem Rechner öffnet kompilierte HTML-Hilfedateien (%2). Bitte installieren Sie den Hilfebetrachter %3 (sudo apt-get install %3) und wählen Sie dann erneut „HaltBox-Hilfe“.</translation>
     </message>
 </context>
 <context>
@@ -1990,6 +1979,17 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
     <message>
         <source>HaltBox could not forcefully reboot this machine: %1.</source>
         <translation>HaltBox konnte diesen Rechner nicht zwangsweise neu starten: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::WarningDialog</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

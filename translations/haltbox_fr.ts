@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>haltbox::AboutBox</name>
+    <message>
+        <source>Morvane HaltBox</source>
+        <translation>Morvane HaltBox</translation>
+    </message>
+    <message>
+        <source>Written and designed by Morvane</source>
+        <translation>Écrit et conçu par Morvane</translation>
+    </message>
+    <message>
+        <source>Pictures and help by the HaltBox team</source>
+        <translation>Images et aide par l&apos;équipe HaltBox</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Visit our Website:</source>
+        <translation>Visitez notre site web&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Click to view the Morvane website</source>
+        <translation>Cliquez pour ouvrir le site web de Morvane</translation>
+    </message>
+    <message>
+        <source>Send us e-mail:</source>
+        <translation>Écrivez-nous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Click to send an e-mail to Morvane</source>
+        <translation>Cliquez pour écrire un courriel à Morvane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exit this dialog</source>
+        <translation>Fermer cette boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>About HaltBox</source>
+        <translation>À propos de HaltBox</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::Activation</name>
     <message>
         <source>Are you sure you wish to activate Automatic Termination?</source>
@@ -177,6 +224,17 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
 </context>
 <context>
+    <name>haltbox::DiskEjectionWindow</name>
+    <message>
+        <source>Ejecting Disks...</source>
+        <translation>Éjection des disques…</translation>
+    </message>
+    <message>
+        <source>HaltBox - Ejecting Disks...</source>
+        <translation>HaltBox – Éjection des disques…</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::DisplayTexts</name>
     <message>
         <source>It is strongly recommended that you prepare in advance for Termination to avoid losing unsaved data in any currently running applications.</source>
@@ -277,6 +335,13 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
 </context>
 <context>
+    <name>haltbox::FolderClearingWindow</name>
+    <message>
+        <source>HaltBox - Clearing Folders...</source>
+        <translation>HaltBox – Vidage des dossiers…</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::FolderListEditor</name>
     <message>
         <source>The selected folder&apos;s name holds a character that HaltBox cannot keep in its folder list. Please choose another folder.</source>
@@ -352,7 +417,18 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
 </context>
 <context>
-    <name>haltbox::Form1</name>
+    <name>haltbox::HelpFile</name>
+    <message>
+        <source>HaltBox cannot open its help file [%1]: this desktop has no program that opens files (xdg-open). Please install the packages xdg-utils and %2 (sudo apt-get install xdg-utils %2), then choose HaltBox Help again.</source>
+        <translation>HaltBox ne peut pas ouvrir son fichier d&apos;aide [%1]&#xa0;: ce bureau n&apos;a aucun programme pour ouvrir les fichiers (xdg-open). Installez les paquets xdg-utils et %2 (sudo apt-get install xdg-utils %2), puis choisissez à nouveau «&#xa0;Aide de HaltBox&#xa0;».</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot open its help file [%1]: no program on this computer opens compiled HTML Help files (%2). Please install the help viewer %3 (sudo apt-get install %3), then choose HaltBox Help again.</source>
+        <translation>HaltBox ne peut pas ouvrir son fichier d&apos;aide [%1]&#xa0;: aucun programme de cet ordinateur n&apos;ouvre les fichiers d&apos;aide HTML compilés (%2). Installez la visionneuse d&apos;aide %3 (sudo apt-get install %3), puis choisissez à nouveau «&#xa0;Aide de HaltBox&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::MainWindow</name>
     <message>
         <source>Welcome to HaltBox.</source>
         <translation>Bienvenue dans HaltBox.</translation>
@@ -444,93 +520,6 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>HaltBox &amp;Now</source>
         <translation>HaltBox mai&amp;ntenant</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::Form2</name>
-    <message>
-        <source>Morvane HaltBox</source>
-        <translation>Morvane HaltBox</translation>
-    </message>
-    <message>
-        <source>Written and designed by Morvane</source>
-        <translation>Écrit et conçu par Morvane</translation>
-    </message>
-    <message>
-        <source>Pictures and help by the HaltBox team</source>
-        <translation>Images et aide par l&apos;équipe HaltBox</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Visit our Website:</source>
-        <translation>Visitez notre site web&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Click to view the Morvane website</source>
-        <translation>Cliquez pour ouvrir le site web de Morvane</translation>
-    </message>
-    <message>
-        <source>Send us e-mail:</source>
-        <translation>Écrivez-nous&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Click to send an e-mail to Morvane</source>
-        <translation>Cliquez pour écrire un courriel à Morvane</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Exit this dialog</source>
-        <translation>Fermer cette boîte de dialogue</translation>
-    </message>
-    <message>
-        <source>About HaltBox</source>
-        <translation>À propos de HaltBox</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::Form5</name>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::Form6</name>
-    <message>
-        <source>HaltBox - Clearing Folders...</source>
-        <translation>HaltBox – Vidage des dossiers…</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::Form7</name>
-    <message>
-        <source>Ejecting Disks...</source>
-        <translation>Éjection des disques…</translation>
-    </message>
-    <message>
-        <source>HaltBox - Ejecting Disks...</source>
-        <translation>HaltBox – Éjection des disques…</translation>
-    </message>
-</context>
-<context>
-    <name>haltbox::HelpFile</name>
-    <message>
-        <source>HaltBox cannot open its help file [%1]: this desktop has no program that opens files (xdg-open). Please install the packages xdg-utils and %2 (sudo apt-get install xdg-utils %2), then choose HaltBox Help again.</source>
-        <translation>HaltBox ne peut pas ouvrir son fichier d&apos;aide [%1]&#xa0;: ce bureau n&apos;a aucun programme pour ouvrir les fichiers (xdg-open). Installez les paquets xdg-utils et %2 (sudo apt-get install xdg-utils %2), puis choisissez à nouveau «&#xa0;Aide de HaltBox&#xa0;».</translation>
-    </message>
-    <message>
-        <source>HaltBox cannot open its help file [%1]: no program on this computer opens compiled HTML Help files (%2). Please install the help viewer %3 (sudo apt-get install %3), then choose HaltBox Help again.</source>
-        <translation>HaltBox ne peut pas ouvrir son fichier d&apos;aide [%1]&#xa0;: aucun programme de cet ordinateur n&apos;ouvre les fichiers d&apos;aide HTML compilés (%2). Installez la visionneuse d&apos;aide %3 (sudo apt-get install %3), puis choisissez à nouveau «&#xa0;Aide de HaltBox&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1591,11 +1580,11 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
     <message>
         <source>Without Force Termination, HaltBox asks %1, which lets applications save their work first.</source>
-        <translation>Sans « Forcer l&apos;arrêt », HaltBox demande la fin de session par %1, qui laisse d&apos;abord les applications enregistrer leur travail.</translation>
+        <translation>Sans «&#xa0;Forcer l&apos;arrêt&#xa0;», HaltBox demande la fin de session par %1, qui laisse d&apos;abord les applications enregistrer leur travail.</translation>
     </message>
     <message>
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
-        <translation>HaltBox ne connaît aucun gestionnaire de session de ce bureau : même sans « Forcer l&apos;arrêt », les applications sont fermées sans pouvoir enregistrer leur travail.</translation>
+        <translation>HaltBox ne connaît aucun gestionnaire de session de ce bureau&#xa0;: même sans «&#xa0;Forcer l&apos;arrêt&#xa0;», les applications sont fermées sans pouvoir enregistrer leur travail.</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +1978,17 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     <message>
         <source>HaltBox could not forcefully reboot this machine: %1.</source>
         <translation>HaltBox n&apos;a pas pu forcer le redémarrage de cet ordinateur&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::WarningDialog</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -5,13 +5,13 @@
 #include "engine/display_texts.h"
 #include "engine/program_state.h"
 #include "engine/session_commands.h"
+#include "platform/command_channel.h"
 #include "platform/desktop_id.h"
-#include "platform/session_commands.h"
 #include "platform/system_services.h"
-#include "startup/command_line.h"
-#include "startup/program_info.h"
-#include "startup/registry.h"
-#include "startup/system_layer.h"
+#include "settings/command_line.h"
+#include "settings/program_info.h"
+#include "settings/registry.h"
+#include "settings/system_layer.h"
 #include "ui/common/desktop_shell.h"
 #include "ui/common/folder_chooser.h"
 #include "ui/common/message_prompts.h"
@@ -41,7 +41,7 @@ int runCommand(const SessionCommand& command)
     const CommandServices services = makeCommandServices(QCoreApplication::applicationFilePath());
     // The system's policies, which an activation that starts the program is checked against.
     const std::unique_ptr<RegistryBackend> store = openSettingsStore();
-    clsReg reg(*store);
+    SettingsStore reg(*store);
     reg.setSystemLayer(readSystemLayer());
     return runSessionCommand(command, *services.client, *services.password, *services.starter,
                              *services.sessionExit, reg, *services.clock, stdout, stderr);
@@ -135,7 +135,7 @@ int runWithWindows(int& argc, char** argv)
         return startedByCommand
                    ? 0
                    : answerSecondStart(*system.instance, prompts, system.terminationSignals.get());
-    clsReg reg(*system.store);
+    SettingsStore reg(*system.store);
     DesktopShell shell;
     FolderChooser folderChooser;
     Services services = servicesOf(system, prompts, reg, shell, &folderChooser);

@@ -2,7 +2,7 @@
 
 namespace haltbox {
 
-Services servicesOf(const SystemServices& system, Prompts& prompts, clsReg& reg, Shell& shell,
+Services servicesOf(const SystemServices& system, Prompts& prompts, SettingsStore& reg, Shell& shell,
                     FolderBrowser* folderBrowser)
 {
     Services services{*system.clock, prompts, reg, *system.sessionExit, shell};

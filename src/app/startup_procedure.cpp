@@ -10,13 +10,13 @@
 #include "platform/notifications.h"
 #include "platform/prompts.h"
 #include "platform/termination_signals.h"
-#include "startup/command_line.h"
-#include "startup/registry.h"
-#include "startup/settings.h"
-#include "startup/settings_save.h"
-#include "startup/startup_activation.h"
-#include "startup/system_layer.h"
-#include "startup/system_settings_watch.h"
+#include "settings/command_line.h"
+#include "settings/registry.h"
+#include "settings/settings.h"
+#include "settings/settings_save.h"
+#include "settings/startup_activation.h"
+#include "settings/system_layer.h"
+#include "settings/system_settings_watch.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
@@ -35,7 +35,7 @@ namespace {
 // ends in order, every window still waiting for an answer (a message of the start-up, a question,
 // a modal dialog) is answered as declined so that its nested event loop returns, and the event loop
 // quits. Asked again, it does all that again: nothing is left that could keep the process alive.
-void endOnRequest(Form1* form)
+void endOnRequest(MainWindow* form)
 {
     form->endBySignal();
     closeShownWindows(form);
@@ -45,7 +45,7 @@ void endOnRequest(Form1* form)
 // An administrator changed a system file while the program runs: said once per change, without
 // waiting for an answer. A desktop notification where there is one and it cannot take the place of
 // the warning's; a message otherwise.
-void tellSystemSettingsChanged(Form1* form, Services& services, const AutomaticTermination& termination)
+void tellSystemSettingsChanged(MainWindow* form, Services& services, const AutomaticTermination& termination)
 {
     const QString text = systemSettingsChangedText();
     if (services.notifications != nullptr && !termination.isActivated()) {
@@ -83,7 +83,7 @@ QString argumentText(const QStringList& arguments)
     return arguments.mid(1).join(u' ');
 }
 
-void showMainWindow(Form1& form)
+void showMainWindow(MainWindow& form)
 {
     if (form.isUnloaded())
         return;
@@ -143,10 +143,10 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
         startupRecord =
             startupActivation(state.StartupTerminationSettings, services.clock.now(), late, &passedToday);
     }
-    program.form = std::make_unique<Form1>(state, services, *program.termination, sideWindows, tray);
-    Form1* form = program.form.get();
+    program.form = std::make_unique<MainWindow>(state, services, *program.termination, sideWindows, tray);
+    MainWindow* form = program.form.get();
     // Queued, so that an end reached during start-up quits once the event loop runs.
-    QObject::connect(form, &Form1::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(form, &MainWindow::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     if (signals != nullptr)
         QObject::connect(signals, &TerminationSignals::terminationRequested, form,
                          [form] { endOnRequest(form); });

@@ -13,7 +13,7 @@ class AutomaticTermination;
 class SessionEndWatch;
 class SideWindows;
 class TrayIcon;
-class Form1;
+class MainWindow;
 class TerminationSignals;
 
 // What the running program says when an administrator has changed a system file.
@@ -23,7 +23,7 @@ QString systemSettingsChangedText();
 QString argumentText(const QStringList& arguments);
 
 // What the start-up leaves running: the Automatic Termination and its main window, a view of it.
-// The program ends when form emits Form1::unloaded().
+// The program ends when form emits MainWindow::unloaded().
 struct RunningProgram
 {
     RunningProgram();
@@ -32,7 +32,7 @@ struct RunningProgram
     ~RunningProgram();
 
     std::unique_ptr<AutomaticTermination> termination;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     // After a plain request that the session manager took: the program stays until the session ends.
     std::unique_ptr<SessionEndWatch> sessionEnd;
 };
@@ -43,7 +43,7 @@ struct RunningProgram
 // once the main window has unloaded; `signals`, when given, ends the main window in order.
 // A later start in the session asked for the main window: it comes back in its normal state, in
 // front and focused, as from the tray icon. Nothing once the window has unloaded.
-void showMainWindow(Form1& form);
+void showMainWindow(MainWindow& form);
 
 RunningProgram runStartup(const QString& argumentText, ProgramState& state, Services& services,
                           SideWindows& sideWindows, TrayIcon& tray, TerminationSignals* signals = nullptr);

@@ -5,7 +5,7 @@
 
 namespace haltbox {
 
-// The rules of the about box (Form2) and the splash (frmSplash), apart from the windows.
+// The rules of the about box (AboutBox) and the splash (SplashScreen), apart from the windows.
 
 // The maker's addresses, as the about box's links show them.
 QString makerWebsite();  // the web address, shown and opened as it is

@@ -1,7 +1,7 @@
 #include "engine/activation.h"
 
 #include "platform/password_hash.h"
-#include "startup/dates.h"
+#include "settings/dates.h"
 
 #include <QCoreApplication>
 

@@ -11,7 +11,7 @@
 #include "platform/notifications.h"
 #include "platform/session_exit.h"
 #include "platform/timer_alarm.h"
-#include "startup/dates.h"
+#include "settings/dates.h"
 
 namespace haltbox {
 

@@ -4,7 +4,7 @@
 #include "engine/countdown.h"
 #include "engine/event_history.h"
 #include "engine/termination_jobs.h"
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "engine/countdown.h"
 
-#include "startup/dates.h"
+#include "settings/dates.h"
 
 namespace haltbox {
 

@@ -6,9 +6,9 @@
 
 namespace haltbox {
 
-// The rules of disk ejection (Form7), apart from the window and the system.
+// The rules of disk ejection (DiskEjectionWindow), apart from the window and the system.
 
-// Form7's status lines.
+// DiskEjectionWindow's status lines.
 QString ejectingDisksText();            // "Ejecting Disks..."
 QString ejectingDiskText(QChar letter); // "Ejecting disk in drive " + letter + ":..."
 

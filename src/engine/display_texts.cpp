@@ -1,7 +1,7 @@
 #include "engine/display_texts.h"
 
 #include "engine/user_formats.h"
-#include "startup/dates.h"
+#include "settings/dates.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 #include "engine/session_commands.h"
 #include "platform/session_exit.h"
 #include "platform/termination_types.h"
-#include "startup/command_line.h"
-#include "startup/system_layer.h"
+#include "settings/command_line.h"
+#include "settings/system_layer.h"
 
 namespace haltbox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/event_log.h"
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 
 namespace haltbox {
 
-// The rules of folder clearing (Form6), apart from the window.
+// The rules of folder clearing (FolderClearingWindow), apart from the window.
 
 // The status lines, in the order the clearing shows them.
 QString seekingText();                 // "Seeking..."

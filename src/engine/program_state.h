@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 namespace haltbox {
 
@@ -11,7 +11,7 @@ class DriveService;
 class EventLog;
 class FolderBrowser;
 class Prompts;
-class clsReg;
+class SettingsStore;
 class SessionEndSignals;
 class SessionExit;
 class Shell;
@@ -31,7 +31,7 @@ struct Services
 {
     Clock& clock;
     Prompts& prompts;
-    clsReg& reg;
+    SettingsStore& reg;
     SessionExit& sessionExit;
     Shell& shell;
     // Services of the settings dialogs and the termination's side actions; null where a test or a

@@ -5,9 +5,9 @@
 #include "engine/display_texts.h"
 #include "engine/program_state.h"
 #include "platform/clock.h"
-#include "startup/dates.h"
-#include "startup/registry.h"
-#include "startup/system_layer.h"
+#include "settings/dates.h"
+#include "settings/registry.h"
+#include "settings/system_layer.h"
 
 #include <QCoreApplication>
 
@@ -136,7 +136,7 @@ ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& setti
     return a;
 }
 
-bool activationFixedByPolicy(const clsReg& reg)
+bool activationFixedByPolicy(const SettingsStore& reg)
 {
     return std::any_of(std::begin(kMomentAndType), std::end(kMomentAndType), [&](SettingsGroup group) {
         return fixedByPolicy(reg, SettingsRecordKind::TerminationSettings, group);
@@ -252,7 +252,7 @@ StatusReply SessionCommands::status()
 }
 
 int runSessionCommand(const SessionCommand& command, SessionCommandClient& client, PasswordReader& password,
-                      ProgramStarter& starter, SessionExit& sessionExit, const clsReg& reg,
+                      ProgramStarter& starter, SessionExit& sessionExit, const SettingsStore& reg,
                       const Clock& clock, std::FILE* out, std::FILE* errors)
 {
     if (command.kind != SessionCommand::Kind::None && !client.busReachable()) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/activation.h"
-#include "platform/session_commands.h"
+#include "platform/command_channel.h"
 #include "platform/session_exit.h"
-#include "startup/command_line.h"
-#include "startup/settings.h"
+#include "settings/command_line.h"
+#include "settings/settings.h"
 
 #include <QDateTime>
 #include <QString>
@@ -46,7 +46,7 @@ ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& setti
 // Whether a system policy fixes the moment (the date, the weekday or the time of day) or the type of
 // Automatic Termination, so that the command line may not choose them. The one place where a
 // command-line activation asks it.
-bool activationFixedByPolicy(const clsReg& reg);
+bool activationFixedByPolicy(const SettingsStore& reg);
 QString fixedByPolicyText();
 
 // A moment as --status prints it: ISO 8601 in local time with its offset from UTC,
@@ -82,7 +82,7 @@ private:
 // started is asked about first.
 // `sessionExit` tells --status where a plain request would go.
 int runSessionCommand(const SessionCommand& command, SessionCommandClient& client, PasswordReader& password,
-                      ProgramStarter& starter, SessionExit& sessionExit, const clsReg& reg,
+                      ProgramStarter& starter, SessionExit& sessionExit, const SettingsStore& reg,
                       const Clock& clock, std::FILE* out, std::FILE* errors);
 
 } // namespace haltbox

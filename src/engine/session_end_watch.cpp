@@ -10,8 +10,8 @@
 #include "platform/session_end_signals.h"
 #include "platform/termination_types.h"
 #include "platform/timer_alarm.h"
-#include "startup/command_line.h"
-#include "startup/dates.h"
+#include "settings/command_line.h"
+#include "settings/dates.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/termination_jobs.h"
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/sleep_watch.h"
 #include "platform/wall_clock_alarm.h"
-#include "startup/dates.h"
+#include "settings/dates.h"
 
 namespace haltbox {
 

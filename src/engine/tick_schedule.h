@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "engine/trigger.h"
 
 #include "engine/countdown.h"
-#include "startup/dates.h"
+#include "settings/dates.h"
 
 namespace haltbox {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/activation.h"
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QDateTime>
 

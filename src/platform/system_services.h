@@ -2,11 +2,12 @@
 
 #include "platform/autostart.h"
 #include "platform/clock.h"
+#include "platform/command_channel.h"
 #include "platform/drives.h"
 #include "platform/event_log.h"
+#include "platform/login_sessions.h"
 #include "platform/notifications.h"
 #include "platform/registry_backend.h"
-#include "platform/session_commands.h"
 #include "platform/session_end_signals.h"
 #include "platform/session_exit.h"
 #include "platform/session_instance.h"
@@ -59,5 +60,17 @@ std::unique_ptr<RegistryBackend> openSettingsStoreAt(const QString& file);
 // The current user's start with the desktop session alone, and the file it keeps its entry in.
 std::unique_ptr<Autostart> openAutostart();
 QString autostartLocation();
+
+// What the backstop (run as root) needs of the system: the login manager's sessions on the system
+// bus, and the system log under the backstop's own name.
+struct BackstopServices
+{
+    std::unique_ptr<LoginSessions> sessions;
+    std::unique_ptr<EventLog> log;
+};
+BackstopServices makeBackstopServices();
+// The way to this user's own running program on the session bus alone, for a process that asks only
+// its status.
+std::unique_ptr<SessionCommandClient> openCommandClient();
 
 } // namespace haltbox

@@ -10,7 +10,7 @@
 #include "platform/linux/dbus_session_instance.h"
 #include "platform/linux/display_reach.h"
 #include "private_bus.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
@@ -199,7 +199,7 @@ protected:
     FakeClock clock;
     FakePrompts prompts;
     MemoryRegistry backend;
-    clsReg reg{backend};
+    SettingsStore reg{backend};
     FakeSessionExit sessionExit{journal};
     FakeShell shell;
     FakeAlarm alarm;
@@ -377,7 +377,7 @@ TEST_F(SessionCommandsTest, APolicyOfTheMomentOrTheTypeRefusesTheCommandLine)
     InProcessStarter starter([this] { startProgram(); }, &context);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        reg.setSystemLayer({{}, {clsReg::textValue(QString::fromUtf8(c.value), u"1"_s)}, {}});
+        reg.setSystemLayer({{}, {SettingsStore::textValue(QString::fromUtf8(c.value), u"1"_s)}, {}});
         const bool running = program != nullptr;
         const Ran ran = run({u"--reboot"_s, u"+30"_s}, &starter);
         if (c.refused) {
@@ -434,7 +434,7 @@ TEST_P(ForbiddenDeactivation, CancelIsRefused)
     state.TerminationSettings.PasswordProtect = {true, u"secret"_s, false, QString(), QString()};
     SystemLayer layer;
     if (c.policy != nullptr)
-        layer.policies = {clsReg::textValue(QString::fromUtf8(c.policy), u"0"_s)};
+        layer.policies = {SettingsStore::textValue(QString::fromUtf8(c.policy), u"0"_s)};
     reg.setSystemLayer(layer);
     startProgram();
     ASSERT_EQ(run({u"--shutdown"_s, u"+60"_s}).exitCode, cmdexit::kOk);

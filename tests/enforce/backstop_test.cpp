@@ -2,8 +2,8 @@
 // which are never touched, when the machine goes instead, and the timer's moments.
 #include "haltbox-enforce/backstop.h"
 #include "haltbox-enforce/enforce_tool.h"
-#include "platform/linux/user_process.h"
-#include "startup/registry.h"
+#include "platform/user_process.h"
+#include "settings/registry.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ namespace {
 
 RegValue text(const char* name, const char* data)
 {
-    return clsReg::textValue(QString::fromLatin1(name), QString::fromLatin1(data));
+    return SettingsStore::textValue(QString::fromLatin1(name), QString::fromLatin1(data));
 }
 
 // Everyone: shut down at 17:30 on the day of the start, warned 5 minutes before, backstop 2 minutes

@@ -5,8 +5,8 @@
 #include "engine/automatic_termination.h"
 #include "engine/program_state.h"
 #include "engine/tick_schedule.h"
-#include "startup/registry.h"
-#include "startup/system_layer.h"
+#include "settings/registry.h"
+#include "settings/system_layer.h"
 #include "support/fake_jobs.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
@@ -83,7 +83,7 @@ protected:
     FakeClock clock{QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0))};
     FakePrompts prompts;
     MemoryRegistry backend;
-    clsReg reg{backend};
+    SettingsStore reg{backend};
     FakeSessionExit sessionExit{journal};
     FakeShell shell;
     FakeAlarm alarm;
@@ -269,7 +269,7 @@ TEST_F(Controller, AnActivationWhileActivatedOrEndingIsRefused)
 TEST_F(Controller, ACommandMayNotChooseWhatAPolicyFixes)
 {
     SystemLayer layer;
-    layer.policies = {clsReg::textValue(QStringLiteral("attype"), QStringLiteral("1"))};
+    layer.policies = {SettingsStore::textValue(QStringLiteral("attype"), QStringLiteral("1"))};
     reg.setSystemLayer(layer);
     ActiveTerminationRecord command = activeTerminationFrom(state.TerminationSettings);
     EXPECT_EQ(termination.activate(command), ActivationCheck::FixedByPolicy);

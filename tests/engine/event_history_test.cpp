@@ -7,8 +7,8 @@
 #include "engine/program_state.h"
 #include "engine/session_commands.h"
 #include "platform/termination_types.h"
-#include "startup/registry.h"
-#include "startup/system_layer.h"
+#include "settings/registry.h"
+#include "settings/system_layer.h"
 #include "support/fake_jobs.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
@@ -53,7 +53,7 @@ struct Rig
     FakeClock clock;
     FakePrompts prompts;
     MemoryRegistry backend;
-    clsReg reg{backend};
+    SettingsStore reg{backend};
     FakeSessionExit sessionExit{journal};
     FakeShell shell;
     FakeAlarm alarm;
@@ -122,7 +122,8 @@ std::vector<Case> cases()
         {"refused: fixed by policy",
          [](Rig& r) {
              SystemLayer layer;
-             layer.policies.push_back(clsReg::textValue(QStringLiteral("attype"), QStringLiteral("1")));
+             layer.policies.push_back(
+                 SettingsStore::textValue(QStringLiteral("attype"), QStringLiteral("1")));
              r.reg.setSystemLayer(layer);
          },
          [](Rig& r) { r.commands.activate(QStringLiteral("reboot"), false, QStringLiteral("12:30")); },

@@ -1,6 +1,6 @@
 #include "engine/manual_commands.h"
 #include "platform/termination_types.h"
-#include "startup/command_line.h"
+#include "settings/command_line.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/tick_schedule.h"
 #include "platform/session_end_signals.h"
 #include "platform/termination_types.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
@@ -80,7 +80,7 @@ protected:
     FakeClock clock{QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0))};
     FakePrompts prompts;
     MemoryRegistry backend;
-    clsReg reg{backend};
+    SettingsStore reg{backend};
     FakeSessionExit sessionExit{journal};
     FakeShell shell;
     FakeNotifications notifications{journal};

@@ -2,7 +2,7 @@
 // a fake clock, a fake alarm and fake sleep, with the tick's decisions taken as the window takes them.
 #include "engine/countdown.h"
 #include "engine/tick_schedule.h"
-#include "startup/dates.h"
+#include "settings/dates.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

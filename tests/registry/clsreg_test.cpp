@@ -1,7 +1,7 @@
-// clsReg over the real store: what each method reads, writes and returns, edge case by edge case.
+// SettingsStore over the real store: what each method reads, writes and returns, edge case by edge case.
 // Values are read back as the program reads its settings (readValues and textOf).
 #include "registry_test_support.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/registry_reads.h"
 
 #include <QtEndian>
@@ -49,7 +49,7 @@ TEST_P(GetString, GivesTheTextOrTheDefault)
     const GetStringCase& c = GetParam();
     for (const RegValue& value : c.stored)
         ASSERT_EQ(store.setValue(kKey, value), regerr::Success);
-    clsReg reg(store);
+    SettingsStore reg(store);
     EXPECT_EQ(readString(reg, c.root, c.path, c.value, kDefault), c.expected);
 }
 
@@ -143,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
 struct CodeCase
 {
     const char* name;
-    std::function<RegResult(clsReg&)> call;
+    std::function<RegResult(SettingsStore&)> call;
     RegResult expected;
     // Checks what the call did; without it the store must be exactly as before.
-    std::function<void(clsReg&, RegistryBackend&)> effect;
+    std::function<void(SettingsStore&, RegistryBackend&)> effect;
 };
 
 class ResultCode : public StoreTest, public ::testing::WithParamInterface<CodeCase>
@@ -164,7 +164,7 @@ protected:
 TEST_P(ResultCode, ReturnsTheCodeAndChangesOnlyWhatItShould)
 {
     const CodeCase& c = GetParam();
-    clsReg reg(store);
+    SettingsStore reg(store);
     const QStringList before = dumpStore(store);
     EXPECT_EQ(c.call(reg), c.expected);
     if (c.effect)
@@ -178,36 +178,38 @@ const RegistryRoot HKCU = RegistryRoot::CurrentUser;
 INSTANTIATE_TEST_SUITE_P(
     ClsReg, ResultCode,
     ::testing::ValuesIn(std::vector<CodeCase>{
-        {"DeleteMissingValue", [](clsReg& r) { return r.deleteValue(HKCU, kKey, QStringLiteral("nope")); },
+        {"DeleteMissingValue",
+         [](SettingsStore& r) { return r.deleteValue(HKCU, kKey, QStringLiteral("nope")); },
          regerr::FileNotFound, nullptr},
         {"DeleteValueOfMissingKey",
-         [](clsReg& r) { return r.deleteValue(HKCU, QStringLiteral("Software\\Nope"), kText); },
+         [](SettingsStore& r) { return r.deleteValue(HKCU, QStringLiteral("Software\\Nope"), kText); },
          regerr::FileNotFound, nullptr},
         {"DeleteValueInAnyCase",
-         [](clsReg& r) {
+         [](SettingsStore& r) {
              return r.deleteValue(HKCU, QStringLiteral("software\\MORVANE\\haltbox"),
                                   QStringLiteral("ATDDMO"));
          },
          regerr::Success,
-         [](clsReg& r, RegistryBackend& s) {
+         [](SettingsStore& r, RegistryBackend& s) {
              EXPECT_EQ(readString(r, HKCU, kKey, kText, kDefault), kDefault);
              EXPECT_TRUE(s.queryValue(kKey, QStringLiteral("count")));
          }},
         {"SetStringMakesThePath",
-         [](clsReg& r) {
+         [](SettingsStore& r) {
              return r.setString(HKCU, QStringLiteral("Software\\A\\B\\C"), QStringLiteral("v"),
                                 QStringLiteral("t"));
          },
          regerr::Success,
-         [](clsReg& r, RegistryBackend& s) {
+         [](SettingsStore& r, RegistryBackend& s) {
              EXPECT_EQ(s.openKey(QStringLiteral("Software\\A\\B")), regerr::Success);
              EXPECT_EQ(
                  readString(r, HKCU, QStringLiteral("Software\\A\\B\\C"), QStringLiteral("v"), kDefault),
                  QStringLiteral("t"));
          }},
-        {"SetStringEmpty", [](clsReg& r) { return r.setString(HKCU, kKey, QStringLiteral("e"), QString()); },
+        {"SetStringEmpty",
+         [](SettingsStore& r) { return r.setString(HKCU, kKey, QStringLiteral("e"), QString()); },
          regerr::Success,
-         [](clsReg& r, RegistryBackend& s) {
+         [](SettingsStore& r, RegistryBackend& s) {
              EXPECT_EQ(readString(r, HKCU, kKey, QStringLiteral("e"), kDefault), QString());
              const auto v = s.queryValue(kKey, QStringLiteral("e"));
              ASSERT_TRUE(v);
@@ -215,32 +217,34 @@ INSTANTIATE_TEST_SUITE_P(
              EXPECT_TRUE(v->data.isEmpty());
          }},
         {"SetStringKeepsEveryCharacter",
-         [](clsReg& r) {
+         [](SettingsStore& r) {
              return r.setString(HKCU, kKey, QStringLiteral("z"), QString::fromUtf16(u"ab\0cd\u00e9", 6));
          },
          regerr::Success,
-         [](clsReg& r, RegistryBackend& s) {
+         [](SettingsStore& r, RegistryBackend& s) {
              const auto v = s.queryValue(kKey, QStringLiteral("z"));
              ASSERT_TRUE(v);
              EXPECT_EQ(v->data, bytes("ab\0cd\xc3\xa9", 7));
              EXPECT_EQ(readString(r, HKCU, kKey, QStringLiteral("z"), kDefault), QStringLiteral("ab"));
          }},
         {"SetStringOverAnotherType",
-         [](clsReg& r) { return r.setString(HKCU, kKey, QStringLiteral("count"), QStringLiteral("8")); },
+         [](SettingsStore& r) {
+             return r.setString(HKCU, kKey, QStringLiteral("count"), QStringLiteral("8"));
+         },
          regerr::Success,
-         [](clsReg& r, RegistryBackend& s) {
+         [](SettingsStore& r, RegistryBackend& s) {
              EXPECT_EQ(readString(r, HKCU, kKey, QStringLiteral("count"), kDefault), QStringLiteral("8"));
              const auto v = s.queryValue(kKey, QStringLiteral("count"));
              ASSERT_TRUE(v);
              EXPECT_EQ(v->type, regtype::Sz);
          }},
         {"SetStringKeepsTheFirstCaseOfTheName",
-         [](clsReg& r) {
+         [](SettingsStore& r) {
              return r.setString(HKCU, QStringLiteral("SOFTWARE\\MORVANE\\HALTBOX"), QStringLiteral("ATDDMO"),
                                 QStringLiteral("13"));
          },
          regerr::Success,
-         [](clsReg&, RegistryBackend& s) {
+         [](SettingsStore&, RegistryBackend& s) {
              std::vector<RegValue> values;
              ASSERT_EQ(s.listValues(kKey, values), regerr::Success);
              ASSERT_EQ(values.size(), 2u);
@@ -251,10 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
              EXPECT_EQ(top, QStringList{QStringLiteral("Software")});
          }},
         {"SetStringOtherRoot",
-         [](clsReg& r) { return r.setString(RegistryRoot::LocalMachine, kKey, kText, QStringLiteral("1")); },
+         [](SettingsStore& r) {
+             return r.setString(RegistryRoot::LocalMachine, kKey, kText, QStringLiteral("1"));
+         },
          regerr::InvalidHandle, nullptr},
         {"DeleteValueOtherRoot",
-         [](clsReg& r) { return r.deleteValue(RegistryRoot::LocalMachine, kKey, kText); },
+         [](SettingsStore& r) { return r.deleteValue(RegistryRoot::LocalMachine, kKey, kText); },
          regerr::InvalidHandle, nullptr},
     }),
     [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -1,5 +1,5 @@
 // Registry files: what the reader accepts and refuses, and what the writer writes.
-#include "startup/reg_file.h"
+#include "settings/reg_file.h"
 
 #include <QStringEncoder>
 #include <QtEndian>

@@ -1,8 +1,8 @@
 // haltbox-reg, run in-process and as the built program.
 #include "haltbox-reg/reg_tool.h"
 #include "registry_test_support.h"
-#include "startup/registry.h"
-#include "startup/system_layer.h"
+#include "settings/registry.h"
+#include "settings/system_layer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -338,9 +338,9 @@ TEST_F(RegTool, QueryAndExportReadTheSystemKeys)
 // deletion says nothing.
 TEST_F(RegTool, AddAndImportNameTheValuesThatAPolicyHolds)
 {
-    system = {{clsReg::textValue(QStringLiteral("anamen"), QStringLiteral("Lab 3"))},
-              {clsReg::textValue(QStringLiteral("attype"), QStringLiteral("0")),
-               clsReg::textValue(QStringLiteral("adeaca"), QStringLiteral("0"))},
+    system = {{SettingsStore::textValue(QStringLiteral("anamen"), QStringLiteral("Lab 3"))},
+              {SettingsStore::textValue(QStringLiteral("attype"), QStringLiteral("0")),
+               SettingsStore::textValue(QStringLiteral("adeaca"), QStringLiteral("0"))},
               {}};
     const auto line = [](const char* name) {
         return QStringLiteral("haltbox-reg: %1 is set by your administrator's policy; the value written here "

@@ -3,7 +3,7 @@
 // With --wait it first prints "ready" and waits for a line on its input, so that a test can start
 // several writers at the same moment.
 #include "platform/linux/sqlite_registry.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "writer_values.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         return 2;
     }
     haltbox::SqliteRegistry store(QString::fromLocal8Bit(argv[1]));
-    haltbox::clsReg reg(store);
+    haltbox::SettingsStore reg(store);
     const QString prefix = QString::fromLocal8Bit(argv[2]);
     const int count = std::atoi(argv[3]);
     if (wait) {

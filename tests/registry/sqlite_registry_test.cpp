@@ -1,6 +1,6 @@
 // The SQLite store: its key and value rules, batches, file permissions and damaged files.
 #include "registry_test_support.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/registry_reads.h"
 
 #include <QDateTime>
@@ -344,7 +344,7 @@ TEST_P(DamagedStore, ReadsGiveDefaultsAndTheNextWriteStartsAfresh)
 {
     GetParam().damage(storePath());
     const QByteArray damaged = readFile(storePath());
-    clsReg reg(store);
+    SettingsStore reg(store);
 
     EXPECT_EQ(
         readString(reg, RegistryRoot::CurrentUser, kKey, QStringLiteral("atddmo"), QStringLiteral("dflt")),

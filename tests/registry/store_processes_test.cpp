@@ -1,7 +1,7 @@
 // Several processes on one store: writers at the same time, a writer killed mid-write, and two
 // processes that find the same damaged store.
 #include "registry_test_support.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/registry_reads.h"
 #include "writer_values.h"
 
@@ -44,7 +44,7 @@ protected:
     void expectWritten(const QStringList& prefixes, int count, RegistryBackend* in = nullptr)
     {
         RegistryBackend& written = in ? *in : store;
-        clsReg reg(written);
+        SettingsStore reg(written);
         int missing = 0;
         for (const QString& prefix : prefixes) {
             for (int i = 0; i < count; ++i) {
@@ -93,7 +93,7 @@ TEST_F(StoreProcesses, AWriterKilledMidWriteLeavesEveryCommittedValue)
     names.removeLast();
     ASSERT_GE(names.size(), 60);
 
-    clsReg reg(store);
+    SettingsStore reg(store);
     for (const QByteArray& raw : names) {
         const QString name = QString::fromUtf8(raw);
         ASSERT_EQ(readString(reg, RegistryRoot::CurrentUser, writerKey(), name, QString()), writerText(name))

@@ -33,19 +33,19 @@ class UpwardIncludes(unittest.TestCase):
         ("src/platform/clock.h", "platform/registry_backend.h", False),
         ("src/platform/linux/sqlite_registry.cpp", "platform/linux/sqlite_handle.h", False),
         ("src/platform/linux/system_services.cpp", "platform/system_services.h", False),
-        ("src/platform/linux/sqlite_registry.cpp", "startup/registry.h", True),
+        ("src/platform/linux/sqlite_registry.cpp", "settings/registry.h", True),
         ("src/platform/drive_list.cpp", "engine/program_state.h", True),
-        ("src/startup/settings.cpp", "platform/clock.h", False),
-        ("src/startup/settings.cpp", "engine/program_state.h", True),
-        ("src/startup/settings.cpp", "platform/linux/sqlite_registry.h", True),
-        ("src/engine/countdown.cpp", "startup/dates.h", False),
+        ("src/settings/settings.cpp", "platform/clock.h", False),
+        ("src/settings/settings.cpp", "engine/program_state.h", True),
+        ("src/settings/settings.cpp", "platform/linux/sqlite_registry.h", True),
+        ("src/engine/countdown.cpp", "settings/dates.h", False),
         ("src/engine/countdown.cpp", "ui/main/main_window.h", True),
         ("src/ui/main/main_window.cpp", "engine/automatic_termination.h", False),
         ("src/ui/main/main_window.cpp", "app/startup_procedure.h", True),
         ("src/ui/main/main_window.cpp", "platform/linux/unix_signals.h", True),
         ("src/app/main.cpp", "ui/main/main_window.h", False),
         ("src/app/main.cpp", "platform/linux/unix_signals.h", True),
-        ("src/startup/program_info.cpp", "haltbox_version.h", False),
+        ("src/settings/program_info.cpp", "haltbox_version.h", False),
         ("tools/haltbox-reg/main.cpp", "app/startup_procedure.h", False),
         ("tools/settings-screenshots/main.cpp", "platform/linux/sqlite_registry.h", True),
         ("bench/settings_ok_bench.cpp", "platform/linux/xdg_autostart.h", True),
@@ -62,18 +62,18 @@ class UpwardIncludes(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             tree = pathlib.Path(root)
             for name, text in {
-                "src/engine/a.cpp": '#include "engine/a.h"\n#include "startup/b.h"\n',
-                "src/startup/b.cpp": '#  include "engine/a.h"\n',
-                "src/startup/b.h": "#pragma once\n",
+                "src/engine/a.cpp": '#include "engine/a.h"\n#include "settings/b.h"\n',
+                "src/settings/b.cpp": '#  include "engine/a.h"\n',
+                "src/settings/b.h": "#pragma once\n",
             }.items():
                 (tree / name).parent.mkdir(parents=True, exist_ok=True)
                 (tree / name).write_text(text)
             self.assertEqual(includes.main(["", root]), 1)
             self.assertEqual(
-                includes.problems_of("src/startup/b.cpp", (tree / "src/startup/b.cpp").read_text()),
-                ["src/startup/b.cpp: includes engine/a.h, from engine above startup"],
+                includes.problems_of("src/settings/b.cpp", (tree / "src/settings/b.cpp").read_text()),
+                ["src/settings/b.cpp: includes engine/a.h, from engine above settings"],
             )
-            (tree / "src/startup/b.cpp").write_text('#include "startup/b.h"\n')
+            (tree / "src/settings/b.cpp").write_text('#include "settings/b.h"\n')
             self.assertEqual(includes.main(["", root]), 0)
 
 

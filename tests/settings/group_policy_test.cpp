@@ -2,9 +2,9 @@
 // key in the file that sets a value wins, and the policy in force is named.
 #include "support/memory_registry.h"
 
-#include "startup/registry.h"
-#include "startup/settings.h"
-#include "startup/system_layer.h"
+#include "settings/registry.h"
+#include "settings/settings.h"
+#include "settings/system_layer.h"
 #include "support/test_support.h"
 
 #include <QTemporaryDir>
@@ -80,7 +80,7 @@ QString valueOf(const std::vector<RegValue>& values, const char* name)
 {
     for (const RegValue& v : values) {
         if (v.name.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
-            return clsReg::textOf(v).value_or(QStringLiteral("<not text>"));
+            return SettingsStore::textOf(v).value_or(QStringLiteral("<not text>"));
     }
     return QStringLiteral("<none>");
 }
@@ -126,7 +126,7 @@ TEST(GroupPolicies, TheLoadedSettingsFollowTheUsersGroups)
                      "staff,students"}}) {
         SCOPED_TRACE(name);
         test::MemoryRegistry store;
-        clsReg reg(store);
+        SettingsStore reg(store);
         reg.setSystemLayer(readSystemLayer(groups));
         EXPECT_TRUE(reg.systemLayer().notices.isEmpty())
             << reg.systemLayer().notices.join(u'\n').toStdString();

@@ -1,4 +1,4 @@
-#include "startup/scrambler.h"
+#include "settings/scrambler.h"
 
 #include <gtest/gtest.h>
 

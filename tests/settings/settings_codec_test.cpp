@@ -1,5 +1,5 @@
-#include "startup/settings_codec.h"
-#include "startup/weekdays.h"
+#include "settings/settings_codec.h"
+#include "settings/weekdays.h"
 
 #include <gtest/gtest.h>
 

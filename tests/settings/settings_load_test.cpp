@@ -1,9 +1,9 @@
 #include "support/memory_registry.h"
 
-#include "startup/registry.h"
-#include "startup/scrambler.h"
-#include "startup/settings.h"
-#include "startup/settings_table.h"
+#include "settings/registry.h"
+#include "settings/scrambler.h"
+#include "settings/settings.h"
+#include "settings/settings_table.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ protected:
     StoredSettings load() { return loadSettings(reg, clock); }
 
     test::MemoryRegistry store;
-    clsReg reg{store};
+    SettingsStore reg{store};
     // A Monday (weekday 2).
     test::FakeClock clock{QDateTime(QDate(2026, 6, 15), QTime(13, 45, 27))};
 };
@@ -332,7 +332,7 @@ TEST_F(SettingsLoadTest, LoadRulesOfBothTerminationRecords)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(prefix) + ": " + c.what);
             test::MemoryRegistry fresh;
-            clsReg freshReg(fresh);
+            SettingsStore freshReg(fresh);
             for (const auto& [name, text] : c.stored)
                 fresh.putText(qs(prefix) + name, text);
             const StoredSettings s = loadSettings(freshReg, clock);
@@ -371,7 +371,7 @@ TEST_F(SettingsLoadTest, NumberValues)
                           {"-40000", 15}};
     for (const Case& c : cases) {
         test::MemoryRegistry fresh;
-        clsReg freshReg(fresh);
+        SettingsStore freshReg(fresh);
         fresh.putText(qs("atddda"), qs(c.text));
         EXPECT_EQ(loadSettings(freshReg, clock).TerminationSettings.Day, c.day) << c.text;
     }
@@ -645,7 +645,7 @@ TEST_F(SettingsLoadTest, OneBatchStoresWhatTheValuesOneByOneStoreAndDeletesWhatI
 
             // Every value stored one by one, the ones not in force too.
             test::MemoryRegistry single;
-            clsReg singleReg(single);
+            SettingsStore singleReg(single);
             for (const QString& name : terminationSettingsValueNames())
                 ASSERT_EQ(storeSettingValue(singleReg, t, name), regerr::Success);
             for (const QString& name : startupTerminationSettingsValueNames())
@@ -657,7 +657,7 @@ TEST_F(SettingsLoadTest, OneBatchStoresWhatTheValuesOneByOneStoreAndDeletesWhatI
 
             // The batch, over a store that holds every value already.
             test::MemoryRegistry batched;
-            clsReg batchedReg(batched);
+            SettingsStore batchedReg(batched);
             for (const QString& name : single.valueNames())
                 batched.setValue(kSettingsPath, *single.queryValue(kSettingsPath, name));
             std::vector<RegChange> changes;

@@ -2,13 +2,13 @@
 // and policies.reg at start-up, which leaves each value it does not take unused and says why.
 #include "support/memory_registry.h"
 
-#include "startup/registry.h"
-#include "startup/scrambler.h"
-#include "startup/settings.h"
-#include "startup/settings_codec.h"
-#include "startup/settings_schema.h"
-#include "startup/settings_table.h"
-#include "startup/system_layer.h"
+#include "settings/registry.h"
+#include "settings/scrambler.h"
+#include "settings/settings.h"
+#include "settings/settings_codec.h"
+#include "settings/settings_schema.h"
+#include "settings/settings_table.h"
+#include "settings/system_layer.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -72,7 +72,7 @@ TEST(SettingsSchema, HasARuleOfTheRightKindForEveryValueOfTheSettingsTable)
 
 RegValue text(const QString& name, const QString& data)
 {
-    return clsReg::textValue(name, data);
+    return SettingsStore::textValue(name, data);
 }
 
 // The lab's files of the administrator guide (docs/administration.md): every value is used as
@@ -317,7 +317,7 @@ TEST_F(CheckedSystemFiles, MistakesAreNamedAndNotAppliedAndTheRestOfTheFileIs)
     // The user's store says otherwise: where the policy's value is not used, the user's counts;
     // the policy's sound values stay fixed.
     test::MemoryRegistry store;
-    clsReg reg(store);
+    SettingsStore reg(store);
     for (const auto& [name, data] :
          {std::pair{"sttype", "2"}, std::pair{"attype", "1"}, std::pair{"stthou", "9"},
           std::pair{"sdeaca", "1"}, std::pair{"sttaft", "30"}})

@@ -4,12 +4,12 @@
 #include "support/memory_registry.h"
 
 #include "engine/activation.h"
-#include "startup/registry.h"
-#include "startup/scrambler.h"
-#include "startup/settings.h"
-#include "startup/settings_save.h"
-#include "startup/startup_activation.h"
-#include "startup/system_layer.h"
+#include "settings/registry.h"
+#include "settings/scrambler.h"
+#include "settings/settings.h"
+#include "settings/settings_save.h"
+#include "settings/startup_activation.h"
+#include "settings/system_layer.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ namespace {
 
 RegValue text(const char* name, const QString& data)
 {
-    return clsReg::textValue(QString::fromLatin1(name), data);
+    return SettingsStore::textValue(QString::fromLatin1(name), data);
 }
 
 // One kind of value: its name, the text each layer holds, and how the loaded field reads.
@@ -81,7 +81,7 @@ TEST(SystemLayer, EveryKindOfValueTakesPolicyThenUserThenMachineThenBuiltIn)
                              .arg(inMachine)
                              .toStdString());
             test::MemoryRegistry store;
-            clsReg reg(store);
+            SettingsStore reg(store);
             if (inUser) {
                 ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QString::fromLatin1(k.name),
                                         k.user),
@@ -142,10 +142,11 @@ TEST(SystemLayer, StartupActivationNeedsAStoredTimeInWhicheverLayer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::MemoryRegistry store;
-        clsReg reg(store);
+        SettingsStore reg(store);
         for (const RegValue& v : c.user) {
-            ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, v.name, *clsReg::textOf(v)),
-                      regerr::Success);
+            ASSERT_EQ(
+                reg.setString(RegistryRoot::CurrentUser, kSettingsPath, v.name, *SettingsStore::textOf(v)),
+                regerr::Success);
         }
         reg.setSystemLayer(SystemLayer{c.machine, c.policy, {}});
         SettingsLoadReport report;
@@ -159,7 +160,7 @@ TEST(SystemLayer, StartupActivationNeedsAStoredTimeInWhicheverLayer)
 TEST(SystemLayer, SavingNeverWritesAPolicyFixedValue)
 {
     test::MemoryRegistry store;
-    clsReg reg(store);
+    SettingsStore reg(store);
     ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("attype"),
                             QStringLiteral("2")),
               regerr::Success);
@@ -173,7 +174,7 @@ TEST(SystemLayer, SavingNeverWritesAPolicyFixedValue)
     ASSERT_FALSE(
         saveSettings(reg, s.TerminationSettings, std::chrono::steady_clock::now() + std::chrono::seconds(5)));
 
-    AdvancedSettings advanced{s.StartupOptions, std::nullopt, s.ConfirmOptions};
+    AdvancedSettingsSave advanced{s.StartupOptions, std::nullopt, s.ConfirmOptions};
     advanced.StartupOptions.ActivateAtStartup = false;
     advanced.ConfirmOptions.Quitting = false;
     ASSERT_FALSE(saveAdvancedSettings(reg, nullptr, s.StartupOptions, advanced,
@@ -181,7 +182,7 @@ TEST(SystemLayer, SavingNeverWritesAPolicyFixedValue)
 
     const auto user = [&](const char* name) {
         const auto v = store.queryValue(kSettingsPath, QString::fromLatin1(name));
-        return v ? clsReg::textOf(*v) : std::nullopt;
+        return v ? SettingsStore::textOf(*v) : std::nullopt;
     };
     EXPECT_EQ(user("attype"), QStringLiteral("2"));
     EXPECT_EQ(user("susuact"), std::nullopt);
@@ -194,7 +195,7 @@ TEST(SystemLayer, SavingNeverWritesAPolicyFixedValue)
 TEST(SystemLayer, SavingLeavesMachineDefaultsToTheMachine)
 {
     test::MemoryRegistry store;
-    clsReg reg(store);
+    SettingsStore reg(store);
     ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("awmsmi"),
                             QStringLiteral("7")),
               regerr::Success);
@@ -209,7 +210,7 @@ TEST(SystemLayer, SavingLeavesMachineDefaultsToTheMachine)
 
     const auto user = [&](const char* name) {
         const auto v = store.queryValue(kSettingsPath, QString::fromLatin1(name));
-        return v ? clsReg::textOf(*v) : std::nullopt;
+        return v ? SettingsStore::textOf(*v) : std::nullopt;
     };
     EXPECT_EQ(user("anamen"), std::nullopt);        // the machine's, unchanged
     EXPECT_EQ(user("awmsmi"), QStringLiteral("7")); // the user's own, kept
@@ -330,9 +331,9 @@ TEST_F(SystemFiles, TheMachineFileComesFromTheFirstFolderThePolicyFromItsOwn)
     EXPECT_TRUE(layer.notices.isEmpty());
     ASSERT_EQ(layer.policies.size(), 1u);
     EXPECT_EQ(layer.policies[0].name, QStringLiteral("attype"));
-    EXPECT_EQ(clsReg::textOf(layer.policies[0]), QStringLiteral("1"));
+    EXPECT_EQ(SettingsStore::textOf(layer.policies[0]), QStringLiteral("1"));
     ASSERT_EQ(layer.machine.size(), 1u);
-    EXPECT_EQ(clsReg::textOf(layer.machine[0]), QStringLiteral("Lab 3"));
+    EXPECT_EQ(SettingsStore::textOf(layer.machine[0]), QStringLiteral("Lab 3"));
 }
 
 // A malformed or unreadable file is said once, naming the file and the line, and only that file is
@@ -351,7 +352,7 @@ TEST_F(SystemFiles, AMalformedFileIsNamedAndIgnoredAndNothingElseChanges)
     EXPECT_TRUE(layer.policies.empty());
 
     test::MemoryRegistry store;
-    clsReg reg(store);
+    SettingsStore reg(store);
     ASSERT_EQ(reg.setString(RegistryRoot::CurrentUser, kSettingsPath, QStringLiteral("adeaca"),
                             QStringLiteral("0")),
               regerr::Success);
@@ -426,7 +427,7 @@ TEST_F(SystemFiles, APolicyPasswordThatCanBeReadBackForbidsDeactivation)
     ASSERT_EQ(layer.notices.size(), 1);
     EXPECT_TRUE(layer.notices[0].contains(QStringLiteral("(approp)"))) << layer.notices[0].toStdString();
     test::MemoryRegistry store;
-    clsReg reg(store);
+    SettingsStore reg(store);
     reg.setSystemLayer(layer);
     SettingsLoadReport report;
     const StoredSettings s = loadSettings(reg, test::FakeClock(), &report);
@@ -460,7 +461,7 @@ TEST_F(SystemFiles, APolicyPasswordIsAHash)
         SCOPED_TRACE(c.what);
         writePolicy("\"approe\"=\"0\"\n\"approh\"=\"" + QByteArray(c.hash) + "\"\n");
         test::MemoryRegistry store;
-        clsReg reg(store);
+        SettingsStore reg(store);
         for (const auto& [name, text] : {std::pair{"approe", QStringLiteral("1")},
                                          std::pair{"approp", scrambleText(QStringLiteral("mine"))},
                                          std::pair{"approq", scrambleText(QStringLiteral("Q"))},

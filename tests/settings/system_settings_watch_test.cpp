@@ -2,7 +2,7 @@
 // defaults in use, made as tools make it (a rename over the file, an edit, a removal), is told once;
 // what leaves both files as they were (another file in the folder, the same bytes written again) is
 // not told.
-#include "startup/system_settings_watch.h"
+#include "settings/system_settings_watch.h"
 #include "support/test_support.h"
 
 #include <QDir>

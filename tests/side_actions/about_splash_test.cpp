@@ -1,6 +1,6 @@
 // The about box and the splash, with a fake clock and a fake random source.
 #include "engine/about_rules.h"
-#include "startup/program_info.h"
+#include "settings/program_info.h"
 #include "support/fakes.h"
 #include "support/test_support.h"
 #include "ui/about/about_box.h"
@@ -107,10 +107,10 @@ TEST(AboutRules, SplashClickRule)
     EXPECT_FLOAT_EQ(secondsSinceMidnight(at(1, 2, 3, 250)), 3723.25f);
 }
 
-TEST(AboutBox, ShowsItsControls)
+TEST(AboutBoxTest, ShowsItsControls)
 {
     FakeShell shell;
-    QPointer<Form2> box = new Form2(shell, [] { return 0.0; });
+    QPointer<AboutBox> box = new AboutBox(shell, [] { return 0.0; });
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About HaltBox"));
     // Its size in twips at the least; wider or taller only where a text needs more room.
     EXPECT_GE(box->width(), twipsToPixels(box, 7815));
@@ -142,10 +142,10 @@ TEST(AboutBox, ShowsItsControls)
 }
 
 // The row of links: both captions in one size, each whole in its place, none over a link.
-TEST(AboutBox, TheCaptionsOfTheLinksShareOneSize)
+TEST(AboutBoxTest, TheCaptionsOfTheLinksShareOneSize)
 {
     FakeShell shell;
-    QPointer<Form2> box = new Form2(shell, [] { return 0.0; });
+    QPointer<AboutBox> box = new AboutBox(shell, [] { return 0.0; });
     auto* website = child<QLabel>(box, "Label6");
     auto* mail = child<QLabel>(box, "Label7");
     EXPECT_EQ(mail->font().pointSizeF(), website->font().pointSizeF());
@@ -161,16 +161,16 @@ TEST(AboutBox, TheCaptionsOfTheLinksShareOneSize)
 }
 
 // The random number picks one of six logos; each number shows its own picture.
-TEST(AboutBox, PicksTheLogoAtRandom)
+TEST(AboutBoxTest, PicksTheLogoAtRandom)
 {
     FakeShell shell;
     QList<QImage> seen;
     for (double r : {0.0, 0.2, 0.4, 0.55, 0.7, 0.95}) {
-        QPointer<Form2> box = new Form2(shell, [r] { return r; });
+        QPointer<AboutBox> box = new AboutBox(shell, [r] { return r; });
         const int k = pickLogo(r, 6);
         EXPECT_EQ(box->logoNumber(), k);
         auto* logo = child<QLabel>(box, "imgLogoMain");
-        EXPECT_EQ(imageOf(logo), QIcon(Form2::logoFile(k)).pixmap(logo->size()).toImage()) << k;
+        EXPECT_EQ(imageOf(logo), QIcon(AboutBox::logoFile(k)).pixmap(logo->size()).toImage()) << k;
         EXPECT_FALSE(seen.contains(imageOf(logo))) << "logo " << k << " looks like another";
         seen << imageOf(logo);
         delete box;
@@ -179,10 +179,10 @@ TEST(AboutBox, PicksTheLogoAtRandom)
 
 // Over a link it turns red and underlined; off it, blue again and nothing opens; a click opens
 // its address with the default action.
-TEST(AboutBox, LinksLightUpAndOpen)
+TEST(AboutBoxTest, LinksLightUpAndOpen)
 {
     FakeShell shell;
-    QPointer<Form2> box = new Form2(shell, [] { return 0.0; });
+    QPointer<AboutBox> box = new AboutBox(shell, [] { return 0.0; });
     box->show();
     struct LinkCase
     {
@@ -220,7 +220,7 @@ TEST(AboutBox, LinksLightUpAndOpen)
 TEST(Splash, ClosesByItsRules)
 {
     FakeClock clock(at(12, 0, 0));
-    QPointer<frmSplash> splash = new frmSplash(clock);
+    QPointer<SplashScreen> splash = new SplashScreen(clock);
     EXPECT_EQ(splash->size(), QSize(twipsToPixels(splash, 5760), twipsToPixels(splash, 2880)));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -237,7 +237,7 @@ TEST(Splash, ClosesByItsRules)
     EXPECT_TRUE(waitFor([&] { return splash.isNull(); }));
 
     clock.set(at(23, 59, 59));
-    splash = new frmSplash(clock);
+    splash = new SplashScreen(clock);
     splash->show();
     clock.set(at(0, 0, 10, 0, QDate(2026, 6, 16)));
     QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
@@ -247,7 +247,7 @@ TEST(Splash, ClosesByItsRules)
     EXPECT_TRUE(waitFor([&] { return splash.isNull(); }));
 
     clock.set(at(12, 0, 0));
-    splash = new frmSplash(clock);
+    splash = new SplashScreen(clock);
     auto* timer = child<QTimer>(splash, "Timer1");
     EXPECT_EQ(timer->interval(), 5000);
     EXPECT_TRUE(timer->isActive());

@@ -1,10 +1,10 @@
-// Form7 as a view of a disk ejection job, the drive list's rules, and the side windows of the
+// DiskEjectionWindow as a view of a disk ejection job, the drive list's rules, and the side windows of the
 // termination's jobs (each closes with its job, and is deleted once, however it closed).
 #include "engine/disk_ejection.h"
 #include "engine/program_state.h"
 #include "engine/termination_jobs.h"
 #include "platform/drive_list.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
@@ -52,7 +52,7 @@ public:
 TEST(Form7Test, IsTheEjectionWindow)
 {
     DiskEjectionJob job(QStringLiteral("A"), nullptr);
-    QPointer<Form7> form = new Form7(job);
+    QPointer<DiskEjectionWindow> form = new DiskEjectionWindow(job);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("HaltBox - Ejecting Disks..."));
     EXPECT_EQ(form->size(), QSize(twipsToPixels(form, 4680), twipsToPixels(form, 735)));
     EXPECT_TRUE(form->isModal());
@@ -68,9 +68,10 @@ TEST(Form7Test, ShowsTheJobAndClosesWhenItFinishes)
 {
     HeldDrives drives;
     DiskEjectionJob job(QStringLiteral("aD"), &drives, 10ms);
-    QPointer<Form7> form = new Form7(job);
+    QPointer<DiskEjectionWindow> form = new DiskEjectionWindow(job);
     QStringList shown;
-    QObject::connect(form, &Form7::statusShown, form, [&shown](const QString& text) { shown << text; });
+    QObject::connect(form, &DiskEjectionWindow::statusShown, form,
+                     [&shown](const QString& text) { shown << text; });
     form->open();
     job.start();
     ASSERT_TRUE(waitFor([&] { return drives.requested.size() == 1; }));
@@ -120,7 +121,7 @@ TEST(ProgramWindowsSteps, WindowsCloseWithTheirJobsAndOnce)
     FakeClock clock;
     FakePrompts prompts;
     MemoryRegistry store;
-    clsReg reg(store);
+    SettingsStore reg(store);
     Journal journal;
     FakeSessionExit sessionExit(journal);
     FakeShell shell;

@@ -1,5 +1,5 @@
-// Form6 as a view of a folder clearing job: what it shows (the status lines in the job's order, the
-// folder line) and that it closes itself when the job has finished, also when it opens late.
+// FolderClearingWindow as a view of a folder clearing job: what it shows (the status lines in the job's
+// order, the folder line) and that it closes itself when the job has finished, also when it opens late.
 #include "clearing_sandbox.h"
 #include "engine/termination_jobs.h"
 #include "support/test_support.h"
@@ -32,7 +32,7 @@ TEST(Form6Test, IsTheClearingWindow)
 {
     FolderClearingJob job(
         {}, [](const QString&) { return nullptr; }, quickTiming());
-    QPointer<Form6> form = new Form6(job);
+    QPointer<FolderClearingWindow> form = new FolderClearingWindow(job);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("HaltBox - Clearing Folders..."));
     EXPECT_EQ(form->size(), QSize(twipsToPixels(form, 5655), twipsToPixels(form, 1215)));
     EXPECT_TRUE(form->isModal());
@@ -59,10 +59,10 @@ TEST(Form6Test, ShowsTheJobAndClosesWhenItFinishes)
     QStringList told;
     QObject::connect(&job, &TerminationJob::statusChanged, &job,
                      [&told](const QString& text) { told << text; });
-    QPointer<Form6> form = new Form6(job);
+    QPointer<FolderClearingWindow> form = new FolderClearingWindow(job);
     QStringList shown;
     QStringList folderShown;
-    QObject::connect(form, &Form6::statusShown, form, [&, form] {
+    QObject::connect(form, &FolderClearingWindow::statusShown, form, [&, form] {
         shown << form->statusText();
         folderShown << form->folderText();
     });
@@ -86,7 +86,7 @@ TEST(Form6Test, OpenedOverAFinishedJobShowsItsLastLineAndCloses)
     QObject::connect(&job, &TerminationJob::finished, &job, [&finished] { finished = true; });
     job.start();
     ASSERT_TRUE(waitFor([&] { return finished; }));
-    QPointer<Form6> form = new Form6(job);
+    QPointer<FolderClearingWindow> form = new FolderClearingWindow(job);
     EXPECT_EQ(form->statusText(), clearingDoneText());
     form->open();
     EXPECT_TRUE(waitFor([&] { return form.isNull(); }));

@@ -1,5 +1,5 @@
 #include "platform/termination_types.h"
-#include "startup/command_line.h"
+#include "settings/command_line.h"
 
 #include <gtest/gtest.h>
 

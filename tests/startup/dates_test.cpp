@@ -1,4 +1,4 @@
-#include "startup/dates.h"
+#include "settings/dates.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "startup/startup_activation.h"
+#include "settings/startup_activation.h"
 
 #include "engine/activation.h"
 #include "engine/countdown.h"
-#include "startup/dates.h"
-#include "startup/registry.h"
+#include "settings/dates.h"
+#include "settings/registry.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
 
@@ -335,7 +335,7 @@ TEST_P(StartupFromTheStore, ActivatesOnlyFromValuesInRangeAsStored)
 {
     const StoredCase& c = GetParam();
     test::MemoryRegistry store;
-    clsReg reg(store);
+    SettingsStore reg(store);
     std::map<QString, QString> texts = {
         {QStringLiteral("sttexa"), QStringLiteral("1")},    {QStringLiteral("stdusd"), QStringLiteral("1")},
         {QStringLiteral("stddda"), QStringLiteral("16")},   {QStringLiteral("stddmo"), QStringLiteral("6")},

@@ -1,7 +1,7 @@
 #include "support/memory_registry.h"
 
 #include "platform/registry_path.h"
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QtEndian>
 

@@ -4,7 +4,7 @@
 
 namespace haltbox::test {
 
-QString readString(clsReg& reg, RegistryRoot root, const QString& path, const QString& name,
+QString readString(SettingsStore& reg, RegistryRoot root, const QString& path, const QString& name,
                    const QString& fallback)
 {
     const RegSnapshot snapshot =
@@ -13,7 +13,7 @@ QString readString(clsReg& reg, RegistryRoot root, const QString& path, const QS
         return fallback;
     for (const RegValue& value : snapshot.values) {
         if (value.name.compare(name, Qt::CaseInsensitive) == 0)
-            return clsReg::textOf(value).value_or(fallback);
+            return SettingsStore::textOf(value).value_or(fallback);
     }
     return fallback;
 }

@@ -50,7 +50,7 @@ TEST(SourceTexts, TheSourcesMarkTheirTexts)
     ASSERT_GE(sourceTexts().size(), 90);
     EXPECT_TRUE(sourceTexts().contains(
         {QStringLiteral("haltbox::TerminationType"), QStringLiteral("HaltBox is logging off Windows at")}));
-    EXPECT_TRUE(sourceTexts().contains({QStringLiteral("haltbox::Form1"), QStringLiteral("&Activate")}));
+    EXPECT_TRUE(sourceTexts().contains({QStringLiteral("haltbox::MainWindow"), QStringLiteral("&Activate")}));
     // The settings dialogs' tables, page list, messages and the start-up texts are marked too.
     for (const auto& [context, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"haltbox::SettingsPage", "&Start HaltBox when Windows starts up"},

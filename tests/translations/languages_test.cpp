@@ -3,7 +3,7 @@
 #include "../ui/settings/dialog_controls.h"
 #include "catalogue_files.h"
 #include "engine/display_texts.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/translations.h"
 #include "ui/settings/settings_dialog.h"
@@ -50,7 +50,7 @@ QStringList withSystem(QStringList names)
 }
 
 // The language installed and made the default locale for one test, and taken out after it.
-class Languages : public Form1Fixture, public ::testing::WithParamInterface<LanguageCase>
+class Languages : public MainWindowFixture, public ::testing::WithParamInterface<LanguageCase>
 {
 protected:
     void SetUp() override
@@ -127,7 +127,7 @@ TEST_P(Languages, MainWindowWarningAndDatesReadInTheLanguage)
 
     ActiveTerminationRecord active = termination().ActiveTermination();
     active.TerminationType = {false, kTypeLogOff};
-    Form5 warning(active);
+    WarningDialog warning(active);
     EXPECT_EQ(warning.windowTitle(), utf8(c.warningTitle));
     EXPECT_EQ(warning.findChild<QLabel*>(QStringLiteral("lblType"))->text(), utf8(c.warningType));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), utf8(c.qtCancel));
@@ -229,7 +229,7 @@ struct SettingsCase
     *os << c.name;
 }
 
-class SettingsInLanguage : public Form1Fixture, public ::testing::WithParamInterface<SettingsCase>
+class SettingsInLanguage : public MainWindowFixture, public ::testing::WithParamInterface<SettingsCase>
 {
 protected:
     void SetUp() override
@@ -258,7 +258,7 @@ protected:
 TEST_P(SettingsInLanguage, PagesListAndWeekdaysReadInTheLanguage)
 {
     const SettingsCase& c = GetParam();
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     EXPECT_EQ(f3->windowTitle(), utf8(c.title));
     const int dateRow = pageRowForKey(DialogKind::Settings, u"td");
     EXPECT_EQ(f3->pageList()->item(dateRow)->text(), utf8(c.dateRow));
@@ -280,7 +280,7 @@ TEST_P(SettingsInLanguage, PagesListAndWeekdaysReadInTheLanguage)
                                     list->item(pageRowForKey(DialogKind::Settings, u"tt"))->text()),
               utf8(c.timeRowTip));
 
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     const int advancedDateRow = pageRowForKey(DialogKind::Advanced, u"td");
     // The indented row reads without its blanks; the indent is drawn, not spoken.
     EXPECT_EQ(f4->pageList()->item(advancedDateRow)->text(), utf8(c.dateRow));
@@ -349,6 +349,6 @@ TEST_P(SettingsInLanguage, AccessKeysAreUniqueOnEachPage)
             }
         }
     };
-    checkPages(*open<Form3>());
-    checkPages(*open<Form4>());
+    checkPages(*open<AutomaticTerminationSettings>());
+    checkPages(*open<AdvancedSettings>());
 }

@@ -1,10 +1,10 @@
 #include "haltbox-enforce/backstop.h"
 
 #include "platform/clock.h"
-#include "startup/dates.h"
-#include "startup/registry.h"
-#include "startup/settings_schema.h"
-#include "startup/startup_activation.h"
+#include "settings/dates.h"
+#include "settings/registry.h"
+#include "settings/settings_schema.h"
+#include "settings/startup_activation.h"
 
 #include <algorithm>
 
@@ -68,7 +68,7 @@ BackstopRule backstopRule(const PolicyKeys& policy, const QStringList& userGroup
     // Values that the program would not take are not taken here either.
     checkSystemValues(applied.values, SystemFileKind::Policies);
     NoStore store;
-    clsReg reg(store);
+    SettingsStore reg(store);
     SystemLayer layer;
     layer.policies = std::move(applied.values);
     reg.setSystemLayer(std::move(layer));

@@ -2,8 +2,8 @@
 
 #include "platform/login_sessions.h"
 #include "platform/user_groups.h"
-#include "startup/settings.h"
-#include "startup/system_layer.h"
+#include "settings/settings.h"
+#include "settings/system_layer.h"
 
 #include <QDateTime>
 #include <QString>

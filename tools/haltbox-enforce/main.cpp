@@ -3,10 +3,8 @@
 // grace that the policy gives it.
 #include "engine/session_commands.h"
 #include "haltbox-enforce/enforce_tool.h"
-#include "platform/linux/dbus_command_client.h"
-#include "platform/linux/logind_sessions.h"
-#include "platform/linux/syslog_event_log.h"
-#include "platform/linux/user_process.h"
+#include "platform/system_services.h"
+#include "platform/user_process.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -28,7 +26,8 @@ constexpr int kAskTimeoutMs = 8000;
 // the status lines when it answers, 1 when none does.
 int askOwnSession()
 {
-    DbusCommandClient client(QDBusConnection::sessionBus(), ::getuid());
+    const std::unique_ptr<SessionCommandClient> ownProgram = openCommandClient();
+    SessionCommandClient& client = *ownProgram;
     StatusReply status;
     if (!client.busReachable() || !client.programRunning() ||
         client.status(&status).answer != CommandAnswer::Done)
@@ -149,9 +148,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("HALTBOX_TEST_EVENT_LOG"))
         log = std::make_unique<FileEventLog>(qEnvironmentVariable("HALTBOX_TEST_EVENT_LOG"));
 #endif
+    BackstopServices system = makeBackstopServices();
     if (!log)
-        log = std::make_unique<SyslogEventLog>("haltbox-enforce");
-    LogindSessions sessions(QDBusConnection::systemBus());
+        log = std::move(system.log);
+    LoginSessions& sessions = *system.sessions;
     UserBusAsker asker;
     QString systemdDir = qEnvironmentVariable("HALTBOX_SYSTEMD_DIR");
     if (systemdDir.isEmpty())

@@ -3,11 +3,11 @@
 #include "platform/registry_backend.h"
 #include "platform/registry_path.h"
 #include "platform/utf8_text.h"
-#include "startup/reg_file.h"
-#include "startup/registry.h"
-#include "startup/settings.h"
-#include "startup/settings_schema.h"
-#include "startup/system_layer.h"
+#include "settings/reg_file.h"
+#include "settings/registry.h"
+#include "settings/settings.h"
+#include "settings/settings_schema.h"
+#include "settings/system_layer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -509,7 +509,7 @@ private:
     // and which the program therefore never reads from the user's store.
     void tellSetByPolicy(const std::vector<RegChange>& written)
     {
-        std::optional<clsReg> reg;
+        std::optional<SettingsStore> reg;
         QStringList told;
         for (const RegChange& change : written) {
             if (change.kind != RegChange::Kind::SetValue ||

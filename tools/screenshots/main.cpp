@@ -80,13 +80,13 @@ int main(int argc, char** argv)
     int failures = 0;
 
     NoShell shell;
-    auto* about = new haltbox::Form2(shell, [] { return 0.0; });
+    auto* about = new haltbox::AboutBox(shell, [] { return 0.0; });
     about->show();
     failures += save(about, out + QStringLiteral("/about-box.png")) ? 0 : 1;
     about->close();
 
     haltbox::SystemClock clock;
-    auto* splash = new haltbox::frmSplash(clock);
+    auto* splash = new haltbox::SplashScreen(clock);
     splash->show();
     failures += save(splash, out + QStringLiteral("/splash.png")) ? 0 : 1;
     splash->close();
@@ -109,19 +109,20 @@ int main(int argc, char** argv)
             return real ? std::make_shared<SlowFolder>(real) : nullptr;
         },
         timing);
-    auto* clearing = new haltbox::Form6(clearingJob);
-    QObject::connect(clearing, &haltbox::Form6::statusShown, clearing, [&](const QString& text) {
-        if (text == haltbox::deletingFileText(2))
-            QTimer::singleShot(100, clearing, [&] {
-                failures += save(clearing, out + QStringLiteral("/folder-clearing.png")) ? 0 : 1;
-            });
-    });
+    auto* clearing = new haltbox::FolderClearingWindow(clearingJob);
+    QObject::connect(
+        clearing, &haltbox::FolderClearingWindow::statusShown, clearing, [&](const QString& text) {
+            if (text == haltbox::deletingFileText(2))
+                QTimer::singleShot(100, clearing, [&] {
+                    failures += save(clearing, out + QStringLiteral("/folder-clearing.png")) ? 0 : 1;
+                });
+        });
     SilentDrives drives;
     haltbox::DiskEjectionJob ejectionJob(QStringLiteral("ad"), &drives);
-    QPointer<haltbox::Form7> ejection;
+    QPointer<haltbox::DiskEjectionWindow> ejection;
     QObject::connect(&clearingJob, &haltbox::TerminationJob::finished, &app, [&] {
-        ejection = new haltbox::Form7(ejectionJob);
-        QObject::connect(ejection, &haltbox::Form7::statusShown, ejection, [&](const QString&) {
+        ejection = new haltbox::DiskEjectionWindow(ejectionJob);
+        QObject::connect(ejection, &haltbox::DiskEjectionWindow::statusShown, ejection, [&](const QString&) {
             QTimer::singleShot(100, ejection, [&] {
                 failures += save(ejection, out + QStringLiteral("/disk-ejection.png")) ? 0 : 1;
                 ejection->close();

@@ -16,7 +16,7 @@
 #include "platform/shell.h"
 #include "platform/system_services.h"
 #include "platform/termination_types.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "ui/common/translations.h"
 #include "ui/settings/page_table.h"
 #include "ui/settings/settings_dialog.h"
@@ -202,7 +202,7 @@ int main(int argc, char** argv)
 
     const std::unique_ptr<RegistryBackend> store =
         openSettingsStoreAt(home.filePath(QStringLiteral("registry.sqlite")));
-    clsReg reg(*store);
+    SettingsStore reg(*store);
     FixedClock clock;
     PrintedPrompts prompts;
     RefusingExit sessionExit;
@@ -228,11 +228,11 @@ int main(int argc, char** argv)
         QApplication::exec();
     };
     {
-        Form3 form3(state, services, nullptr);
+        AutomaticTerminationSettings form3(state, services, nullptr);
         draw(form3, "form3");
     }
     {
-        Form4 form4(state, services, nullptr);
+        AdvancedSettings form4(state, services, nullptr);
         draw(form4, "form4");
     }
     return failures == 0 ? 0 : 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/session_commands.h"
+#include "platform/command_channel.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -6,6 +6,7 @@
 #include "platform/linux/dbus_session_end_signals.h"
 #include "platform/linux/dbus_session_exit.h"
 #include "platform/linux/dbus_session_instance.h"
+#include "platform/linux/logind_sessions.h"
 #include "platform/linux/logind_sleep_watch.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/syslog_event_log.h"
@@ -44,7 +45,7 @@ CommandServices makeCommandServices(const QString& program)
 {
     CommandServices services;
     services.clock = std::make_unique<SystemClock>();
-    services.client = std::make_unique<DbusCommandClient>(QDBusConnection::sessionBus(), ::getuid());
+    services.client = openCommandClient();
     services.password = std::make_unique<TerminalPasswordReader>();
     services.starter = std::make_unique<DetachedProgramStarter>(program);
     services.sessionExit =
@@ -71,6 +72,19 @@ std::unique_ptr<Autostart> openAutostart()
 QString autostartLocation()
 {
     return XdgAutostart::forCurrentUser().entryPath();
+}
+
+BackstopServices makeBackstopServices()
+{
+    BackstopServices services;
+    services.sessions = std::make_unique<LogindSessions>(QDBusConnection::systemBus());
+    services.log = std::make_unique<SyslogEventLog>("haltbox-enforce");
+    return services;
+}
+
+std::unique_ptr<SessionCommandClient> openCommandClient()
+{
+    return std::make_unique<DbusCommandClient>(QDBusConnection::sessionBus(), ::getuid());
 }
 
 } // namespace haltbox

@@ -1,4 +1,4 @@
-#include "platform/linux/user_process.h"
+#include "platform/user_process.h"
 
 #include <QProcess>
 

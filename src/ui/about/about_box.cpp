@@ -2,7 +2,7 @@
 
 #include "engine/about_rules.h"
 #include "platform/shell.h"
-#include "startup/program_info.h"
+#include "settings/program_info.h"
 #include "ui/common/controls.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/twips.h"
@@ -47,52 +47,52 @@ constexpr ControlRow kForm2Controls[] = {
     {.kind = K::Label,
      .name = "Label1",
      .place = {4680, 1800, 3015, 255},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form2", "Morvane HaltBox"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Morvane HaltBox"),
      .alignment = kCentre},
     {.kind = K::Label,
      .name = "Label2",
      .place = {4080, 2280, 3615, 495},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form2", "Written and designed by Morvane"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Written and designed by Morvane"),
      .alignment = kCentre},
     {.kind = K::Label,
      .name = "Label3",
      .place = {4080, 2760, 3615, 495},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form2", "Pictures and help by the HaltBox team"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Pictures and help by the HaltBox team"),
      .alignment = kCentre},
     {.kind = K::Label,
      .name = "Label4",
      .place = {4080, 3360, 2415, 255},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form2", "Version:"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Version:"),
      .alignment = kRight},
     {.kind = K::Label, .name = "lblVersion", .place = {6600, 3360, 1095, 255}, .alignment = kRight},
     {.kind = K::Separator, .place = {120, 3780, 7575, 30}},
     {.kind = K::Label,
      .name = "Label6",
      .place = {120, 4000, 1995, 255},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form2", "Visit our Website:"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Visit our Website:"),
      .alignment = kRight},
     {.kind = K::Label,
      .name = "lblWEBSITE",
      .place = {2160, 4000, 2220, 255},
-     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form2", "Click to view the Morvane website"),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Click to view the Morvane website"),
      .alignment = kLeft},
     {.kind = K::Label,
      .name = "Label7",
      .place = {4440, 4000, 1155, 255},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form2", "Send us e-mail:"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Send us e-mail:"),
      .alignment = kRight},
     {.kind = K::Label,
      .name = "lblEMAIL",
      .place = {5640, 4000, 2055, 255},
-     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form2", "Click to send an e-mail to Morvane"),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Click to send an e-mail to Morvane"),
      .alignment = kLeft},
     {.kind = K::Separator, .place = {120, 4380, 7575, 30}},
     {.kind = K::Picture, .name = "Picture2", .place = {120, 4560, 6465, 540}, .picture = ":/about/strip.svg"},
     {.kind = K::Button,
      .name = "btnOK",
      .place = {6720, 4560, 975, 540},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form2", "OK"),
-     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form2", "Exit this dialog")},
+     .caption = QT_TRANSLATE_NOOP("haltbox::AboutBox", "OK"),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Exit this dialog")},
 };
 
 void paintBlack(QWidget* widget)
@@ -105,14 +105,14 @@ void paintBlack(QWidget* widget)
 
 } // namespace
 
-QString Form2::logoFile(int k)
+QString AboutBox::logoFile(int k)
 {
     if (k <= 1 || k > kLogoCount)
         return QStringLiteral(":/about/logo-main.svg");
     return QString::fromLatin1(kLogoFiles[k - 2]);
 }
 
-Form2::Form2(Shell& shell, RandomSource random, QWidget* parent)
+AboutBox::AboutBox(Shell& shell, RandomSource random, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_shell(shell)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -135,7 +135,7 @@ Form2::Form2(Shell& shell, RandomSource random, QWidget* parent)
     findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(versionText());
 }
 
-void Form2::buildControls()
+void AboutBox::buildControls()
 {
     setTwipsSize(this, 7815, 5175);
     centreOnScreen(this);
@@ -190,7 +190,7 @@ void Form2::buildControls()
     connect(this, &QDialog::rejected, this, &QWidget::close); // Escape: OK is also the cancel button
 }
 
-void Form2::setLinkLook(QLabel* label, bool bHovered)
+void AboutBox::setLinkLook(QLabel* label, bool bHovered)
 {
     const LinkLook look = linkLook(bHovered);
     QPalette palette = label->palette();
@@ -201,7 +201,7 @@ void Form2::setLinkLook(QLabel* label, bool bHovered)
     label->setFont(font);
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event)
+bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     auto* link = qobject_cast<QLabel*>(watched);
     if (link == nullptr || (link != m_lblWEBSITE && link != m_lblEMAIL))

@@ -18,13 +18,13 @@ using RandomSource = std::function<double()>;
 // two links (the maker's web site and e-mail) that turn red and underlined under the pointer and
 // open with their default action when clicked. "OK" (Enter or Escape) closes it. It deletes itself
 // when it closes.
-class Form2 final : public QDialog
+class AboutBox final : public QDialog
 {
     Q_OBJECT
 public:
     // `random` gives the one number that picks the logo; the program's own is seeded with the
     // seconds since midnight.
-    Form2(Shell& shell, RandomSource random, QWidget* parent = nullptr);
+    AboutBox(Shell& shell, RandomSource random, QWidget* parent = nullptr);
 
     // The logo shown: 1 for the box's own, 2 to 6 for the alternatives.
     int logoNumber() const { return m_logo; }

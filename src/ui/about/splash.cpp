@@ -25,7 +25,7 @@ constexpr ControlRow kSplashControls[] = {
 
 } // namespace
 
-frmSplash::frmSplash(const Clock& clock, QWidget* parent)
+SplashScreen::SplashScreen(const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_clock(clock)
 {
     setObjectName(QStringLiteral("frmSplash"));
@@ -50,20 +50,20 @@ frmSplash::frmSplash(const Clock& clock, QWidget* parent)
     m_sngShownAt = secondsSinceMidnight(m_clock.now());
 }
 
-void frmSplash::unloader()
+void SplashScreen::unloader()
 {
     if (splashClickCloses(m_sngShownAt, secondsSinceMidnight(m_clock.now())))
         close();
 }
 
-void frmSplash::mouseReleaseEvent(QMouseEvent* event)
+void SplashScreen::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         unloader();
     QWidget::mouseReleaseEvent(event);
 }
 
-bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_image1 && event->type() == QEvent::MouseButtonDblClick) {
         close();

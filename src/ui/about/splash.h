@@ -12,11 +12,11 @@ class Clock;
 // The splash shown at start-up: a picture without a title bar, on top, that closes itself after
 // five seconds; a click closes it once more than three seconds have passed since it was shown,
 // and a double click on its small icon closes it at once. It deletes itself when it closes.
-class frmSplash final : public QWidget
+class SplashScreen final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmSplash(const Clock& clock, QWidget* parent = nullptr);
+    explicit SplashScreen(const Clock& clock, QWidget* parent = nullptr);
 
     float sngShownAt() const { return m_sngShownAt; }
 

@@ -21,13 +21,13 @@ constexpr ControlRow kForm7Controls[] = {
     {.kind = K::Label,
      .name = "lblStatus",
      .place = {720, 240, 3840, 255},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form7", "Ejecting Disks..."),
+     .caption = QT_TRANSLATE_NOOP("haltbox::DiskEjectionWindow", "Ejecting Disks..."),
      .alignment = Qt::AlignLeft | Qt::AlignVCenter},
 };
 
 } // namespace
 
-Form7::Form7(DiskEjectionJob& job, QWidget* parent)
+DiskEjectionWindow::DiskEjectionWindow(DiskEjectionJob& job, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form7"));
@@ -48,18 +48,18 @@ Form7::Form7(DiskEjectionJob& job, QWidget* parent)
     setTopmost(true, this);
     if (!job.status().isEmpty())
         setStatus(job.status());
-    connect(&job, &TerminationJob::statusChanged, this, &Form7::setStatus);
+    connect(&job, &TerminationJob::statusChanged, this, &DiskEjectionWindow::setStatus);
     connect(&job, &TerminationJob::finished, this, &QWidget::close);
     if (job.isFinished())
         QTimer::singleShot(0, this, &QWidget::close);
 }
 
-QString Form7::statusText() const
+QString DiskEjectionWindow::statusText() const
 {
     return m_lblStatus->text();
 }
 
-void Form7::setStatus(const QString& text)
+void DiskEjectionWindow::setStatus(const QString& text)
 {
     setFittedText(m_lblStatus, text);
     Q_EMIT statusShown(text);

@@ -12,11 +12,11 @@ class DiskEjectionJob;
 // Disk ejection at the termination moment, as a window: it shows which drive a DiskEjectionJob is
 // ejecting and closes itself when the job has finished. It calls no drive itself. Modal, no close
 // command, no button. It deletes itself when it closes.
-class Form7 final : public QDialog
+class DiskEjectionWindow final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form7(DiskEjectionJob& job, QWidget* parent = nullptr);
+    explicit DiskEjectionWindow(DiskEjectionJob& job, QWidget* parent = nullptr);
 
     QString statusText() const;
 

@@ -27,7 +27,8 @@ constexpr ControlRow kForm6Controls[] = {
 
 } // namespace
 
-Form6::Form6(FolderClearingJob& job, QWidget* parent, std::chrono::milliseconds animation)
+FolderClearingWindow::FolderClearingWindow(FolderClearingJob& job, QWidget* parent,
+                                           std::chrono::milliseconds animation)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       m_random(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()))
 {
@@ -44,16 +45,16 @@ Form6::Form6(FolderClearingJob& job, QWidget* parent, std::chrono::milliseconds 
     setTopmost(true, this);
     setStatus(job.status());
     m_txtFolder->setText(job.folder());
-    connect(&job, &TerminationJob::statusChanged, this, &Form6::setStatus);
+    connect(&job, &TerminationJob::statusChanged, this, &FolderClearingWindow::setStatus);
     connect(&job, &FolderClearingJob::folderChanged, m_txtFolder, &QLineEdit::setText);
-    connect(&job, &TerminationJob::finished, this, &Form6::jobFinished);
+    connect(&job, &TerminationJob::finished, this, &FolderClearingWindow::jobFinished);
     if (job.isFinished())
-        QTimer::singleShot(0, this, &Form6::jobFinished);
+        QTimer::singleShot(0, this, &FolderClearingWindow::jobFinished);
     else
         m_timer1->start();
 }
 
-void Form6::buildControls(std::chrono::milliseconds animation)
+void FolderClearingWindow::buildControls(std::chrono::milliseconds animation)
 {
     setTwipsSize(this, 5655, 1215);
     centreOnScreen(this);
@@ -75,26 +76,26 @@ void Form6::buildControls(std::chrono::milliseconds animation)
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(animation);
-    connect(m_timer1, &QTimer::timeout, this, &Form6::timer1Tick);
+    connect(m_timer1, &QTimer::timeout, this, &FolderClearingWindow::timer1Tick);
 }
 
-QString Form6::statusText() const
+QString FolderClearingWindow::statusText() const
 {
     return m_lblStatus->text();
 }
 
-QString Form6::folderText() const
+QString FolderClearingWindow::folderText() const
 {
     return m_txtFolder->text();
 }
 
-void Form6::setStatus(const QString& text)
+void FolderClearingWindow::setStatus(const QString& text)
 {
     m_lblStatus->setText(text);
     Q_EMIT statusShown(text);
 }
 
-void Form6::jobFinished()
+void FolderClearingWindow::jobFinished()
 {
     m_timer1->stop();
     m_wiped = m_picture;
@@ -102,7 +103,7 @@ void Form6::jobFinished()
     close();
 }
 
-void Form6::timer1Tick()
+void FolderClearingWindow::timer1Tick()
 {
     ++m_nAnimation;
     if (!m_wiped.isNull()) {

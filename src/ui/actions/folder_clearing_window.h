@@ -20,12 +20,12 @@ class FolderClearingJob;
 // (its status line, the folder it is at, and a picture wiped line by line) and closes itself when
 // the job has finished. It does nothing to a file itself. Modal, no close command, no button. It
 // deletes itself when it closes.
-class Form6 final : public QDialog
+class FolderClearingWindow final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form6(FolderClearingJob& job, QWidget* parent = nullptr,
-                   std::chrono::milliseconds animation = ClearingTiming{}.animation);
+    explicit FolderClearingWindow(FolderClearingJob& job, QWidget* parent = nullptr,
+                                  std::chrono::milliseconds animation = ClearingTiming{}.animation);
 
     QString statusText() const;
     QString folderText() const;

@@ -34,7 +34,7 @@ constexpr ControlRow kForm5Controls[] = {
     {.kind = K::Frame,
      .name = "frmMessage",
      .place = {120, 1680, 4935, 1215},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form5", "Message")},
+     .caption = QT_TRANSLATE_NOOP("haltbox::WarningDialog", "Message")},
     {.kind = K::MultiLineText, .name = "txtMessage", .place = {120, 240, 4695, 855}, .parent = "frmMessage"},
     {.kind = K::Separator, .place = {120, 3000, 4935, 30}},
     {.kind = K::Label, .name = "lblClose", .place = {120, 3120, 4935, 255}, .alignment = kCentre},
@@ -42,13 +42,13 @@ constexpr ControlRow kForm5Controls[] = {
     {.kind = K::Button,
      .name = "Command1",
      .place = {1320, 3600, 2535, 375},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form5", "Close")},
+     .caption = QT_TRANSLATE_NOOP("haltbox::WarningDialog", "Close")},
 };
 
 // The warning as a screen reader sees it: an alert, which it reads out whole when it appears.
 QAccessibleInterface* warningAccessible(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(Form5::staticMetaObject.className()) || !object->isWidgetType())
+    if (className != QLatin1String(WarningDialog::staticMetaObject.className()) || !object->isWidgetType())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
 }
@@ -67,7 +67,7 @@ QWidget* withAlertRole(QWidget* parent)
 
 } // namespace
 
-Form5::Form5(const ActiveTerminationRecord& active, QWidget* parent, const QLocale& locale)
+WarningDialog::WarningDialog(const ActiveTerminationRecord& active, QWidget* parent, const QLocale& locale)
     : QDialog(withAlertRole(parent), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form5"));
@@ -91,7 +91,7 @@ Form5::Form5(const ActiveTerminationRecord& active, QWidget* parent, const QLoca
     m_timer1->start();
 }
 
-void Form5::showEvent(QShowEvent* event)
+void WarningDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Screen readers that listen for alerts announce it now; those on the accessibility bus announce
@@ -100,7 +100,7 @@ void Form5::showEvent(QShowEvent* event)
     QAccessible::updateAccessibility(&alert);
 }
 
-void Form5::buildControls()
+void WarningDialog::buildControls()
 {
     setTwipsSize(this, 5175, 4095);
     centreOnScreen(this);
@@ -130,10 +130,10 @@ void Form5::buildControls()
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, &Form5::timer1Tick);
+    connect(m_timer1, &QTimer::timeout, this, &WarningDialog::timer1Tick);
 }
 
-void Form5::timer1Tick()
+void WarningDialog::timer1Tick()
 {
     if (m_nCloseSeconds != 0) {
         --m_nCloseSeconds;

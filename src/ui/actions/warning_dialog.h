@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -17,12 +17,12 @@ namespace haltbox {
 // closed a second later). Not modal; "Close" (Enter or Escape) closes it at once. It deletes itself
 // when it closes. A screen reader sees it as an alert, named by its title, with its texts and the
 // message as its description, and is told when it opens.
-class Form5 final : public QDialog
+class WarningDialog final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form5(const ActiveTerminationRecord& active, QWidget* parent = nullptr,
-                   const QLocale& locale = QLocale());
+    explicit WarningDialog(const ActiveTerminationRecord& active, QWidget* parent = nullptr,
+                           const QLocale& locale = QLocale());
 
     int nCloseSeconds() const { return m_nCloseSeconds; }
 

@@ -22,7 +22,8 @@ Notice warningNotice(const ActiveTerminationRecord& active, const QLocale& local
     return notice;
 }
 
-void notifyWarning(DesktopNotifications* notifications, Form5* dialog, const ActiveTerminationRecord& active)
+void notifyWarning(DesktopNotifications* notifications, WarningDialog* dialog,
+                   const ActiveTerminationRecord& active)
 {
     if (notifications == nullptr)
         return;
@@ -31,7 +32,7 @@ void notifyWarning(DesktopNotifications* notifications, Form5* dialog, const Act
     if (dialog == nullptr)
         return;
     notice.urgency = Notice::Urgency::Normal;
-    QObject::connect(dialog, &Form5::countdownEnded, dialog,
+    QObject::connect(dialog, &WarningDialog::countdownEnded, dialog,
                      [notifications, notice] { notifications->update(notice); });
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/notifications.h"
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QLocale>
 
 namespace haltbox {
 
-class Form5;
+class WarningDialog;
 
 // The warning as a desktop notification: "HaltBox - WARNING", the dialog's texts, critical, with
 // the program's icon.
@@ -17,6 +17,7 @@ Notice warningNotice(const ActiveTerminationRecord& active, const QLocale& local
 // When the dialog's countdown runs out, the notification is replaced by the same warning at normal
 // urgency: it no longer asks for attention, and stays with the desktop's other notifications. Does
 // nothing when `notifications` is null.
-void notifyWarning(DesktopNotifications* notifications, Form5* dialog, const ActiveTerminationRecord& active);
+void notifyWarning(DesktopNotifications* notifications, WarningDialog* dialog,
+                   const ActiveTerminationRecord& active);
 
 } // namespace haltbox

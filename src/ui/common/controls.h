@@ -73,7 +73,7 @@ private:
 // a frame), which grows the control, and moves the controls beside and under it, where its text
 // needs more room than its place (see TwipsLayout). A row whose parent or buddy is not in the table, or a
 // name used twice, stops the program with a message. Captions and tooltips are translated in the context
-// given, or by default in the window's class name ("haltbox::Form1").
+// given, or by default in the window's class name ("haltbox::MainWindow").
 Controls makeControls(QWidget* window, std::span<const ControlRow> rows, const char* context = nullptr);
 
 } // namespace haltbox

@@ -3,7 +3,7 @@
 #include "platform/prompts.h"
 #include "platform/session_instance.h"
 #include "platform/termination_signals.h"
-#include "startup/program_info.h"
+#include "settings/program_info.h"
 #include "ui/common/window_helpers.h"
 
 #include <optional>

@@ -43,7 +43,7 @@ namespace {
 using K = ControlKind;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
-// Form1's controls. frmInstructions and frmActivated share one place; the display shows one of them.
+// MainWindow's controls. frmInstructions and frmActivated share one place; the display shows one of them.
 constexpr ControlRow kForm1Controls[] = {
     {.kind = K::Frame, .name = "frmAT", .place = {120, 0, 5055, 855}},
     {.kind = K::Picture, .name = "imgAT", .place = {120, 240, 480, 480}, .parent = "frmAT"},
@@ -61,26 +61,27 @@ constexpr ControlRow kForm1Controls[] = {
     {.kind = K::Label,
      .name = "Label1",
      .place = {720, 360, 4215, 255},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "Welcome to HaltBox."),
+     .caption = QT_TRANSLATE_NOOP("haltbox::MainWindow", "Welcome to HaltBox."),
      .parent = "frmInstructions"},
     {.kind = K::Label,
      .name = "Label2",
      .place = {720, 960, 4215, 615},
      .caption = QT_TRANSLATE_NOOP(
-         "haltbox::Form1",
+         "haltbox::MainWindow",
          "Click the 'Settings...' button below to set options regarding Automatic Termination."),
      .parent = "frmInstructions"},
     {.kind = K::Label,
      .name = "Label3",
      .place = {720, 1800, 4215, 615},
      .caption = QT_TRANSLATE_NOOP(
-         "haltbox::Form1",
+         "haltbox::MainWindow",
          "Once options have been set, click the 'Activate'  button to activate Automatic Termination."),
      .parent = "frmInstructions"},
     {.kind = K::Label,
      .name = "Label4",
      .place = {720, 2640, 4215, 615},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "Click the 'Menu >' button to display the HaltBox menu."),
+     .caption =
+         QT_TRANSLATE_NOOP("haltbox::MainWindow", "Click the 'Menu >' button to display the HaltBox menu."),
      .parent = "frmInstructions"},
 
     {.kind = K::Frame, .name = "frmActivated", .place = {120, 840, 5055, 3615}},
@@ -98,7 +99,7 @@ constexpr ControlRow kForm1Controls[] = {
     {.kind = K::Label,
      .name = "lblPasswordText",
      .place = {120, 1460, 735, 255},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Password:"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::MainWindow", "&Password:"),
      .parent = "frmActivated",
      .alignment = Qt::AlignLeft | Qt::AlignVCenter,
      .buddy = "txtPassword"},
@@ -106,7 +107,7 @@ constexpr ControlRow kForm1Controls[] = {
     {.kind = K::Button,
      .name = "btnForgot",
      .place = {3960, 1440, 975, 285},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Forgot?"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::MainWindow", "&Forgot?"),
      .parent = "frmActivated"},
     {.kind = K::Separator, .place = {120, 1920, 4815, 30}, .parent = "frmActivated"},
     {.kind = K::Label,
@@ -127,35 +128,35 @@ constexpr ControlRow kForm1Controls[] = {
     {.kind = K::Button,
      .name = "btnActivate",
      .place = {120, 240, 1455, 375},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Activate"),
-     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form1", "Toggle activation of Automatic Termination"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::MainWindow", "&Activate"),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::MainWindow", "Toggle activation of Automatic Termination"),
      .parent = "frmButtons"},
     {.kind = K::Button,
      .name = "btnSettings",
      .place = {1680, 240, 1455, 375},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Settings..."),
-     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form1", "Options regarding Automatic Termination"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::MainWindow", "&Settings..."),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::MainWindow", "Options regarding Automatic Termination"),
      .parent = "frmButtons"},
     {.kind = K::Frame, .name = "frmMenu", .place = {3480, 4440, 1695, 735}},
     {.kind = K::Button,
      .name = "btnMenu",
      .place = {120, 240, 1455, 375},
-     .caption = QT_TRANSLATE_NOOP("haltbox::Form1", "&Menu >"),
-     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form1", "Click to display the menu"),
+     .caption = QT_TRANSLATE_NOOP("haltbox::MainWindow", "&Menu >"),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::MainWindow", "Click to display the menu"),
      .parent = "frmMenu"},
 
     {.kind = K::Label,
      .name = "lblCurrentTime",
      .place = {120, 5280, 3255, 255},
-     .toolTip = QT_TRANSLATE_NOOP("haltbox::Form1", "Current Date and Time"),
+     .toolTip = QT_TRANSLATE_NOOP("haltbox::MainWindow", "Current Date and Time"),
      .alignment = kCentre,
      .border = true},
 };
 
 } // namespace
 
-Form1::Form1(ProgramState& state, Services& services, AutomaticTermination& termination,
-             SideWindows& sideWindows, TrayIcon& tray, QWidget* parent)
+MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermination& termination,
+                       SideWindows& sideWindows, TrayIcon& tray, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -168,30 +169,31 @@ Form1::Form1(ProgramState& state, Services& services, AutomaticTermination& term
     applyFormFont(this);
     buildControls();
     buildMenus();
-    connect(&m_termination, &AutomaticTermination::clockTicked, this, &Form1::clockTick);
-    connect(&m_termination, &AutomaticTermination::activatedChanged, this, &Form1::changeActivated);
+    connect(&m_termination, &AutomaticTermination::clockTicked, this, &MainWindow::clockTick);
+    connect(&m_termination, &AutomaticTermination::activatedChanged, this, &MainWindow::changeActivated);
     connect(&m_termination, &AutomaticTermination::countdownChanged, m_lblCountdown, &QLabel::setText);
-    connect(&m_termination, &AutomaticTermination::warningDue, this, &Form1::showWarning);
-    connect(&m_termination, &AutomaticTermination::folderClearingStarted, this, &Form1::showFolderClearing);
-    connect(&m_termination, &AutomaticTermination::diskEjectionStarted, this, &Form1::showDiskEjection);
+    connect(&m_termination, &AutomaticTermination::warningDue, this, &MainWindow::showWarning);
+    connect(&m_termination, &AutomaticTermination::folderClearingStarted, this,
+            &MainWindow::showFolderClearing);
+    connect(&m_termination, &AutomaticTermination::diskEjectionStarted, this, &MainWindow::showDiskEjection);
     connect(&m_termination, &AutomaticTermination::exitRequested, this, [this] { unload(); });
     m_termination.startClock();
 
     // Load.
     m_tray.add(trayTip(false), m_smnuMenu);
-    connect(&m_tray, &TrayIcon::doubleClicked, this, &Form1::trayDoubleClick);
-    connect(&m_tray, &TrayIcon::becameAvailable, this, &Form1::trayBecameAvailable);
+    connect(&m_tray, &TrayIcon::doubleClicked, this, &MainWindow::trayDoubleClick);
+    connect(&m_tray, &TrayIcon::becameAvailable, this, &MainWindow::trayBecameAvailable);
     clockTick();
     changeBigForms(true, false);
     changeActivated(m_termination.isActivated());
 }
 
-Form1::~Form1()
+MainWindow::~MainWindow()
 {
     delete m_warning;
 }
 
-void Form1::buildControls()
+void MainWindow::buildControls()
 {
     setTwipsSize(this, 5295, 5655);
     const Controls c = makeControls(this, kForm1Controls);
@@ -233,13 +235,13 @@ void Form1::buildControls()
     m_lblCountdown->setFixedSize(m_lblCountdown->size());
     m_lblCurrentTime->setFixedSize(m_lblCurrentTime->size());
 
-    connect(m_btnActivate, &QPushButton::clicked, this, &Form1::btnActivate_Click);
-    connect(m_btnForgot, &QPushButton::clicked, this, &Form1::btnForgot_Click);
-    connect(m_btnSettings, &QPushButton::clicked, this, &Form1::btnSettings_Click);
-    connect(m_btnMenu, &QPushButton::clicked, this, &Form1::btnMenu_Click);
+    connect(m_btnActivate, &QPushButton::clicked, this, &MainWindow::btnActivate_Click);
+    connect(m_btnForgot, &QPushButton::clicked, this, &MainWindow::btnForgot_Click);
+    connect(m_btnSettings, &QPushButton::clicked, this, &MainWindow::btnSettings_Click);
+    connect(m_btnMenu, &QPushButton::clicked, this, &MainWindow::btnMenu_Click);
 }
 
-void Form1::buildMenus()
+void MainWindow::buildMenus()
 {
     // Each command is one action, shown in the main menu and in the tray menu alike; the two menus
     // differ only in their own items (the tray's "Show", each one's "Cancel") and their order.
@@ -302,22 +304,22 @@ void Form1::buildMenus()
         }
     }
 
-    connect(m_mnuAdvancedSettings, &QAction::triggered, this, &Form1::mnuAdvancedSettings_Click);
-    connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
-    connect(mnuHelp, &QAction::triggered, this, &Form1::mnuHelp_Click);
-    connect(m_mnuHide, &QAction::triggered, this, &Form1::mnuHide_Click);
-    connect(m_smnuShow, &QAction::triggered, this, &Form1::smnuShow_Click);
-    connect(m_mnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
+    connect(m_mnuAdvancedSettings, &QAction::triggered, this, &MainWindow::mnuAdvancedSettings_Click);
+    connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
+    connect(mnuHelp, &QAction::triggered, this, &MainWindow::mnuHelp_Click);
+    connect(m_mnuHide, &QAction::triggered, this, &MainWindow::mnuHide_Click);
+    connect(m_smnuShow, &QAction::triggered, this, &MainWindow::smnuShow_Click);
+    connect(m_mnuExit, &QAction::triggered, this, &MainWindow::mnuExit_Click);
 }
 
-Form5* Form1::warningDialog() const
+WarningDialog* MainWindow::warningDialog() const
 {
     return m_warning.data();
 }
 
 // ---- Display switches -------------------------------------------------------------------------
 
-void Form1::changeActivated(bool bActivated)
+void MainWindow::changeActivated(bool bActivated)
 {
     const ActiveTerminationRecord& a = m_termination.ActiveTermination();
     if (bActivated) {
@@ -355,7 +357,7 @@ void Form1::changeActivated(bool bActivated)
     }
 }
 
-void Form1::changeBigForms(bool HIDEALL, bool showINSTRUCTIONS)
+void MainWindow::changeBigForms(bool HIDEALL, bool showINSTRUCTIONS)
 {
     const bool instructions = !HIDEALL && showINSTRUCTIONS;
     const bool activated = !HIDEALL && !showINSTRUCTIONS;
@@ -365,20 +367,20 @@ void Form1::changeBigForms(bool HIDEALL, bool showINSTRUCTIONS)
     m_frmActivated->setEnabled(activated);
 }
 
-void Form1::changeHidden(bool bHidden)
+void MainWindow::changeHidden(bool bHidden)
 {
     m_mnuHide->setEnabled(!bHidden);
     m_smnuShow->setEnabled(bHidden);
 }
 
-void Form1::clockTick()
+void MainWindow::clockTick()
 {
     setTickingText(m_lblCurrentTime, currentTimeText(m_services.clock.now()));
 }
 
 // ---- Activation and deactivation --------------------------------------------------------------
 
-void Form1::btnActivate_Click()
+void MainWindow::btnActivate_Click()
 {
     if (m_unloaded)
         return;
@@ -398,7 +400,7 @@ void Form1::btnActivate_Click()
         m_services.prompts.information(activationRefusalText(check), this);
 }
 
-void Form1::btnForgot_Click()
+void MainWindow::btnForgot_Click()
 {
     const PasswordProtectRecord& protect = m_termination.ActiveTermination().PasswordProtect;
     const QString given = m_services.prompts.input(reminderPrompt(protect.Question), QString(), this);
@@ -411,42 +413,42 @@ void Form1::btnForgot_Click()
 
 // ---- Countdown and termination ----------------------------------------------------------------
 
-void Form1::tick()
+void MainWindow::tick()
 {
     if (!m_unloaded)
         m_termination.tick();
 }
 
-void Form1::showWarning()
+void MainWindow::showWarning()
 {
     // A dialog already open is only brought to the front; its close countdown goes on.
     if (m_warning.isNull()) {
-        m_warning = new Form5(m_termination.ActiveTermination());
+        m_warning = new WarningDialog(m_termination.ActiveTermination());
         notifyWarning(m_services.notifications, m_warning, m_termination.ActiveTermination());
     }
     m_warning->show();
     setTopmost(true, m_warning);
 }
 
-void Form1::showFolderClearing(FolderClearingJob* job)
+void MainWindow::showFolderClearing(FolderClearingJob* job)
 {
     if (!m_unloaded)
         m_side.showFolderClearing(this, *job);
 }
 
-void Form1::showDiskEjection(DiskEjectionJob* job)
+void MainWindow::showDiskEjection(DiskEjectionJob* job)
 {
     if (!m_unloaded)
         m_side.showDiskEjection(this, *job);
 }
 
-void Form1::terminateNow(std::int32_t flags)
+void MainWindow::terminateNow(std::int32_t flags)
 {
     // The termination requests the exit, then tells this window to unload.
     m_termination.requestExit(flags);
 }
 
-void Form1::haltBoxNow(const HaltBoxNowCommand& command)
+void MainWindow::haltBoxNow(const HaltBoxNowCommand& command)
 {
     if (m_unloaded)
         return;
@@ -456,7 +458,7 @@ void Form1::haltBoxNow(const HaltBoxNowCommand& command)
     terminateNow(command.flags);
 }
 
-void Form1::trayDoubleClick()
+void MainWindow::trayDoubleClick()
 {
     if (m_unloaded)
         return;
@@ -477,33 +479,33 @@ void Form1::trayDoubleClick()
 
 // ---- Buttons and menus ------------------------------------------------------------------------
 
-void Form1::btnSettings_Click()
+void MainWindow::btnSettings_Click()
 {
     m_side.showSettings(this);
 }
 
-QPoint Form1::btnMenuPopupPoint() const
+QPoint MainWindow::btnMenuPopupPoint() const
 {
     return {m_frmMenu->x() + m_btnMenu->x() + m_btnMenu->width() / 2,
             m_frmMenu->y() + m_btnMenu->y() + m_btnMenu->height() / 2};
 }
 
-void Form1::btnMenu_Click()
+void MainWindow::btnMenu_Click()
 {
     m_mnuMenu->popup(mapToGlobal(btnMenuPopupPoint()));
 }
 
-void Form1::mnuAdvancedSettings_Click()
+void MainWindow::mnuAdvancedSettings_Click()
 {
     m_side.showAdvancedSettings(this);
 }
 
-void Form1::mnuAbout_Click()
+void MainWindow::mnuAbout_Click()
 {
     m_side.showAbout(this);
 }
 
-void Form1::mnuHelp_Click()
+void MainWindow::mnuHelp_Click()
 {
     const QString directory = helpDirectory(m_programDirectory);
     const QString path = directory + helpFileName();
@@ -514,23 +516,23 @@ void Form1::mnuHelp_Click()
     openHelpFile(path, m_services.shell, m_services.prompts, this);
 }
 
-void Form1::mnuHide_Click()
+void MainWindow::mnuHide_Click()
 {
     hideToTray();
 }
 
-void Form1::smnuShow_Click()
+void MainWindow::smnuShow_Click()
 {
     show();
     changeHidden(false);
 }
 
-void Form1::mnuExit_Click()
+void MainWindow::mnuExit_Click()
 {
     unload();
 }
 
-void Form1::hideToTray()
+void MainWindow::hideToTray()
 {
     if (!m_tray.isAvailable()) {
         // Nothing could bring a hidden window back: it stays reachable on the task bar.
@@ -542,7 +544,7 @@ void Form1::hideToTray()
     changeHidden(true);
 }
 
-void Form1::trayBecameAvailable()
+void MainWindow::trayBecameAvailable()
 {
     if (m_unloaded || !isMinimized() || !(m_waitingForTray || m_state.bStartHidden))
         return;
@@ -552,7 +554,7 @@ void Form1::trayBecameAvailable()
     changeHidden(true);
 }
 
-void Form1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isMinimized() || m_unloaded || !m_tray.isAvailable())
@@ -570,7 +572,7 @@ void Form1::changeEvent(QEvent* event)
         Qt::QueuedConnection);
 }
 
-void Form1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_unloaded)
@@ -582,7 +584,7 @@ void Form1::showEvent(QShowEvent* event)
         tick();
 }
 
-void Form1::hideEvent(QHideEvent* event)
+void MainWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // Nobody sees the clock of a hidden window; it is brought up to date as the window shows.
@@ -590,7 +592,7 @@ void Form1::hideEvent(QHideEvent* event)
         m_termination.stopClock();
 }
 
-void Form1::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Enter clicks the default button, unless the focus is on another button.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -606,7 +608,7 @@ void Form1::keyPressEvent(QKeyEvent* event)
 
 // ---- Closing ----------------------------------------------------------------------------------
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_unloaded || unload())
         event->accept();
@@ -614,17 +616,17 @@ void Form1::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-bool Form1::unload()
+bool MainWindow::unload()
 {
     return unloadWindows(true);
 }
 
-void Form1::endBySignal()
+void MainWindow::endBySignal()
 {
     unloadWindows(false);
 }
 
-bool Form1::unloadWindows(bool askFirst)
+bool MainWindow::unloadWindows(bool askFirst)
 {
     if (m_unloaded)
         return true;

@@ -24,21 +24,21 @@ class DiskEjectionJob;
 class FolderClearingJob;
 class SideWindows;
 class TrayIcon;
-class Form5;
+class WarningDialog;
 
 // The main window, a view of the Automatic Termination: its state, the activated view with the
 // deactivation password and the countdown, the clock, the main menu and the tray menu. It passes
 // the user's commands on, with their questions and messages, and opens the side windows that show
 // the termination's jobs. Closing it ends the program, under its closing rules.
-class Form1 final : public QWidget
+class MainWindow final : public QWidget
 {
     Q_OBJECT
 public:
     // Builds the window and runs its load: the tray icon is put in place and the display matches
     // whether the termination is activated.
-    Form1(ProgramState& state, Services& services, AutomaticTermination& termination,
-          SideWindows& sideWindows, TrayIcon& tray, QWidget* parent = nullptr);
-    ~Form1() override;
+    MainWindow(ProgramState& state, Services& services, AutomaticTermination& termination,
+               SideWindows& sideWindows, TrayIcon& tray, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The display switches.
     void changeActivated(bool bActivated);
@@ -72,7 +72,7 @@ public:
     // session exit and the end of the program.
     void haltBoxNow(const HaltBoxNowCommand& command);
 
-    Form5* warningDialog() const;
+    WarningDialog* warningDialog() const;
     QMenu* mnuMenu() const { return m_mnuMenu; }
     QMenu* smnuMenu() const { return m_smnuMenu; }
 
@@ -149,7 +149,7 @@ private:
     QAction* m_mnuExit = nullptr;
     QAction* m_smnuShow = nullptr;
 
-    QPointer<Form5> m_warning;
+    QPointer<WarningDialog> m_warning;
     QString m_programDirectory;
     bool m_activateIsDefault = false;
     bool m_unloaded = false;

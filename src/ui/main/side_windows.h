@@ -17,13 +17,15 @@ class SideWindows
 public:
     virtual ~SideWindows() = default;
 
-    virtual void showAbout(QWidget* parent) = 0;                                  // Form2, modal
-    virtual void showSettings(QWidget* parent) = 0;                               // Form3, modal
-    virtual void showAdvancedSettings(QWidget* parent) = 0;                       // Form4, modal
-    virtual void showFolderClearing(QWidget* parent, FolderClearingJob& job) = 0; // Form6, modal
-    virtual void showDiskEjection(QWidget* parent, DiskEjectionJob& job) = 0;     // Form7, modal
-    virtual void showSplash() = 0; // frmSplash, topmost; closes itself
-    // Closes every one of them that is open: Form2, Form3, Form4, frmSplash, Form6, Form7.
+    virtual void showAbout(QWidget* parent) = 0;            // AboutBox, modal
+    virtual void showSettings(QWidget* parent) = 0;         // AutomaticTerminationSettings, modal
+    virtual void showAdvancedSettings(QWidget* parent) = 0; // AdvancedSettings, modal
+    virtual void showFolderClearing(QWidget* parent,
+                                    FolderClearingJob& job) = 0;              // FolderClearingWindow, modal
+    virtual void showDiskEjection(QWidget* parent, DiskEjectionJob& job) = 0; // DiskEjectionWindow, modal
+    virtual void showSplash() = 0; // SplashScreen, topmost; closes itself
+    // Closes every one of them that is open: AboutBox, AutomaticTerminationSettings, AdvancedSettings,
+    // SplashScreen, FolderClearingWindow, DiskEjectionWindow.
     virtual void closeAll() = 0;
 };
 

@@ -3,7 +3,7 @@
 #include "platform/folder_browser.h"
 #include "platform/folder_files.h"
 #include "platform/prompts.h"
-#include "startup/settings_codec.h"
+#include "settings/settings_codec.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "platform/prompts.h"
 #include "platform/session_exit.h"
 #include "platform/settings_store_location.h"
-#include "startup/registry.h"
-#include "startup/settings.h"
+#include "settings/registry.h"
+#include "settings/settings.h"
 #include "ui/common/window_helpers.h"
 
 #include <QGridLayout>
@@ -516,14 +516,16 @@ bool SettingsDialog::saveConfirmed(bool ask)
     return !ask || m_services.prompts.question(tr("Are you sure you wish to save changes?"), this);
 }
 
-// ---- Form3 ----------------------------------------------------------------------------------------
+// ---- AutomaticTerminationSettings
+// ----------------------------------------------------------------------------------------
 
-Form3::Form3(ProgramState& state, Services& services, QWidget* parent)
+AutomaticTerminationSettings::AutomaticTerminationSettings(ProgramState& state, Services& services,
+                                                           QWidget* parent)
     : SettingsDialog(DialogKind::Settings, state, services, parent)
 {
 }
 
-void Form3::load()
+void AutomaticTerminationSettings::load()
 {
     requestDrives();
     const TerminationSettingsRecord& r = m_state.TerminationSettings;
@@ -531,7 +533,7 @@ void Form3::load()
     bLoading = false;
 }
 
-void Form3::ok()
+void AutomaticTerminationSettings::ok()
 {
     guarded([this] {
         if (!saveConfirmed(m_state.ConfirmOptions.SettingsChanges))
@@ -552,14 +554,15 @@ void Form3::ok()
     });
 }
 
-// ---- Form4 ----------------------------------------------------------------------------------------
+// ---- AdvancedSettings
+// ----------------------------------------------------------------------------------------
 
-Form4::Form4(ProgramState& state, Services& services, QWidget* parent)
+AdvancedSettings::AdvancedSettings(ProgramState& state, Services& services, QWidget* parent)
     : SettingsDialog(DialogKind::Advanced, state, services, parent)
 {
 }
 
-void Form4::load()
+void AdvancedSettings::load()
 {
     requestDrives();
     const StartupTerminationSettingsRecord& r = m_state.StartupTerminationSettings;
@@ -567,7 +570,7 @@ void Form4::load()
     bLoading = false;
 }
 
-void Form4::ok()
+void AdvancedSettings::ok()
 {
     guarded([this] {
         if (!saveConfirmed(m_state.ConfirmOptions.AdvancedSettingsChanges))
@@ -577,7 +580,7 @@ void Form4::ok()
             refuse(*refusal);
             return;
         }
-        AdvancedSettings settings{in.startup, std::nullopt, in.confirm};
+        AdvancedSettingsSave settings{in.startup, std::nullopt, in.confirm};
         if (in.startup.ActivateAtStartup)
             settings.StartupTerminationSettings = startupRecordFrom(in, m_state.StartupTerminationSettings);
         if (const auto failure = saveAdvancedSettings(m_services.reg, m_services.autostart,

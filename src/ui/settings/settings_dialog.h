@@ -33,7 +33,8 @@ struct ProgramState;
 struct Services;
 
 // The frame that both settings dialogs share: the page list, one page at a time, the clock, OK and
-// Cancel, and no close command. Form3 and Form4 add their load and their OK.
+// Cancel, and no close command. AutomaticTerminationSettings and AdvancedSettings add their load and their
+// OK.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -143,23 +144,23 @@ private:
 };
 
 // HaltBox Automatic Termination Settings: edits TerminationSettings.
-class Form3 final : public SettingsDialog
+class AutomaticTerminationSettings final : public SettingsDialog
 {
     Q_OBJECT
 
 public:
-    Form3(ProgramState& state, Services& services, QWidget* parent);
+    AutomaticTerminationSettings(ProgramState& state, Services& services, QWidget* parent);
     void load() override;
     void ok() override;
 };
 
 // Advanced Settings: edits StartupOptions, StartupTerminationSettings and ConfirmOptions.
-class Form4 final : public SettingsDialog
+class AdvancedSettings final : public SettingsDialog
 {
     Q_OBJECT
 
 public:
-    Form4(ProgramState& state, Services& services, QWidget* parent);
+    AdvancedSettings(ProgramState& state, Services& services, QWidget* parent);
     void load() override;
     void ok() override;
 };

@@ -1,8 +1,8 @@
 #include "ui/settings/settings_rules.h"
 
-#include "startup/dates.h"
-#include "startup/settings_codec.h"
-#include "startup/weekdays.h"
+#include "settings/dates.h"
+#include "settings/settings_codec.h"
+#include "settings/weekdays.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "startup/registry.h"
-#include "startup/settings.h"
-#include "startup/settings_save.h"
+#include "settings/registry.h"
+#include "settings/settings.h"
+#include "settings/settings_save.h"
 
 #include <QChar>
 #include <QDate>
@@ -17,7 +17,8 @@ namespace haltbox {
 // The rules of the two settings dialogs that need no window: the field checks, what OK accepts, the
 // records that OK makes from what the dialog shows, and the order in which it writes them.
 
-// The two dialogs: the Automatic Termination Settings (Form3) and the Advanced Settings (Form4).
+// The two dialogs: the Automatic Termination Settings (AutomaticTerminationSettings) and the Advanced
+// Settings (AdvancedSettings).
 enum class DialogKind { Settings, Advanced };
 
 // The pages of the two settings dialogs. Each dialog shows some of them, in the order of its list.
@@ -79,7 +80,7 @@ QString numberText(int value, bool pad);
 struct DialogInput
 {
     bool countdown = false;
-    bool doubleClickTermination = false; // Form3 only
+    bool doubleClickTermination = false; // AutomaticTerminationSettings only
     bool deactivation = false;
     EjectRecord eject;
     FoldersRecord folders;
@@ -88,7 +89,7 @@ struct DialogInput
     bool useDate = true;
     QString month, day, year;
     int weekday = 0; // the number of the selected weekday (1 Sunday ... 8 "On the same day"), 0 for none
-    bool exactTime = true; // Form4: optTTExact selected; Form3 always
+    bool exactTime = true; // AdvancedSettings: optTTExact selected; AutomaticTerminationSettings always
     QString hour, minute, second, minutesAfter;
     bool force = false;
     std::optional<std::int32_t> type; // nothing when no termination type is selected
@@ -96,7 +97,7 @@ struct DialogInput
     QString warningMinutes;
     bool customMessage = false;
     QString message;
-    // Form4 only.
+    // AdvancedSettings only.
     StartupOptionsRecord startup;
     bool bSUActivate = false;
     ConfirmOptionsRecord confirm;

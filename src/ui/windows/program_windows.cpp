@@ -36,7 +36,7 @@ void ProgramWindows::showAbout(QWidget* parent)
     // The logo is drawn from a generator seeded with the seconds since midnight.
     std::mt19937 generator(
         static_cast<std::mt19937::result_type>(secondsSinceMidnight(m_services.clock.now())));
-    auto* form2 = new Form2(
+    auto* form2 = new AboutBox(
         m_services.shell, [generator]() mutable { return std::generate_canonical<double, 32>(generator); },
         parent);
     m_form2 = form2;
@@ -47,7 +47,7 @@ void ProgramWindows::showSplash()
 {
     if (!m_splash.isNull())
         return;
-    auto* splash = new frmSplash(m_services.clock);
+    auto* splash = new SplashScreen(m_services.clock);
     m_splash = splash;
     splash->show();
 }
@@ -78,26 +78,26 @@ void runSettingsDialog(QPointer<SettingsDialog>& open, ProgramState& state, Serv
 
 void ProgramWindows::showSettings(QWidget* parent)
 {
-    runSettingsDialog<Form3>(m_settings, m_state, m_services, parent);
+    runSettingsDialog<AutomaticTerminationSettings>(m_settings, m_state, m_services, parent);
 }
 
 void ProgramWindows::showAdvancedSettings(QWidget* parent)
 {
-    runSettingsDialog<Form4>(m_advancedSettings, m_state, m_services, parent);
+    runSettingsDialog<AdvancedSettings>(m_advancedSettings, m_state, m_services, parent);
 }
 
 // ---- Steps of the termination sequence --------------------------------------------------------
 
 void ProgramWindows::showFolderClearing(QWidget* parent, FolderClearingJob& job)
 {
-    auto* form6 = new Form6(job, parent);
+    auto* form6 = new FolderClearingWindow(job, parent);
     m_form6 = form6;
     form6->open();
 }
 
 void ProgramWindows::showDiskEjection(QWidget* parent, DiskEjectionJob& job)
 {
-    auto* form7 = new Form7(job, parent);
+    auto* form7 = new DiskEjectionWindow(job, parent);
     m_form7 = form7;
     form7->open();
 }
@@ -106,9 +106,10 @@ void ProgramWindows::showDiskEjection(QWidget* parent, DiskEjectionJob& job)
 
 void ProgramWindows::closeAll()
 {
-    // In the order the main window's unload closes them: Form2, Form3, Form4, the splash, Form6,
-    // Form7. A closed side window deletes itself later, from the event loop (it may be inside one of
-    // its own calls now); nothing goes on from its end.
+    // In the order the main window's unload closes them: AboutBox, AutomaticTerminationSettings,
+    // AdvancedSettings, the splash, FolderClearingWindow, DiskEjectionWindow. A closed side window deletes
+    // itself later, from the event loop (it may be inside one of its own calls now); nothing goes on from its
+    // end.
     const auto closeNow = [](QPointer<QWidget>& window) {
         if (QWidget* open = window.data()) {
             open->close();

@@ -33,8 +33,8 @@ public:
 private:
     ProgramState& m_state;
     Services& m_services;
-    QPointer<SettingsDialog> m_settings;         // Form3 while it is open
-    QPointer<SettingsDialog> m_advancedSettings; // Form4 while it is open
+    QPointer<SettingsDialog> m_settings;         // AutomaticTerminationSettings while it is open
+    QPointer<SettingsDialog> m_advancedSettings; // AdvancedSettings while it is open
     // The side actions and the about windows while they are open; each deletes itself (later) on
     // closing.
     QPointer<QWidget> m_form2;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/termination_types.h"
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QString>
 

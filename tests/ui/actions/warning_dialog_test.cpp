@@ -28,9 +28,9 @@ template <typename T> T* child(QWidget* w, const char* name)
 
 } // namespace
 
-TEST(WarningDialog, ComposesItsTexts)
+TEST(WarningDialogTest, ComposesItsTexts)
 {
-    QPointer<Form5> dialog = new Form5(warnedShutdown());
+    QPointer<WarningDialog> dialog = new WarningDialog(warnedShutdown());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("HaltBox - WARNING"));
     // Its size in twips at the least, grown where a text needs more room; every label whole.
     EXPECT_GE(dialog->width(), twipsToPixels(dialog, 5175));
@@ -65,18 +65,18 @@ TEST(WarningDialog, ComposesItsTexts)
     delete dialog;
 }
 
-TEST(WarningDialog, WithoutCustomMessageTheBoxIsEmpty)
+TEST(WarningDialogTest, WithoutCustomMessageTheBoxIsEmpty)
 {
     ActiveTerminationRecord a = warnedShutdown();
     a.WarningMessage.Custom = false;
-    Form5 dialog(a);
+    WarningDialog dialog(a);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(child<QPlainTextEdit>(&dialog, "txtMessage")->toPlainText().isEmpty());
 }
 
-TEST(WarningDialog, CountsDownThenClosesItself)
+TEST(WarningDialogTest, CountsDownThenClosesItself)
 {
-    QPointer<Form5> dialog = new Form5(warnedShutdown());
+    QPointer<WarningDialog> dialog = new WarningDialog(warnedShutdown());
     dialog->show();
     auto* label = child<QLabel>(dialog, "lblClose");
     for (int expected = 9; expected >= 0; --expected) {
@@ -89,10 +89,10 @@ TEST(WarningDialog, CountsDownThenClosesItself)
     EXPECT_TRUE(test::waitFor([&] { return dialog.isNull(); }));
 }
 
-TEST(WarningDialog, CloseEnterAndEscapeCloseIt)
+TEST(WarningDialogTest, CloseEnterAndEscapeCloseIt)
 {
     for (const int key : {0, int(Qt::Key_Return), int(Qt::Key_Escape)}) {
-        QPointer<Form5> dialog = new Form5(warnedShutdown());
+        QPointer<WarningDialog> dialog = new WarningDialog(warnedShutdown());
         dialog->show();
         if (key == 0)
             child<QPushButton>(dialog, "Command1")->click();
@@ -103,9 +103,9 @@ TEST(WarningDialog, CloseEnterAndEscapeCloseIt)
     }
 }
 
-TEST(WarningDialog, TheWindowSystemCannotCloseIt)
+TEST(WarningDialogTest, TheWindowSystemCannotCloseIt)
 {
-    QPointer<Form5> dialog = new Form5(warnedShutdown());
+    QPointer<WarningDialog> dialog = new WarningDialog(warnedShutdown());
     dialog->show();
     QCloseEvent event;
     event.setAccepted(true);
@@ -119,9 +119,9 @@ TEST(WarningDialog, TheWindowSystemCannotCloseIt)
 
 // A screen reader sees the warning as an alert, which it reads out whole when it appears: the title
 // as its name, its texts and the message as its description.
-TEST(WarningDialog, AScreenReaderSeesAnAlertWithTheWholeWarning)
+TEST(WarningDialogTest, AScreenReaderSeesAnAlertWithTheWholeWarning)
 {
-    QPointer<Form5> dialog = new Form5(warnedShutdown());
+    QPointer<WarningDialog> dialog = new WarningDialog(warnedShutdown());
     dialog->show();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog);
     ASSERT_NE(iface, nullptr);

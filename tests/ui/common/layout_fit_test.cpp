@@ -4,7 +4,7 @@
 // smaller than the application's font; the windows grow instead. Also the twips layout's own rule
 // on a small window of its own.
 #include "../actions/warned_record.h"
-#include "../main/form1_fixture.h"
+#include "../main/main_window_fixture.h"
 #include "engine/termination_jobs.h"
 #include "ui/about/about_box.h"
 #include "ui/about/splash.h"
@@ -277,7 +277,7 @@ struct WindowCase
     *os << c.name;
 }
 
-class WindowsFit : public Form1Fixture,
+class WindowsFit : public MainWindowFixture,
                    public ::testing::WithParamInterface<std::tuple<WindowCase, LanguageCase>>
 {
 protected:
@@ -305,8 +305,8 @@ protected:
     }
 
 public:
-    using Form1Fixture::clock;
-    using Form1Fixture::shell;
+    using MainWindowFixture::clock;
+    using MainWindowFixture::shell;
     QWidget* keep(QWidget* window)
     {
         owned.reset(window);
@@ -314,7 +314,7 @@ public:
     }
     QWidget* mainWindow(bool activated)
     {
-        Form1& w = window();
+        MainWindow& w = window();
         if (activated) {
             activate();
             EXPECT_TRUE(termination().isActivated());
@@ -337,13 +337,14 @@ public:
 const WindowCase kWindows[] = {
     {"Main", true, [](WindowsFit& t) { return t.mainWindow(false); }, false},
     {"MainActivated", true, [](WindowsFit& t) { return t.mainWindow(true); }, false},
-    {"About", true, [](WindowsFit& t) { return t.keep(new Form2(t.shell, [] { return 0.0; })); }, false},
-    {"Splash", false, [](WindowsFit& t) { return t.keep(new frmSplash(t.clock)); }, false},
-    {"Warning", true, [](WindowsFit& t) { return t.keep(new Form5(warnedShutdown())); }, false},
-    {"FolderClearing", true, [](WindowsFit& t) { return t.keep(new Form6(t.clearing)); }, false},
-    {"DiskEjection", false, [](WindowsFit& t) { return t.keep(new Form7(t.ejection)); }, false},
-    {"Settings", true, [](WindowsFit& t) { return t.settings<Form3>(); }, true},
-    {"AdvancedSettings", true, [](WindowsFit& t) { return t.settings<Form4>(); }, true},
+    {"About", true, [](WindowsFit& t) { return t.keep(new AboutBox(t.shell, [] { return 0.0; })); }, false},
+    {"Splash", false, [](WindowsFit& t) { return t.keep(new SplashScreen(t.clock)); }, false},
+    {"Warning", true, [](WindowsFit& t) { return t.keep(new WarningDialog(warnedShutdown())); }, false},
+    {"FolderClearing", true, [](WindowsFit& t) { return t.keep(new FolderClearingWindow(t.clearing)); },
+     false},
+    {"DiskEjection", false, [](WindowsFit& t) { return t.keep(new DiskEjectionWindow(t.ejection)); }, false},
+    {"Settings", true, [](WindowsFit& t) { return t.settings<AutomaticTerminationSettings>(); }, true},
+    {"AdvancedSettings", true, [](WindowsFit& t) { return t.settings<AdvancedSettings>(); }, true},
 };
 
 } // namespace
@@ -402,8 +403,8 @@ INSTANTIATE_TEST_SUITE_P(Layout, WindowsFit,
 // The settings dialogs at more sizes and in French at 14 pt as well.
 namespace {
 const WindowCase kSettingsWindows[] = {
-    {"Settings", true, [](WindowsFit& t) { return t.settings<Form3>(); }, true},
-    {"AdvancedSettings", true, [](WindowsFit& t) { return t.settings<Form4>(); }, true},
+    {"Settings", true, [](WindowsFit& t) { return t.settings<AutomaticTerminationSettings>(); }, true},
+    {"AdvancedSettings", true, [](WindowsFit& t) { return t.settings<AdvancedSettings>(); }, true},
 };
 const LanguageCase kMoreLanguages[] = {
     {"Source12pt", std::nullopt, 12},

@@ -1,6 +1,6 @@
 #include "engine/countdown.h"
 #include "engine/display_texts.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/twips.h"
 
@@ -25,7 +25,7 @@ using namespace haltbox::test;
 
 namespace {
 
-using MainWindow = Form1Fixture;
+using MainWindowTest = MainWindowFixture;
 
 const QString kDateMessage = QStringLiteral(
     "The date entered for Automatic Termination has already passed. Please specify an alternate date before "
@@ -38,9 +38,9 @@ const QString kTimeMessage = QStringLiteral(
 
 // ---- Load and the two views -------------------------------------------------------------------
 
-TEST_F(MainWindow, LoadsDeactivatedWithItsTrayIconAndClock)
+TEST_F(MainWindowTest, LoadsDeactivatedWithItsTrayIconAndClock)
 {
-    Form1& w = window();
+    MainWindow& w = window();
     EXPECT_TRUE(tray.added);
     EXPECT_EQ(tray.tip, QStringLiteral("HaltBox"));
     EXPECT_EQ(tray.menu, w.smnuMenu());
@@ -64,9 +64,9 @@ TEST_F(MainWindow, LoadsDeactivatedWithItsTrayIconAndClock)
     EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
 }
 
-TEST_F(MainWindow, HiddenWindowRestsItsClockAndShowsTheTimeAgainWhenShown)
+TEST_F(MainWindowTest, HiddenWindowRestsItsClockAndShowsTheTimeAgainWhenShown)
 {
-    Form1& w = window();
+    MainWindow& w = window();
     w.show();
     w.hide();
     EXPECT_FALSE(w.termination().clockTimerActive());
@@ -78,9 +78,9 @@ TEST_F(MainWindow, HiddenWindowRestsItsClockAndShowsTheTimeAgainWhenShown)
     EXPECT_EQ(find<QLabel>("lblCurrentTime")->text(), currentTimeText(clock.now()));
 }
 
-TEST_F(MainWindow, LaidOutInTwips)
+TEST_F(MainWindowTest, LaidOutInTwips)
 {
-    Form1& w = window();
+    MainWindow& w = window();
     // Never smaller than its size in twips; larger only where a text needs more room than its place
     // (no text is drawn smaller to fit).
     EXPECT_GE(w.width(), twipsToPixels(&w, 5295));
@@ -107,11 +107,11 @@ TEST_F(MainWindow, LaidOutInTwips)
     EXPECT_DOUBLE_EQ(countdown.pointSizeF(), 27.75);
 }
 
-TEST_F(MainWindow, ActivationShowsTheActivatedView)
+TEST_F(MainWindowTest, ActivationShowsTheActivatedView)
 {
     state.ConfirmOptions.Activation = true;
     state.TerminationSettings.Name = {true, QStringLiteral("Alice")};
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
 
     ASSERT_EQ(prompts.texts(),
@@ -135,21 +135,21 @@ TEST_F(MainWindow, ActivationShowsTheActivatedView)
     EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral(" 00:09:59"));
 }
 
-TEST_F(MainWindow, CountdownOffHidesItsFrameAndLeavesItsText)
+TEST_F(MainWindowTest, CountdownOffHidesItsFrameAndLeavesItsText)
 {
     state.TerminationSettings.Countdown = false;
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     EXPECT_FALSE(find<QGroupBox>("frmCountdown")->isVisibleTo(&w));
     EXPECT_EQ(find<QLabel>("lblCountdown")->text(), QStringLiteral("00:00:00"));
 }
 
-TEST_F(MainWindow, DeclinedConfirmationCopiesNothing)
+TEST_F(MainWindowTest, DeclinedConfirmationCopiesNothing)
 {
     state.ConfirmOptions.Activation = true;
     state.TerminationSettings.DoubleClickTermination = true;
     prompts.questionAnswers = {QStringLiteral("no")};
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     EXPECT_FALSE(termination().isActivated());
     EXPECT_FALSE(w.termination().terminationTimerActive());
@@ -170,7 +170,7 @@ struct RefusalCase
     *os << c.name;
 }
 
-class ActivationRefused : public Form1Fixture, public ::testing::WithParamInterface<RefusalCase>
+class ActivationRefused : public MainWindowFixture, public ::testing::WithParamInterface<RefusalCase>
 {
 };
 
@@ -183,7 +183,7 @@ TEST_P(ActivationRefused, ShowsTheMessageAndStaysDeactivated)
     t.Minute = static_cast<std::int16_t>(c.minute);
     t.Second = static_cast<std::int16_t>(c.second);
     t.DoubleClickTermination = true;
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     EXPECT_EQ(prompts.texts(), QStringList{*c.message});
     EXPECT_EQ(prompts.shown.value(0).kind, QStringLiteral("information"));
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ActivationRefused,
                                            RefusalCase{"TimePassed", 15, 11, 59, 59, &kTimeMessage}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST_F(MainWindow, AStartupActivationIsShownUnchangedWithoutQuestion)
+TEST_F(MainWindowTest, AStartupActivationIsShownUnchangedWithoutQuestion)
 {
     state.ConfirmOptions.Activation = true;
     state.TerminationSettings.DoubleClickTermination = true;
@@ -212,7 +212,7 @@ TEST_F(MainWindow, AStartupActivationIsShownUnchangedWithoutQuestion)
     startup.Name = {true, QStringLiteral("Boot")};
     startup.Deactivation = true;
 
-    Form1& w = window();
+    MainWindow& w = window();
     termination().activateAtStartup(startup);
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(termination().isActivated());
@@ -237,7 +237,7 @@ struct RowCase
     *os << "deactivation " << c.deactivation << ", password " << c.password;
 }
 
-class PasswordRow : public Form1Fixture, public ::testing::WithParamInterface<RowCase>
+class PasswordRow : public MainWindowFixture, public ::testing::WithParamInterface<RowCase>
 {
 };
 
@@ -247,7 +247,7 @@ TEST_P(PasswordRow, EnabledOnlyWhenDeactivationNeedsThePassword)
     state.TerminationSettings.Deactivation = c.deactivation;
     state.TerminationSettings.PasswordProtect = {c.password, QStringLiteral("Secret"), true,
                                                  QStringLiteral("Q"), QStringLiteral("A")};
-    Form1& w = window();
+    MainWindow& w = window();
     find<QLineEdit>("txtPassword")->setText(QStringLiteral("left over"));
     activate();
     const bool p = c.deactivation && c.password;
@@ -282,7 +282,7 @@ struct ForbiddenCase
     *os << c.name;
 }
 
-class DeactivationForbidden : public Form1Fixture, public ::testing::WithParamInterface<ForbiddenCase>
+class DeactivationForbidden : public MainWindowFixture, public ::testing::WithParamInterface<ForbiddenCase>
 {
 };
 
@@ -296,7 +296,7 @@ TEST_P(DeactivationForbidden, ByAPolicySaysSo)
     window();
     SystemLayer layer;
     if (c.policy != nullptr)
-        layer.policies = {clsReg::textValue(QString::fromUtf8(c.policy), QStringLiteral("0"))};
+        layer.policies = {SettingsStore::textValue(QString::fromUtf8(c.policy), QStringLiteral("0"))};
     reg.setSystemLayer(layer);
     if (c.atStartup)
         termination().activateAtStartup(activeTerminationFrom(state.TerminationSettings));
@@ -320,9 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ForbiddenCase{"AtStartupTheWindowsPolicyIsNotItsOwn", "adeaca", true, false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST_F(MainWindow, DeactivationWithoutPasswordIsImmediate)
+TEST_F(MainWindowTest, DeactivationWithoutPasswordIsImmediate)
 {
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     find<QLineEdit>("txtPassword")->setText(QStringLiteral("whatever"));
     activate();
@@ -338,11 +338,11 @@ TEST_F(MainWindow, DeactivationWithoutPasswordIsImmediate)
 }
 
 // Once the termination sequence runs, the button no longer deactivates: the session ends as planned.
-TEST_F(MainWindow, NoDeactivationWhileTheSequenceRuns)
+TEST_F(MainWindowTest, NoDeactivationWhileTheSequenceRuns)
 {
     state.TerminationSettings.Folders = {true, {QStringLiteral("/nowhere")}};
     jobs.holdSteps = true;
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     clock.set(at(12, 10, 0));
     w.tick();
@@ -355,11 +355,11 @@ TEST_F(MainWindow, NoDeactivationWhileTheSequenceRuns)
     EXPECT_TRUE(w.isUnloaded());
 }
 
-TEST_F(MainWindow, DeactivationPasswordIsCaseSensitive)
+TEST_F(MainWindowTest, DeactivationPasswordIsCaseSensitive)
 {
     state.TerminationSettings.PasswordProtect = {true, QStringLiteral("Secret"), true, QStringLiteral("Pet?"),
                                                  QStringLiteral("Rex")};
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     auto* box = find<QLineEdit>("txtPassword");
     box->setText(QStringLiteral("secret"));
@@ -377,7 +377,7 @@ TEST_F(MainWindow, DeactivationPasswordIsCaseSensitive)
     EXPECT_EQ(prompts.shown.size(), 1);
 }
 
-TEST_F(MainWindow, PasswordReminder)
+TEST_F(MainWindowTest, PasswordReminder)
 {
     state.TerminationSettings.PasswordProtect = {true, QStringLiteral("Secret"), true, QStringLiteral("Pet?"),
                                                  QStringLiteral("Rex")};
@@ -408,11 +408,11 @@ TEST_F(MainWindow, PasswordReminder)
     EXPECT_TRUE(termination().isActivated());
 }
 
-TEST_F(MainWindow, PasswordBoxTakesOnlyPrintableAsciiAndEnterDeactivates)
+TEST_F(MainWindowTest, PasswordBoxTakesOnlyPrintableAsciiAndEnterDeactivates)
 {
     state.TerminationSettings.PasswordProtect = {true, QStringLiteral("ab c~"), true, QStringLiteral("Q"),
                                                  QStringLiteral("A")};
-    Form1& w = window();
+    MainWindow& w = window();
     showActive(w);
     activate();
     auto* box = find<QLineEdit>("txtPassword");
@@ -438,11 +438,11 @@ TEST_F(MainWindow, PasswordBoxTakesOnlyPrintableAsciiAndEnterDeactivates)
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
-TEST_F(MainWindow, FocusSelectsThePassword)
+TEST_F(MainWindowTest, FocusSelectsThePassword)
 {
     state.TerminationSettings.PasswordProtect = {true, QStringLiteral("x"), true, QStringLiteral("Q"),
                                                  QStringLiteral("A")};
-    Form1& w = window();
+    MainWindow& w = window();
     showActive(w);
     activate();
     auto* box = find<QLineEdit>("txtPassword");
@@ -455,16 +455,16 @@ TEST_F(MainWindow, FocusSelectsThePassword)
 
 // ---- Warning ----------------------------------------------------------------------------------
 
-TEST_F(MainWindow, WarningOpensAtItsSecondAndIsOnlyRaisedAgain)
+TEST_F(MainWindowTest, WarningOpensAtItsSecondAndIsOnlyRaisedAgain)
 {
     clock.set(at(12, 4, 59, 100));
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     EXPECT_EQ(w.warningDialog(), nullptr);
 
     clock.set(at(12, 5, 0, 80));
     w.tick();
-    Form5* warning = w.warningDialog();
+    WarningDialog* warning = w.warningDialog();
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(warning->isVisible());
     EXPECT_FALSE(warning->isModal());
@@ -487,9 +487,9 @@ TEST_F(MainWindow, WarningOpensAtItsSecondAndIsOnlyRaisedAgain)
 
 // ---- Waking on the wall clock -----------------------------------------------------------------
 
-TEST_F(MainWindow, ShownAgainItsCountdownCatchesUpAtOnce)
+TEST_F(MainWindowTest, ShownAgainItsCountdownCatchesUpAtOnce)
 {
-    Form1& w = window();
+    MainWindow& w = window();
     w.show();
     activate();
     w.hideToTray();
@@ -517,7 +517,7 @@ struct SequenceCase
     *os << c.name;
 }
 
-class TerminationSequenceSteps : public Form1Fixture, public ::testing::WithParamInterface<SequenceCase>
+class TerminationSequenceSteps : public MainWindowFixture, public ::testing::WithParamInterface<SequenceCase>
 {
 };
 
@@ -529,7 +529,7 @@ TEST_P(TerminationSequenceSteps, RunsInOrder)
     t.Eject = {c.eject, QString::fromLatin1(c.drives)};
     t.TerminationType = {c.force, c.type};
     t.WarningMessage.Enabled = false;
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     journal.clear();
     bool terminatingAtExit = false;
@@ -583,7 +583,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"Form7", "exitWindows 2", "closeAll", "tray remove", "unloaded"}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST_F(MainWindow, ARefusedExitIsReportedAndTheProgramEnds)
+TEST_F(MainWindowTest, ARefusedExitIsReportedAndTheProgramEnds)
 {
     state.TerminationSettings.Hour = 12;
     state.TerminationSettings.Minute = 0;
@@ -597,12 +597,12 @@ TEST_F(MainWindow, ARefusedExitIsReportedAndTheProgramEnds)
     EXPECT_TRUE(tray.removed);
 }
 
-TEST_F(MainWindow, ARefusedExitIsReportedAboveEveryWindowEvenFromTheTray)
+TEST_F(MainWindowTest, ARefusedExitIsReportedAboveEveryWindowEvenFromTheTray)
 {
     state.TerminationSettings.Hour = 12;
     state.TerminationSettings.Minute = 0;
     sessionExit.result = {false, QStringLiteral("refused")};
-    Form1& w = window();
+    MainWindow& w = window();
     w.show();
     w.hideToTray();
     ASSERT_FALSE(w.isVisible());
@@ -613,11 +613,11 @@ TEST_F(MainWindow, ARefusedExitIsReportedAboveEveryWindowEvenFromTheTray)
     EXPECT_EQ(prompts.shown[0].owner, nullptr);
 }
 
-TEST_F(MainWindow, TheSequenceStopsWhenTheSystemEndedTheProgramMeanwhile)
+TEST_F(MainWindowTest, TheSequenceStopsWhenTheSystemEndedTheProgramMeanwhile)
 {
     state.TerminationSettings.Folders = {true, {}};
     state.TerminationSettings.Eject = {true, QStringLiteral("E")};
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     side.onCall = [&](const QString& call) {
         if (call == QStringLiteral("Form6"))
@@ -630,11 +630,11 @@ TEST_F(MainWindow, TheSequenceStopsWhenTheSystemEndedTheProgramMeanwhile)
     EXPECT_TRUE(w.isUnloaded());
 }
 
-TEST_F(MainWindow, SideWindowsRunWithoutHoldingTheWindowAndAnEndMeanwhileMeansNoExit)
+TEST_F(MainWindowTest, SideWindowsRunWithoutHoldingTheWindowAndAnEndMeanwhileMeansNoExit)
 {
     state.TerminationSettings.Folders = {true, {}};
     state.TerminationSettings.Eject = {true, QStringLiteral("E")};
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     jobs.holdSteps = true;
     journal.clear();
@@ -658,7 +658,8 @@ TEST_F(MainWindow, SideWindowsRunWithoutHoldingTheWindowAndAnEndMeanwhileMeansNo
 
 // ---- HaltBox Now --------------------------------------------------------------------------------
 
-class HaltBoxNowCommands : public Form1Fixture, public ::testing::WithParamInterface<std::tuple<size_t, bool>>
+class HaltBoxNowCommands : public MainWindowFixture,
+                           public ::testing::WithParamInterface<std::tuple<size_t, bool>>
 {
 };
 
@@ -689,7 +690,7 @@ TEST_P(HaltBoxNowCommands, AskThenEndTheSession)
 INSTANTIATE_TEST_SUITE_P(MainWindow, HaltBoxNowCommands,
                          ::testing::Combine(::testing::Range<size_t>(0, 6), ::testing::Bool()));
 
-TEST_F(MainWindow, HaltBoxNowAsksOnlyWhereTheSettingsSay)
+TEST_F(MainWindowTest, HaltBoxNowAsksOnlyWhereTheSettingsSay)
 {
     state.ConfirmOptions.HaltBoxNow = false;
     state.ConfirmOptions.ForceHaltBoxNow = true;
@@ -699,11 +700,11 @@ TEST_F(MainWindow, HaltBoxNowAsksOnlyWhereTheSettingsSay)
     EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{1});
 }
 
-TEST_F(MainWindow, DeclinedHaltBoxNowChangesNothing)
+TEST_F(MainWindowTest, DeclinedHaltBoxNowChangesNothing)
 {
     state.ConfirmOptions.ForceHaltBoxNow = true;
     prompts.questionAnswers = {QStringLiteral("no")};
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     item("smnuHBNFReboot")->trigger();
     EXPECT_FALSE(termination().isTerminating());
@@ -734,7 +735,7 @@ struct CloseCase
     *os << c.name;
 }
 
-class Closing : public Form1Fixture, public ::testing::WithParamInterface<CloseCase>
+class Closing : public MainWindowFixture, public ::testing::WithParamInterface<CloseCase>
 {
 };
 
@@ -743,7 +744,7 @@ TEST_P(Closing, FollowsTheRules)
     const CloseCase& c = GetParam();
     state.ConfirmOptions.Quitting = c.confirmQuit;
     prompts.questionAnswers = {QString::fromLatin1(c.answer)};
-    Form1& w = window();
+    MainWindow& w = window();
     w.show();
     if (c.activated)
         activate();
@@ -786,12 +787,12 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"TerminatingAsksNothing", true, true, "no", true, {}, true}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST_F(MainWindow, ExitMenuUnloadsAndClosesTheWarning)
+TEST_F(MainWindowTest, ExitMenuUnloadsAndClosesTheWarning)
 {
     clock.set(at(12, 5, 0));
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
-    QPointer<Form5> warning = w.warningDialog();
+    QPointer<WarningDialog> warning = w.warningDialog();
     ASSERT_FALSE(warning.isNull());
     activate(); // deactivate
     item("smnuExit")->trigger();
@@ -799,11 +800,11 @@ TEST_F(MainWindow, ExitMenuUnloadsAndClosesTheWarning)
     EXPECT_TRUE(waitFor([&] { return warning.isNull(); }));
 }
 
-TEST_F(MainWindow, EndedBySignalWithoutQuestions)
+TEST_F(MainWindowTest, EndedBySignalWithoutQuestions)
 {
     state.ConfirmOptions.Quitting = true;
     state.TerminationSettings.Deactivation = false;
-    Form1& w = window();
+    MainWindow& w = window();
     activate();
     journal.clear();
     w.endBySignal();
@@ -842,9 +843,9 @@ QStringList namesOf(const QMenu* menu)
 
 } // namespace
 
-TEST_F(MainWindow, MenusHoldEveryItemInOrder)
+TEST_F(MainWindowTest, MenusHoldEveryItemInOrder)
 {
-    Form1& w = window();
+    MainWindow& w = window();
     EXPECT_EQ(layoutOf(w.mnuMenu()),
               strings({"&Cancel", "-", "Ad&vanced Settings...", "-", "&About HaltBox", "HaltBox &Help", "-",
                        "HaltBox &Now >", "-", "H&ide HaltBox", "-", "E&xit HaltBox"}));
@@ -877,11 +878,11 @@ TEST_F(MainWindow, MenusHoldEveryItemInOrder)
     }
 }
 
-TEST_F(MainWindow, EnabledItemsInBothViews)
+TEST_F(MainWindowTest, EnabledItemsInBothViews)
 {
     const char* const lockedWhileActivated[] = {"mnuExit", "smnuExit", "mnuAdvancedSettings",
                                                 "smnuAdvancedSettings"};
-    Form1& w = window();
+    MainWindow& w = window();
     for (const char* name : lockedWhileActivated)
         EXPECT_TRUE(item(name)->isEnabled()) << name;
     EXPECT_TRUE(item("smnuShow")->isEnabled());
@@ -899,7 +900,7 @@ TEST_F(MainWindow, EnabledItemsInBothViews)
     Q_UNUSED(w);
 }
 
-TEST_F(MainWindow, ItemsOpenTheirWindows)
+TEST_F(MainWindowTest, ItemsOpenTheirWindows)
 {
     window();
     find<QPushButton>("btnSettings")->click();
@@ -911,11 +912,11 @@ TEST_F(MainWindow, ItemsOpenTheirWindows)
     EXPECT_EQ(journal, strings({"tray add", "Form3", "Form4", "Form4", "Form2", "Form2"}));
 }
 
-TEST_F(MainWindow, HelpOpensTheFileNextToTheProgram)
+TEST_F(MainWindowTest, HelpOpensTheFileNextToTheProgram)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    Form1& w = window();
+    MainWindow& w = window();
     w.setProgramDirectory(dir.path());
     item("mnuHelp")->trigger();
     EXPECT_EQ(
@@ -938,11 +939,11 @@ TEST_F(MainWindow, HelpOpensTheFileNextToTheProgram)
               QStringLiteral("An error was encountered while HaltBox was attempting to load the help file."));
 }
 
-TEST_F(MainWindow, PasswordBoxRefusesOtherCharactersOnEveryPathAndShowsStars)
+TEST_F(MainWindowTest, PasswordBoxRefusesOtherCharactersOnEveryPathAndShowsStars)
 {
     state.TerminationSettings.PasswordProtect = {true, QStringLiteral("ab"), true, QStringLiteral("Q"),
                                                  QStringLiteral("A")};
-    Form1& w = window();
+    MainWindow& w = window();
     showActive(w);
     activate();
     auto* box = find<QLineEdit>("txtPassword");

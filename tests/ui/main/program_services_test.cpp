@@ -1,6 +1,6 @@
 #include "app/program_services.h"
 #include "platform/folder_browser.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
@@ -63,7 +63,7 @@ TEST(ProgramServices, EveryServiceOfTheSystemReachesTheWindows)
         Journal journal;
         const SystemServices system = fakeSystem(journal, withOptional);
         FakePrompts prompts;
-        clsReg reg(*system.store);
+        SettingsStore reg(*system.store);
         FakeShell shell;
         NoBrowser browser;
         const Services services = servicesOf(system, prompts, reg, shell, &browser);

@@ -1,6 +1,6 @@
 #include "app/startup_procedure.h"
 #include "engine/program_state.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
 #include "ui/common/message_prompts.h"
@@ -25,7 +25,7 @@ using namespace haltbox::test;
 
 namespace {
 
-class StartupProcedure : public Form1Fixture
+class StartupProcedure : public MainWindowFixture
 {
 protected:
     void store(const char* name, const QString& value)
@@ -48,11 +48,11 @@ protected:
         store("swmsen", 0);
     }
 
-    Form1& start(const char* arguments) { return start(arguments, services); }
-    Form1& start(const char* arguments, Services& with)
+    MainWindow& start(const char* arguments) { return start(arguments, services); }
+    MainWindow& start(const char* arguments, Services& with)
     {
         program = runStartup(QString::fromLatin1(arguments), state, with, side, tray);
-        QObject::connect(program.form.get(), &Form1::unloaded, program.form.get(),
+        QObject::connect(program.form.get(), &MainWindow::unloaded, program.form.get(),
                          [this] { journal.append(QStringLiteral("unloaded")); });
         return *program.form;
     }
@@ -77,7 +77,7 @@ TEST_F(StartupProcedure, ArgumentTextIsWhatFollowsTheProgram)
 
 TEST_F(StartupProcedure, WithoutSwitchesShowsSplashAndWindow)
 {
-    Form1& w = start("");
+    MainWindow& w = start("");
     EXPECT_EQ(journal.value(0), QStringLiteral("frmSplash"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(tray.added);
@@ -91,7 +91,7 @@ TEST_F(StartupProcedure, WithoutSwitchesShowsSplashAndWindow)
 
 TEST_F(StartupProcedure, HiddenWithoutSplash)
 {
-    Form1& w = start("/m /NS");
+    MainWindow& w = start("/m /NS");
     EXPECT_FALSE(journal.contains(QStringLiteral("frmSplash")));
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(state.bStartHidden);
@@ -107,7 +107,7 @@ TEST_F(StartupProcedure, HiddenInTheTrayIsNeverMadeOnTheScreen)
     // behind, with or without an activation at start-up; the clock of the unseen window rests.
     storeStartupToday(23, 59, 0);
     for (const char* arguments : {"/M", "/M /NS", "/ATA /M /NS"}) {
-        Form1& w = start(arguments);
+        MainWindow& w = start(arguments);
         EXPECT_EQ(w.windowHandle(), nullptr) << arguments;
         EXPECT_FALSE(w.testAttribute(Qt::WA_WState_ExplicitShowHide)) << arguments;
         EXPECT_FALSE(w.termination().clockTimerActive()) << arguments;
@@ -125,7 +125,7 @@ TEST_F(StartupProcedure, HiddenWithoutTrayWaitsForOneThenStaysMinimised)
     // No tray yet: nothing is made on the screen while the tray may still come; then the window
     // waits minimised on the task bar.
     tray.available = false;
-    Form1& w = start("/M");
+    MainWindow& w = start("/M");
     EXPECT_EQ(w.windowHandle(), nullptr);
     ASSERT_TRUE(waitFor([&] { return w.isMinimized(); }));
     EXPECT_TRUE(w.isVisible());
@@ -134,7 +134,7 @@ TEST_F(StartupProcedure, HiddenWithoutTrayWaitsForOneThenStaysMinimised)
 TEST_F(StartupProcedure, ATrayThatComesInTimeTakesTheProgramWithoutAWindow)
 {
     tray.available = false;
-    Form1& w = start("/M /NS");
+    MainWindow& w = start("/M /NS");
     tray.appear();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -147,7 +147,7 @@ TEST_F(StartupProcedure, ATrayThatComesInTimeTakesTheProgramWithoutAWindow)
 TEST_F(StartupProcedure, HiddenWithoutTrayMovesToATrayThatAppearsLater)
 {
     tray.available = false;
-    Form1& w = start("/M /NS");
+    MainWindow& w = start("/M /NS");
     ASSERT_TRUE(waitFor([&] { return w.isMinimized(); }));
     tray.appear();
     EXPECT_FALSE(w.isVisible());
@@ -162,7 +162,7 @@ TEST_F(StartupProcedure, HiddenWithoutTrayMovesToATrayThatAppearsLater)
 TEST_F(StartupProcedure, AWindowTheUserRestoredStaysWhenATrayAppears)
 {
     tray.available = false;
-    Form1& w = start("/M /NS");
+    MainWindow& w = start("/M /NS");
     ASSERT_TRUE(waitFor([&] { return w.isMinimized(); }));
     w.showNormal();
     tray.appear();
@@ -175,7 +175,7 @@ TEST_F(StartupProcedure, ALaterStartBringsTheWindowBack)
     // Hidden in the tray, and minimised for want of a tray: the window comes back in front, normal.
     for (const bool trayAvailable : {true, false}) {
         tray.available = trayAvailable;
-        Form1& w = start("/m /ns");
+        MainWindow& w = start("/m /ns");
         ASSERT_TRUE(!w.isVisible() || w.isMinimized());
         showMainWindow(w);
         EXPECT_TRUE(w.isVisible()) << trayAvailable;
@@ -186,7 +186,7 @@ TEST_F(StartupProcedure, ALaterStartBringsTheWindowBack)
         program.form.reset();
     }
     // A window that has unloaded stays gone.
-    Form1& w = start("/ns");
+    MainWindow& w = start("/ns");
     w.mnuExit_Click();
     ASSERT_TRUE(w.isUnloaded());
     showMainWindow(w);
@@ -195,7 +195,7 @@ TEST_F(StartupProcedure, ALaterStartBringsTheWindowBack)
 
 TEST_F(StartupProcedure, MalformedSwitchesAreIgnored)
 {
-    Form1& w = start("/m  /ns");
+    MainWindow& w = start("/m  /ns");
     EXPECT_TRUE(journal.contains(QStringLiteral("frmSplash")));
     EXPECT_TRUE(w.isVisible());
 }
@@ -207,7 +207,7 @@ TEST_F(StartupProcedure, ActivatesFromTheStartupSettingsWithoutAsking)
     store("adcten", 1);
     store("snamee", 1);
     store("snamen", QStringLiteral("Boot"));
-    Form1& w = start("/ata /ns");
+    MainWindow& w = start("/ata /ns");
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(program.termination->isActivated());
     EXPECT_TRUE(w.termination().terminationTimerActive());
@@ -221,7 +221,7 @@ TEST_F(StartupProcedure, ActivatesFromTheStartupSettingsWithoutAsking)
 TEST_F(StartupProcedure, APassedMomentStartsDeactivatedWithoutAWord)
 {
     storeStartupToday(11, 59, 59);
-    Form1& w = start("/ATA");
+    MainWindow& w = start("/ATA");
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_FALSE(program.termination->isActivated());
     EXPECT_FALSE(w.termination().terminationTimerActive());
@@ -230,7 +230,7 @@ TEST_F(StartupProcedure, APassedMomentStartsDeactivatedWithoutAWord)
 TEST_F(StartupProcedure, TheCurrentSecondActivatesAndTerminatesAtOnce)
 {
     storeStartupToday(12, 0, 0);
-    Form1& w = start("/ATA /M /NS");
+    MainWindow& w = start("/ATA /M /NS");
     EXPECT_EQ(sessionExit.requests, QList<std::int32_t>{0});
     EXPECT_TRUE(w.isUnloaded());
     EXPECT_TRUE(tray.removed);
@@ -242,7 +242,7 @@ TEST_F(StartupProcedure, ATerminationSignalEndsTheProgramInOrder)
     ASSERT_TRUE(signals.isInstalled());
     state.ConfirmOptions.Quitting = true;
     program = runStartup(QStringLiteral("/ns"), state, services, side, tray, &signals);
-    Form1& w = *program.form;
+    MainWindow& w = *program.form;
     ASSERT_EQ(::raise(SIGTERM), 0);
     EXPECT_TRUE(waitFor([&] { return w.isUnloaded(); }));
     EXPECT_TRUE(prompts.shown.isEmpty());
@@ -322,7 +322,7 @@ public:
     }
 
 protected:
-    Form1& startOnStore(const char* arguments) { return start(arguments, storeServices); }
+    MainWindow& startOnStore(const char* arguments) { return start(arguments, storeServices); }
 
     // The information message that says the store could not be read, once the event loop has run.
     QString notice()
@@ -335,14 +335,14 @@ protected:
 
     QTemporaryDir dir{processTempDir() + QStringLiteral("/startup-XXXXXX")};
     SqliteRegistry store{path()};
-    clsReg storeReg{store};
+    SettingsStore storeReg{store};
     Services storeServices{clock, prompts, storeReg, sessionExit, shell};
 };
 
 TEST_F(StartupOnTheStore, TheStoredRecordActivates)
 {
     storeStartupRecord();
-    Form1& w = startOnStore("/ata /ns");
+    MainWindow& w = startOnStore("/ata /ns");
     EXPECT_TRUE(program.termination->isActivated());
     EXPECT_EQ(program.termination->ActiveTermination().Hour, 23);
     EXPECT_TRUE(w.termination().terminationTimerActive());
@@ -439,7 +439,7 @@ TEST_P(StartupOnAnUnreadableStore, StartsDeactivatedAndSaysSo)
     storeStartupRecord();
     ASSERT_NO_FATAL_FAILURE(c.spoil(*this));
 
-    Form1& w = startOnStore("/ata /ns");
+    MainWindow& w = startOnStore("/ata /ns");
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     EXPECT_FALSE(program.termination->isActivated());
     EXPECT_FALSE(w.termination().terminationTimerActive());
@@ -536,7 +536,7 @@ TEST_F(StartupOnTheStore, ABusyStoreStartsDeactivatedAfterOneShortWaitAndSaysSo)
 {
     storeStartupRecord();
     ExclusiveLock lock(path());
-    Form1& w = startOnStore("/ata /ns");
+    MainWindow& w = startOnStore("/ata /ns");
     EXPECT_FALSE(program.termination->isActivated());
     EXPECT_FALSE(w.isUnloaded());
     const QString text = notice();
@@ -554,7 +554,7 @@ TEST_F(StartupOnTheStore, ATerminationSignalDuringTheWaitForABusyStoreEndsThePro
     // The signal arrives before the load has finished waiting.
     ASSERT_EQ(::raise(SIGTERM), 0);
     program = runStartup(QStringLiteral("/ata /ns"), state, storeServices, side, tray, &signals);
-    Form1& w = *program.form;
+    MainWindow& w = *program.form;
     EXPECT_TRUE(waitFor([&] { return w.isUnloaded(); }));
     EXPECT_TRUE(sessionExit.requests.isEmpty());
 }
@@ -590,7 +590,7 @@ TEST_P(StartupWithAnIncompleteRecord, StartsDeactivatedWithoutAWord)
 {
     for (const auto& [name, value] : GetParam().stored)
         storeText(name, value);
-    Form1& w = startOnStore("/ata /ns");
+    MainWindow& w = startOnStore("/ata /ns");
     EXPECT_FALSE(program.termination->isActivated());
     EXPECT_FALSE(w.isUnloaded());
     EXPECT_TRUE(sessionExit.requests.isEmpty());

@@ -1,4 +1,4 @@
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "ui/main/tray_icon.h"
 
 #include <QCoreApplication>
@@ -70,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The main window and its tray icon --------------------------------------------------------
 
-using TrayWindow = Form1Fixture;
+using TrayWindow = MainWindowFixture;
 
 TEST_F(TrayWindow, DoubleClickBringsTheWindowBack)
 {
-    Form1& w = window();
+    MainWindow& w = window();
     w.show();
     item("mnuHide")->trigger();
     EXPECT_FALSE(w.isVisible());
@@ -91,7 +91,7 @@ TEST_F(TrayWindow, DoubleClickBringsTheWindowBack)
 
 TEST_F(TrayWindow, MinimisingHidesToTheTray)
 {
-    Form1& w = window();
+    MainWindow& w = window();
     w.show();
     w.showMinimized();
     ASSERT_TRUE(waitFor([&] { return !w.isVisible(); }));
@@ -108,7 +108,7 @@ TEST_F(TrayWindow, MinimisingHidesToTheTray)
 TEST_F(TrayWindow, WithoutATrayTheWindowIsMinimisedNeverHidden)
 {
     tray.available = false;
-    Form1& w = window();
+    MainWindow& w = window();
     w.show();
     item("mnuHide")->trigger();
     EXPECT_TRUE(w.isVisible());
@@ -155,7 +155,7 @@ TEST_F(TrayWindow, DoubleClickTerminationAsksWhenTheSettingsSay)
     inForce.TerminationType = {true, kTypeReboot};
     state.ConfirmOptions.DoubleClickTermination = true;
     prompts.questionAnswers = {QStringLiteral("no")};
-    Form1& w = window();
+    MainWindow& w = window();
     termination().activateAtStartup(inForce);
     tray.doubleClick();
     EXPECT_EQ(prompts.texts(), strings({"Are you sure you wish to forcefully reboot this machine?"}));
@@ -175,7 +175,7 @@ TEST_F(TrayWindow, AfterAStartupActivationADoubleClickOnlyShowsTheWindow)
     startup.Day = 20;
     startup.DoubleClickTermination = false;
     state.TerminationSettings.DoubleClickTermination = true;
-    Form1& w = window();
+    MainWindow& w = window();
     termination().activateAtStartup(startup);
     w.hideToTray();
     tray.doubleClick();

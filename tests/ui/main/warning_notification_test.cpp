@@ -1,7 +1,7 @@
-// The warning as a desktop notification beside Form5: shown with the dialog, made quiet when the
+// The warning as a desktop notification beside WarningDialog: shown with the dialog, made quiet when the
 // dialog's countdown runs out, and taken away when Automatic Termination ends without a termination.
 #include "engine/display_texts.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/actions/warning_notification.h"
 
@@ -14,7 +14,7 @@ using namespace haltbox::test;
 
 namespace {
 
-class WarningNotification : public Form1Fixture
+class WarningNotification : public MainWindowFixture
 {
 protected:
     WarningNotification()
@@ -26,10 +26,10 @@ protected:
     }
 
     // Activates at 12:04:59 and ticks into the warning's second, 12:05:00.
-    Form5* openWarning()
+    WarningDialog* openWarning()
     {
         clock.set(at(12, 4, 59));
-        Form1& w = window();
+        MainWindow& w = window();
         activate();
         journal.clear();
         clock.set(at(12, 5, 0));
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(WarningNotification, ShownOnceWithTheDialogsTexts)
 {
-    Form5* dialog = openWarning();
+    WarningDialog* dialog = openWarning();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     ASSERT_EQ(notifications.notices.size(), 1);
@@ -87,7 +87,7 @@ class WarningNotificationEnds : public WarningNotification, public ::testing::Wi
 TEST_P(WarningNotificationEnds, FollowsTheWarning)
 {
     const EndCase& c = GetParam();
-    Form5* dialog = openWarning();
+    WarningDialog* dialog = openWarning();
     ASSERT_NE(dialog, nullptr);
     switch (c.end) {
     case End::CountdownRunsOut: // 10 ... 0, and closed a second later
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WarningNotification, WithoutANotificationServiceTheDialogAlone)
 {
     services.notifications = nullptr;
-    Form5* dialog = openWarning();
+    WarningDialog* dialog = openWarning();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(notifications.notices.isEmpty());

@@ -1,6 +1,6 @@
 #include "dialog_controls.h"
 #include "engine/program_state.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
@@ -80,9 +80,9 @@ protected:
     {
         std::unique_ptr<SettingsDialog> dialog;
         if (kind == DialogKind::Settings)
-            dialog = std::make_unique<Form3>(state, services, nullptr);
+            dialog = std::make_unique<AutomaticTerminationSettings>(state, services, nullptr);
         else
-            dialog = std::make_unique<Form4>(state, services, nullptr);
+            dialog = std::make_unique<AdvancedSettings>(state, services, nullptr);
         dialog->load();
         return dialog;
     }
@@ -90,7 +90,7 @@ protected:
     FakeClock clock{QDateTime(QDate(2026, 6, 17), QTime(12, 0, 0))};
     FakePrompts prompts;
     MemoryRegistry backend;
-    clsReg reg{backend};
+    SettingsStore reg{backend};
     Journal journal;
     FakeSessionExit sessionExit{journal};
     FakeShell shell;

@@ -5,7 +5,7 @@
 #include "engine/program_state.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/fakes.h"
 #include "support/registry_reads.h"
 #include "support/test_support.h"
@@ -86,7 +86,7 @@ protected:
 
     QTemporaryDir dir{processTempDir() + QStringLiteral("/busy-store-XXXXXX")};
     SqliteRegistry store{path()};
-    clsReg reg{store};
+    SettingsStore reg{store};
     FakeClock clock{QDateTime(QDate(2026, 6, 17), QTime(12, 0, 0))};
     FakePrompts prompts;
     Journal journal;
@@ -99,7 +99,7 @@ protected:
 
 TEST_P(BusyStore, OkGivesUpSoonWritesNothingAndSaysSo)
 {
-    Form3 f3(state, services, nullptr);
+    AutomaticTerminationSettings f3(state, services, nullptr);
     f3.load();
     control<QCheckBox>(f3, "chkName")->setChecked(true);
     control<QLineEdit>(f3, "txtName")->setText(QStringLiteral("After"));
@@ -130,7 +130,7 @@ TEST_P(BusyStore, ATerminationSignalEndsTheWaitAtOnce)
     ASSERT_TRUE(signals.isInstalled());
     bool requested = false;
     QObject::connect(&signals, &UnixSignals::terminationRequested, &signals, [&] { requested = true; });
-    Form4 f4(state, services, nullptr);
+    AdvancedSettings f4(state, services, nullptr);
     f4.load();
     holdTheLock();
     ASSERT_EQ(::raise(SIGTERM), 0);

@@ -4,8 +4,8 @@
 #include "platform/autostart.h"
 #include "platform/drives.h"
 #include "platform/folder_browser.h"
-#include "startup/registry.h"
-#include "startup/scrambler.h"
+#include "settings/registry.h"
+#include "settings/scrambler.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/test_support.h"
@@ -197,7 +197,7 @@ protected:
     FakeClock clock{QDateTime(QDate(2026, 6, 17), QTime(12, 0, 0))};
     FakePrompts prompts;
     MemoryRegistry backend;
-    clsReg reg{backend};
+    SettingsStore reg{backend};
     Journal journal;
     FakeSessionExit sessionExit{journal};
     FakeShell shell;
@@ -219,7 +219,7 @@ QString frameName(const SettingsDialog& d)
 
 TEST_F(SettingsDialogs, OpenOnTheWelcomePageAndFindPagesByKey)
 {
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     EXPECT_EQ(f3->windowTitle(), QStringLiteral("HaltBox Automatic Termination Settings"));
     EXPECT_EQ(f3->currentRow(), 0);
     EXPECT_EQ(frameName(*f3), QStringLiteral("frmWelcome"));
@@ -231,7 +231,7 @@ TEST_F(SettingsDialogs, OpenOnTheWelcomePageAndFindPagesByKey)
     f3->showPage(QStringLiteral("no such page"));
     EXPECT_EQ(f3->currentRow(), 0);
 
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     EXPECT_EQ(f4->windowTitle(), QStringLiteral("Advanced Settings"));
     f4->showPage(QStringLiteral("dct"));
     EXPECT_EQ(frameName(*f4), QStringLiteral("frmWelcome"));
@@ -266,9 +266,9 @@ TEST_F(SettingsDialogs, TerminationTypePageTellsWhetherAPlainRequestLetsPrograms
             SCOPED_TRACE(c.note.toStdString() + (advanced ? " (Advanced Settings)" : ""));
             std::unique_ptr<SettingsDialog> dialog;
             if (advanced)
-                dialog = open<Form4>();
+                dialog = open<AdvancedSettings>();
             else
-                dialog = open<Form3>();
+                dialog = open<AutomaticTerminationSettings>();
             auto* note = dialog->pageFrame("frmTType")->findChild<QLabel*>(u"lblTTypePlain"_s);
             ASSERT_NE(note, nullptr);
             EXPECT_EQ(note->text(), c.note);
@@ -278,7 +278,7 @@ TEST_F(SettingsDialogs, TerminationTypePageTellsWhetherAPlainRequestLetsPrograms
 
 TEST_F(SettingsDialogs, StartupGateHoldsTheSubPagesBackWhileActivationIsOff)
 {
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     f4->pageList()->setCurrentRow(6); // "   Name", as a click selects it
     EXPECT_EQ(prompts.texts(), QStringList{startupGateMessage()});
     EXPECT_EQ(f4->currentRow(), 1);
@@ -309,7 +309,7 @@ TEST_F(SettingsDialogs, StartupGateHoldsTheSubPagesBackWhileActivationIsOff)
 // changes.
 TEST_F(SettingsDialogs, HoverShowsTheRowsDescription)
 {
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     f3->show();
     QListWidget* list = f3->pageList();
     const QPoint onRow = list->visualItemRect(list->item(9)).center();
@@ -335,7 +335,7 @@ TEST_F(SettingsDialogs, HoverShowsTheRowsDescription)
 // message follows its own box; bSUActivate is both start-up boxes.
 TEST_F(SettingsDialogs, SwitchRulesHoldInEveryOrderOfClicks)
 {
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     reachEveryPage(*f4);
     const QWidget& pp = *f4;
     QAbstractButton* buttons[] = {
@@ -370,7 +370,7 @@ TEST_F(SettingsDialogs, SwitchRulesHoldInEveryOrderOfClicks)
 
 TEST_F(SettingsDialogs, MaskAndDisabledLook)
 {
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     reachEveryPage(*f3);
     const QWidget& pp = *f3;
     QLineEdit* password = control<QLineEdit>(pp, "txtPPPassword");
@@ -391,7 +391,7 @@ TEST_F(SettingsDialogs, MaskAndDisabledLook)
 // Typed, pasted or dropped text passes the filter or nothing is inserted; a load puts texts in whole.
 TEST_F(SettingsDialogs, FieldsTakeTextOnlyThroughTheirFilters)
 {
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     reachEveryPage(*f3);
     QLineEdit* hour = control<QLineEdit>(*f3, "txtTTHour");
     type(hour, QStringLiteral("1a"));
@@ -412,7 +412,7 @@ TEST_F(SettingsDialogs, FieldsTakeTextOnlyThroughTheirFilters)
 // while loading.
 TEST_F(SettingsDialogs, LeavingAFieldChecksIt)
 {
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     f3->show();
     f3->activateWindow();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == f3.get(); }));
@@ -443,9 +443,9 @@ TEST_F(SettingsDialogs, FolderEditorMessagesAndDeleteKey)
         prompts.shown.clear();
         std::unique_ptr<SettingsDialog> d;
         if (kind == DialogKind::Settings)
-            d = open<Form3>();
+            d = open<AutomaticTerminationSettings>();
         else
-            d = open<Form4>();
+            d = open<AdvancedSettings>();
         reachEveryPage(*d);
         const QWidget& page = *d;
         FolderListEditor& editor = *d->findChild<FolderListEditor*>();
@@ -527,7 +527,7 @@ TEST_F(SettingsDialogs, FolderEditorAddsTheFolderALinkLeadsTo)
                folder;
     };
 
-    auto d = open<Form3>();
+    auto d = open<AutomaticTerminationSettings>();
     reachEveryPage(*d);
     const QWidget& page = *d;
     FolderListEditor& editor = *d->findChild<FolderListEditor*>();
@@ -598,7 +598,7 @@ TEST_F(SettingsDialogs, FolderEditorAddsTheFolderALinkLeadsTo)
     state.TerminationSettings.Day = 20; // ahead of the clock
     const QStringList written = backend.valueNames();
     prompts.shown.clear();
-    auto again = open<Form3>();
+    auto again = open<AutomaticTerminationSettings>();
     reachEveryPage(*again);
     again->ok();
     ASSERT_EQ(prompts.texts().size(), 1);
@@ -697,7 +697,7 @@ TEST_P(Form3Refusals, WriteNothing)
 {
     const RefusedCase& c = GetParam();
     state.TerminationSettings.Day = 20; // 20 June 2026, 23:59:59: ahead of the clock
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     reachEveryPage(*f3);
     const TerminationSettingsRecord before = state.TerminationSettings;
     c.edit(*f3);
@@ -715,7 +715,7 @@ INSTANTIATE_TEST_SUITE_P(Ok, Form3Refusals, ::testing::ValuesIn(kForm3Refusals))
 TEST_F(SettingsDialogs, AnEmptyTimeFieldIsZero)
 {
     state.TerminationSettings.Day = 20;
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     setText("txtTTSecond", "")(*f3);
     f3->ok();
     EXPECT_TRUE(prompts.shown.isEmpty());
@@ -751,7 +751,7 @@ TEST_F(SettingsDialogs, RefusedAdvancedOkWritesNothing)
     for (size_t i = 0; i < std::size(edits); ++i) {
         prompts.shown.clear();
         state.StartupTerminationSettings.Day = 20;
-        auto f4 = open<Form4>();
+        auto f4 = open<AdvancedSettings>();
         reachEveryPage(*f4);
         startupOn(*f4);
         edits[i](*f4);
@@ -769,7 +769,7 @@ TEST_F(SettingsDialogs, RefusedAdvancedOkWritesNothing)
 TEST_F(SettingsDialogs, TimeAfterStartDoesNotTestTheDate)
 {
     state.StartupTerminationSettings.Year = 2020;
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     reachEveryPage(*f4);
     startupOn(*f4);
     control<QRadioButton>(*f4, "optTTAfter")->click();
@@ -786,7 +786,7 @@ TEST_F(SettingsDialogs, TimeAfterStartDoesNotTestTheDate)
 TEST_F(SettingsDialogs, RefusalPageIsNotHeldBackByTheGate)
 {
     state.StartupTerminationSettings.Year = 2020;
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     reachEveryPage(*f4);
     startupOn(*f4);
     control<QCheckBox>(*f4, "chkStartup")->click(); // activation at start-up, no start with the session
@@ -804,7 +804,7 @@ TEST_F(SettingsDialogs, ListsTheUserKeptStayKept)
     state.TerminationSettings.Day = 20;
     state.TerminationSettings.Folders = {false, {QStringLiteral("/a"), QStringLiteral("/b")}};
     state.TerminationSettings.Eject = {true, QStringLiteral("EK")};
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true},
                    {QChar(u'L'), QStringLiteral("L: Card"), true}});
     QListWidget* ejects = control<QListWidget>(*f3, "lstEject");
@@ -827,10 +827,10 @@ TEST_F(SettingsDialogs, ListsTheUserKeptStayKept)
 TEST_F(SettingsDialogs, FailedWriteIsReported)
 {
     FailingRegistry failing;
-    clsReg failingReg(failing);
+    SettingsStore failingReg(failing);
     Services broken{clock, prompts, failingReg, sessionExit, shell};
     state.TerminationSettings.Day = 20;
-    Form3 f3(state, broken, nullptr);
+    AutomaticTerminationSettings f3(state, broken, nullptr);
     f3.load();
     f3.ok();
     ASSERT_EQ(prompts.shown.size(), 1);
@@ -841,7 +841,7 @@ TEST_F(SettingsDialogs, FailedWriteIsReported)
 
     prompts.shown.clear();
     autostart.fail = true;
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     reachEveryPage(*f4);
     control<QCheckBox>(*f4, "chkStartup")->click();
     f4->ok();
@@ -856,7 +856,7 @@ TEST_F(SettingsDialogs, NoReentry)
 {
     state.ConfirmOptions.SettingsChanges = true;
     state.TerminationSettings.Day = 20;
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     f3->show();
     int questions = 0;
     prompts.onShown = [&](const FakePrompts::Shown& shown) {
@@ -877,12 +877,12 @@ TEST_F(SettingsDialogs, NoReentry)
     QTimer::singleShot(0, [&] {
         const auto all = QApplication::topLevelWidgets();
         opened = static_cast<int>(std::count_if(all.cbegin(), all.cend(), [](QWidget* w) {
-            return qobject_cast<Form3*>(w) != nullptr && w->isVisible();
+            return qobject_cast<AutomaticTerminationSettings*>(w) != nullptr && w->isVisible();
         }));
         windows.showSettings(nullptr); // returns at once
         const auto after = QApplication::topLevelWidgets();
         const auto copies = std::count_if(after.cbegin(), after.cend(), [](QWidget* w) {
-            return qobject_cast<Form3*>(w) != nullptr && w->isVisible();
+            return qobject_cast<AutomaticTerminationSettings*>(w) != nullptr && w->isVisible();
         });
         EXPECT_EQ(copies, 1);
         windows.closeAll();
@@ -951,10 +951,10 @@ class RoundTrip : public SettingsDialogs, public ::testing::WithParamInterface<R
 protected:
     void saveBoth()
     {
-        auto f3 = open<Form3>();
+        auto f3 = open<AutomaticTerminationSettings>();
         f3->ok();
         ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
-        auto f4 = open<Form4>();
+        auto f4 = open<AdvancedSettings>();
         f4->ok();
         ASSERT_EQ(f4->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
     }
@@ -1012,9 +1012,9 @@ protected:
     {
         std::unique_ptr<SettingsDialog> d;
         if (GetParam().kind == DialogKind::Settings)
-            d = open<Form3>();
+            d = open<AutomaticTerminationSettings>();
         else
-            d = open<Form4>();
+            d = open<AdvancedSettings>();
         reachEveryPage(*d);
         if (click)
             control<QCheckBox>(*d, GetParam().box)->click();
@@ -1119,8 +1119,8 @@ TEST_F(SettingsDialogs, CancelWritesNothingAndTheNextOpeningShowsTheStoredValues
         SCOPED_TRACE(kind == DialogKind::Settings ? "Form3" : "Form4");
         const auto make = [&]() -> std::unique_ptr<SettingsDialog> {
             if (kind == DialogKind::Settings)
-                return open<Form3>();
-            return open<Form4>();
+                return open<AutomaticTerminationSettings>();
+            return open<AdvancedSettings>();
         };
         {
             auto first = make();
@@ -1175,9 +1175,9 @@ TEST_F(SettingsDialogs, ClockShowsDateAndTimeAndTheDateAloneAtMidnight)
         clock.set(QDateTime(QDate(2026, 6, 17), QTime(12, 0, 0)));
         std::unique_ptr<SettingsDialog> d;
         if (kind == DialogKind::Settings)
-            d = open<Form3>();
+            d = open<AutomaticTerminationSettings>();
         else
-            d = open<Form4>();
+            d = open<AdvancedSettings>();
         // Filled at once when the dialog opens.
         EXPECT_EQ(d->clockLabel()->text(), formatDateWithTime(clock.now()));
         EXPECT_EQ(d->clockLabel()->toolTip(), QStringLiteral("Displays current date and time"));
@@ -1212,9 +1212,9 @@ TEST_F(SettingsDialogs, AdvancedSettingsHoverShowsEveryRowsDescription)
         QApplication::sendEvent(list->viewport(), &move);
         return list->toolTip();
     };
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     f3->show();
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     f4->show();
     QListWidget* list = f4->pageList();
     QSet<QString> seen;
@@ -1306,7 +1306,7 @@ TEST_P(StartupChecks, PasswordAndWarningChecksWaitForStartupActivation)
 {
     const StartupCheckCase& c = GetParam();
     state.StartupTerminationSettings.Day = 20;
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     reachEveryPage(*f4);
     if (c.startWithSession)
         control<QCheckBox>(*f4, "chkStartup")->click();
@@ -1335,9 +1335,10 @@ TEST_P(StartupChecks, PasswordAndWarningChecksWaitForStartupActivation)
         EXPECT_TRUE(autostart.calls.isEmpty());
     }
 }
-INSTANTIATE_TEST_SUITE_P(Form4, StartupChecks, ::testing::ValuesIn(kStartupChecks));
+INSTANTIATE_TEST_SUITE_P(AdvancedSettings, StartupChecks, ::testing::ValuesIn(kStartupChecks));
 
-// ---- Form3 in weekday mode ---------------------------------------------------------------------------
+// ---- AutomaticTerminationSettings in weekday mode
+// ---------------------------------------------------------------------------
 
 namespace {
 
@@ -1371,19 +1372,19 @@ class WeekdayDates : public SettingsDialogs, public ::testing::WithParamInterfac
 
 } // namespace
 
-// In weekday mode Form3 writes the weekday number and the date of its next occurrence (today while
-// the time is still ahead) and deletes the date values; a weekday of today whose time has passed is
-// refused on the time page.
+// In weekday mode AutomaticTerminationSettings writes the weekday number and the date of its next occurrence
+// (today while the time is still ahead) and deletes the date values; a weekday of today whose time has passed
+// is refused on the time page.
 TEST_P(WeekdayDates, Form3WritesTheNextOccurrence)
 {
     const WeekdayCase& c = GetParam();
     state.TerminationSettings.Day = 20;
     {
-        auto seed = open<Form3>(); // the date values in the store, to see them deleted
+        auto seed = open<AutomaticTerminationSettings>(); // the date values in the store, to see them deleted
         seed->ok();
         ASSERT_EQ(backend.text(QStringLiteral("atddda")), QStringLiteral("20"));
     }
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     reachEveryPage(*f3);
     control<QRadioButton>(*f3, "optTDWeekday")->click();
     control<QComboBox>(*f3, "cmbTDWeekday")->setCurrentIndex(c.listRow);
@@ -1416,7 +1417,7 @@ INSTANTIATE_TEST_SUITE_P(Ok, WeekdayDates, ::testing::ValuesIn(kWeekdays));
 // highlighted: the list's selection follows the page shown ("AT Startup Settings").
 TEST_F(SettingsDialogs, TheSelectionFollowsThePageTheGateShows)
 {
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     f4->show();
     QListWidget* list = f4->pageList();
     const auto onlyRowSelected = [list](int row) {
@@ -1470,7 +1471,7 @@ TEST_F(SettingsDialogs, AKeptLetterOfAnAbsentDriveCanBeUnchecked)
 {
     state.TerminationSettings.Day = 20;
     state.TerminationSettings.Eject = {true, QStringLiteral("EKM")};
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     f3->show();
     f3->showPage(QStringLiteral("eject"));
     drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
@@ -1502,7 +1503,7 @@ TEST_F(SettingsDialogs, AKeptLetterOfAFixedDriveIsShownUncheckedWithTheReason)
 {
     state.TerminationSettings.Day = 20;
     state.TerminationSettings.Eject = {true, QStringLiteral("CK")};
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     f3->show();
     f3->showPage(QStringLiteral("eject"));
     drives.answer({{QChar(u'C'), QStringLiteral("C: ATA Samsung SSD"), false},
@@ -1535,7 +1536,7 @@ TEST_F(SettingsDialogs, TheDriveListSaysWhenTheDriveServiceDoesNotAnswer)
 {
     state.TerminationSettings.Day = 20;
     state.TerminationSettings.Eject = {true, QStringLiteral("EK")};
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     drives.fail();
     QListWidget* list = control<QListWidget>(*f3, "lstEject");
     ASSERT_EQ(list->count(), 3);
@@ -1554,7 +1555,7 @@ TEST_F(SettingsDialogs, TheDriveListSaysWhenTheDriveServiceDoesNotAnswer)
 TEST_F(SettingsDialogs, AWeekdayIsStoredByItsNumberNotByItsName)
 {
     state.TerminationSettings.Day = 20;
-    auto f3 = open<Form3>();
+    auto f3 = open<AutomaticTerminationSettings>();
     reachEveryPage(*f3);
     control<QRadioButton>(*f3, "optTDWeekday")->click();
     QComboBox* weekdays = control<QComboBox>(*f3, "cmbTDWeekday");
@@ -1566,7 +1567,7 @@ TEST_F(SettingsDialogs, AWeekdayIsStoredByItsNumberNotByItsName)
 
     state.StartupTerminationSettings.Weekday = kWeekdaySameDay;
     state.StartupTerminationSettings.UseDate = false;
-    auto f4 = open<Form4>();
+    auto f4 = open<AdvancedSettings>();
     reachEveryPage(*f4);
     startupOn(*f4);
     QComboBox* startupWeekdays = control<QComboBox>(*f4, "cmbTDWeekday");
@@ -1630,14 +1631,15 @@ TEST_F(SettingsDialogs, PolicyFixedValuesAreShownDisabledAndNeverWritten)
         backend.deleteTree(QStringLiteral("Software"));
         SystemLayer layer;
         for (const auto& [name, text] : c.policy)
-            layer.policies.push_back(clsReg::textValue(QString::fromLatin1(name), QString::fromLatin1(text)));
+            layer.policies.push_back(
+                SettingsStore::textValue(QString::fromLatin1(name), QString::fromLatin1(text)));
         reg.setSystemLayer(layer);
         reload();
         std::unique_ptr<SettingsDialog> d;
         if (c.advanced)
-            d = open<Form4>();
+            d = open<AdvancedSettings>();
         else
-            d = open<Form3>();
+            d = open<AutomaticTerminationSettings>();
         d->show();
         auto* note = d->findChild<QLabel*>(QStringLiteral("lblPolicy"));
         ASSERT_NE(note, nullptr);
@@ -1660,11 +1662,11 @@ TEST_F(SettingsDialogs, PolicyFixedValuesAreShownDisabledAndNeverWritten)
     }
     // Where a group's policy applies, the note names the group.
     SystemLayer grouped;
-    grouped.policies.push_back(clsReg::textValue(QStringLiteral("sttype"), QStringLiteral("1")));
+    grouped.policies.push_back(SettingsStore::textValue(QStringLiteral("sttype"), QStringLiteral("1")));
     grouped.policyGroups = {QStringLiteral("students")};
     reg.setSystemLayer(grouped);
     reload();
-    std::unique_ptr<SettingsDialog> d = open<Form4>();
+    std::unique_ptr<SettingsDialog> d = open<AdvancedSettings>();
     d->show();
     d->showPage(QStringLiteral("ttype"));
     auto* note = d->findChild<QLabel*>(QStringLiteral("lblPolicy"));

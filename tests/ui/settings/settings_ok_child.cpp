@@ -12,8 +12,8 @@
 #include "platform/prompts.h"
 #include "platform/session_exit.h"
 #include "platform/shell.h"
+#include "settings/registry.h"
 #include "settings_ok_rounds.h"
-#include "startup/registry.h"
 #include "ui/settings/settings_dialog.h"
 
 #include <QApplication>
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     SqliteRegistry store(QString::fromLocal8Bit(argv[1]));
     XdgAutostart autostart(QStringLiteral("/usr/bin/haltbox"), QString::fromLocal8Bit(argv[2]));
-    clsReg reg(store);
+    SettingsStore reg(store);
     SystemClock clock;
     YesPrompts prompts;
     RefusingExit sessionExit;
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         ProgramState state;
         static_cast<StoredSettings&>(state) = loadSettings(reg, clock);
         state.ConfirmOptions.AdvancedSettingsChanges = true; // the question is part of OK
-        Form4 dialog(state, services, nullptr);
+        AdvancedSettings dialog(state, services, nullptr);
         dialog.load();
         const test::OkRound& r = rounds[static_cast<size_t>(round)];
         // The round's values, as the pages show them after a load: the start-up values only where

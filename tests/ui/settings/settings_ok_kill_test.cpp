@@ -4,10 +4,10 @@
 #include "platform/clock.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/xdg_autostart.h"
+#include "settings/registry.h"
+#include "settings/settings.h"
+#include "settings/settings_save.h"
 #include "settings_ok_rounds.h"
-#include "startup/registry.h"
-#include "startup/settings.h"
-#include "startup/settings_save.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -70,7 +70,7 @@ protected:
     StartupOptionsRecord storedOptions()
     {
         SqliteRegistry store(storePath());
-        clsReg reg(store);
+        SettingsStore reg(store);
         return loadSettings(reg, clock).StartupOptions;
     }
 

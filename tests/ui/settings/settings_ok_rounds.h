@@ -3,7 +3,7 @@
 // The rounds of Advanced Settings that the killed-OK test cycles through: each round's start-up
 // options, confirmations and (when it activates at start-up) start-up termination settings. Shared by
 // the test and the program that it kills.
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
 #include "platform/linux/xdg_autostart.h"
-#include "startup/settings_save.h"
+#include "settings/settings_save.h"
 #include "support/test_support.h"
 #include "ui/settings/folder_list_editor.h"
 #include "ui/settings/page_table.h"

@@ -1,6 +1,6 @@
-#include "startup/startup_activation.h"
+#include "settings/startup_activation.h"
 
-#include "startup/dates.h"
+#include "settings/dates.h"
 
 namespace haltbox {
 

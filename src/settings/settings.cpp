@@ -1,12 +1,12 @@
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include "platform/clock.h"
 #include "platform/password_hash.h"
-#include "startup/dates.h"
-#include "startup/registry.h"
-#include "startup/scrambler.h"
-#include "startup/settings_codec.h"
-#include "startup/settings_table.h"
+#include "settings/dates.h"
+#include "settings/registry.h"
+#include "settings/scrambler.h"
+#include "settings/settings_codec.h"
+#include "settings/settings_table.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -402,14 +402,14 @@ std::optional<QString> encode(const QStringList& value, Encoding)
     return writeFolderList(value);
 }
 
-// The text of a value of the snapshot, by clsReg::textOf; nothing when the value is
+// The text of a value of the snapshot, by SettingsStore::textOf; nothing when the value is
 // absent or not a text.
 std::optional<QString> storedText(const std::vector<RegValue>& values, const QString& name)
 {
     const QString folded = name.toCaseFolded();
     for (const RegValue& v : values) {
         if (v.name.toCaseFolded() == folded)
-            return clsReg::textOf(v);
+            return SettingsStore::textOf(v);
     }
     return std::nullopt;
 }
@@ -465,7 +465,8 @@ void loadRecord(const Layers& layers, const Clock& clock, const std::vector<Entr
 }
 
 template <typename R>
-RegResult storeValue(clsReg& reg, const std::vector<Entry<R>>& table, const R& record, QStringView name)
+RegResult storeValue(SettingsStore& reg, const std::vector<Entry<R>>& table, const R& record,
+                     QStringView name)
 {
     for (const Entry<R>& e : table) {
         if (e.name.compare(name, Qt::CaseInsensitive) != 0 || e.policyOnly)
@@ -492,7 +493,7 @@ template <typename R> RegChange changeOf(const Entry<R>& e, const R& record)
             : std::visit([&](const auto& f) { return encode(f.cref(record), e.encoding); }, e.field);
     if (text) {
         change.kind = RegChange::Kind::SetValue;
-        change.value = clsReg::textValue(e.name.toString(), *text);
+        change.value = SettingsStore::textValue(e.name.toString(), *text);
     } else {
         change.kind = RegChange::Kind::DeleteValue;
         change.value.name = e.name.toString();
@@ -522,7 +523,7 @@ template <typename R> QStringList namesOf(const std::vector<Entry<R>>& table)
 
 } // namespace
 
-StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport* report,
+StoredSettings loadSettings(SettingsStore& reg, const Clock& clock, SettingsLoadReport* report,
                             std::chrono::milliseconds wait)
 {
     const RegSnapshot snapshot =
@@ -550,12 +551,12 @@ StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport*
     return s;
 }
 
-StoredSettings loadSettings(clsReg& reg, const Clock& clock)
+StoredSettings loadSettings(SettingsStore& reg, const Clock& clock)
 {
     return loadSettings(reg, clock, nullptr);
 }
 
-bool fixedByPolicy(const clsReg& reg, QStringView name)
+bool fixedByPolicy(const SettingsStore& reg, QStringView name)
 {
     return storedText(reg.systemLayer().policies, name.toString()).has_value();
 }
@@ -563,7 +564,7 @@ bool fixedByPolicy(const clsReg& reg, QStringView name)
 namespace {
 
 template <typename R>
-bool anyFixed(const clsReg& reg, const std::vector<Entry<R>>& table, SettingsGroup group)
+bool anyFixed(const SettingsStore& reg, const std::vector<Entry<R>>& table, SettingsGroup group)
 {
     return std::any_of(table.begin(), table.end(),
                        [&](const Entry<R>& e) { return e.group == group && fixedByPolicy(reg, e.name); });
@@ -581,7 +582,7 @@ bool startupGroupStored(const SettingsLoadReport& load, const StartupTermination
     });
 }
 
-bool fixedByPolicy(const clsReg& reg, SettingsRecordKind record, SettingsGroup group)
+bool fixedByPolicy(const SettingsStore& reg, SettingsRecordKind record, SettingsGroup group)
 {
     switch (record) {
     case SettingsRecordKind::TerminationSettings:
@@ -622,27 +623,28 @@ QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsk
     return text;
 }
 
-RegResult storeSettingValue(clsReg& reg, const TerminationSettingsRecord& record, QStringView name)
+RegResult storeSettingValue(SettingsStore& reg, const TerminationSettingsRecord& record, QStringView name)
 {
     return storeValue(reg, terminationTable(), record, name);
 }
 
-RegResult storeSettingValue(clsReg& reg, const StartupTerminationSettingsRecord& record, QStringView name)
+RegResult storeSettingValue(SettingsStore& reg, const StartupTerminationSettingsRecord& record,
+                            QStringView name)
 {
     return storeValue(reg, startupTerminationTable(), record, name);
 }
 
-RegResult storeSettingValue(clsReg& reg, const StartupOptionsRecord& record, QStringView name)
+RegResult storeSettingValue(SettingsStore& reg, const StartupOptionsRecord& record, QStringView name)
 {
     return storeValue(reg, startupOptionsTable(), record, name);
 }
 
-RegResult storeSettingValue(clsReg& reg, const ConfirmOptionsRecord& record, QStringView name)
+RegResult storeSettingValue(SettingsStore& reg, const ConfirmOptionsRecord& record, QStringView name)
 {
     return storeValue(reg, confirmOptionsTable(), record, name);
 }
 
-RegResult deleteSettingValue(clsReg& reg, const QString& name)
+RegResult deleteSettingValue(SettingsStore& reg, const QString& name)
 {
     return reg.deleteValue(RegistryRoot::CurrentUser, kSettingsPath, name);
 }

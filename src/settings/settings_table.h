@@ -1,7 +1,7 @@
 #pragma once
 
-#include "startup/registry.h"
-#include "startup/settings.h"
+#include "settings/registry.h"
+#include "settings/settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,10 +20,11 @@ namespace haltbox {
 // list joined by kFolderSeparator (an empty list deletes the value instead). name is the value's name
 // ("atddda"; any case). The record's field must already hold the new value. Gives the store's result,
 // or InvalidParameter (writing nothing) for a name that the record does not have.
-RegResult storeSettingValue(clsReg& reg, const TerminationSettingsRecord& record, QStringView name);
-RegResult storeSettingValue(clsReg& reg, const StartupTerminationSettingsRecord& record, QStringView name);
-RegResult storeSettingValue(clsReg& reg, const StartupOptionsRecord& record, QStringView name);
-RegResult storeSettingValue(clsReg& reg, const ConfirmOptionsRecord& record, QStringView name);
+RegResult storeSettingValue(SettingsStore& reg, const TerminationSettingsRecord& record, QStringView name);
+RegResult storeSettingValue(SettingsStore& reg, const StartupTerminationSettingsRecord& record,
+                            QStringView name);
+RegResult storeSettingValue(SettingsStore& reg, const StartupOptionsRecord& record, QStringView name);
+RegResult storeSettingValue(SettingsStore& reg, const ConfirmOptionsRecord& record, QStringView name);
 
 // The changes that store every value of a record, in the order of its table: each value's text as
 // storeSettingValue writes it, or its deletion when the value is not in force (the date values or the
@@ -37,7 +38,7 @@ void appendSettingChanges(std::vector<RegChange>& changes, const ConfirmOptionsR
 
 // Deletes one value of the settings key, so that the next load gives it its default (the date or
 // weekday values, or the time values, that are not in force).
-RegResult deleteSettingValue(clsReg& reg, const QString& name);
+RegResult deleteSettingValue(SettingsStore& reg, const QString& name);
 
 // How the table reads a stored value's text (see settings_codec.h).
 enum class StoredValueForm {

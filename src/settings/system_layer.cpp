@@ -1,10 +1,10 @@
-#include "startup/system_layer.h"
+#include "settings/system_layer.h"
 
 #include "platform/password_hash.h"
 #include "platform/system_settings_location.h"
-#include "startup/reg_file.h"
-#include "startup/registry.h"
-#include "startup/settings_schema.h"
+#include "settings/reg_file.h"
+#include "settings/registry.h"
+#include "settings/settings_schema.h"
 
 #include <QCoreApplication>
 
@@ -236,7 +236,8 @@ std::optional<QString> refuseUnsafePolicyPasswords(std::vector<RegValue>& polici
                                         "the password is in a form that every user can read back; it is not "
                                         "used, and deactivation is not allowed")});
                 unsafe = true;
-            } else if (foldedName(v) == hash && !isPasswordHash(clsReg::textOf(v).value_or(QString()))) {
+            } else if (foldedName(v) == hash &&
+                       !isPasswordHash(SettingsStore::textOf(v).value_or(QString()))) {
                 unchecked.append(hash);
                 problems.push_back({file, hash,
                                     QCoreApplication::translate("haltbox::SystemLayer",
@@ -256,7 +257,8 @@ std::optional<QString> refuseUnsafePolicyPasswords(std::vector<RegValue>& polici
         policies.erase(std::remove_if(policies.begin(), policies.end(),
                                       [&](const RegValue& v) { return dropped.contains(foldedName(v)); }),
                        policies.end());
-        policies.push_back(clsReg::textValue(QString::fromLatin1(r.deactivation), QStringLiteral("0")));
+        policies.push_back(
+            SettingsStore::textValue(QString::fromLatin1(r.deactivation), QStringLiteral("0")));
     }
     QStringList said;
     if (!readable.isEmpty())

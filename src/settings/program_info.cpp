@@ -1,4 +1,4 @@
-#include "startup/program_info.h"
+#include "settings/program_info.h"
 
 #include "haltbox_version.h"
 

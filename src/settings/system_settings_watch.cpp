@@ -1,7 +1,7 @@
-#include "startup/system_settings_watch.h"
+#include "settings/system_settings_watch.h"
 
 #include "platform/system_settings_location.h"
-#include "startup/system_layer.h"
+#include "settings/system_layer.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>

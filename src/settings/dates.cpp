@@ -1,4 +1,4 @@
-#include "startup/dates.h"
+#include "settings/dates.h"
 
 #include <QTimeZone>
 

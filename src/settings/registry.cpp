@@ -1,31 +1,32 @@
-#include "startup/registry.h"
+#include "settings/registry.h"
 
 #include "platform/utf8_text.h"
 
 namespace haltbox {
 
-RegValue clsReg::textValue(const QString& name, const QString& text)
+RegValue SettingsStore::textValue(const QString& name, const QString& text)
 {
     return {name, regtype::Sz, text.toUtf8()};
 }
 
-RegResult clsReg::applyChanges(RegistryRoot hKey, const std::vector<RegChange>& changes, RegDeadline deadline)
+RegResult SettingsStore::applyChanges(RegistryRoot hKey, const std::vector<RegChange>& changes,
+                                      RegDeadline deadline)
 {
     if (hKey != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
     return m_backend.applyBatchUntil(changes, deadline);
 }
 
-clsReg::clsReg(RegistryBackend& backend) : m_backend(backend) {}
+SettingsStore::SettingsStore(RegistryBackend& backend) : m_backend(backend) {}
 
-RegResult clsReg::deleteValue(RegistryRoot hKey, const QString& sPath, const QString& sValue)
+RegResult SettingsStore::deleteValue(RegistryRoot hKey, const QString& sPath, const QString& sValue)
 {
     if (hKey != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
     return m_backend.deleteValue(sPath, sValue);
 }
 
-std::optional<QString> clsReg::textOf(const RegValue& value)
+std::optional<QString> SettingsStore::textOf(const RegValue& value)
 {
     if (value.type != regtype::Sz)
         return std::nullopt;
@@ -33,7 +34,7 @@ std::optional<QString> clsReg::textOf(const RegValue& value)
     return textFromUtf8(QByteArrayView(value.data).first(end < 0 ? value.data.size() : end));
 }
 
-RegSnapshot clsReg::readValues(RegistryRoot hKey, const QString& sPath, RegDeadline deadline)
+RegSnapshot SettingsStore::readValues(RegistryRoot hKey, const QString& sPath, RegDeadline deadline)
 {
     if (hKey == RegistryRoot::LocalMachine) {
         RegSnapshot system;
@@ -53,8 +54,8 @@ RegSnapshot clsReg::readValues(RegistryRoot hKey, const QString& sPath, RegDeadl
     return m_backend.readSnapshot(sPath, deadline);
 }
 
-RegResult clsReg::setString(RegistryRoot hKey, const QString& sPath, const QString& sValue,
-                            const QString& sData)
+RegResult SettingsStore::setString(RegistryRoot hKey, const QString& sPath, const QString& sValue,
+                                   const QString& sData)
 {
     if (hKey != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;

@@ -1,4 +1,4 @@
-#include "startup/scrambler.h"
+#include "settings/scrambler.h"
 
 #include "platform/utf8_text.h"
 

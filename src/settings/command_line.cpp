@@ -1,4 +1,4 @@
-#include "startup/command_line.h"
+#include "settings/command_line.h"
 
 #include "platform/termination_types.h"
 

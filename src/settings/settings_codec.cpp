@@ -1,4 +1,4 @@
-#include "startup/settings_codec.h"
+#include "settings/settings_codec.h"
 
 #include <limits>
 #include <string>

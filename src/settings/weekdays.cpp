@@ -1,6 +1,6 @@
-#include "startup/weekdays.h"
+#include "settings/weekdays.h"
 
-#include "startup/settings_codec.h"
+#include "settings/settings_codec.h"
 
 #include <array>
 

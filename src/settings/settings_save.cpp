@@ -1,8 +1,8 @@
-#include "startup/settings_save.h"
+#include "settings/settings_save.h"
 
 #include "platform/autostart.h"
-#include "startup/registry.h"
-#include "startup/settings_table.h"
+#include "settings/registry.h"
+#include "settings/settings_table.h"
 
 #include <optional>
 #include <vector>
@@ -59,7 +59,7 @@ std::vector<RegChange> undoOf(const std::vector<RegChange>& changes, const std::
 }
 
 // A value that a policy fixes is never written: the user's store keeps what it holds.
-void dropFixed(const clsReg& reg, std::vector<RegChange>& changes)
+void dropFixed(const SettingsStore& reg, std::vector<RegChange>& changes)
 {
     std::erase_if(changes, [&](const RegChange& c) { return fixedByPolicy(reg, c.value.name); });
 }
@@ -67,7 +67,7 @@ void dropFixed(const clsReg& reg, std::vector<RegChange>& changes)
 // A value that the user's store does not hold and that OK would store as the machine's default holds
 // it stays unstored, so that it follows the machine's default when an administrator changes it. A
 // store that cannot be read holds nothing here: its write starts a fresh store, or fails on its own.
-void dropMachineDefaults(clsReg& reg, std::vector<RegChange>& changes, RegDeadline deadline)
+void dropMachineDefaults(SettingsStore& reg, std::vector<RegChange>& changes, RegDeadline deadline)
 {
     const std::vector<RegValue>& machine = reg.systemLayer().machine;
     if (machine.empty())
@@ -78,7 +78,7 @@ void dropMachineDefaults(clsReg& reg, std::vector<RegChange>& changes, RegDeadli
         const QString folded = name.toCaseFolded();
         for (const RegValue& v : values) {
             if (v.name.toCaseFolded() == folded)
-                return clsReg::textOf(v);
+                return SettingsStore::textOf(v);
         }
         return std::nullopt;
     };
@@ -86,7 +86,7 @@ void dropMachineDefaults(clsReg& reg, std::vector<RegChange>& changes, RegDeadli
         if (c.kind != RegChange::Kind::SetValue || textIn(user.values, c.value.name))
             return false;
         const std::optional<QString> byMachine = textIn(machine, c.value.name);
-        return byMachine && byMachine == clsReg::textOf(c.value);
+        return byMachine && byMachine == SettingsStore::textOf(c.value);
     });
 }
 
@@ -102,7 +102,7 @@ QString autostartSwitches(const StartupOptionsRecord& options)
     return switches;
 }
 
-std::optional<SaveFailure> saveSettings(clsReg& reg, const TerminationSettingsRecord& record,
+std::optional<SaveFailure> saveSettings(SettingsStore& reg, const TerminationSettingsRecord& record,
                                         RegDeadline deadline)
 {
     std::vector<RegChange> changes;
@@ -115,9 +115,9 @@ std::optional<SaveFailure> saveSettings(clsReg& reg, const TerminationSettingsRe
     return std::nullopt;
 }
 
-std::optional<SaveFailure> saveAdvancedSettings(clsReg& reg, Autostart* autostart,
+std::optional<SaveFailure> saveAdvancedSettings(SettingsStore& reg, Autostart* autostart,
                                                 const StartupOptionsRecord& stored,
-                                                const AdvancedSettings& settings, RegDeadline deadline)
+                                                const AdvancedSettingsSave& settings, RegDeadline deadline)
 {
     std::vector<RegChange> changes;
     appendSettingChanges(changes, settings.StartupOptions);

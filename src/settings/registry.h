@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/registry_backend.h"
-#include "startup/system_layer.h"
+#include "settings/system_layer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,10 +27,10 @@ enum class RegistryRoot : std::uint32_t {
 // the backend it was given and the system's settings. The current user's root is read and written;
 // HKEY_LOCAL_MACHINE is read from the system layer (its two keys of the program) and never written;
 // another root is InvalidHandle.
-class clsReg
+class SettingsStore
 {
 public:
-    explicit clsReg(RegistryBackend& backend);
+    explicit SettingsStore(RegistryBackend& backend);
 
     // The system's settings that HKEY_LOCAL_MACHINE reads from (none until set).
     void setSystemLayer(SystemLayer layer) { m_system = std::move(layer); }

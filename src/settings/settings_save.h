@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/registry_backend.h"
-#include "startup/settings.h"
+#include "settings/settings.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@
 namespace haltbox {
 
 class Autostart;
-class clsReg;
+class SettingsStore;
 
 // How long the OK of a settings dialog waits, in all, for a store that another process keeps busy.
 // A whole dialog is written in a few milliseconds, so a store held for longer is held by something
@@ -34,7 +34,7 @@ struct SaveFailure
 
 // What the Advanced Settings store: the start-up options, the start-up termination settings when
 // activation at start-up is on (nothing otherwise: they stay as stored), and the confirmations.
-struct AdvancedSettings
+struct AdvancedSettingsSave
 {
     StartupOptionsRecord StartupOptions;
     std::optional<StartupTerminationSettingsRecord> StartupTerminationSettings;
@@ -45,7 +45,7 @@ struct AdvancedSettings
 // does not hold and that would be stored as the machine's default holds them.
 
 // Stores the Automatic Termination Settings in one store transaction: all of them or none.
-std::optional<SaveFailure> saveSettings(clsReg& reg, const TerminationSettingsRecord& record,
+std::optional<SaveFailure> saveSettings(SettingsStore& reg, const TerminationSettingsRecord& record,
                                         RegDeadline deadline);
 
 // Stores the Advanced Settings in one store transaction and brings the start-up entry (when there is
@@ -59,9 +59,10 @@ std::optional<SaveFailure> saveSettings(clsReg& reg, const TerminationSettingsRe
 // at any moment, the store holds all the old or all the new values, and the entry never starts the
 // program, nor activates it at start-up, where the store holding it does not ask for that; the next
 // start puts the entry right. When the last step fails, the store is put back as it was.
-std::optional<SaveFailure> saveAdvancedSettings(clsReg& reg, Autostart* autostart,
+std::optional<SaveFailure> saveAdvancedSettings(SettingsStore& reg, Autostart* autostart,
                                                 const StartupOptionsRecord& stored,
-                                                const AdvancedSettings& settings, RegDeadline deadline);
+                                                const AdvancedSettingsSave& settings,
+                                                RegDeadline deadline);
 
 // Brings the start-up entry in line with the stored start-up options: present exactly when they
 // start with the session, with their switches, and nothing left over from a write that was cut off.

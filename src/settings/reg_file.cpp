@@ -1,4 +1,4 @@
-#include "startup/reg_file.h"
+#include "settings/reg_file.h"
 
 #include "platform/registry_path.h"
 #include "platform/utf8_text.h"

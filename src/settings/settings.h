@@ -14,7 +14,7 @@
 namespace haltbox {
 
 class Clock;
-class clsReg;
+class SettingsStore;
 
 // Weekday numbers: 1 Sunday ... 7 Saturday; 8 is "On the same day" (start-up settings only).
 inline constexpr int kWeekdaySameDay = 8;
@@ -220,12 +220,12 @@ inline constexpr std::chrono::milliseconds kSettingsLoadWait{3000};
 // user's store, the machine's defaults (both from reg's system layer), then the built-in default. Defaults
 // that depend on the moment (today's date, the current time) are taken from clock as each value is looked up.
 // Never fails: when the store cannot be read every value takes its default, and report (when given) says so.
-StoredSettings loadSettings(clsReg& reg, const Clock& clock, SettingsLoadReport* report,
+StoredSettings loadSettings(SettingsStore& reg, const Clock& clock, SettingsLoadReport* report,
                             std::chrono::milliseconds wait = kSettingsLoadWait);
-StoredSettings loadSettings(clsReg& reg, const Clock& clock);
+StoredSettings loadSettings(SettingsStore& reg, const Clock& clock);
 
 // Whether a policy of the system layer fixes the value of this name (a text value of the policy key).
-bool fixedByPolicy(const clsReg& reg, QStringView name);
+bool fixedByPolicy(const SettingsStore& reg, QStringView name);
 
 // The records that the stored settings hold, and the groups of values within them that a settings
 // page edits together.
@@ -255,7 +255,7 @@ enum class SettingsGroup {
 };
 
 // Whether a policy of the system layer fixes any value of that group of that record.
-bool fixedByPolicy(const clsReg& reg, SettingsRecordKind record, SettingsGroup group);
+bool fixedByPolicy(const SettingsStore& reg, SettingsRecordKind record, SettingsGroup group);
 
 // Whether every value of that group of the start-up record that is in force for `record` (its
 // switches, and the date or the weekday, the time of day or the time after start-up that they choose)

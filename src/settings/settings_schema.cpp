@@ -1,11 +1,11 @@
-#include "startup/settings_schema.h"
+#include "settings/settings_schema.h"
 
 #include "platform/password_hash.h"
-#include "startup/registry.h"
-#include "startup/scrambler.h"
-#include "startup/settings_codec.h"
-#include "startup/settings_table.h"
-#include "startup/system_layer.h"
+#include "settings/registry.h"
+#include "settings/scrambler.h"
+#include "settings/settings_codec.h"
+#include "settings/settings_table.h"
+#include "settings/system_layer.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -331,7 +331,7 @@ QString valueProblem(const RegValue& value, SystemFileKind file)
         return unknownNameReason(value.name);
     if (!allowedIn(*rule, file))
         return schemaText(rule->refusal);
-    const std::optional<QString> text = clsReg::textOf(value);
+    const std::optional<QString> text = SettingsStore::textOf(value);
     if (!text)
         return QCoreApplication::translate("haltbox::SettingsSchema",
                                            "it must be a text (\"...\"), not a value of another type");
@@ -409,7 +409,7 @@ std::vector<ValueProblem> checkSystemValues(std::vector<RegValue>& values, Syste
     if (file == SystemFileKind::Policies) {
         for (const auto& [on, hash] : {std::pair{u"approe", u"approh"}, std::pair{u"spproe", u"spproh"}}) {
             const RegValue* enabled = findValue(kept, on);
-            if (enabled == nullptr || clsReg::textOf(*enabled).value_or(QString()) != u"1" ||
+            if (enabled == nullptr || SettingsStore::textOf(*enabled).value_or(QString()) != u"1" ||
                 findValue(kept, hash) != nullptr)
                 continue;
             problems.push_back(

@@ -3,7 +3,7 @@
 #include "engine/automatic_termination.h"
 #include "engine/program_state.h"
 #include "engine/tick_schedule.h"
-#include "startup/registry.h"
+#include "settings/registry.h"
 #include "support/fake_jobs.h"
 #include "support/fakes.h"
 #include "support/test_support.h"
@@ -58,7 +58,7 @@ inline bool menuHolds(const QMenu* menu, const QAction* action)
 
 // The item of that name in the window's menus. A tray name of a command ("smnuExit") finds the
 // command's one action, which must be in the tray menu.
-inline QAction* commandIn(Form1& w, const char* name)
+inline QAction* commandIn(MainWindow& w, const char* name)
 {
     QString wanted = QString::fromLatin1(name);
     const QString shared = trayCommandNames().key(wanted);
@@ -77,10 +77,10 @@ inline QAction* commandIn(Form1& w, const char* name)
 // A main window on fakes. The clock stands at Monday 15 June 2026, 12:00:00; the settings terminate
 // today at 12:10:00 (log off), with the countdown, deactivation allowed and the warning five minutes
 // before; no confirmation is asked unless a test turns it on. The termination's jobs are fakes.
-class Form1Fixture : public ::testing::Test
+class MainWindowFixture : public ::testing::Test
 {
 protected:
-    Form1Fixture()
+    MainWindowFixture()
     {
         TerminationSettingsRecord& t = state.TerminationSettings;
         t.Countdown = true;
@@ -100,7 +100,7 @@ protected:
         automatic->setJobFactory(jobs.factory());
     }
 
-    ~Form1Fixture() override
+    ~MainWindowFixture() override
     {
         form.reset();
         automatic.reset();
@@ -109,11 +109,11 @@ protected:
     // The Automatic Termination the window shows.
     AutomaticTermination& termination() { return *automatic; }
 
-    Form1& window()
+    MainWindow& window()
     {
         if (!form) {
-            form = std::make_unique<Form1>(state, services, *automatic, side, tray);
-            QObject::connect(form.get(), &Form1::unloaded, form.get(),
+            form = std::make_unique<MainWindow>(state, services, *automatic, side, tray);
+            QObject::connect(form.get(), &MainWindow::unloaded, form.get(),
                              [this] { journal.append(QStringLiteral("unloaded")); });
         }
         return *form;
@@ -148,7 +148,7 @@ protected:
     FakeClock clock{QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0))};
     FakePrompts prompts;
     MemoryRegistry backend;
-    clsReg reg{backend};
+    SettingsStore reg{backend};
     FakeSessionExit sessionExit{journal};
     FakeShell shell;
     FakeAlarm alarm;
@@ -159,7 +159,7 @@ protected:
     FakeJobs jobs;
     FakeTray tray{journal};
     std::unique_ptr<AutomaticTermination> automatic;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace haltbox::test
