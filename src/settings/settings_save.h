@@ -61,8 +61,7 @@ std::optional<SaveFailure> saveSettings(SettingsStore& reg, const TerminationSet
 // start puts the entry right. When the last step fails, the store is put back as it was.
 std::optional<SaveFailure> saveAdvancedSettings(SettingsStore& reg, Autostart* autostart,
                                                 const StartupOptionsRecord& stored,
-                                                const AdvancedSettingsSave& settings,
-                                                RegDeadline deadline);
+                                                const AdvancedSettingsSave& settings, RegDeadline deadline);
 
 // Brings the start-up entry in line with the stored start-up options: present exactly when they
 // start with the session, with their switches, and nothing left over from a write that was cut off.
