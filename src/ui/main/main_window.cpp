@@ -184,7 +184,7 @@ MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermina
     connect(&m_tray, &TrayIcon::doubleClicked, this, &MainWindow::trayDoubleClick);
     connect(&m_tray, &TrayIcon::becameAvailable, this, &MainWindow::trayBecameAvailable);
     clockTick();
-    changeBigForms(true, false);
+    showViews(true, false);
     changeActivated(m_termination.isActivated());
 }
 
@@ -235,10 +235,10 @@ void MainWindow::buildControls()
     m_lblCountdown->setFixedSize(m_lblCountdown->size());
     m_lblCurrentTime->setFixedSize(m_lblCurrentTime->size());
 
-    connect(m_btnActivate, &QPushButton::clicked, this, &MainWindow::btnActivate_Click);
-    connect(m_btnForgot, &QPushButton::clicked, this, &MainWindow::btnForgot_Click);
-    connect(m_btnSettings, &QPushButton::clicked, this, &MainWindow::btnSettings_Click);
-    connect(m_btnMenu, &QPushButton::clicked, this, &MainWindow::btnMenu_Click);
+    connect(m_btnActivate, &QPushButton::clicked, this, &MainWindow::activateOrDeactivate);
+    connect(m_btnForgot, &QPushButton::clicked, this, &MainWindow::remindPassword);
+    connect(m_btnSettings, &QPushButton::clicked, this, &MainWindow::openSettings);
+    connect(m_btnMenu, &QPushButton::clicked, this, &MainWindow::openMenu);
 }
 
 void MainWindow::buildMenus()
@@ -304,12 +304,12 @@ void MainWindow::buildMenus()
         }
     }
 
-    connect(m_mnuAdvancedSettings, &QAction::triggered, this, &MainWindow::mnuAdvancedSettings_Click);
-    connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
-    connect(mnuHelp, &QAction::triggered, this, &MainWindow::mnuHelp_Click);
-    connect(m_mnuHide, &QAction::triggered, this, &MainWindow::mnuHide_Click);
-    connect(m_smnuShow, &QAction::triggered, this, &MainWindow::smnuShow_Click);
-    connect(m_mnuExit, &QAction::triggered, this, &MainWindow::mnuExit_Click);
+    connect(m_mnuAdvancedSettings, &QAction::triggered, this, &MainWindow::openAdvancedSettings);
+    connect(mnuAbout, &QAction::triggered, this, &MainWindow::openAbout);
+    connect(mnuHelp, &QAction::triggered, this, &MainWindow::openHelp);
+    connect(m_mnuHide, &QAction::triggered, this, &MainWindow::hideChosen);
+    connect(m_smnuShow, &QAction::triggered, this, &MainWindow::showFromTray);
+    connect(m_mnuExit, &QAction::triggered, this, &MainWindow::exitProgram);
 }
 
 WarningDialog* MainWindow::warningDialog() const
@@ -319,16 +319,16 @@ WarningDialog* MainWindow::warningDialog() const
 
 // ---- Display switches -------------------------------------------------------------------------
 
-void MainWindow::changeActivated(bool bActivated)
+void MainWindow::changeActivated(bool activated)
 {
     const ActiveTerminationRecord& a = m_termination.ActiveTermination();
-    if (bActivated) {
+    if (activated) {
         m_btnActivate->setText(tr("&Deactivate"));
         setFittedText(m_lblAT, stateText(true));
         m_lblWho->setText(whoText(a));
         m_lblDeac->setText(deactivationText(a));
         setFittedText(m_lblTermination, terminationText(a));
-        changeBigForms(false, false);
+        showViews(false, false);
         m_frmCountdown->setVisible(a.Countdown);
 
         const bool p = a.PasswordProtect.Enabled && a.Deactivation;
@@ -349,7 +349,7 @@ void MainWindow::changeActivated(bool bActivated)
     } else {
         m_btnActivate->setText(tr("&Activate"));
         setFittedText(m_lblAT, stateText(false));
-        changeBigForms(false, true);
+        showViews(false, true);
         m_btnSettings->setEnabled(true);
         for (QAction* item : {m_mnuExit, m_mnuAdvancedSettings})
             item->setEnabled(true);
@@ -357,10 +357,10 @@ void MainWindow::changeActivated(bool bActivated)
     }
 }
 
-void MainWindow::changeBigForms(bool HIDEALL, bool showINSTRUCTIONS)
+void MainWindow::showViews(bool hideAll, bool showInstructions)
 {
-    const bool instructions = !HIDEALL && showINSTRUCTIONS;
-    const bool activated = !HIDEALL && !showINSTRUCTIONS;
+    const bool instructions = !hideAll && showInstructions;
+    const bool activated = !hideAll && !showInstructions;
     m_frmInstructions->setVisible(instructions);
     m_frmInstructions->setEnabled(instructions);
     m_frmActivated->setVisible(activated);
@@ -380,7 +380,7 @@ void MainWindow::clockTick()
 
 // ---- Activation and deactivation --------------------------------------------------------------
 
-void MainWindow::btnActivate_Click()
+void MainWindow::activateOrDeactivate()
 {
     if (m_unloaded)
         return;
@@ -400,7 +400,7 @@ void MainWindow::btnActivate_Click()
         m_services.prompts.information(activationRefusalText(check), this);
 }
 
-void MainWindow::btnForgot_Click()
+void MainWindow::remindPassword()
 {
     const PasswordProtectRecord& protect = m_termination.ActiveTermination().PasswordProtect;
     const QString given = m_services.prompts.input(reminderPrompt(protect.Question), QString(), this);
@@ -479,7 +479,7 @@ void MainWindow::trayDoubleClick()
 
 // ---- Buttons and menus ------------------------------------------------------------------------
 
-void MainWindow::btnSettings_Click()
+void MainWindow::openSettings()
 {
     m_side.showSettings(this);
 }
@@ -490,22 +490,22 @@ QPoint MainWindow::btnMenuPopupPoint() const
             m_frmMenu->y() + m_btnMenu->y() + m_btnMenu->height() / 2};
 }
 
-void MainWindow::btnMenu_Click()
+void MainWindow::openMenu()
 {
     m_mnuMenu->popup(mapToGlobal(btnMenuPopupPoint()));
 }
 
-void MainWindow::mnuAdvancedSettings_Click()
+void MainWindow::openAdvancedSettings()
 {
     m_side.showAdvancedSettings(this);
 }
 
-void MainWindow::mnuAbout_Click()
+void MainWindow::openAbout()
 {
     m_side.showAbout(this);
 }
 
-void MainWindow::mnuHelp_Click()
+void MainWindow::openHelp()
 {
     const QString directory = helpDirectory(m_programDirectory);
     const QString path = directory + helpFileName();
@@ -516,18 +516,18 @@ void MainWindow::mnuHelp_Click()
     openHelpFile(path, m_services.shell, m_services.prompts, this);
 }
 
-void MainWindow::mnuHide_Click()
+void MainWindow::hideChosen()
 {
     hideToTray();
 }
 
-void MainWindow::smnuShow_Click()
+void MainWindow::showFromTray()
 {
     show();
     changeHidden(false);
 }
 
-void MainWindow::mnuExit_Click()
+void MainWindow::exitProgram()
 {
     unload();
 }

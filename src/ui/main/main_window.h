@@ -41,8 +41,8 @@ public:
     ~MainWindow() override;
 
     // The display switches.
-    void changeActivated(bool bActivated);
-    void changeBigForms(bool HIDEALL, bool showINSTRUCTIONS);
+    void changeActivated(bool activated);
+    void showViews(bool hideAll, bool showInstructions);
     void changeHidden(bool bHidden);
 
     // One tick of the termination timer tmrHaltBox (the termination decides), and of the clock
@@ -77,16 +77,16 @@ public:
     QMenu* smnuMenu() const { return m_smnuMenu; }
 
 public Q_SLOTS:
-    void btnActivate_Click();
-    void btnForgot_Click();
-    void btnSettings_Click();
-    void btnMenu_Click();
-    void mnuAdvancedSettings_Click();
-    void mnuAbout_Click();
-    void mnuHelp_Click();
-    void mnuHide_Click();
-    void mnuExit_Click();
-    void smnuShow_Click();
+    void activateOrDeactivate();
+    void remindPassword();
+    void openSettings();
+    void openMenu();
+    void openAdvancedSettings();
+    void openAbout();
+    void openHelp();
+    void hideChosen();
+    void exitProgram();
+    void showFromTray();
     // The double click on the tray icon: shows the window, or terminates when the active settings
     // enable Double Click Termination.
     void trayDoubleClick();

@@ -426,7 +426,7 @@ void SettingsDialog::requestClose()
 
 void SettingsDialog::fieldLeft(FieldEditor* field, NumberField which)
 {
-    if (m_checking || m_busy || (bLoading && which != NumberField::WarningMinutes))
+    if (m_checking || m_busy || (m_loading && which != NumberField::WarningMinutes))
         return;
     const QString text = field->edit()->text();
     const QString refusal =
@@ -530,7 +530,7 @@ void AutomaticTerminationSettings::load()
     requestDrives();
     const TerminationSettingsRecord& r = m_state.TerminationSettings;
     loadPages({r, &r});
-    bLoading = false;
+    m_loading = false;
 }
 
 void AutomaticTerminationSettings::ok()
@@ -567,7 +567,7 @@ void AdvancedSettings::load()
     requestDrives();
     const StartupTerminationSettingsRecord& r = m_state.StartupTerminationSettings;
     loadPages({r, nullptr, &r, &m_state.StartupOptions, &m_state.ConfirmOptions});
-    bLoading = false;
+    m_loading = false;
 }
 
 void AdvancedSettings::ok()

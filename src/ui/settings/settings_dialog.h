@@ -45,7 +45,7 @@ public:
 
     DialogKind kind() const { return m_kind; }
 
-    // Fills every control from the records, then clears bLoading. Waits for nothing: the drive
+    // Fills every control from the records, then clears m_loading. Waits for nothing: the drive
     // list fills in when the drive service answers.
     virtual void load() = 0;
     // The Click of OK: every check first, then the writes; closes the dialog when all is written.
@@ -69,7 +69,7 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     void refreshClock();
 
-    bool bLoading = true;
+    bool m_loading = true;
 
     // The page of that id; null where the dialog has none.
     SettingsPage* page(PageId id) const;

@@ -137,7 +137,7 @@ protected:
     }
 
     // Activates with a click on btnActivate.
-    void activate() { window().btnActivate_Click(); }
+    void activate() { window().activateOrDeactivate(); }
 
     QDateTime at(int h, int m, int s, int ms = 0) const
     {

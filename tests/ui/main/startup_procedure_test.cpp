@@ -154,7 +154,7 @@ TEST_F(StartupProcedure, HiddenWithoutTrayMovesToATrayThatAppearsLater)
     EXPECT_TRUE(commandIn(w, "smnuShow")->isEnabled());
     EXPECT_FALSE(commandIn(w, "smnuHide")->isEnabled());
     // Shown again from the tray, it comes back in its normal state.
-    w.smnuShow_Click();
+    w.showFromTray();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMinimized());
 }
@@ -187,7 +187,7 @@ TEST_F(StartupProcedure, ALaterStartBringsTheWindowBack)
     }
     // A window that has unloaded stays gone.
     MainWindow& w = start("/ns");
-    w.mnuExit_Click();
+    w.exitProgram();
     ASSERT_TRUE(w.isUnloaded());
     showMainWindow(w);
     EXPECT_FALSE(w.isVisible());
