@@ -25,30 +25,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import STAND_INS  # noqa: E402
-from harness import HarnessError, stop_processes, wait_until  # noqa: E402
+from harness import Checks, HarnessError, stop_processes, wait_until  # noqa: E402
 
 import dbus  # noqa: E402
 
 KEY = r"HKCU\Software\Morvane\HaltBox"
 NOTIFYD = "/usr/lib/x86_64-linux-gnu/xfce4/notifyd/xfce4-notifyd"
-
-
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, ok, what):
-        print(("ok     " if ok else "FAILED ") + what, flush=True)
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-        return ok
-
-    def summary(self):
-        print(f"{self.passed} passed, {self.failed} failed")
-        return 0 if self.failed == 0 else 1
 
 
 class Machine:

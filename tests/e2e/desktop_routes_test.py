@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DESKTOPS, DesktopSession, missing_programs  # noqa: E402
+import harness  # noqa: E402
 from harness import HarnessError, wait_until  # noqa: E402
 
 LOGIND = "org.freedesktop.login1"
@@ -53,17 +54,10 @@ FORCED_CASE = {"xfce": "logoff", "lxqt": "shutdown", "kde": "reboot", "mate": "l
 VALUES = {"awmsen": 0, "actdwn": 1}
 
 
-class Checks:
+class Checks(harness.Checks):
     def __init__(self):
-        self.passed = self.failed = self.skipped = 0
-
-    def check(self, ok, what):
-        print(("ok     " if ok else "FAILED ") + what, flush=True)
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-        return ok
+        super().__init__()
+        self.skipped = 0
 
     def skip(self, what):
         print("skip   " + what, flush=True)

@@ -43,34 +43,19 @@ import time
 import dbus
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
 from harness import Desktop, HarnessError, mock_calls, wait_until  # noqa: E402
 
 KEY = r"HKCU\Software\Morvane\HaltBox"
 
 
-class Checks:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, ok, what):
-        print(("ok     " if ok else "FAILED ") + what, flush=True)
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-        return ok
-
+class Checks(harness.Checks):
     def program_ended(self, proc):
         try:
             rc = proc.wait(timeout=10)
             return self.check(rc == 0, f"the program ends (exit code {rc})")
         except subprocess.TimeoutExpired:
             return self.check(False, "the program ends")
-
-    def summary(self):
-        print(f"{self.passed} passed, {self.failed} failed")
-        return 0 if self.failed == 0 else 1
 
 
 def moment_values(prefix, moment):
