@@ -12,6 +12,7 @@ Services servicesOf(const SystemServices& system, Prompts& prompts, SettingsStor
     services.notifications = system.notifications.get();
     services.alarm = system.alarm.get();
     services.sleepWatch = system.sleepWatch.get();
+    services.powerActions = system.powerActions.get();
     services.eventLog = system.eventLog.get();
     services.sessionEndSignals = system.sessionEndSignals.get();
     return services;

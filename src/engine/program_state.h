@@ -10,6 +10,7 @@ class DesktopNotifications;
 class DriveService;
 class EventLog;
 class FolderBrowser;
+class PowerActions;
 class Prompts;
 class SettingsStore;
 class SessionEndSignals;
@@ -48,6 +49,8 @@ struct Services
     EventLog* eventLog = nullptr;
     // What the session says of its end after a request its session manager took (null: nothing).
     SessionEndSignals* sessionEndSignals = nullptr;
+    // Sleep and lock (null: the system offers neither).
+    PowerActions* powerActions = nullptr;
 };
 
 } // namespace haltbox

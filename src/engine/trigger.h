@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <memory>
 
 namespace haltbox {
@@ -23,6 +24,13 @@ public:
     // The termination moment as far as it is known at `nowUtc` (in UTC); invalid when it is not
     // known, or the record names no moment of the calendar (no time is left then).
     virtual QDateTime moment(const QDateTime& nowUtc) = 0;
+    // Called once at the activation: from then on `changed` is called whenever the moment may have
+    // changed other than by the clock (a watched program ended, the user came back). A moment of the
+    // clock never calls it.
+    virtual void watch(std::function<void()> changed) { (void)changed; }
+    // What the trigger still waits for, for people and --status ("firefox (4242)"); empty for a
+    // moment of the clock, and once the moment is known.
+    virtual QString waitingFor() const { return {}; }
 };
 
 // A moment of the clock: a date (given as such or worked out from a weekday) and a time of day, made

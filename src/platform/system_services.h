@@ -7,6 +7,7 @@
 #include "platform/event_log.h"
 #include "platform/login_sessions.h"
 #include "platform/notifications.h"
+#include "platform/power_actions.h"
 #include "platform/registry_backend.h"
 #include "platform/session_end_signals.h"
 #include "platform/session_exit.h"
@@ -34,6 +35,7 @@ struct SystemServices
     std::unique_ptr<SleepWatch> sleepWatch;               // null where the system tells nothing of sleep
     std::unique_ptr<EventLog> eventLog;                   // the program's history in the system log
     std::unique_ptr<SessionEndSignals> sessionEndSignals; // null where the system tells nothing
+    std::unique_ptr<PowerActions> powerActions;           // null where the system offers no sleep or lock
 };
 
 // Builds every real service of this system for the program. Call it once, after the application

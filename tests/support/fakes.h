@@ -2,6 +2,7 @@
 
 #include "engine/termination_jobs.h"
 #include "platform/notifications.h"
+#include "platform/power_actions.h"
 #include "platform/registry_backend.h"
 #include "platform/session_exit.h"
 #include "platform/shell.h"
@@ -40,6 +41,40 @@ public:
     SessionExitResult result{true, QString()};
     std::function<void()> onExit;
     std::optional<SessionManagerKind> plainManager; // where a plain request would go
+
+private:
+    Journal& m_journal;
+};
+
+// Sleep and lock that record the actions asked for. A request is answered at once with `result`,
+// unless `answerLater` is set: then the test calls answer() itself.
+class FakePowerActions final : public PowerActions
+{
+public:
+    explicit FakePowerActions(Journal& journal) : m_journal(journal) {}
+    ActionAvailability availability(SessionAction action) const override
+    {
+        return answers.value(static_cast<int>(action), ActionAvailability::Yes);
+    }
+    void refreshAvailability() override { Q_EMIT availabilityChanged(); }
+    void request(SessionAction action) override
+    {
+        requests.append(action);
+        m_journal.append(QStringLiteral("powerAction %1").arg(static_cast<int>(action)));
+        if (!answerLater)
+            answer(action, result);
+    }
+    void answer(SessionAction action, const PowerActionResult& answer)
+    {
+        Q_EMIT finished(action, answer);
+    }
+    void listInhibitors() override { Q_EMIT inhibitorsListed(inhibitors); }
+
+    QMap<int, ActionAvailability> answers; // by action code; Yes when not set
+    QList<SessionAction> requests;
+    PowerActionResult result{true, QString(), QStringLiteral("fake")};
+    bool answerLater = false;
+    QList<InhibitorInfo> inhibitors;
 
 private:
     Journal& m_journal;
