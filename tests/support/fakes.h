@@ -64,10 +64,7 @@ public:
         if (!answerLater)
             answer(action, result);
     }
-    void answer(SessionAction action, const PowerActionResult& answer)
-    {
-        Q_EMIT finished(action, answer);
-    }
+    void answer(SessionAction action, const PowerActionResult& answer) { Q_EMIT finished(action, answer); }
     void listInhibitors() override { Q_EMIT inhibitorsListed(inhibitors); }
 
     QMap<int, ActionAvailability> answers; // by action code; Yes when not set
