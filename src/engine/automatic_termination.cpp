@@ -12,6 +12,10 @@
 #include "platform/session_exit.h"
 #include "platform/timer_alarm.h"
 #include "settings/dates.h"
+#include "settings/registry.h"
+
+#include <algorithm>
+#include <array>
 
 namespace haltbox {
 
@@ -27,6 +31,7 @@ AutomaticTermination::AutomaticTermination(ProgramState& state, Services& servic
     connect(m_schedule, &TickSchedule::clockTick, this, &AutomaticTermination::clockTicked);
     connect(m_schedule, &TickSchedule::terminationTick, this, &AutomaticTermination::tick);
     setJobFactory({});
+    setTriggerFactory({});
 }
 
 AutomaticTermination::~AutomaticTermination()
@@ -34,6 +39,11 @@ AutomaticTermination::~AutomaticTermination()
     // The sequence and the schedule go first: they hold the alarm and the record.
     delete m_sequence;
     delete m_schedule;
+}
+
+void AutomaticTermination::setTriggerFactory(TriggerFactory triggers)
+{
+    m_triggers = triggers ? std::move(triggers) : TriggerFactory(&triggerFor);
 }
 
 void AutomaticTermination::setJobFactory(TerminationJobFactory jobs)
@@ -73,6 +83,15 @@ bool AutomaticTermination::isEnding() const
     return m_terminating || m_ended || m_sequence->isRunning();
 }
 
+TerminationPhase AutomaticTermination::phase() const
+{
+    if (m_ended || m_terminating)
+        return TerminationPhase::Ended;
+    if (m_sequence->isRunning())
+        return TerminationPhase::Sequence;
+    return m_phase;
+}
+
 bool AutomaticTermination::deactivationSetByPolicy(SettingsRecordKind record) const
 {
     return !m_active.Deactivation && fixedByPolicy(m_services.reg, record, SettingsGroup::Deactivation);
@@ -84,7 +103,8 @@ ActivationCheck AutomaticTermination::activate()
         return ActivationCheck::AlreadyActivated;
     m_active = activeTerminationFrom(m_state.TerminationSettings);
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
-    const ActivationCheck check = triggerFor(m_active)->check(m_services.clock.now());
+    const ActivationCheck check = m_triggers(m_active)->check(m_services.clock.now());
+    m_source = SettingsRecordKind::TerminationSettings;
     if (check == ActivationCheck::Accepted)
         activateNow(CommandOrigin::Window);
     else
@@ -100,6 +120,7 @@ ActivationCheck AutomaticTermination::activateAtStartup(const ActiveTerminationR
     m_active = active;
     m_active.DeactivationSetByPolicy =
         deactivationSetByPolicy(SettingsRecordKind::StartupTerminationSettings);
+    m_source = SettingsRecordKind::StartupTerminationSettings;
     activateNow(CommandOrigin::Startup);
     return ActivationCheck::Accepted;
 }
@@ -114,13 +135,14 @@ ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& ac
         recordRefusal(RefusedCommand::FixedByPolicy, CommandOrigin::CommandLine);
         return ActivationCheck::FixedByPolicy;
     }
-    const ActivationCheck check = triggerFor(active)->check(m_services.clock.now());
+    const ActivationCheck check = m_triggers(active)->check(m_services.clock.now());
     if (check != ActivationCheck::Accepted) {
         recordRefusal(RefusedCommand::MomentPassed, CommandOrigin::CommandLine);
         return check;
     }
     m_active = active;
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
+    m_source = SettingsRecordKind::TerminationSettings;
     activateNow(CommandOrigin::CommandLine);
     return check;
 }
@@ -128,21 +150,194 @@ ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& ac
 void AutomaticTermination::activateNow(CommandOrigin origin)
 {
     record(EventSeverity::Info, activatedLine(m_active, origin));
-    m_trigger = triggerFor(m_active);
+    m_trigger = m_triggers(m_active);
+    m_trigger->watch([this] { triggerChanged(); });
     m_activated = true;
-    Q_EMIT activatedChanged(true);
+    m_snoozeSeconds = 0;
+    m_snoozes = 0;
+    m_warningStage = -1;
     m_previousTick.reset();
+    m_phase = m_trigger->moment(wholeSeconds(m_services.clock.utcNow())).isValid()
+                  ? TerminationPhase::Counting
+                  : TerminationPhase::Waiting;
+    Q_EMIT activatedChanged(true);
     m_schedule->startTermination([this](const QDateTime& nowUtc) { return momentsAt(nowUtc); });
     tick();
 }
 
 TickMoments AutomaticTermination::momentsAt(const QDateTime& nowUtc)
 {
-    TickMoments moments;
-    moments.termination = m_trigger->moment(nowUtc);
-    if (moments.termination.isValid() && m_active.WarningMessage.Enabled)
-        moments.warning = warningMoment(m_active, moments.termination);
-    return moments;
+    const QDateTime base = m_trigger->moment(nowUtc);
+    if (!base.isValid())
+        return {};
+    return tickMomentsAt(m_active, base.addSecs(m_snoozeSeconds));
+}
+
+QDateTime AutomaticTermination::currentMoment()
+{
+    if (!m_activated || !m_trigger)
+        return {};
+    return momentsAt(wholeSeconds(m_services.clock.utcNow())).termination;
+}
+
+void AutomaticTermination::triggerChanged()
+{
+    if (!m_activated || isEnding())
+        return;
+    Q_EMIT momentChanged();
+    m_schedule->momentsChanged();
+    tick();
+}
+
+void AutomaticTermination::followMoment(const QDateTime& nowUtc)
+{
+    const bool known = momentsAt(nowUtc).termination.isValid();
+    if (known && m_phase == TerminationPhase::Waiting) {
+        // A moment that appears is met as a new activation's is: inside the warning's minutes, the
+        // warning opens at once.
+        m_phase = TerminationPhase::Counting;
+        m_previousTick.reset();
+        m_warningStage = -1;
+    } else if (!known && m_phase == TerminationPhase::Counting) {
+        m_phase = TerminationPhase::Waiting;
+        m_previousTick.reset();
+        withdrawWarning();
+    }
+}
+
+void AutomaticTermination::withdrawWarning()
+{
+    m_warningStage = -1;
+    if (m_services.notifications != nullptr)
+        m_services.notifications->close();
+    Q_EMIT warningWithdrawn();
+}
+
+void AutomaticTermination::showMoment(const QDateTime& momentUtc)
+{
+    const QDateTime local = momentUtc.toLocalTime();
+    m_active.Moment = local;
+    m_active.Day = static_cast<std::int16_t>(local.date().day());
+    m_active.Month = static_cast<std::int16_t>(local.date().month());
+    m_active.Year = static_cast<std::int16_t>(local.date().year());
+    m_active.Hour = static_cast<std::int16_t>(local.time().hour());
+    m_active.Minute = static_cast<std::int16_t>(local.time().minute());
+    m_active.Second = static_cast<std::int16_t>(local.time().second());
+}
+
+int AutomaticTermination::snoozeMinutes() const
+{
+    return m_active.Snooze.Minutes;
+}
+
+int AutomaticTermination::warningStageMinutes() const
+{
+    const std::vector<int> stages = haltbox::warningStageMinutes(m_active.WarningMessage);
+    if (m_warningStage < 0 || static_cast<std::size_t>(m_warningStage) >= stages.size())
+        return 0;
+    return stages[static_cast<std::size_t>(m_warningStage)];
+}
+
+bool AutomaticTermination::isLastWarningStage() const
+{
+    const std::vector<int> stages = haltbox::warningStageMinutes(m_active.WarningMessage);
+    return m_warningStage >= 0 && static_cast<std::size_t>(m_warningStage) + 1 == stages.size();
+}
+
+bool AutomaticTermination::snoozeFixedByPolicy() const
+{
+    static constexpr std::array<QStringView, 3> kManual{u"asnzen", u"asnzmi", u"asnzcn"};
+    static constexpr std::array<QStringView, 3> kStartup{u"ssnzen", u"ssnzmi", u"ssnzcn"};
+    const auto& names = m_source == SettingsRecordKind::StartupTerminationSettings ? kStartup : kManual;
+    return std::all_of(names.begin(), names.end(),
+                       [this](QStringView name) { return fixedByPolicy(m_services.reg, name); });
+}
+
+namespace {
+
+// How far snoozes may put the moment off in all: without bound, unless a policy fixes the moment;
+// then as far as the grace the policy gives the system's backstop after it (none without one).
+std::optional<qint64> snoozeRoom(const SettingsStore& reg, SettingsRecordKind source,
+                                 const ProgramState& state)
+{
+    if (!fixedByPolicy(reg, source, SettingsGroup::Date) && !fixedByPolicy(reg, source, SettingsGroup::Time))
+        return std::nullopt;
+    return static_cast<qint64>(std::max<int>(0, state.StartupTerminationSettings.BackstopMinutes)) * 60;
+}
+
+} // namespace
+
+bool AutomaticTermination::canSnooze() const
+{
+    if (!m_activated || isEnding() || m_phase != TerminationPhase::Counting || !m_active.Snooze.Enabled)
+        return false;
+    if (m_snoozes >= std::min<int>(m_active.Snooze.Count, kMaxSnoozeCount))
+        return false;
+    const int minutes = m_active.Snooze.Minutes;
+    if (minutes < kMinSnoozeMinutes || minutes > kMaxSnoozeMinutes)
+        return false;
+    const std::optional<qint64> room = snoozeRoom(m_services.reg, m_source, m_state);
+    if ((m_active.DeactivationSetByPolicy || room) && !snoozeFixedByPolicy())
+        return false;
+    return !room || m_snoozeSeconds < *room;
+}
+
+SnoozeResult AutomaticTermination::snooze(std::optional<int> minutes, CommandOrigin origin)
+{
+    if (!m_activated || m_ended)
+        return SnoozeResult::NotActivated;
+    const auto refuse = [this, origin](SnoozeResult result) {
+        recordRefusal(RefusedCommand::Snooze, origin);
+        return result;
+    };
+    if (isEnding())
+        return refuse(SnoozeResult::AlreadyEnding);
+    const QDateTime now = wholeSeconds(m_services.clock.utcNow());
+    const QDateTime moment = momentsAt(now).termination;
+    if (!moment.isValid())
+        return refuse(SnoozeResult::NoMoment);
+    if (moment <= now) {
+        // The moment has come and its tick is still on its way (a late alarm, a wake from sleep):
+        // it is taken now, not put off.
+        tick();
+        return refuse(SnoozeResult::AlreadyEnding);
+    }
+    if (!m_active.Snooze.Enabled)
+        return refuse(SnoozeResult::NotAllowed);
+    // A policy that forbids deactivation is not got round by snoozes the user allowed himself.
+    const bool fixedMoment = snoozeRoom(m_services.reg, m_source, m_state).has_value();
+    if ((m_active.DeactivationSetByPolicy || fixedMoment) && !snoozeFixedByPolicy())
+        return refuse(SnoozeResult::NotAllowed);
+    const int step = minutes.value_or(m_active.Snooze.Minutes);
+    if (step < kMinSnoozeMinutes || step > kMaxSnoozeMinutes)
+        return refuse(SnoozeResult::InvalidMinutes);
+    if (m_snoozes >= std::min<int>(m_active.Snooze.Count, kMaxSnoozeCount))
+        return refuse(SnoozeResult::LimitReached);
+    qint64 seconds = static_cast<qint64>(step) * 60;
+    if (const std::optional<qint64> room = snoozeRoom(m_services.reg, m_source, m_state)) {
+        if (m_snoozeSeconds >= *room)
+            return refuse(SnoozeResult::LatestMoment);
+        seconds = std::min(seconds, *room - m_snoozeSeconds);
+    }
+    m_snoozeSeconds += seconds;
+    ++m_snoozes;
+    const TickMoments moved = momentsAt(now);
+    showMoment(moved.termination);
+    record(EventSeverity::Info, snoozedLine(m_active, static_cast<int>((seconds + 59) / 60), m_snoozes,
+                                            m_active.Snooze.Count, origin));
+    // The warning stands again from the new moment: put off past it, it closes and opens at its new
+    // moment; still inside it, the next tick shows it with the new moment.
+    m_previousTick.reset();
+    if (moved.warning && *moved.warning > now) {
+        if (m_warningStage >= 0)
+            withdrawWarning();
+    } else {
+        m_warningStage = -1;
+    }
+    Q_EMIT momentChanged();
+    m_schedule->momentsChanged();
+    tick();
+    return SnoozeResult::Snoozed;
 }
 
 DeactivationResult AutomaticTermination::deactivate(const std::optional<QString>& password,
@@ -166,6 +361,8 @@ DeactivationResult AutomaticTermination::deactivate(const std::optional<QString>
     record(EventSeverity::Info, deactivatedLine(origin));
     m_schedule->stopTermination();
     m_activated = false;
+    m_phase = TerminationPhase::Off;
+    m_warningStage = -1;
     // The warning of a termination that will not come goes too.
     if (m_services.notifications != nullptr)
         m_services.notifications->close();
@@ -177,24 +374,34 @@ void AutomaticTermination::tick()
 {
     if (m_ended)
         return;
-    if (!m_activated)
+    if (!m_activated || m_phase == TerminationPhase::Sequence)
         return;
     const QDateTime now = wholeSeconds(m_services.clock.utcNow());
+    followMoment(now);
+    // Without a moment there is nothing to decide: the trigger tells when it has one.
+    if (m_phase != TerminationPhase::Counting)
+        return;
     const TickMoments moments = momentsAt(now);
     const TickDecision d = decideTick(m_active, moments, now, m_previousTick);
     m_previousTick = now;
     if (d.countdown)
         Q_EMIT countdownChanged(*d.countdown);
     if (d.openWarning) {
-        record(EventSeverity::Info, warningLine(m_active));
+        const bool sameStage = d.warningStage == m_warningStage;
+        m_warningStage = d.warningStage;
+        if (!sameStage)
+            record(EventSeverity::Info, d.warningStage <= 0
+                                            ? warningLine(m_active)
+                                            : warningStageLine(m_active, warningStageMinutes()));
         Q_EMIT warningDue();
     }
     if (d.startSequence && !m_ended)
-        runTerminationSequence();
+        takeMomentAction();
 }
 
-void AutomaticTermination::runTerminationSequence()
+void AutomaticTermination::takeMomentAction()
 {
+    m_phase = TerminationPhase::Sequence;
     m_schedule->stopTermination();
     m_sequence->start(m_active);
 }
@@ -233,6 +440,8 @@ void AutomaticTermination::sessionEndCancelled()
 {
     // Another request may follow, and a deactivation is judged by its rules again.
     m_terminating = false;
+    if (!m_activated)
+        m_phase = TerminationPhase::Off;
 }
 
 void AutomaticTermination::activateAgain(const ActiveTerminationRecord& active)

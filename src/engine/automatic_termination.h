@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,27 @@ enum class DeactivationResult {
     AlreadyEnding,    // the termination sequence runs, or the session exit has been requested
 };
 
+// Where an Automatic Termination stands.
+enum class TerminationPhase {
+    Off,      // not activated
+    Waiting,  // activated; the trigger has no moment yet
+    Counting, // activated, counting down to a known moment
+    Sequence, // the moment has come: the termination sequence runs
+    Ended,    // the session exit has been requested, or the program ends
+};
+
+// What became of a request to put the moment off.
+enum class SnoozeResult {
+    Snoozed,
+    NotActivated,   // nothing was activated
+    NoMoment,       // the trigger has no moment yet: there is nothing to put off
+    NotAllowed,     // the termination in force allows no snooze
+    LimitReached,   // every snooze allowed has been taken
+    LatestMoment,   // the moment stands at the latest one a policy allows
+    InvalidMinutes, // not a number of minutes a snooze may take
+    AlreadyEnding,  // the termination sequence runs, or the session exit has been requested
+};
+
 // Automatic Termination, as the program runs it: the termination in force (`ActiveTermination()`,
 // this object's own copy), its activation and deactivation under their rules, the two timers
 // (tmrHaltBox and tmrCurrentTime, see TickSchedule), the decision of each tick, the termination
@@ -54,6 +76,9 @@ public:
 
     // The jobs of the termination sequence; by default the real folder clearing and disk ejection.
     void setJobFactory(TerminationJobFactory jobs);
+    // The trigger of a record; by default triggerFor().
+    using TriggerFactory = std::function<std::unique_ptr<Trigger>(const ActiveTerminationRecord&)>;
+    void setTriggerFactory(TriggerFactory triggers);
 
     // The Automatic Termination in force: the one activated last (or refused last).
     const ActiveTerminationRecord& ActiveTermination() const { return m_active; }
@@ -63,6 +88,27 @@ public:
     // The termination can no longer be stopped by a deactivation: the sequence runs, the session
     // exit has been requested, or the program has ended.
     bool isEnding() const;
+    TerminationPhase phase() const;
+
+    // Puts the moment off by `minutes` (nothing: the snooze minutes of the record in force). Allowed
+    // while counting down, when the record allows snoozes and not all of them have been taken. Where a
+    // policy forbids deactivation or fixes the moment, only a snooze that a policy allows counts, and
+    // the moment never goes past the latest one: the policy's moment plus the grace it gives the
+    // system's backstop (stbckm; none without a backstop). A snooze that would pass it goes as far as
+    // it. Each snooze, and each refusal, is recorded in the history.
+    SnoozeResult snooze(std::optional<int> minutes, CommandOrigin origin);
+    // Whether a snooze would be taken now, and how many have been.
+    bool canSnooze() const;
+    int snoozesTaken() const { return m_snoozes; }
+    // The minutes of one snooze of the record in force, as the warning's button offers them.
+    int snoozeMinutes() const;
+    // The warning stage reached last (0 the first, -1 none), its minutes before the moment, and
+    // whether it is the last stage (the urgent one).
+    int warningStage() const { return m_warningStage; }
+    int warningStageMinutes() const;
+    bool isLastWarningStage() const;
+    // The termination moment in force (snoozes included), in UTC; invalid while there is none.
+    QDateTime currentMoment();
 
     // Activates from the Automatic Termination Settings (the window's command): a new record whose
     // moment is checked first. Anything but Accepted leaves Automatic Termination deactivated (the
@@ -113,8 +159,14 @@ Q_SIGNALS:
     void activatedChanged(bool activated);
     void countdownChanged(const QString& text);
     void clockTicked();
-    // The warning's moment has come (the window opens it, or brings it to the front).
+    // The warning's moment has come, or one of its later stages (the window opens it, or brings it to
+    // the front with the texts of now: see warningStage()).
     void warningDue();
+    // The warning no longer stands (a snooze put the moment off past it, or the trigger withdrew the
+    // moment): the window and the desktop notification close.
+    void warningWithdrawn();
+    // The moment moved (a snooze, or the trigger's news).
+    void momentChanged();
     void folderClearingStarted(haltbox::FolderClearingJob* job);
     void diskEjectionStarted(haltbox::DiskEjectionJob* job);
     // The session exit is about to be requested (what the session says from now on is about it).
@@ -128,7 +180,16 @@ private:
     void activateNow(CommandOrigin origin);
     TickMoments momentsAt(const QDateTime& nowUtc);
     void record(EventSeverity severity, const QString& line);
-    void runTerminationSequence();
+    // The one place where the moment's action is taken, once the moment has come.
+    void takeMomentAction();
+    // The trigger says its moment may have changed.
+    void triggerChanged();
+    // The moment is known (counting) or not (waiting), as the trigger and snoozes now give it.
+    void followMoment(const QDateTime& nowUtc);
+    void withdrawWarning();
+    // The record shows this moment (the windows and --status read it from the record).
+    void showMoment(const QDateTime& momentUtc);
+    bool snoozeFixedByPolicy() const;
     // Whether the record in force may not be deactivated because a policy fixes the deactivation
     // value of the settings it comes from.
     bool deactivationSetByPolicy(SettingsRecordKind record) const;
@@ -136,6 +197,7 @@ private:
     ProgramState& m_state;
     Services& m_services;
     ActiveTerminationRecord m_active;
+    TriggerFactory m_triggers;
     std::unique_ptr<Trigger> m_trigger; // of the record in force, while activated
     bool m_activated = false;
     bool m_terminating = false;
@@ -144,6 +206,11 @@ private:
     TickSchedule* m_schedule = nullptr;
     TerminationSequence* m_sequence = nullptr;
     std::optional<QDateTime> m_previousTick; // the tick before, in this activation
+    TerminationPhase m_phase = TerminationPhase::Off;
+    SettingsRecordKind m_source = SettingsRecordKind::TerminationSettings; // of the record in force
+    qint64 m_snoozeSeconds = 0; // how far the snoozes have put the moment off
+    int m_snoozes = 0;
+    int m_warningStage = -1;
 };
 
 } // namespace haltbox

@@ -48,13 +48,21 @@ QDateTime warningMoment(const ActiveTerminationRecord& active, const QDateTime& 
 
 TickMoments tickMoments(const ActiveTerminationRecord& active)
 {
+    return tickMomentsAt(active, terminationMoment(active));
+}
+
+TickMoments tickMomentsAt(const ActiveTerminationRecord& active, const QDateTime& termination)
+{
     TickMoments m;
-    const QDateTime t = terminationMoment(active);
-    if (!t.isValid())
+    if (!termination.isValid())
         return m;
-    m.termination = t.toUTC();
-    if (active.WarningMessage.Enabled)
-        m.warning = warningMoment(active, m.termination);
+    m.termination = termination.toUTC();
+    const std::vector<int> stages = warningStageMinutes(active.WarningMessage);
+    if (stages.empty())
+        return m;
+    m.warning = warningMoment(active, m.termination);
+    for (std::size_t i = 1; i < stages.size(); ++i)
+        m.stages.push_back(m.termination.addSecs(-static_cast<qint64>(stages[i]) * 60));
     return m;
 }
 
@@ -63,17 +71,32 @@ TickDecision decideTick(const ActiveTerminationRecord& active, const TickMoments
 {
     const QDateTime now = wholeSeconds(nowWithMs);
     TickDecision d;
-    // A date that is no moment (refused at activation) leaves no time.
-    d.secondsLeft = moments.termination.isValid() ? now.secsTo(moments.termination) : 0;
+    // No moment (a trigger still waiting): nothing is due, and no time is shown as left.
+    if (!moments.termination.isValid())
+        return d;
+    d.secondsLeft = now.secsTo(moments.termination);
     if (active.Countdown)
         d.countdown = countdownText(d.secondsLeft);
     if (moments.warning) {
-        const QDateTime& w = *moments.warning;
-        const bool atW = now == w;
-        const bool passedW = previousTick.has_value() && wholeSeconds(*previousTick) < w && now >= w;
-        // The first tick of an activation that falls inside the warning's minutes opens it at once.
-        const bool activatedInside = !previousTick.has_value() && now > w;
-        d.openWarning = atW || passedW || activatedInside;
+        std::vector<QDateTime> stages{*moments.warning};
+        stages.insert(stages.end(), moments.stages.begin(), moments.stages.end());
+        // The latest stage at or before a moment; -1 before the first.
+        const auto reachedAt = [&stages](const QDateTime& t) {
+            int reached = -1;
+            for (std::size_t i = 0; i < stages.size(); ++i)
+                if (stages[i] <= t)
+                    reached = static_cast<int>(i);
+            return reached;
+        };
+        const int reached = reachedAt(now);
+        if (reached >= 0) {
+            const bool inItsSecond = now == stages[static_cast<std::size_t>(reached)];
+            // The first tick of an activation that falls inside the warning's minutes opens it at once.
+            const bool passed = !previousTick.has_value() || reachedAt(wholeSeconds(*previousTick)) < reached;
+            d.openWarning = inItsSecond || passed;
+            if (d.openWarning)
+                d.warningStage = reached;
+        }
     }
     d.startSequence = d.secondsLeft <= 0;
     return d;

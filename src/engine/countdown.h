@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace haltbox {
 
@@ -31,8 +32,11 @@ struct TickMoments
 {
     QDateTime termination;            // invalid when the date cannot be a moment
     std::optional<QDateTime> warning; // while the warning is enabled
+    std::vector<QDateTime> stages;    // the warning's later stages, in time order
 };
 TickMoments tickMoments(const ActiveTerminationRecord& active);
+// The same for a termination moment known already (invalid: no moments at all).
+TickMoments tickMomentsAt(const ActiveTerminationRecord& active, const QDateTime& termination);
 
 // What one tick of the countdown does.
 struct TickDecision
@@ -40,6 +44,7 @@ struct TickDecision
     qint64 secondsLeft = 0;           // R: seconds from now to the termination moment
     std::optional<QString> countdown; // the countdown text, when the countdown is shown
     bool openWarning = false;         // open the warning dialog (or bring it to the front)
+    int warningStage = -1;            // with openWarning: the stage reached (0 the first)
     bool startSequence = false;       // no time is left: the termination sequence starts
 };
 
@@ -49,7 +54,10 @@ struct TickDecision
 // The warning opens in the second of the warning moment W, and also at the first tick after W when
 // the tick before came before W, so a late tick does not lose it. The first tick of an activation
 // that falls on W or after it opens the warning too: an activation inside the warning's minutes shows
-// the warning at once, so that no termination comes unwarned.
+// the warning at once, so that no termination comes unwarned. Each later stage of the warning is
+// reached the same way; a tick that passes several stages at once (after a sleep) opens the warning
+// once, at the latest of them. Without a termination moment nothing is decided: no countdown, no
+// warning, no sequence.
 TickDecision decideTick(const ActiveTerminationRecord& active, const TickMoments& moments,
                         const QDateTime& now, const std::optional<QDateTime>& previousTick);
 // The same, working the moments out first.

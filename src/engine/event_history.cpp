@@ -23,6 +23,8 @@ QString originText(CommandOrigin origin)
         return QStringLiteral("command line");
     case CommandOrigin::CancelledEnd:
         return QStringLiteral("session end cancelled");
+    case CommandOrigin::Notification:
+        return QStringLiteral("notification");
     }
     return {};
 }
@@ -53,6 +55,21 @@ QString activatedLine(const ActiveTerminationRecord& active, CommandOrigin origi
 QString warningLine(const ActiveTerminationRecord& active)
 {
     return QStringLiteral("warning shown: ") + terminationText(active);
+}
+
+QString warningStageLine(const ActiveTerminationRecord& active, int minutes)
+{
+    return QStringLiteral("warning stage: %1 min before %2").arg(minutes).arg(terminationText(active));
+}
+
+QString snoozedLine(const ActiveTerminationRecord& active, int minutes, int count, int most,
+                    CommandOrigin origin)
+{
+    return QStringLiteral("snoozed: %1 min, %2 of %3, now %4 (%5)")
+        .arg(minutes)
+        .arg(count)
+        .arg(most)
+        .arg(terminationText(active), originText(origin));
 }
 
 QString exitRequestLine(std::int32_t flags, const SessionExitResult& result)
@@ -96,6 +113,9 @@ QString refusalLine(RefusedCommand refusal, CommandOrigin origin)
         break;
     case RefusedCommand::WrongPassword:
         what = QStringLiteral("deactivation, wrong password");
+        break;
+    case RefusedCommand::Snooze:
+        what = QStringLiteral("snooze");
         break;
     }
     return QStringLiteral("refused: %1 (%2)").arg(what, originText(origin));

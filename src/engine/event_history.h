@@ -23,6 +23,7 @@ enum class CommandOrigin {
     Startup,      // the activation at start-up
     CommandLine,  // haltbox --logoff ... --cancel
     CancelledEnd, // a session end that the session manager requested and a program cancelled
+    Notification, // an action of the warning's desktop notification
 };
 
 // What was refused.
@@ -32,12 +33,18 @@ enum class RefusedCommand {
     FixedByPolicy,         // an activation that would choose what a policy fixes
     DeactivationForbidden, // a deactivation that the termination in force does not allow
     WrongPassword,         // a deactivation with a wrong password
+    Snooze,                // a snooze that the termination in force does not allow (any more)
 };
 
 // "activated: logoff at 2026-12-13T17:30:00+01:00 (start-up)"; "forced logoff" when forced.
 QString activatedLine(const ActiveTerminationRecord& active, CommandOrigin origin);
 // "warning shown: logoff at 2026-12-13T17:30:00+01:00"
 QString warningLine(const ActiveTerminationRecord& active);
+// "warning stage: 1 min before logoff at 2026-12-13T17:30:00+01:00", a later stage of the warning.
+QString warningStageLine(const ActiveTerminationRecord& active, int minutes);
+// "snoozed: 10 min, 1 of 3, now logoff at 2026-12-13T17:40:00+01:00 (window)"
+QString snoozedLine(const ActiveTerminationRecord& active, int minutes, int count, int most,
+                    CommandOrigin origin);
 // "exit requested: logoff, plain, via org.gnome.SessionManager: accepted", or "...: refused: why".
 QString exitRequestLine(std::int32_t flags, const SessionExitResult& result);
 // "deactivated (window)"

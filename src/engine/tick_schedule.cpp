@@ -21,6 +21,9 @@ std::optional<QDateTime> nextWakeUp(const QDateTime& now, const WakeNeeds& needs
     // The tick of the current second has been taken: a warning in it is behind.
     if (needs.warning && *needs.warning > second)
         consider(*needs.warning);
+    for (const QDateTime& stage : needs.stages)
+        if (stage > second)
+            consider(stage);
     if (needs.termination)
         consider(*needs.termination > now ? *needs.termination : now);
     return next;
@@ -81,9 +84,12 @@ void TickSchedule::rearm()
     const QDateTime now = m_clockSource.utcNow();
     if (m_moments && !m_clock) {
         const TickMoments moments = m_moments(now);
-        // A date that is no moment leaves no time: its tick is due at once.
-        needs.termination = moments.termination;
-        needs.warning = moments.warning;
+        // No moment (a trigger that still waits) needs no wake-up: the trigger says when it has one.
+        if (moments.termination.isValid()) {
+            needs.termination = moments.termination;
+            needs.warning = moments.warning;
+            needs.stages = moments.stages;
+        }
     }
     const std::optional<QDateTime> next = nextWakeUp(now, needs);
     if (next == m_armedAt)

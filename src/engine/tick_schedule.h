@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace haltbox {
 
@@ -20,12 +21,14 @@ struct WakeNeeds
 {
     bool everySecond = false;             // the window is shown: its clock changes with each second
     std::optional<QDateTime> warning;     // the warning moment, while one is to open
+    std::vector<QDateTime> stages;        // the warning's later stages
     std::optional<QDateTime> termination; // the termination moment, while activated
 };
 
 // When the main window next has to wake at `now`: just at the next second boundary while it shows
 // its clock; otherwise at the warning moment while that lies after the current second, else at the
-// termination moment (at once when that has passed); never, when it needs nothing.
+// termination moment (at once when that has passed); never, when it needs nothing. The warning's
+// later stages count as the warning moment does.
 std::optional<QDateTime> nextWakeUp(const QDateTime& now, const WakeNeeds& needs);
 
 // The main window's two timers, placed on the wall clock: the clock timer ticks at each change of the
@@ -52,6 +55,10 @@ public:
     void startClock();
     void stopClock();
     bool clockActive() const { return m_clock; }
+
+    // The moments may have changed other than by the clock (a snooze, a trigger's news): the alarm
+    // is set again from them.
+    void momentsChanged() { rearm(); }
 
     // Where the alarm is set; nothing while it rests.
     std::optional<QDateTime> armedAt() const { return m_armedAt; }

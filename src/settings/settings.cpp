@@ -234,6 +234,10 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
         {u"awmscu", G::WarningMessage, E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
         {u"awmscm", G::WarningMessage, E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(),
          &customMessageRule<R>},
+        {u"awmsst", G::WarningMessage, E::Text, u"", field<R, &R::WarningMessage, &WM::Stages>()},
+        {u"asnzen", G::WarningMessage, E::OnIf1, u"0", field<R, &R::Snooze, &SnoozeRecord::Enabled>()},
+        {u"asnzmi", G::WarningMessage, E::Number, u"10", field<R, &R::Snooze, &SnoozeRecord::Minutes>()},
+        {u"asnzcn", G::WarningMessage, E::Number, u"3", field<R, &R::Snooze, &SnoozeRecord::Count>()},
     };
     return table;
 }
@@ -302,6 +306,10 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
         {u"swmscu", G::WarningMessage, E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
         {u"swmscm", G::WarningMessage, E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(),
          &customMessageRule<R>},
+        {u"swmsst", G::WarningMessage, E::Text, u"", field<R, &R::WarningMessage, &WM::Stages>()},
+        {u"ssnzen", G::WarningMessage, E::OnIf1, u"0", field<R, &R::Snooze, &SnoozeRecord::Enabled>()},
+        {u"ssnzmi", G::WarningMessage, E::Number, u"10", field<R, &R::Snooze, &SnoozeRecord::Minutes>()},
+        {u"ssnzcn", G::WarningMessage, E::Number, u"3", field<R, &R::Snooze, &SnoozeRecord::Count>()},
     };
     return table;
 }
@@ -754,6 +762,44 @@ std::vector<StoredValueInfo> storedValueInfos()
     appendInfos(out, startupTerminationTable());
     appendInfos(out, confirmOptionsTable());
     return out;
+}
+
+} // namespace haltbox
+
+namespace haltbox {
+
+std::optional<std::vector<int>> parseWarningStages(const QString& text, int minutes)
+{
+    std::vector<int> stages;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return stages;
+    const QStringList parts = trimmed.split(u',');
+    if (parts.size() > kMaxWarningStages)
+        return std::nullopt;
+    int above = minutes;
+    for (const QString& part : parts) {
+        const QString digits = part.trimmed();
+        bool ok = !digits.isEmpty() &&
+                  std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const int value = ok ? digits.toInt(&ok) : 0;
+        if (!ok || value <= 0 || value >= above)
+            return std::nullopt;
+        stages.push_back(value);
+        above = value;
+    }
+    return stages;
+}
+
+std::vector<int> warningStageMinutes(const WarningMessageRecord& warning)
+{
+    if (!warning.Enabled)
+        return {};
+    std::vector<int> minutes{warning.Minutes};
+    const std::optional<std::vector<int>> later = parseWarningStages(warning.Stages, warning.Minutes);
+    if (later)
+        minutes.insert(minutes.end(), later->begin(), later->end());
+    return minutes;
 }
 
 } // namespace haltbox

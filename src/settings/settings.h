@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace haltbox {
 
@@ -63,6 +64,17 @@ struct WarningMessageRecord
     std::int16_t Minutes = 0;
     bool Custom = false;
     QString Message;
+    // The later stages of the warning, as stored: whole minutes before the moment, below Minutes,
+    // descending, comma-separated ("5,1"); see warningStageMinutes().
+    QString Stages{};
+};
+
+// Whether and how far the warning's moment may be put off (snoozed).
+struct SnoozeRecord
+{
+    bool Enabled = false;
+    std::int16_t Minutes = 10; // per snooze
+    std::int16_t Count = 3;    // the most snoozes of one activation
 };
 
 // The termination options that the three termination records share: what happens on the way to the
@@ -78,6 +90,7 @@ struct TerminationOptions
     PasswordProtectRecord PasswordProtect;
     TerminationTypeRecord TerminationType;
     WarningMessageRecord WarningMessage;
+    SnoozeRecord Snooze{};
 };
 
 // The Automatic Termination Settings.
@@ -266,6 +279,20 @@ bool startupGroupStored(const SettingsLoadReport& load, const StartupTermination
 // The information message of a start-up whose store could not be read: the file, the reason, that
 // the defaults are shown, what became of an activation at start-up, and where a damaged file is kept.
 QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsked);
+
+// The most warning stages after the first one, and the bounds of a snooze's minutes and count.
+inline constexpr int kMaxWarningStages = 4;
+inline constexpr int kMinSnoozeMinutes = 1;
+inline constexpr int kMaxSnoozeMinutes = 120;
+inline constexpr int kMaxSnoozeCount = 99;
+
+// The stages of the warning, in minutes before the moment: the warning's own minutes first, then
+// the stored later stages. A stored text that is not such a list (not whole numbers, not below the
+// warning's minutes and above 0, not descending, more than kMaxWarningStages) gives the warning's
+// minutes alone. Nothing when the warning is off.
+std::vector<int> warningStageMinutes(const WarningMessageRecord& warning);
+// The later stages of a text, or nothing when it is not a valid list for a warning of `minutes`.
+std::optional<std::vector<int>> parseWarningStages(const QString& text, int minutes);
 
 // The exit flags of a termination: the type code, plus kForceFlag when forced.
 inline std::int32_t exitFlags(const TerminationTypeRecord& t)
