@@ -103,6 +103,8 @@ int commandExitCode(CommandAnswer answer)
         return cmdexit::kWrongPassword;
     case CommandAnswer::FixedByPolicy:
         return cmdexit::kFixedByPolicy;
+    case CommandAnswer::SnoozeRefused:
+        return cmdexit::kSnoozeRefused;
     }
     return cmdexit::kNoAnswer;
 }
@@ -248,7 +250,47 @@ StatusReply SessionCommands::status()
     s.type = commandTypeName(active.TerminationType.Type);
     s.forced = active.TerminationType.Force;
     s.secondsLeft = moment.isValid() ? std::max<qint64>(0, wholeSeconds(m_clock.now()).secsTo(moment)) : 0;
+    s.snoozes = m_termination.snoozesTaken();
     return s;
+}
+
+CommandReply SessionCommands::snooze(int minutes)
+{
+    const SnoozeResult result = m_termination.snooze(minutes > 0 ? std::optional<int>(minutes) : std::nullopt,
+                                                     CommandOrigin::CommandLine);
+    switch (result) {
+    case SnoozeResult::Snoozed:
+        return {CommandAnswer::Done, isoMomentText(terminationMoment(m_termination.ActiveTermination()))};
+    case SnoozeResult::NotActivated:
+        return {CommandAnswer::NotActivated,
+                QCoreApplication::translate("haltbox::SessionCommands",
+                                            "Automatic Termination is not activated.")};
+    case SnoozeResult::NoMoment:
+        return {CommandAnswer::SnoozeRefused,
+                QCoreApplication::translate("haltbox::SessionCommands",
+                                            "Automatic Termination has no moment yet to put off.")};
+    case SnoozeResult::NotAllowed:
+        return {CommandAnswer::SnoozeRefused,
+                QCoreApplication::translate("haltbox::SessionCommands",
+                                            "Automatic Termination may not be snoozed.")};
+    case SnoozeResult::LimitReached:
+        return {
+            CommandAnswer::SnoozeRefused,
+            QCoreApplication::translate("haltbox::SessionCommands", "Every snooze allowed has been taken.")};
+    case SnoozeResult::LatestMoment:
+        return {CommandAnswer::SnoozeRefused,
+                QCoreApplication::translate(
+                    "haltbox::SessionCommands",
+                    "Your administrator does not allow Automatic Termination to be put off any further.")};
+    case SnoozeResult::InvalidMinutes:
+        return {
+            CommandAnswer::InvalidRequest,
+            QCoreApplication::translate("haltbox::SessionCommands", "not a number of minutes from 1 to 120")};
+    case SnoozeResult::AlreadyEnding:
+        return {CommandAnswer::SnoozeRefused,
+                QCoreApplication::translate("haltbox::SessionCommands", "The session is already ending.")};
+    }
+    return {CommandAnswer::InvalidRequest, {}};
 }
 
 int runSessionCommand(const SessionCommand& command, SessionCommandClient& client, PasswordReader& password,
@@ -279,7 +321,8 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
             status.activated && !status.forced ? sessionExit.plainRequestManager() : std::nullopt;
         // Which of the administrator's policies applies to this user, as this process reads it.
         std::fputs((statusLines(status, plainManager) + QStringLiteral("policy=") +
-                    policyInForce(reg.systemLayer()) + u'\n')
+                    policyInForce(reg.systemLayer()) + u'\n' + QStringLiteral("snoozes=") +
+                    (status.snoozes ? QString::number(*status.snoozes) : QString()) + u'\n')
                        .toLocal8Bit()
                        .constData(),
                    out);
@@ -319,6 +362,21 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
         }
         printLine(out, QCoreApplication::translate("haltbox::SessionCommands",
                                                    "Automatic Termination deactivated."));
+        return cmdexit::kOk;
+    }
+    case SessionCommand::Kind::Snooze: {
+        if (!client.programRunning()) {
+            refuse(errors, notRunningText());
+            return cmdexit::kNotActivated;
+        }
+        const CommandReply reply = client.snooze(command.snoozeMinutes);
+        if (reply.answer != CommandAnswer::Done) {
+            refuse(errors, noAnswerText(reply.message));
+            return commandExitCode(reply.answer);
+        }
+        printLine(out, QCoreApplication::translate("haltbox::SessionCommands",
+                                                   "Automatic Termination put off: now at %1.")
+                           .arg(reply.message));
         return cmdexit::kOk;
     }
     case SessionCommand::Kind::Activate: {

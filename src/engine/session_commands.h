@@ -30,6 +30,7 @@ inline constexpr int kDeactivationForbidden = 6;
 inline constexpr int kWrongPassword = 7;
 inline constexpr int kNoTerminal = 8; // a password is needed and standard input is not a terminal
 inline constexpr int kFixedByPolicy = 9;
+inline constexpr int kSnoozeRefused = 11; // --snooze: no (more) snooze allowed, or no moment to put off
 } // namespace cmdexit
 
 // The exit code of an answer of the running program.
@@ -69,6 +70,7 @@ public:
     CommandReply activate(const QString& type, bool forced, const QString& when) override;
     CommandReply cancel(const QString& password) override;
     StatusReply status() override;
+    CommandReply snooze(int minutes) override;
 
 private:
     ProgramState& m_state;

@@ -20,6 +20,7 @@ enum class CommandAnswer {
     PasswordRequired,      // a deactivation password is set and was not given
     WrongPassword,
     FixedByPolicy, // a system policy fixes the moment or the type
+    SnoozeRefused, // the termination in force allows no (more) snooze, or has no moment to put off
 };
 
 struct CommandReply
@@ -36,6 +37,7 @@ struct StatusReply
     QString type;   // "logoff", "reboot", "shutdown"; empty when not activated
     bool forced = false;
     qint64 secondsLeft = 0;
+    std::optional<int> snoozes{}; // the snoozes taken; nothing when not activated (or not told)
 };
 
 // The running program's side: carries out the commands that reach it over the session. Called on
@@ -47,6 +49,13 @@ public:
     virtual CommandReply activate(const QString& type, bool forced, const QString& when) = 0;
     virtual CommandReply cancel(const QString& password) = 0;
     virtual StatusReply status() = 0;
+    // Puts the moment off by `minutes` (0: the termination's own snooze minutes); Done carries the
+    // new moment (ISO 8601).
+    virtual CommandReply snooze(int minutes)
+    {
+        static_cast<void>(minutes);
+        return {CommandAnswer::InvalidRequest, {}};
+    }
 };
 
 // The command line's side: reaches the session's running program. Every call may wait for the
@@ -68,6 +77,11 @@ public:
     virtual CommandReply cancel(const QString& password) = 0;
     // NoAnswer or Done; *status is filled on Done.
     virtual CommandReply status(StatusReply* status) = 0;
+    virtual CommandReply snooze(int minutes)
+    {
+        static_cast<void>(minutes);
+        return {CommandAnswer::NoAnswer, {}};
+    }
 };
 
 // Reads a password from the terminal without showing it. Nothing when there is no terminal.

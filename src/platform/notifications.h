@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
+
+#include <functional>
 
 namespace haltbox {
 
@@ -29,6 +33,8 @@ struct Notice
     Urgency urgency = Urgency::Normal;
     QString iconName;        // a name from the icon theme; the image, when given, comes first
     NotificationImage image; // the program's own picture
+    // Buttons, as pairs of a key and a caption, where the desktop shows them.
+    QList<QPair<QString, QString>> actions{};
 };
 
 // The desktop's notifications, for the program's one notification at a time. Every call returns at
@@ -45,6 +51,9 @@ public:
     virtual void update(const Notice& notice) = 0;
     // Takes the one shown away.
     virtual void close() = 0;
+    // `invoked` is called with the key of an action of the notification shown, when the user chooses
+    // it (empty: no longer).
+    virtual void onAction(std::function<void(const QString& key)> invoked) { static_cast<void>(invoked); }
 };
 
 } // namespace haltbox

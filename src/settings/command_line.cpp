@@ -1,6 +1,7 @@
 #include "settings/command_line.h"
 
 #include "platform/termination_types.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -107,7 +108,7 @@ std::optional<QDate> parseDay(const QString& text)
 bool isCommandOption(const QString& arg)
 {
     return arg == u"--logoff" || arg == u"--reboot" || arg == u"--shutdown" || arg == u"--force" ||
-           arg == u"--cancel" || arg == u"--status";
+           arg == u"--cancel" || arg == u"--status" || arg == u"--snooze";
 }
 
 // Prints where the Help command looks for the help file; stands alone on its line.
@@ -219,11 +220,13 @@ SessionCommand parseSessionCommand(const QStringList& arguments)
             if (command.forced)
                 return refuse(QCoreApplication::translate("haltbox::CommandLine", "--force is given twice"));
             command.forced = true;
-        } else if (arg == u"--cancel" || arg == u"--status") {
+        } else if (arg == u"--cancel" || arg == u"--status" || arg == u"--snooze") {
             if (command.kind != SessionCommand::Kind::None)
                 return refuse(
                     QCoreApplication::translate("haltbox::CommandLine", "give one command at a time"));
-            command.kind = arg == u"--cancel" ? SessionCommand::Kind::Cancel : SessionCommand::Kind::Status;
+            command.kind = arg == u"--cancel"   ? SessionCommand::Kind::Cancel
+                           : arg == u"--status" ? SessionCommand::Kind::Status
+                                                : SessionCommand::Kind::Snooze;
         } else if (arg.startsWith(u"--") && commandTypeFromName(arg.mid(2))) {
             if (command.kind != SessionCommand::Kind::None)
                 return refuse(
@@ -246,6 +249,18 @@ SessionCommand parseSessionCommand(const QStringList& arguments)
         if (command.forced)
             return refuse(QCoreApplication::translate("haltbox::CommandLine",
                                                       "--force belongs to --logoff, --reboot or --shutdown"));
+        if (command.kind == SessionCommand::Kind::Snooze && words.size() == 1) {
+            const QString& text = words.first();
+            bool ok = !text.isEmpty() &&
+                      std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+            const int minutes = ok ? text.toInt(&ok) : 0;
+            if (!ok || minutes < kMinSnoozeMinutes || minutes > kMaxSnoozeMinutes)
+                return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                          "not a number of minutes from 1 to 120: %1")
+                                  .arg(text));
+            command.snoozeMinutes = minutes;
+            return command;
+        }
         if (!words.isEmpty())
             return refuse(QCoreApplication::translate("haltbox::CommandLine", "unexpected argument: %1")
                               .arg(words.join(u' ')));

@@ -64,8 +64,9 @@ std::optional<std::int32_t> commandTypeFromName(const QString& name);
 // A command stands alone on its line: no "/" switch and no other word beside it.
 struct SessionCommand
 {
-    enum class Kind { None, Activate, Cancel, Status };
+    enum class Kind { None, Activate, Cancel, Status, Snooze };
     Kind kind = Kind::None;
+    int snoozeMinutes = 0; // --snooze MINUTES; 0: the snooze minutes of the termination in force
     std::int32_t type = 0;
     bool forced = false;
     WhenSpec when;

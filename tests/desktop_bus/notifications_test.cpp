@@ -349,3 +349,66 @@ TEST_F(Notifications, NoServerNothingShownNothingWaits)
     EXPECT_TRUE(membersCalled().isEmpty());
     EXPECT_EQ(notifications->shownId(), 0u);
 }
+
+struct ActionCase
+{
+    const char* name;
+    const char* capabilities;
+    QStringList actionsSent;
+};
+
+class NotificationActions : public Notifications, public ::testing::WithParamInterface<ActionCase>
+{
+};
+
+// The actions go only to a server that shows them; an ActionInvoked counts only from the server that
+// showed the notification, for the number it gave: any program on the bus can send that signal.
+TEST_P(NotificationActions, AreTakenOnlyFromTheServerForItsNotification)
+{
+    const ActionCase& c = GetParam();
+    startServer(QString::fromUtf8(c.capabilities));
+    QStringList invoked;
+    notifications->onAction([&invoked](const QString& key) { invoked.append(key); });
+    Notice n = notice(u"warning"_s);
+    n.actions = {{u"snooze"_s, u"Snooze 10 min"_s}};
+    notifications->show(n);
+    const QList<NotifyCall> calls = waitForNotify(1);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].actions, c.actionsSent);
+    ASSERT_TRUE(waitFor([&] { return notifications->shownId() == 1u; }));
+
+    // Another connection's signal, for the right number: ignored.
+    QDBusMessage spoofed = QDBusMessage::createSignal(kPath, kInterface, u"ActionInvoked"_s)
+                           << 1u << u"snooze"_s;
+    ASSERT_TRUE(bus.control().send(spoofed));
+    settle();
+    EXPECT_TRUE(invoked.isEmpty());
+
+    const auto serverSays = [this](uint id) {
+        QDBusMessage emit =
+            QDBusMessage::createMethodCall(kService, kPath, u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s);
+        emit.setArguments({kInterface, u"ActionInvoked"_s, u"us"_s,
+                           QVariantList{QVariant::fromValue(id), QVariant::fromValue(u"snooze"_s)}});
+        return bus.control().call(emit, QDBus::Block, 30000).type() == QDBusMessage::ReplyMessage;
+    };
+    // The server's signal for another notification: ignored.
+    ASSERT_TRUE(serverSays(2u));
+    settle();
+    EXPECT_TRUE(invoked.isEmpty());
+    // The server's, for its own: taken.
+    ASSERT_TRUE(serverSays(1u));
+    EXPECT_TRUE(waitFor([&] { return invoked == QStringList{u"snooze"_s}; }));
+    // Closed, the notification's actions are gone too.
+    notifications->close();
+    settle();
+    ASSERT_TRUE(serverSays(1u));
+    settle();
+    EXPECT_EQ(invoked, QStringList{u"snooze"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Notifications, NotificationActions,
+                         ::testing::Values(ActionCase{"ShownWhereTheServerHasActions",
+                                                      "actions body",
+                                                      {u"snooze"_s, u"Snooze 10 min"_s}},
+                                           ActionCase{"LeftOutWhereItHasNone", "body", {}}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });

@@ -217,7 +217,7 @@ protected:
 
 QString notActivatedLines()
 {
-    return u"activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\npolicy=none\n"_s;
+    return u"activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\npolicy=none\nsnoozes=\n"_s;
 }
 
 // saves_work says whether the programs may save first: only a plain request that a desktop session
@@ -287,7 +287,7 @@ TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
     EXPECT_EQ(status.exitCode, cmdexit::kOk);
     EXPECT_EQ(
         status.out,
-        u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\nsaves_work=no\npolicy=none\n"_s
+        u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\nsaves_work=no\npolicy=none\nsnoozes=0\n"_s
             .arg(QLatin1StringView(c.moment))
             .arg(c.secondsLeft));
 
@@ -329,7 +329,7 @@ TEST_F(SessionCommandsTest, AForcedActivationSaysSo)
               u"Automatic Termination activated: forced reboot at 2026-03-29T01:01:00+01:00.\n"_s);
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\nsaves_work=no\npolicy=none\n"_s);
+        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\nsaves_work=no\npolicy=none\nsnoozes=0\n"_s);
     EXPECT_EQ(exitFlags(termination.ActiveTermination().TerminationType), kTypeReboot + kForceFlag);
 }
 
@@ -361,7 +361,7 @@ TEST_F(SessionCommandsTest, AnActivationWhileActivatedIsRefusedAndChangesNothing
     EXPECT_EQ(again.out, QString());
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\nsaves_work=no\npolicy=none\n"_s);
+        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\nsaves_work=no\npolicy=none\nsnoozes=0\n"_s);
 }
 
 // A policy that fixes the moment or the type refuses every activation from the command line, on the
@@ -643,7 +643,7 @@ TEST_F(SessionCommandsTest, AnActivationStartsTheProgramWhenNoneRuns)
     EXPECT_TRUE(termination.isActivated());
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\nsaves_work=no\npolicy=none\n"_s);
+        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\nsaves_work=no\npolicy=none\nsnoozes=0\n"_s);
     // Now one runs: the next command starts none.
     EXPECT_EQ(run({u"--cancel"_s}, &starter).exitCode, cmdexit::kOk);
     EXPECT_EQ(starter.starts, 1);
@@ -764,5 +764,100 @@ TEST_F(SessionCommandsTest, TheRealProgramRefusesWhatItCannotDoWithOneLine)
         EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), c.err);
         EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardOutput()), QString());
         EXPECT_FALSE(bus.control().interface()->isServiceRegistered(DbusSessionInstance::kBusName).value());
+    }
+}
+
+struct SnoozeCommandCase
+{
+    const char* name;
+    bool activated;
+    bool allowed; // the settings allow snoozes (two of 10 minutes)
+    QStringList args;
+    int exitCode;
+    const char* out;
+    const char* err;
+    const char* snoozes; // --status afterwards
+};
+
+class SnoozeCommand : public SessionCommandsTest, public ::testing::WithParamInterface<SnoozeCommandCase>
+{
+};
+
+// --snooze over the bus's new method: the moment moves, --status counts it, and each refusal has its
+// exit code and line.
+TEST_P(SnoozeCommand, PutsTheMomentOffWhereAllowed)
+{
+    const SnoozeCommandCase& c = GetParam();
+    state.TerminationSettings.Snooze = {c.allowed, 10, 2};
+    startProgram();
+    if (c.activated) {
+        ASSERT_EQ(run({u"--logoff"_s, u"18:00"_s}).exitCode, cmdexit::kOk);
+    }
+    const Ran snoozed = run(c.args);
+    EXPECT_EQ(snoozed.exitCode, c.exitCode);
+    EXPECT_EQ(snoozed.out, QString::fromUtf8(c.out));
+    EXPECT_EQ(snoozed.err, QString::fromUtf8(c.err));
+    const Ran status = run({u"--status"_s});
+    EXPECT_TRUE(status.out.endsWith(u"snoozes=%1\n"_s.arg(QString::fromUtf8(c.snoozes))))
+        << status.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SessionCommandsTest, SnoozeCommand,
+    ::testing::Values(SnoozeCommandCase{"ByTheSettingsMinutes",
+                                        true,
+                                        true,
+                                        {u"--snooze"_s},
+                                        cmdexit::kOk,
+                                        "Automatic Termination put off: now at 2026-03-29T18:10:00+02:00.\n",
+                                        "",
+                                        "1"},
+                      SnoozeCommandCase{"ByTheCommandsMinutes",
+                                        true,
+                                        true,
+                                        {u"--snooze"_s, u"45"_s},
+                                        cmdexit::kOk,
+                                        "Automatic Termination put off: now at 2026-03-29T18:45:00+02:00.\n",
+                                        "",
+                                        "1"},
+                      SnoozeCommandCase{"NotAllowed",
+                                        true,
+                                        false,
+                                        {u"--snooze"_s},
+                                        cmdexit::kSnoozeRefused,
+                                        "",
+                                        "haltbox: Automatic Termination may not be snoozed.\n",
+                                        "0"},
+                      SnoozeCommandCase{"NothingActivated",
+                                        false,
+                                        true,
+                                        {u"--snooze"_s},
+                                        cmdexit::kNotActivated,
+                                        "",
+                                        "haltbox: Automatic Termination is not activated.\n",
+                                        ""}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(SnoozeCommandLine, TakesWholeMinutesFromOneTo120)
+{
+    const std::vector<std::pair<QStringList, std::optional<int>>> cases{
+        {{u"--snooze"_s}, 0},
+        {{u"--snooze"_s, u"1"_s}, 1},
+        {{u"--snooze"_s, u"120"_s}, 120},
+        {{u"--snooze"_s, u"0"_s}, std::nullopt},
+        {{u"--snooze"_s, u"121"_s}, std::nullopt},
+        {{u"--snooze"_s, u"+5"_s}, std::nullopt},
+        {{u"--snooze"_s, u"5"_s, u"6"_s}, std::nullopt},
+        {{u"--snooze"_s, u"--force"_s}, std::nullopt},
+        {{u"--snooze"_s, u"--status"_s}, std::nullopt},
+    };
+    for (const auto& [args, minutes] : cases) {
+        const SessionCommand command = parseSessionCommand(args);
+        if (minutes) {
+            EXPECT_EQ(command.kind, SessionCommand::Kind::Snooze) << args.join(u' ').toStdString();
+            EXPECT_EQ(command.snoozeMinutes, *minutes) << args.join(u' ').toStdString();
+        } else {
+            EXPECT_FALSE(command.usageError.isEmpty()) << args.join(u' ').toStdString();
+        }
     }
 }

@@ -136,8 +136,13 @@ public:
     void show(const Notice& notice) override { record(QStringLiteral("show"), notice); }
     void update(const Notice& notice) override { record(QStringLiteral("update"), notice); }
     void close() override { m_journal.append(QStringLiteral("notification close")); }
+    void onAction(std::function<void(const QString& key)> invoked) override
+    {
+        actionInvoked = std::move(invoked);
+    }
 
-    QList<Notice> notices; // shown and updated, in order
+    QList<Notice> notices;                                 // shown and updated, in order
+    std::function<void(const QString& key)> actionInvoked; // the user chooses an action
 
 private:
     void record(const QString& what, const Notice& notice)

@@ -27,6 +27,7 @@ public:
     CommandReply activate(const QString& type, bool forced, const QString& when) override;
     CommandReply cancel(const QString& password) override;
     CommandReply status(StatusReply* status) override;
+    CommandReply snooze(int minutes) override;
 
 private:
     QDBusMessage call(const QString& method, const QVariantList& args);

@@ -132,6 +132,7 @@ void DbusNotifications::askCapabilities()
             return;
         }
         m_markup = reply.value().contains(u"body-markup"_s);
+        m_actions = reply.value().contains(u"actions"_s);
         next();
     });
 }
@@ -140,8 +141,12 @@ void DbusNotifications::notify(const Notice& notice)
 {
     listenForClosing();
     const QString body = *m_markup ? notice.body.toHtmlEscaped() : notice.body;
-    const QDBusMessage message = serverCall(u"Notify"_s, {u"HaltBox"_s, m_id, notice.iconName, notice.summary,
-                                                          body, QStringList(), hints(notice), -1});
+    QStringList actions;
+    if (m_actions)
+        for (const auto& [key, caption] : notice.actions)
+            actions << key << caption;
+    const QDBusMessage message = serverCall(
+        u"Notify"_s, {u"HaltBox"_s, m_id, notice.iconName, notice.summary, body, actions, hints(notice), -1});
     m_busy = true;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, m_timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &DbusNotifications::finishNotify);
@@ -166,7 +171,22 @@ void DbusNotifications::listenForClosing()
     // Any sender: naming the service would make QtDBus look its owner up with a blocking call. The
     // slot compares the sender with the server that showed the notification.
     m_listening = m_bus.connect(QString(), kPath, kInterface, u"NotificationClosed"_s, this,
-                                SLOT(notificationClosed(uint, uint, QDBusMessage)));
+                                SLOT(notificationClosed(uint, uint, QDBusMessage))) &&
+                  m_bus.connect(QString(), kPath, kInterface, u"ActionInvoked"_s, this,
+                                SLOT(actionInvoked(uint, QString, QDBusMessage)));
+}
+
+void DbusNotifications::onAction(std::function<void(const QString& key)> invoked)
+{
+    m_invoked = std::move(invoked);
+}
+
+void DbusNotifications::actionInvoked(uint id, const QString& key, const QDBusMessage& message)
+{
+    // Any program on the bus can send this signal: only the server's, for its own notification, counts.
+    if (id == 0 || id != m_id || message.service() != m_server || !m_invoked)
+        return;
+    m_invoked(key);
 }
 
 void DbusNotifications::notificationClosed(uint id, uint, const QDBusMessage& message)

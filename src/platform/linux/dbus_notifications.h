@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QDBusMessage;
@@ -33,6 +34,7 @@ public:
     void show(const Notice& notice) override;
     void update(const Notice& notice) override;
     void close() override;
+    void onAction(std::function<void(const QString& key)> invoked) override;
 
     // The server's number of the notification shown, 0 for none; whether a call is still out.
     uint shownId() const { return m_id; }
@@ -41,6 +43,9 @@ public:
 private Q_SLOTS:
     // The server's NotificationClosed signal (QtDBus connects signals by their slot's signature).
     void notificationClosed(uint id, uint reason, const QDBusMessage& message);
+    // The server's ActionInvoked signal: taken only from the server that showed the notification,
+    // for the number it gave.
+    void actionInvoked(uint id, const QString& key, const QDBusMessage& message);
 
 private:
     enum class Kind { Show, Update, Close };
@@ -62,8 +67,10 @@ private:
     std::optional<Request> m_wanted; // the latest request not yet sent
     bool m_busy = false;             // a call whose answer decides the next one is out
     std::optional<bool> m_markup;    // whether the server reads the body as markup
-    uint m_id = 0;                   // the notification shown, 0 for none
-    QString m_server;                // the unique bus name of the server that showed it
+    bool m_actions = false;          // whether the server shows actions
+    std::function<void(const QString&)> m_invoked;
+    uint m_id = 0;    // the notification shown, 0 for none
+    QString m_server; // the unique bus name of the server that showed it
     bool m_listening = false;
 };
 

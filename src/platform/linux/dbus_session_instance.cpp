@@ -80,6 +80,15 @@ public:
       <arg name="forced" type="b" direction="out"/>
       <arg name="secondsLeft" type="x" direction="out"/>
     </method>
+    <method name="Snooze">
+      <arg name="minutes" type="i" direction="in"/>
+      <arg name="deadline" type="x" direction="in"/>
+      <arg name="moment" type="s" direction="out"/>
+    </method>
+    <method name="Snoozes">
+      <arg name="deadline" type="x" direction="in"/>
+      <arg name="taken" type="i" direction="out"/>
+    </method>
   </interface>
 )"_s.arg(kInterface);
     }
@@ -192,8 +201,9 @@ constexpr QStringView kDeadlineSignature = u"x";
 
 const QList<Method>& methods()
 {
-    static const QList<Method> list{
-        {u"Show"_s, QString()}, {u"Activate"_s, u"sbs"_s}, {u"Cancel"_s, u"s"_s}, {u"Status"_s, QString()}};
+    static const QList<Method> list{{u"Show"_s, QString()}, {u"Activate"_s, u"sbs"_s},
+                                    {u"Cancel"_s, u"s"_s},  {u"Status"_s, QString()},
+                                    {u"Snooze"_s, u"i"_s},  {u"Snoozes"_s, QString()}};
     return list;
 }
 
@@ -221,6 +231,8 @@ QString DbusSessionInstance::errorName(CommandAnswer answer)
         return kInterface + u".Error.WrongPassword"_s;
     case CommandAnswer::FixedByPolicy:
         return kInterface + u".Error.FixedByPolicy"_s;
+    case CommandAnswer::SnoozeRefused:
+        return kInterface + u".Error.SnoozeRefused"_s;
     }
     return {};
 }
@@ -230,7 +242,7 @@ CommandAnswer DbusSessionInstance::answerOfError(const QString& name)
     for (const CommandAnswer a :
          {CommandAnswer::InvalidRequest, CommandAnswer::NotActivated, CommandAnswer::AlreadyActivated,
           CommandAnswer::MomentPassed, CommandAnswer::DeactivationForbidden, CommandAnswer::PasswordRequired,
-          CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy}) {
+          CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy, CommandAnswer::SnoozeRefused}) {
         if (name == errorName(a))
             return a;
     }
@@ -250,7 +262,8 @@ void DbusSessionInstance::answer(const QDBusMessage& call)
     if (method == methods().end()) {
         m_bus.send(call.createErrorReply(
             QDBusError::UnknownMethod,
-            u"HaltBox answers nothing but %1.Show, Activate, Cancel and Status"_s.arg(kInterface)));
+            u"HaltBox answers nothing but %1.Show, Activate, Cancel, Status, Snooze and Snoozes"_s.arg(
+                kInterface)));
         return;
     }
     if (call.signature() != method->signature && call.signature() != method->signature + kDeadlineSignature) {
@@ -337,12 +350,18 @@ void DbusSessionInstance::carryOut(const QDBusMessage& call)
             {s.activated, s.moment, s.type, s.forced, QVariant::fromValue<qlonglong>(s.secondsLeft)}));
         return;
     }
+    if (member == u"Snoozes"_s) {
+        const StatusReply s = m_handler->status();
+        m_bus.send(call.createReply(QVariant::fromValue<int>(s.snoozes.value_or(0))));
+        return;
+    }
     const CommandReply reply =
         member == u"Activate"_s
             ? m_handler->activate(args.value(0).toString(), args.value(1).toBool(), args.value(2).toString())
-            : m_handler->cancel(args.value(0).toString());
+        : member == u"Snooze"_s ? m_handler->snooze(args.value(0).toInt())
+                                : m_handler->cancel(args.value(0).toString());
     if (reply.answer == CommandAnswer::Done)
-        m_bus.send(member == u"Activate"_s ? call.createReply(reply.message) : call.createReply());
+        m_bus.send(member == u"Cancel"_s ? call.createReply() : call.createReply(reply.message));
     else
         m_bus.send(call.createErrorReply(errorName(reply.answer), reply.message));
 }
