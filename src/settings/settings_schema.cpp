@@ -132,6 +132,10 @@ std::vector<ValueRule> buildSchema()
         numberRule(u"awmsmi", 0, kMostMinutes, "minutes before the moment that the warning opens"),
         switchRule(u"awmscu", "show the custom message in the warning"),
         textRule(u"awmscm", K::Text, "the custom message"),
+        textRule(u"awmsst", K::Text, "later warnings, minutes before the moment, descending (\"5,1\")"),
+        switchRule(u"asnzen", "the warning may put the moment off (snooze)"),
+        numberRule(u"asnzmi", kMinSnoozeMinutes, kMaxSnoozeMinutes, "minutes of one snooze"),
+        numberRule(u"asnzcn", 1, kMaxSnoozeCount, "the most snoozes of one activation"),
         // Start-up options.
         switchRule(u"sustart", "start with the desktop session"),
         switchRule(u"suinter", "started with the session, show the main window (0: the tray icon only)"),
@@ -174,6 +178,10 @@ std::vector<ValueRule> buildSchema()
         numberRule(u"swmsmi", 0, kMostMinutes, "minutes before the moment that the warning opens"),
         switchRule(u"swmscu", "show the custom message in the warning"),
         textRule(u"swmscm", K::Text, "the custom message"),
+        textRule(u"swmsst", K::Text, "later warnings, minutes before the moment, descending (\"5,1\")"),
+        switchRule(u"ssnzen", "the warning may put the moment off (snooze)"),
+        numberRule(u"ssnzmi", kMinSnoozeMinutes, kMaxSnoozeMinutes, "minutes of one snooze"),
+        numberRule(u"ssnzcn", 1, kMaxSnoozeCount, "the most snoozes of one activation"),
         // Confirmations.
         switchRule(u"conASC", "confirm saving the Advanced Settings"),
         switchRule(u"conATSC", "confirm saving the Automatic Termination Settings"),

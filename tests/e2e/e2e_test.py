@@ -26,6 +26,9 @@
                                              killed before the moment is still ended, one that
                                              HaltBox ended is left alone, and --status asks the
                                              session's HaltBox
+  e2e_test.py BUILD_DIR snooze               "ATA" with snoozes allowed: "Snooze 1 min" in the
+                                             warning window moves the moment (--status), and the
+                                             exit call comes at the new moment, not the old one
   e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
 
 Each prints what it checked and ends with "N passed, N failed".
@@ -122,6 +125,62 @@ def startup_activation(build):
                 f"logind receives Session.Terminate: {desk.logind_calls()}")
         c.check(-0.5 < (called - moment).total_seconds() < 2.5,
                 f"at the moment ({called:%H:%M:%S.%f} for {moment:%H:%M:%S})")
+        c.program_ended(proc)
+    return c.summary()
+
+
+def status_values(desk):
+    rc, out, _ = haltbox_command(desk, "--status")
+    return rc, dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+
+
+def snooze(build):
+    c = Checks()
+    with Desktop(build) as desk:
+        lead = 65
+        moment = (datetime.datetime.now() + datetime.timedelta(seconds=lead)).replace(microsecond=0)
+        values = {"sttexa": 1, "stdusd": 1, "sctdwn": 1, "sdeaca": 1, "swmsen": 1, "swmsmi": 1,
+                  "sttype": 0, "sttypf": 0, "ssnzen": 1, "ssnzmi": 1, "ssnzcn": 2}
+        values.update(moment_values("s", moment))
+        desk.set_values(values)
+        proc = desk.start_haltbox("/ata", "/ns")
+        wait_until(desk.tray_icon_window, 20, "the tray icon to dock")
+
+        warning_at = moment - datetime.timedelta(minutes=1)
+        warning = wait_until(lambda: desk.find_windows("HaltBox - WARNING"),
+                             (warning_at - datetime.datetime.now()).total_seconds() + 10,
+                             "the warning window")
+        rc, status = status_values(desk)
+        c.check(rc == 0 and status.get("snoozes") == "0", f"--status: no snooze yet ({status})")
+        # "Snooze 1 min" lies right of "Close", at the foot of the window.
+        x, y, w, h = desk.geometry(warning[0])
+        desk.x("xdotool", "mousemove", str(x + w * 4515 // 5175), str(y + h * 3787 // 4095),
+               "click", "1")
+        gone = wait_until(lambda: not desk.find_windows("HaltBox - WARNING"), 10,
+                          "the warning window to close")
+        c.check(gone, "the snooze button closes the warning window")
+        new_moment = moment + datetime.timedelta(minutes=1)
+        rc, status = status_values(desk)
+        c.check(rc == 0 and status.get("snoozes") == "1", f"--status counts one snooze ({status})")
+        c.check(status.get("moment", "").startswith(new_moment.strftime("%Y-%m-%dT%H:%M:%S")),
+                f"--status shows the moment a minute later ({status.get('moment')} for "
+                f"{new_moment:%H:%M:%S})")
+
+        # The old moment passes without a request; the warning opens again a minute before the new.
+        wait_until(lambda: desk.find_windows("HaltBox - WARNING"),
+                   (moment - datetime.datetime.now()).total_seconds() + 10, "the warning again")
+        seen = datetime.datetime.now()
+        c.check(abs((seen - moment).total_seconds()) < 2.5,
+                f"the warning opens again a minute before the new moment ({seen:%H:%M:%S})")
+        c.check(desk.logind_calls() == [], "no exit call at the old moment")
+
+        wait_until(desk.logind_calls, (new_moment - datetime.datetime.now()).total_seconds() + 10,
+                   "the exit call")
+        called = datetime.datetime.now()
+        c.check(desk.logind_calls() == ["Terminate"],
+                f"logind receives Session.Terminate: {desk.logind_calls()}")
+        c.check(-0.5 < (called - new_moment).total_seconds() < 2.5,
+                f"at the new moment ({called:%H:%M:%S.%f} for {new_moment:%H:%M:%S})")
         c.program_ended(proc)
     return c.summary()
 
@@ -781,6 +840,8 @@ def main():
             return disk_ejection(build)
         if scenario == "session-calls":
             return session_calls(build)
+        if scenario == "snooze":
+            return snooze(build)
         if scenario == "backstop":
             return backstop(build)
         if scenario == "screenshots":

@@ -148,7 +148,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "approm approq approa approp "
                                      "atdusd atddda atddmo atddyr atdwkd atdwda atdwmo atdwyr atthou attmin "
                                      "attsec attypf attype awmsen "
-                                     "awmsmi awmscu awmscm "
+                                     "awmsmi awmscu awmscm awmsst asnzen asnzmi asnzcn "
                                      // start-up options
                                      "sustart suinter susuact sulogd "
                                      // start-up termination settings
@@ -156,7 +156,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "spproq spproa spprop stdusd "
                                      "stddmo stddda stddyr stdwkd sttexa sttaft stthou sttmin sttsec sttypf "
                                      "sttype swmsen swmsmi swmscu "
-                                     "swmscm "
+                                     "swmscm swmsst ssnzen ssnzmi ssnzcn "
                                      // confirmations
                                      "conASC conATSC conATA conHN conFHN conQ conDCT")
                                      .split(u' ');
@@ -170,7 +170,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
     EXPECT_EQ(report.result, regerr::Success);
     // ...in which every value is looked up once, in the fixed order.
     EXPECT_EQ(report.stored, expected);
-    EXPECT_EQ(expected.size(), 31 + 4 + 29 + 7);
+    EXPECT_EQ(expected.size(), 35 + 4 + 33 + 7);
 
     // The writers' tables are the same tables, in the same order.
     EXPECT_EQ(terminationSettingsValueNames() + startupOptionsValueNames() +
@@ -474,6 +474,7 @@ void expectSame(const WarningMessageRecord& a, const WarningMessageRecord& b)
     EXPECT_EQ(a.Minutes, b.Minutes);
     EXPECT_EQ(a.Custom, b.Custom);
     EXPECT_EQ(a.Message, b.Message);
+    EXPECT_EQ(a.Stages, b.Stages);
 }
 
 template <typename R> void expectSameCommon(const R& a, const R& b)
@@ -498,6 +499,9 @@ template <typename R> void expectSameCommon(const R& a, const R& b)
     EXPECT_EQ(a.TerminationType.Force, b.TerminationType.Force);
     EXPECT_EQ(a.TerminationType.Type, b.TerminationType.Type);
     expectSame(a.WarningMessage, b.WarningMessage);
+    EXPECT_EQ(a.Snooze.Enabled, b.Snooze.Enabled);
+    EXPECT_EQ(a.Snooze.Minutes, b.Snooze.Minutes);
+    EXPECT_EQ(a.Snooze.Count, b.Snooze.Count);
 }
 
 // Every field away from its default, and no two numbers alike, so that a value written from or read
@@ -520,7 +524,8 @@ template <typename R> void fillCommon(R& r)
     r.Minute = 8;
     r.Second = 9;
     r.TerminationType = {true, kTypeReboot};
-    r.WarningMessage = {false, 17, true, qs("Bye")};
+    r.WarningMessage = {false, 17, true, qs("Bye"), qs("13,2")};
+    r.Snooze = {true, 19, 5};
 }
 
 } // namespace
@@ -555,7 +560,7 @@ TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
         EXPECT_EQ(storeSettingValue(reg, o, name), regerr::Success) << name.toStdString();
     for (const QString& name : confirmOptionsValueNames())
         EXPECT_EQ(storeSettingValue(reg, c, name), regerr::Success) << name.toStdString();
-    EXPECT_EQ(store.valueNames().size(), 71);
+    EXPECT_EQ(store.valueNames().size(), 79);
 
     // The stored forms.
     EXPECT_EQ(store.text(qs("actdwn")), qs("0"));

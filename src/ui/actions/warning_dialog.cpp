@@ -43,6 +43,8 @@ constexpr ControlRow kForm5Controls[] = {
      .name = "Command1",
      .place = {1320, 3600, 2535, 375},
      .caption = QT_TRANSLATE_NOOP("haltbox::WarningDialog", "Close")},
+    // Shown only where a snooze is offered; its caption names the minutes.
+    {.kind = K::Button, .name = "cmdSnooze", .place = {3975, 3600, 1080, 375}},
 };
 
 // The warning as a screen reader sees it: an alert, which it reads out whole when it appears.
@@ -79,9 +81,7 @@ WarningDialog::WarningDialog(const ActiveTerminationRecord& active, QWidget* par
     applyFormFont(this);
     buildControls();
 
-    setFittedText(m_lblType, warningTypeText(active.TerminationType));
-    setFittedText(m_lblTermination, warningTerminationText(active, locale));
-    m_txtMessage->setPlainText(warningMessageText(active.WarningMessage));
+    showTermination(active, locale);
     m_nCloseSeconds = 10;
     setFittedText(m_lblClose, warningCloseText(m_nCloseSeconds));
     setAccessibleDescription(QStringList{m_lblType->text(), m_lblTermination->text(), m_lblInfo->text(),
@@ -89,6 +89,23 @@ WarningDialog::WarningDialog(const ActiveTerminationRecord& active, QWidget* par
                                  .join(QLatin1Char('\n'))
                                  .trimmed());
     m_timer1->start();
+}
+
+void WarningDialog::showTermination(const ActiveTerminationRecord& active, const QLocale& locale)
+{
+    setFittedText(m_lblType, warningTypeText(active.TerminationType));
+    setFittedText(m_lblTermination, warningTerminationText(active, locale));
+    m_txtMessage->setPlainText(warningMessageText(active.WarningMessage));
+}
+
+void WarningDialog::offerSnooze(int minutes)
+{
+    if (minutes <= 0) {
+        m_cmdSnooze->hide();
+        return;
+    }
+    m_cmdSnooze->setText(tr("Snooze %n min", nullptr, minutes));
+    m_cmdSnooze->show();
 }
 
 void WarningDialog::showEvent(QShowEvent* event)
@@ -114,6 +131,12 @@ void WarningDialog::buildControls()
     m_txtMessage = c.get<QPlainTextEdit>("txtMessage");
     m_lblClose = c.get<QLabel>("lblClose");
     m_command1 = c.get<QPushButton>("Command1");
+    m_cmdSnooze = c.get<QPushButton>("cmdSnooze");
+    m_cmdSnooze->hide();
+    connect(m_cmdSnooze, &QPushButton::clicked, this, [this] {
+        Q_EMIT snoozeRequested();
+        close();
+    });
 
     m_txtMessage->setReadOnly(true);
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

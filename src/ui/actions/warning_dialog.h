@@ -26,12 +26,19 @@ public:
 
     int nCloseSeconds() const { return m_nCloseSeconds; }
 
+    // Shows how and when the session ends, as the record now says (a later stage, a moved moment).
+    void showTermination(const ActiveTerminationRecord& active, const QLocale& locale = QLocale());
+    // Offers "Snooze N min" (0: offers none). Pressing it asks for the snooze and closes the dialog.
+    void offerSnooze(int minutes);
+
     // One tick of the close countdown (Timer1).
     void timer1Tick();
 
 Q_SIGNALS:
     // The close countdown has run out and the dialog closes itself ("Close" does not emit it).
     void countdownEnded();
+    // "Snooze N min" was pressed.
+    void snoozeRequested();
 
 protected:
     // Tells a screen reader that the warning has opened.
@@ -47,6 +54,7 @@ private:
     QPlainTextEdit* m_txtMessage = nullptr;
     QLabel* m_lblClose = nullptr;
     QPushButton* m_command1 = nullptr;
+    QPushButton* m_cmdSnooze = nullptr;
     QTimer* m_timer1 = nullptr;
     int m_nCloseSeconds = 10;
 };

@@ -5,6 +5,8 @@
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/program_icon.h"
 
+#include <QCoreApplication>
+
 namespace haltbox {
 
 namespace {
@@ -23,11 +25,17 @@ Notice warningNotice(const ActiveTerminationRecord& active, const QLocale& local
 }
 
 void notifyWarning(DesktopNotifications* notifications, WarningDialog* dialog,
-                   const ActiveTerminationRecord& active)
+                   const ActiveTerminationRecord& active, bool urgent, int snoozeMinutes)
 {
     if (notifications == nullptr)
         return;
     Notice notice = warningNotice(active);
+    if (!urgent)
+        notice.urgency = Notice::Urgency::Normal;
+    if (snoozeMinutes > 0)
+        notice.actions.append(
+            {QString::fromLatin1(kSnoozeAction),
+             QCoreApplication::translate("haltbox::WarningDialog", "Snooze %n min", nullptr, snoozeMinutes)});
     notifications->show(notice);
     if (dialog == nullptr)
         return;

@@ -173,11 +173,21 @@ MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermina
     connect(&m_termination, &AutomaticTermination::activatedChanged, this, &MainWindow::changeActivated);
     connect(&m_termination, &AutomaticTermination::countdownChanged, m_lblCountdown, &QLabel::setText);
     connect(&m_termination, &AutomaticTermination::warningDue, this, &MainWindow::showWarning);
+    connect(&m_termination, &AutomaticTermination::warningWithdrawn, this, &MainWindow::closeWarning);
+    connect(&m_termination, &AutomaticTermination::momentChanged, this, [this] {
+        if (m_termination.isActivated())
+            setFittedText(m_lblTermination, terminationText(m_termination.ActiveTermination()));
+    });
     connect(&m_termination, &AutomaticTermination::folderClearingStarted, this,
             &MainWindow::showFolderClearing);
     connect(&m_termination, &AutomaticTermination::diskEjectionStarted, this, &MainWindow::showDiskEjection);
     connect(&m_termination, &AutomaticTermination::exitRequested, this, [this] { unload(); });
     m_termination.startClock();
+    if (m_services.notifications != nullptr)
+        m_services.notifications->onAction([self = QPointer<MainWindow>(this)](const QString& key) {
+            if (!self.isNull() && !self->m_unloaded && key == QLatin1String(kSnoozeAction))
+                self->m_termination.snooze(std::nullopt, CommandOrigin::Notification);
+        });
 
     // Load.
     m_tray.add(trayTip(false), m_smnuMenu);
@@ -190,6 +200,8 @@ MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermina
 
 MainWindow::~MainWindow()
 {
+    if (m_services.notifications != nullptr)
+        m_services.notifications->onAction({});
     delete m_warning;
 }
 
@@ -275,6 +287,10 @@ void MainWindow::buildMenus()
     m_smnuMenu = new QMenu(this);
     m_smnuMenu->setObjectName(QStringLiteral("smnuMenu"));
     addItem(m_smnuMenu, "smnuCancel", tr("&Cancel"));
+    m_smnuSnooze = addItem(m_smnuMenu, "smnuSnooze", tr("Sn&ooze %n min", nullptr, 10));
+    m_smnuSnooze->setVisible(false);
+    connect(m_smnuSnooze, &QAction::triggered, this, &MainWindow::snoozeFromWindow);
+    connect(m_smnuMenu, &QMenu::aboutToShow, this, &MainWindow::offerSnoozeInTray);
     m_smnuMenu->addSeparator();
     m_smnuShow = addItem(m_smnuMenu, "smnuShow", tr("&Show HaltBox"));
     m_smnuMenu->addAction(m_mnuHide);
@@ -421,13 +437,47 @@ void MainWindow::tick()
 
 void MainWindow::showWarning()
 {
-    // A dialog already open is only brought to the front; its close countdown goes on.
+    const ActiveTerminationRecord& active = m_termination.ActiveTermination();
+    const bool urgent = m_termination.isLastWarningStage();
+    const int snoozeMinutes = m_termination.canSnooze() ? m_termination.snoozeMinutes() : 0;
+    // A dialog already open is brought to the front with the texts of now (a later stage, a moment
+    // put off); its close countdown goes on.
     if (m_warning.isNull()) {
-        m_warning = new WarningDialog(m_termination.ActiveTermination());
-        notifyWarning(m_services.notifications, m_warning, m_termination.ActiveTermination());
+        m_warning = new WarningDialog(active);
+        connect(m_warning, &WarningDialog::snoozeRequested, this, &MainWindow::snoozeFromWindow);
+        notifyWarning(m_services.notifications, m_warning, active, urgent, snoozeMinutes);
+    } else if (m_termination.warningStage() != m_warningStage || active.Moment != m_warningMoment) {
+        // A later stage, or the moment put off: the texts and the notification again. A second tick in
+        // the same second only brings the dialog forward.
+        m_warning->showTermination(active);
+        notifyWarning(m_services.notifications, nullptr, active, urgent, snoozeMinutes);
     }
+    m_warningStage = m_termination.warningStage();
+    m_warningMoment = active.Moment;
+    m_warning->offerSnooze(snoozeMinutes);
     m_warning->show();
     setTopmost(true, m_warning);
+}
+
+void MainWindow::closeWarning()
+{
+    if (!m_warning.isNull())
+        m_warning->close();
+}
+
+void MainWindow::snoozeFromWindow()
+{
+    if (!m_unloaded)
+        m_termination.snooze(std::nullopt, CommandOrigin::Window);
+}
+
+void MainWindow::offerSnoozeInTray()
+{
+    const bool offered = m_termination.isActivated() && m_termination.ActiveTermination().Snooze.Enabled;
+    m_smnuSnooze->setVisible(offered);
+    m_smnuSnooze->setEnabled(offered && m_termination.canSnooze());
+    if (offered)
+        m_smnuSnooze->setText(tr("Sn&ooze %n min", nullptr, m_termination.snoozeMinutes()));
 }
 
 void MainWindow::showFolderClearing(FolderClearingJob* job)

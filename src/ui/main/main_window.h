@@ -2,11 +2,13 @@
 
 #include "engine/manual_commands.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -111,6 +113,11 @@ private:
     void buildControls();
     void buildMenus();
     void showWarning();
+    void closeWarning();
+    // A snooze from the warning's button or the tray menu.
+    void snoozeFromWindow();
+    // The tray's snooze item, as the termination in force allows it, when the menu opens.
+    void offerSnoozeInTray();
     void showFolderClearing(FolderClearingJob* job);
     void showDiskEjection(DiskEjectionJob* job);
     void terminateNow(std::int32_t flags);
@@ -148,8 +155,11 @@ private:
     QAction* m_mnuHide = nullptr;
     QAction* m_mnuExit = nullptr;
     QAction* m_smnuShow = nullptr;
+    QAction* m_smnuSnooze = nullptr;
 
     QPointer<WarningDialog> m_warning;
+    int m_warningStage = -1;                  // the stage the open warning shows
+    std::optional<QDateTime> m_warningMoment; // and the moment it shows, once put off
     QString m_programDirectory;
     bool m_activateIsDefault = false;
     bool m_unloaded = false;

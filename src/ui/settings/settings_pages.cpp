@@ -1159,6 +1159,44 @@ WarningMessagePage::WarningMessagePage(const PageRow& row, const PageContext& co
     custom->addWidget(m_custom, 0, Qt::AlignTop);
     custom->addWidget(m_messageBox, 1);
     addControls(custom);
+
+    // The later warnings and the snooze.
+    m_stagesLabel = new QLabel(
+        said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Warn &again at (minutes before):")), this);
+    m_stagesLabel->setObjectName(QStringLiteral("lblWMStages"));
+    auto* stages = new QLineEdit(this);
+    stages->setObjectName(QStringLiteral("txtWMStages"));
+    nameField(stages, said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Later warnings")),
+              QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                "Up to four more warnings, in minutes before Termination, such as 5,1"));
+    m_stagesLabel->setBuddy(stages);
+    auto* stagesRow = new QHBoxLayout;
+    stagesRow->addWidget(m_stagesLabel);
+    stagesRow->addWidget(stages, 1);
+    addControls(stagesRow);
+
+    m_snooze = new QCheckBox(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Allow &snoozing:")), this);
+    m_snooze->setObjectName(QStringLiteral("chkWMSnooze"));
+    m_snooze->setToolTip(said(
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Allow the warning to put Termination off (toggle)")));
+    auto* snoozeMinutes = new FittedLineEdit(3, this);
+    snoozeMinutes->setObjectName(QStringLiteral("txtWMSnoozeMinutes"));
+    nameField(snoozeMinutes, said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes per snooze")),
+              QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes that one snooze puts Termination off"));
+    m_snoozeMinutesLabel =
+        new QLabel(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "minutes, at most")), this);
+    auto* snoozeCount = new FittedLineEdit(2, this);
+    snoozeCount->setObjectName(QStringLiteral("txtWMSnoozeCount"));
+    nameField(snoozeCount, said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Most snoozes")),
+              QT_TRANSLATE_NOOP("haltbox::SettingsPage", "How many times Termination may be put off"));
+    m_snoozeCountLabel = new QLabel(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "times")), this);
+    auto* snoozeRow = new QHBoxLayout;
+    snoozeRow->addWidget(m_snooze);
+    snoozeRow->addWidget(snoozeMinutes);
+    snoozeRow->addWidget(m_snoozeMinutesLabel);
+    snoozeRow->addWidget(snoozeCount);
+    snoozeRow->addWidget(m_snoozeCountLabel, 1);
+    addControls(snoozeRow);
     addLine();
     addNote("Label34",
             QT_TRANSLATE_NOOP(
@@ -1174,6 +1212,10 @@ WarningMessagePage::WarningMessagePage(const PageRow& row, const PageContext& co
     m_minutes = new FieldEditor(minutes, KeyFilter::Printable, 1, true);
     m_message = new MultiLineField(m_messageBox);
     context.addNumberField(m_minutes, NumberField::WarningMinutes);
+    m_stages = new FieldEditor(stages, KeyFilter::Printable, 20, true);
+    m_snoozeMinutes = new FieldEditor(snoozeMinutes, KeyFilter::Digits, 3, true);
+    m_snoozeCount = new FieldEditor(snoozeCount, KeyFilter::Digits, 2, true);
+    connect(m_snooze, &QCheckBox::clicked, this, [this] { snoozeClicked(); });
     connect(m_warning, &QCheckBox::clicked, this, [this] { warningClicked(); });
     connect(m_custom, &QCheckBox::clicked, this, [this] { customClicked(); });
 }
@@ -1187,6 +1229,11 @@ void WarningMessagePage::loadFrom(const PageRecords& records)
     m_custom->setChecked(r.Custom);
     customClicked();
     m_message->setValue(r.Message);
+    m_stages->setValue(r.Stages);
+    m_snooze->setChecked(records.options.Snooze.Enabled);
+    m_snoozeMinutes->setValue(QString::number(records.options.Snooze.Minutes));
+    m_snoozeCount->setValue(QString::number(records.options.Snooze.Count));
+    warningClicked();
 }
 
 void WarningMessagePage::read(DialogInput& in) const
@@ -1195,6 +1242,10 @@ void WarningMessagePage::read(DialogInput& in) const
     in.warningMinutes = m_minutes->value();
     in.customMessage = m_custom->isChecked();
     in.message = m_message->value();
+    in.warningStages = m_stages->value();
+    in.snoozeEnabled = m_warning->isChecked() && m_snooze->isChecked();
+    in.snoozeMinutes = m_snoozeMinutes->value();
+    in.snoozeCount = m_snoozeCount->value();
 }
 
 std::optional<Refusal> WarningMessagePage::check(const DialogInput& in, const QDateTime& now) const
@@ -1210,11 +1261,26 @@ void WarningMessagePage::warningClicked()
     m_after->setEnabled(on);
     m_custom->setEnabled(on);
     customClicked();
+    if (m_stages == nullptr)
+        return;
+    m_stagesLabel->setEnabled(on);
+    setEnabledLook(m_stages->edit(), on);
+    m_snooze->setEnabled(on);
+    snoozeClicked();
 }
 
 void WarningMessagePage::customClicked()
 {
     setEnabledLook(m_messageBox, m_custom->isChecked());
+}
+
+void WarningMessagePage::snoozeClicked()
+{
+    const bool on = m_warning->isChecked() && m_snooze->isChecked();
+    setEnabledLook(m_snoozeMinutes->edit(), on);
+    setEnabledLook(m_snoozeCount->edit(), on);
+    m_snoozeMinutesLabel->setEnabled(on);
+    m_snoozeCountLabel->setEnabled(on);
 }
 
 // ---- Automatic Termination Startup Settings ---------------------------------------------------------

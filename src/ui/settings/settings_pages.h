@@ -337,6 +337,7 @@ public:
 private:
     void warningClicked();
     void customClicked();
+    void snoozeClicked();
     DialogKind m_kind;
     QCheckBox* m_warning;
     QLabel* m_before;
@@ -345,6 +346,13 @@ private:
     QCheckBox* m_custom;
     QPlainTextEdit* m_messageBox;
     MultiLineField* m_message;
+    QLabel* m_stagesLabel = nullptr;
+    FieldEditor* m_stages = nullptr;
+    QCheckBox* m_snooze = nullptr;
+    FieldEditor* m_snoozeMinutes = nullptr;
+    QLabel* m_snoozeMinutesLabel = nullptr;
+    FieldEditor* m_snoozeCount = nullptr;
+    QLabel* m_snoozeCountLabel = nullptr;
 };
 
 // The Advanced Settings' start-up page. startupActivation() follows its two switches.

@@ -40,6 +40,15 @@ QString said(const char* source)
     return QCoreApplication::translate(kContext, source);
 }
 
+constexpr const char* kWarningStages = QT_TRANSLATE_NOOP(
+    "haltbox::SettingsRules", "The later warnings must be at most four whole numbers of minutes, separated "
+                              "by commas, each smaller than "
+                              "the one before it and than the warning's minutes (such as 5,1).");
+constexpr const char* kSnoozeMinutes = QT_TRANSLATE_NOOP(
+    "haltbox::SettingsRules", "The minutes of a snooze must be a whole number from 1 to 120.");
+constexpr const char* kSnoozeCount =
+    QT_TRANSLATE_NOOP("haltbox::SettingsRules", "The number of snoozes must be a whole number from 1 to 99.");
+
 constexpr PageId kPagePP = PageId::PasswordProtect;
 constexpr PageId kPageTD = PageId::Date;
 constexpr PageId kPageTT = PageId::Time;
@@ -125,6 +134,20 @@ std::optional<Refusal> warningRefusal(const DialogInput& in)
         return Refusal{kPageWM, said(kWarningMinutes)};
     if (in.customMessage && in.message.isEmpty())
         return Refusal{kPageWM, said(kNoCustomMessage)};
+    if (in.warningEnabled &&
+        !parseWarningStages(in.warningStages, static_cast<int>(readNumber(in.warningMinutes).value)))
+        return Refusal{kPageWM, said(kWarningStages)};
+    if (in.snoozeEnabled) {
+        const auto whole = [](const QString& text, int low, int high) {
+            bool ok = false;
+            const int value = text.trimmed().toInt(&ok);
+            return ok && !text.trimmed().startsWith(u'+') && value >= low && value <= high;
+        };
+        if (!whole(in.snoozeMinutes, kMinSnoozeMinutes, kMaxSnoozeMinutes))
+            return Refusal{kPageWM, said(kSnoozeMinutes)};
+        if (!whole(in.snoozeCount, 1, kMaxSnoozeCount))
+            return Refusal{kPageWM, said(kSnoozeCount)};
+    }
     return std::nullopt;
 }
 
@@ -321,6 +344,12 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
     r.WarningMessage.Enabled = in.warningEnabled;
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);
     r.WarningMessage.Message = in.message;
+    r.WarningMessage.Stages = in.warningStages.trimmed();
+    r.Snooze.Enabled = in.snoozeEnabled;
+    if (in.snoozeEnabled) {
+        r.Snooze.Minutes = toInt16(in.snoozeMinutes);
+        r.Snooze.Count = toInt16(in.snoozeCount);
+    }
     return r;
 }
 
@@ -358,6 +387,12 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
     r.WarningMessage.Enabled = in.warningEnabled;
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);
     r.WarningMessage.Message = in.message;
+    r.WarningMessage.Stages = in.warningStages.trimmed();
+    r.Snooze.Enabled = in.snoozeEnabled;
+    if (in.snoozeEnabled) {
+        r.Snooze.Minutes = toInt16(in.snoozeMinutes);
+        r.Snooze.Count = toInt16(in.snoozeCount);
+    }
     return r;
 }
 

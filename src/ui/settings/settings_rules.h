@@ -97,6 +97,9 @@ struct DialogInput
     QString warningMinutes;
     bool customMessage = false;
     QString message;
+    QString warningStages; // as typed: "5,1"
+    bool snoozeEnabled = false;
+    QString snoozeMinutes, snoozeCount;
     // AdvancedSettings only.
     StartupOptionsRecord startup;
     bool bSUActivate = false;

@@ -427,3 +427,57 @@ TEST(FolderChecks, LiteralAbsoluteDirectoriesAndTheirRoots)
     EXPECT_EQ(folderRefusal(QStringLiteral("nowhere"), checkFolder(QStringLiteral("nowhere"))),
               QStringLiteral("The selected folder was not found. Please try again."));
 }
+
+struct WarningPageCase
+{
+    const char* stages;
+    bool snooze;
+    const char* snoozeMinutes;
+    const char* snoozeCount;
+    const char* refusal; // the start of the message, or none
+};
+
+// The Warning Message page refuses later warnings that are not a descending list below the warning's
+// minutes, and snoozes outside their bounds; a refused page stores nothing.
+TEST(WarningPageChecks, StagesAndSnoozes)
+{
+    const std::vector<WarningPageCase> cases{
+        {"", false, "", "", nullptr},
+        {"5,1", true, "10", "3", nullptr},
+        {" 9, 8 ,7,1", true, "1", "99", nullptr},
+        {"9,8,7,6,5", false, "", "", "The later warnings"},
+        {"1,5", false, "", "", "The later warnings"},
+        {"10", false, "", "", "The later warnings"},
+        {"five", false, "", "", "The later warnings"},
+        {"", true, "0", "3", "The minutes of a snooze"},
+        {"", true, "121", "3", "The minutes of a snooze"},
+        {"", true, "", "3", "The minutes of a snooze"},
+        {"", true, "10", "0", "The number of snoozes"},
+        {"", true, "10", "100", "The number of snoozes"},
+        {"", false, "0", "0", nullptr}, // not allowed: its fields are not checked
+    };
+    const QDateTime now(QDate(2026, 6, 15), QTime(12, 0, 0));
+    for (const WarningPageCase& c : cases) {
+        DialogInput in;
+        in.warningEnabled = true;
+        in.warningMinutes = QStringLiteral("10");
+        in.warningStages = QString::fromUtf8(c.stages);
+        in.snoozeEnabled = c.snooze;
+        in.snoozeMinutes = QString::fromUtf8(c.snoozeMinutes);
+        in.snoozeCount = QString::fromUtf8(c.snoozeCount);
+        const std::optional<Refusal> r =
+            pageRefusal(DialogKind::Settings, CheckedPage::WarningMessage, in, now);
+        if (c.refusal == nullptr) {
+            EXPECT_FALSE(r.has_value()) << c.stages << " " << c.snoozeMinutes << " " << c.snoozeCount;
+            if (!r) {
+                const TerminationSettingsRecord stored = settingsRecordFrom(in, {}, now);
+                EXPECT_EQ(stored.WarningMessage.Stages, in.warningStages.trimmed());
+                EXPECT_EQ(stored.Snooze.Enabled, c.snooze);
+            }
+        } else {
+            ASSERT_TRUE(r.has_value()) << c.stages << " " << c.snoozeMinutes << " " << c.snoozeCount;
+            EXPECT_EQ(r->page, PageId::WarningMessage);
+            EXPECT_TRUE(r->message.startsWith(QString::fromUtf8(c.refusal))) << r->message.toStdString();
+        }
+    }
+}
