@@ -144,6 +144,10 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>%1 stands alone on its line</source>
         <translation>%1 steht allein in seiner Zeile</translation>
     </message>
+    <message>
+        <source>not a number of minutes from 1 to 120: %1</source>
+        <translation>keine Minutenzahl von 1 bis 120: %1</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DbusSessionExit</name>
@@ -520,6 +524,13 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>HaltBox &amp;Now</source>
         <translation>HaltBox &amp;jetzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sn&amp;ooze %n min</source>
+        <translation>
+            <numerusform>S&amp;chlummern: %n Min.</numerusform>
+            <numerusform>S&amp;chlummern: %n Min.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -974,6 +985,34 @@ exportiert und importiert sie.
     <message>
         <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
         <translation>HaltBox kann hier nicht gestartet werden: die Anzeige lässt sich nicht öffnen (%1); es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination has no moment yet to put off.</source>
+        <translation>Die automatische Beendigung hat noch keinen Zeitpunkt, der verschoben werden könnte.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination may not be snoozed.</source>
+        <translation>Die automatische Beendigung darf nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Every snooze allowed has been taken.</source>
+        <translation>Alle erlaubten Verschiebungen sind bereits genutzt.</translation>
+    </message>
+    <message>
+        <source>Your administrator does not allow Automatic Termination to be put off any further.</source>
+        <translation>Ihr Administrator erlaubt nicht, die automatische Beendigung weiter zu verschieben.</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 120</source>
+        <translation>keine Minutenzahl von 1 bis 120</translation>
+    </message>
+    <message>
+        <source>The session is already ending.</source>
+        <translation>Die Sitzung wird bereits beendet.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination put off: now at %1.</source>
+        <translation>Automatische Beendigung verschoben: jetzt am %1.</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1626,50 @@ exportiert und importiert sie.
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
         <translation>HaltBox kennt keine Sitzungsverwaltung dieser Arbeitsumgebung: Auch ohne „Beendigung erzwingen“ werden Anwendungen beendet, ohne dass sie ihre Arbeit speichern können.</translation>
     </message>
+    <message>
+        <source>Warn &amp;again at (minutes before):</source>
+        <translation>&amp;Erneut warnen (Minuten vorher):</translation>
+    </message>
+    <message>
+        <source>Later warnings</source>
+        <translation>Spätere Warnungen</translation>
+    </message>
+    <message>
+        <source>Up to four more warnings, in minutes before Termination, such as 5,1</source>
+        <translation>Bis zu vier weitere Warnungen, in Minuten vor der Beendigung, etwa 5,1</translation>
+    </message>
+    <message>
+        <source>Allow &amp;snoozing:</source>
+        <translation>&amp;Schlummern erlauben:</translation>
+    </message>
+    <message>
+        <source>Allow the warning to put Termination off (toggle)</source>
+        <translation>Erlauben, die Beendigung aus der Warnung heraus zu verschieben (umschalten)</translation>
+    </message>
+    <message>
+        <source>Minutes per snooze</source>
+        <translation>Minuten je Verschiebung</translation>
+    </message>
+    <message>
+        <source>Minutes that one snooze puts Termination off</source>
+        <translation>Minuten, um die eine Verschiebung die Beendigung hinausschiebt</translation>
+    </message>
+    <message>
+        <source>minutes, at most</source>
+        <translation>Minuten, höchstens</translation>
+    </message>
+    <message>
+        <source>Most snoozes</source>
+        <translation>Höchstzahl der Verschiebungen</translation>
+    </message>
+    <message>
+        <source>How many times Termination may be put off</source>
+        <translation>Wie oft die Beendigung verschoben werden darf</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsRules</name>
@@ -1681,6 +1764,18 @@ exportiert und importiert sie.
     <message>
         <source>error %1</source>
         <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>The later warnings must be at most four whole numbers of minutes, separated by commas, each smaller than the one before it and than the warning&apos;s minutes (such as 5,1).</source>
+        <translation>Die späteren Warnungen müssen höchstens vier ganze Minutenzahlen sein, durch Kommas getrennt, jede kleiner als die vorige und als die Minuten der Warnung (etwa 5,1).</translation>
+    </message>
+    <message>
+        <source>The minutes of a snooze must be a whole number from 1 to 120.</source>
+        <translation>Die Minuten einer Verschiebung müssen eine ganze Zahl von 1 bis 120 sein.</translation>
+    </message>
+    <message>
+        <source>The number of snoozes must be a whole number from 1 to 99.</source>
+        <translation>Die Zahl der Verschiebungen muss eine ganze Zahl von 1 bis 99 sein.</translation>
     </message>
 </context>
 <context>
@@ -1990,6 +2085,13 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Snooze %n min</source>
+        <translation>
+            <numerusform>Schlummern: %n Min.</numerusform>
+            <numerusform>Schlummern: %n Min.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

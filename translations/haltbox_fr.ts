@@ -144,6 +144,10 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>%1 stands alone on its line</source>
         <translation>%1 doit être seul sur sa ligne</translation>
     </message>
+    <message>
+        <source>not a number of minutes from 1 to 120: %1</source>
+        <translation>pas un nombre de minutes de 1 à 120 : %1</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DbusSessionExit</name>
@@ -520,6 +524,13 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>HaltBox &amp;Now</source>
         <translation>HaltBox mai&amp;ntenant</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sn&amp;ooze %n min</source>
+        <translation>
+            <numerusform>&amp;Reporter de %n min</numerusform>
+            <numerusform>&amp;Reporter de %n min</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,6 +984,34 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
         <translation>HaltBox ne peut pas être lancé ici&#xa0;: l&apos;affichage ne peut pas être ouvert (%1)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination has no moment yet to put off.</source>
+        <translation>L&apos;arrêt automatique n&apos;a pas encore de moment à reporter.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination may not be snoozed.</source>
+        <translation>L&apos;arrêt automatique ne peut pas être reporté.</translation>
+    </message>
+    <message>
+        <source>Every snooze allowed has been taken.</source>
+        <translation>Tous les reports permis ont déjà été utilisés.</translation>
+    </message>
+    <message>
+        <source>Your administrator does not allow Automatic Termination to be put off any further.</source>
+        <translation>Votre administrateur ne permet pas de reporter davantage l&apos;arrêt automatique.</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 120</source>
+        <translation>pas un nombre de minutes de 1 à 120</translation>
+    </message>
+    <message>
+        <source>The session is already ending.</source>
+        <translation>La session est déjà en train de se terminer.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination put off: now at %1.</source>
+        <translation>Arrêt automatique reporté : désormais le %1.</translation>
     </message>
 </context>
 <context>
@@ -1586,6 +1625,50 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
         <translation>HaltBox ne connaît aucun gestionnaire de session de ce bureau&#xa0;: même sans «&#xa0;Forcer l&apos;arrêt&#xa0;», les applications sont fermées sans pouvoir enregistrer leur travail.</translation>
     </message>
+    <message>
+        <source>Warn &amp;again at (minutes before):</source>
+        <translation>Avertir de nou&amp;veau (minutes avant) :</translation>
+    </message>
+    <message>
+        <source>Later warnings</source>
+        <translation>Avertissements suivants</translation>
+    </message>
+    <message>
+        <source>Up to four more warnings, in minutes before Termination, such as 5,1</source>
+        <translation>Jusqu&apos;à quatre avertissements de plus, en minutes avant l&apos;arrêt, par exemple 5,1</translation>
+    </message>
+    <message>
+        <source>Allow &amp;snoozing:</source>
+        <translation>Permettre de re&amp;porter :</translation>
+    </message>
+    <message>
+        <source>Allow the warning to put Termination off (toggle)</source>
+        <translation>Permettre de reporter l&apos;arrêt depuis l&apos;avertissement (bascule)</translation>
+    </message>
+    <message>
+        <source>Minutes per snooze</source>
+        <translation>Minutes par report</translation>
+    </message>
+    <message>
+        <source>Minutes that one snooze puts Termination off</source>
+        <translation>Minutes dont un report repousse l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>minutes, at most</source>
+        <translation>minutes, au plus</translation>
+    </message>
+    <message>
+        <source>Most snoozes</source>
+        <translation>Nombre maximal de reports</translation>
+    </message>
+    <message>
+        <source>How many times Termination may be put off</source>
+        <translation>Combien de fois l&apos;arrêt peut être reporté</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsRules</name>
@@ -1680,6 +1763,18 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>error %1</source>
         <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>The later warnings must be at most four whole numbers of minutes, separated by commas, each smaller than the one before it and than the warning&apos;s minutes (such as 5,1).</source>
+        <translation>Les avertissements suivants doivent être au plus quatre nombres entiers de minutes, séparés par des virgules, chacun plus petit que le précédent et que les minutes de l&apos;avertissement (par exemple 5,1).</translation>
+    </message>
+    <message>
+        <source>The minutes of a snooze must be a whole number from 1 to 120.</source>
+        <translation>Les minutes d&apos;un report doivent être un nombre entier de 1 à 120.</translation>
+    </message>
+    <message>
+        <source>The number of snoozes must be a whole number from 1 to 99.</source>
+        <translation>Le nombre de reports doit être un nombre entier de 1 à 99.</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +2084,13 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Snooze %n min</source>
+        <translation>
+            <numerusform>Reporter de %n min</numerusform>
+            <numerusform>Reporter de %n min</numerusform>
+        </translation>
     </message>
 </context>
 <context>

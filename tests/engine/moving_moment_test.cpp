@@ -245,10 +245,12 @@ TEST_F(MovingMoment, EachSnoozeIsInTheHistoryAndTheStatusShowsTheNewMoment)
     EXPECT_EQ(termination.snooze(std::nullopt, CommandOrigin::Window), SnoozeResult::LimitReached);
     EXPECT_FALSE(termination.canSnooze());
     EXPECT_EQ(termination.snoozesTaken(), 2);
-    EXPECT_EQ(history.lines,
-              (QStringList{QStringLiteral("snoozed: 10 min, 1 of 2, now logoff at 2026-06-15T12:30:00+00:00 (command line)"),
-                           QStringLiteral("snoozed: 5 min, 2 of 2, now logoff at 2026-06-15T12:35:00+00:00 (notification)"),
-                           QStringLiteral("refused: snooze (window)")}));
+    EXPECT_EQ(
+        history.lines,
+        (QStringList{
+            QStringLiteral("snoozed: 10 min, 1 of 2, now logoff at 2026-06-15T12:30:00+00:00 (command line)"),
+            QStringLiteral("snoozed: 5 min, 2 of 2, now logoff at 2026-06-15T12:35:00+00:00 (notification)"),
+            QStringLiteral("refused: snooze (window)")}));
     const ActiveTerminationRecord& active = termination.ActiveTermination();
     EXPECT_EQ(QTime(active.Hour, active.Minute, active.Second), hms(12, 35, 0));
     EXPECT_EQ(termination.currentMoment(), QDateTime(QDate(2026, 6, 15), hms(12, 35, 0), Qt::UTC));
@@ -262,7 +264,7 @@ struct LimitCase
     bool enabled;
     bool deactivation;
     std::vector<std::pair<const char*, const char*>> policies;
-    std::int16_t backstopMinutes; // the policy's grace for the system's backstop
+    std::int16_t backstopMinutes;      // the policy's grace for the system's backstop
     std::vector<SnoozeResult> results; // of snoozes of 10 minutes at 12:05, in order
     QTime momentAfter;
 };
@@ -309,55 +311,54 @@ TEST_P(SnoozeLimits, AreKept)
 
 INSTANTIATE_TEST_SUITE_P(
     MovingMoment, SnoozeLimits,
-    ::testing::Values(
-        LimitCase{"NotAllowed", false, true, {}, 0, {SnoozeResult::NotAllowed}, hms(12, 20, 0)},
-        LimitCase{"AsManyAsTheCountSays",
-                  true,
-                  true,
-                  {},
-                  0,
-                  {SnoozeResult::Snoozed, SnoozeResult::Snoozed, SnoozeResult::Snoozed, SnoozeResult::Snoozed,
-                   SnoozeResult::Snoozed, SnoozeResult::LimitReached},
-                  hms(13, 10, 0)},
-        // The user's own snoozes do not get round a policy that forbids deactivation.
-        LimitCase{"DeactivationForbiddenByPolicy",
-                  true,
-                  false,
-                  {{"adeaca", "0"}},
-                  0,
-                  {SnoozeResult::NotAllowed},
-                  hms(12, 20, 0)},
-        LimitCase{"APolicyAllowsThemWhereDeactivationIsForbidden",
-                  true,
-                  false,
-                  {{"adeaca", "0"}, {"asnzen", "1"}, {"asnzmi", "10"}, {"asnzcn", "2"}},
-                  0,
-                  {SnoozeResult::Snoozed, SnoozeResult::Snoozed, SnoozeResult::LimitReached},
-                  hms(12, 40, 0)},
-        // A policy's moment: no snooze past it without a backstop's grace.
-        LimitCase{"APolicyMomentWithoutGrace",
-                  true,
-                  true,
-                  {{"atthou", "12"}, {"asnzen", "1"}, {"asnzmi", "10"}, {"asnzcn", "5"}},
-                  0,
-                  {SnoozeResult::LatestMoment},
-                  hms(12, 20, 0)},
-        // With a grace of 15 minutes: one snooze of 10, one cut to 5, then none.
-        LimitCase{"APolicyMomentAndItsGrace",
-                  true,
-                  true,
-                  {{"atthou", "12"}, {"asnzen", "1"}, {"asnzmi", "10"}, {"asnzcn", "5"}},
-                  15,
-                  {SnoozeResult::Snoozed, SnoozeResult::Snoozed, SnoozeResult::LatestMoment},
-                  hms(12, 35, 0)},
-        // The policy fixes the moment, but not the snoozes: the user's own count nothing.
-        LimitCase{"APolicyMomentAndTheUsersSnoozes",
-                  true,
-                  true,
-                  {{"atthou", "12"}},
-                  15,
-                  {SnoozeResult::NotAllowed},
-                  hms(12, 20, 0)}));
+    ::testing::Values(LimitCase{"NotAllowed", false, true, {}, 0, {SnoozeResult::NotAllowed}, hms(12, 20, 0)},
+                      LimitCase{"AsManyAsTheCountSays",
+                                true,
+                                true,
+                                {},
+                                0,
+                                {SnoozeResult::Snoozed, SnoozeResult::Snoozed, SnoozeResult::Snoozed,
+                                 SnoozeResult::Snoozed, SnoozeResult::Snoozed, SnoozeResult::LimitReached},
+                                hms(13, 10, 0)},
+                      // The user's own snoozes do not get round a policy that forbids deactivation.
+                      LimitCase{"DeactivationForbiddenByPolicy",
+                                true,
+                                false,
+                                {{"adeaca", "0"}},
+                                0,
+                                {SnoozeResult::NotAllowed},
+                                hms(12, 20, 0)},
+                      LimitCase{"APolicyAllowsThemWhereDeactivationIsForbidden",
+                                true,
+                                false,
+                                {{"adeaca", "0"}, {"asnzen", "1"}, {"asnzmi", "10"}, {"asnzcn", "2"}},
+                                0,
+                                {SnoozeResult::Snoozed, SnoozeResult::Snoozed, SnoozeResult::LimitReached},
+                                hms(12, 40, 0)},
+                      // A policy's moment: no snooze past it without a backstop's grace.
+                      LimitCase{"APolicyMomentWithoutGrace",
+                                true,
+                                true,
+                                {{"atthou", "12"}, {"asnzen", "1"}, {"asnzmi", "10"}, {"asnzcn", "5"}},
+                                0,
+                                {SnoozeResult::LatestMoment},
+                                hms(12, 20, 0)},
+                      // With a grace of 15 minutes: one snooze of 10, one cut to 5, then none.
+                      LimitCase{"APolicyMomentAndItsGrace",
+                                true,
+                                true,
+                                {{"atthou", "12"}, {"asnzen", "1"}, {"asnzmi", "10"}, {"asnzcn", "5"}},
+                                15,
+                                {SnoozeResult::Snoozed, SnoozeResult::Snoozed, SnoozeResult::LatestMoment},
+                                hms(12, 35, 0)},
+                      // The policy fixes the moment, but not the snoozes: the user's own count nothing.
+                      LimitCase{"APolicyMomentAndTheUsersSnoozes",
+                                true,
+                                true,
+                                {{"atthou", "12"}},
+                                15,
+                                {SnoozeResult::NotAllowed},
+                                hms(12, 20, 0)}));
 
 // ---- The warning's stages -----------------------------------------------------------------------
 
@@ -417,8 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
         StageCase{"TenFiveOne",
                   "5,1",
                   {{StageEvent::Ring}, {StageEvent::Ring}, {StageEvent::Ring}, {StageEvent::Ring}},
-                  {"ring 12:10:00", "warning 10", "ring 12:15:00", "warning 5", "ring 12:19:00", "warning 1 last",
-                   "ring 12:20:00", "exit at 12:20:00"}},
+                  {"ring 12:10:00", "warning 10", "ring 12:15:00", "warning 5", "ring 12:19:00",
+                   "warning 1 last", "ring 12:20:00", "exit at 12:20:00"}},
         StageCase{"ALateTickStillOpensItsStage",
                   "5,1",
                   {{StageEvent::Ring}, {StageEvent::LateRing}, {StageEvent::Ring}},
@@ -454,9 +455,10 @@ TEST_F(MovingMoment, EachStageIsInTheHistoryOnce)
     ring();
     // A second tick in the same second brings the warning to the front again, without a new line.
     termination.tick();
-    EXPECT_EQ(history.lines.filter(QStringLiteral("warning")),
-              (QStringList{QStringLiteral("warning shown: logoff at 2026-06-15T12:20:00+00:00"),
-                           QStringLiteral("warning stage: 5 min before logoff at 2026-06-15T12:20:00+00:00")}));
+    EXPECT_EQ(
+        history.lines.filter(QStringLiteral("warning")),
+        (QStringList{QStringLiteral("warning shown: logoff at 2026-06-15T12:20:00+00:00"),
+                     QStringLiteral("warning stage: 5 min before logoff at 2026-06-15T12:20:00+00:00")}));
 }
 
 struct StageTextCase
