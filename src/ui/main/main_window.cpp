@@ -183,6 +183,7 @@ MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermina
     connect(&m_termination, &AutomaticTermination::diskEjectionStarted, this, &MainWindow::showDiskEjection);
     connect(&m_termination, &AutomaticTermination::exitRequested, this, [this] { unload(); });
     m_termination.startClock();
+    // The handler outlives the window where the notifications do: it checks that the window is there.
     if (m_services.notifications != nullptr)
         m_services.notifications->onAction([self = QPointer<MainWindow>(this)](const QString& key) {
             if (!self.isNull() && !self->m_unloaded && key == QLatin1String(kSnoozeAction))
@@ -200,8 +201,6 @@ MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermina
 
 MainWindow::~MainWindow()
 {
-    if (m_services.notifications != nullptr)
-        m_services.notifications->onAction({});
     delete m_warning;
 }
 

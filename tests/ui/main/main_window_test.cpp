@@ -850,8 +850,11 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder)
               strings({"&Cancel", "-", "Ad&vanced Settings...", "-", "&About HaltBox", "HaltBox &Help", "-",
                        "HaltBox &Now >", "-", "H&ide HaltBox", "-", "E&xit HaltBox"}));
     EXPECT_EQ(layoutOf(w.smnuMenu()),
-              strings({"&Cancel", "-", "&Show HaltBox", "H&ide HaltBox", "-", "Ad&vanced Settings...", "-",
-                       "&About HaltBox", "HaltBox &Help", "-", "HaltBox &Now >", "-", "E&xit HaltBox"}));
+              strings({"&Cancel", "Sn&ooze 10 min", "-", "&Show HaltBox", "H&ide HaltBox", "-",
+                       "Ad&vanced Settings...", "-", "&About HaltBox", "HaltBox &Help", "-", "HaltBox &Now >",
+                       "-", "E&xit HaltBox"}));
+    // The snooze item shows only while the termination in force allows snoozes.
+    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("smnuSnooze"))->isVisible());
     const QStringList haltBoxNow = strings({"&Force >", "-", "&Reboot", "&Log Off", "&Shutdown"});
     const QStringList force = strings({"&Reboot", "&Log Off", "&Shutdown"});
     auto* mnuHaltBoxNow = w.findChild<QMenu*>(QStringLiteral("mnuHaltBoxNow"));

@@ -82,8 +82,7 @@ TEST_F(WarningStagesAndSnoozes, TheDialogsButtonPutsTheMomentOff)
     EXPECT_EQ(termination().snoozesTaken(), 1);
     EXPECT_EQ(termination().currentMoment(), at(12, 20, 0).toUTC());
     EXPECT_TRUE(journal.contains(QStringLiteral("notification close")));
-    EXPECT_EQ(find<QLabel>("lblTermination")->text(),
-              terminationText(termination().ActiveTermination()));
+    EXPECT_EQ(find<QLabel>("lblTermination")->text(), terminationText(termination().ActiveTermination()));
 
     // The warning comes again before the new moment, with the button while a snooze is left.
     clock.set(at(12, 15, 0));
