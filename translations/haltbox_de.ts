@@ -525,12 +525,9 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>HaltBox &amp;Now</source>
         <translation>HaltBox &amp;jetzt</translation>
     </message>
-    <message numerus="yes">
-        <source>Sn&amp;ooze %n min</source>
-        <translation>
-            <numerusform>S&amp;chlummern: %n Min.</numerusform>
-            <numerusform>S&amp;chlummern: %n Min.</numerusform>
-        </translation>
+    <message>
+        <source>Sn&amp;ooze %1 min</source>
+        <translation>S&amp;chlummern: %1 Min.</translation>
     </message>
 </context>
 <context>
@@ -1628,7 +1625,7 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>Warn &amp;again at (minutes before):</source>
-        <translation>&amp;Erneut warnen (Minuten vorher):</translation>
+        <translation>Er&amp;neut warnen (Minuten vorher):</translation>
     </message>
     <message>
         <source>Later warnings</source>
@@ -2086,12 +2083,9 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-    <message numerus="yes">
-        <source>Snooze %n min</source>
-        <translation>
-            <numerusform>Schlummern: %n Min.</numerusform>
-            <numerusform>Schlummern: %n Min.</numerusform>
-        </translation>
+    <message>
+        <source>Snooze %1 min</source>
+        <translation>Schlummern: %1 Min.</translation>
     </message>
 </context>
 <context>

@@ -525,12 +525,9 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>HaltBox &amp;Now</source>
         <translation>HaltBox mai&amp;ntenant</translation>
     </message>
-    <message numerus="yes">
-        <source>Sn&amp;ooze %n min</source>
-        <translation>
-            <numerusform>&amp;Reporter de %n min</numerusform>
-            <numerusform>&amp;Reporter de %n min</numerusform>
-        </translation>
+    <message>
+        <source>Sn&amp;ooze %1 min</source>
+        <translation>&amp;Reporter de %1 min</translation>
     </message>
 </context>
 <context>
@@ -2085,12 +2082,9 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
-    <message numerus="yes">
-        <source>Snooze %n min</source>
-        <translation>
-            <numerusform>Reporter de %n min</numerusform>
-            <numerusform>Reporter de %n min</numerusform>
-        </translation>
+    <message>
+        <source>Snooze %1 min</source>
+        <translation>Reporter de %1 min</translation>
     </message>
 </context>
 <context>

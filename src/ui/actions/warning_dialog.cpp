@@ -104,7 +104,7 @@ void WarningDialog::offerSnooze(int minutes)
         m_cmdSnooze->hide();
         return;
     }
-    m_cmdSnooze->setText(tr("Snooze %n min", nullptr, minutes));
+    m_cmdSnooze->setText(tr("Snooze %1 min").arg(minutes));
     m_cmdSnooze->show();
 }
 

@@ -35,7 +35,7 @@ void notifyWarning(DesktopNotifications* notifications, WarningDialog* dialog,
     if (snoozeMinutes > 0)
         notice.actions.append(
             {QString::fromLatin1(kSnoozeAction),
-             QCoreApplication::translate("haltbox::WarningDialog", "Snooze %n min", nullptr, snoozeMinutes)});
+             QCoreApplication::translate("haltbox::WarningDialog", "Snooze %1 min").arg(snoozeMinutes)});
     notifications->show(notice);
     if (dialog == nullptr)
         return;

@@ -286,7 +286,7 @@ void MainWindow::buildMenus()
     m_smnuMenu = new QMenu(this);
     m_smnuMenu->setObjectName(QStringLiteral("smnuMenu"));
     addItem(m_smnuMenu, "smnuCancel", tr("&Cancel"));
-    m_smnuSnooze = addItem(m_smnuMenu, "smnuSnooze", tr("Sn&ooze %n min", nullptr, 10));
+    m_smnuSnooze = addItem(m_smnuMenu, "smnuSnooze", tr("Sn&ooze %1 min").arg(10));
     m_smnuSnooze->setVisible(false);
     connect(m_smnuSnooze, &QAction::triggered, this, &MainWindow::snoozeFromWindow);
     connect(m_smnuMenu, &QMenu::aboutToShow, this, &MainWindow::offerSnoozeInTray);
@@ -476,7 +476,7 @@ void MainWindow::offerSnoozeInTray()
     m_smnuSnooze->setVisible(offered);
     m_smnuSnooze->setEnabled(offered && m_termination.canSnooze());
     if (offered)
-        m_smnuSnooze->setText(tr("Sn&ooze %n min", nullptr, m_termination.snoozeMinutes()));
+        m_smnuSnooze->setText(tr("Sn&ooze %1 min").arg(m_termination.snoozeMinutes()));
 }
 
 void MainWindow::showFolderClearing(FolderClearingJob* job)
