@@ -9,10 +9,10 @@ namespace haltbox {
 // The rules of folder clearing (FolderClearingWindow), apart from the window.
 
 // The status lines, in the order the clearing shows them.
-QString seekingText();                 // "Seeking..."
-QString examiningText();               // "Examining current directory..."
+QString seekingText();                // "Seeking..."
+QString examiningText();              // "Examining current directory..."
 QString deletingFileText(int number); // "Deleting file #" + number + "..."
-QString clearingDoneText();            // "Done"
+QString clearingDoneText();           // "Done"
 
 // Whether a stored folder entry is cleared at all: only an absolute path is. An empty entry or a
 // relative one ("." or "Documents") would name whatever the working directory is at that moment,

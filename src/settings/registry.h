@@ -37,7 +37,8 @@ public:
     const SystemLayer& systemLayer() const { return m_system; }
 
     RegResult deleteValue(RegistryRoot root, const QString& path, const QString& valueName);
-    RegResult setString(RegistryRoot root, const QString& path, const QString& valueName, const QString& data);
+    RegResult setString(RegistryRoot root, const QString& path, const QString& valueName,
+                        const QString& data);
 
     // Every value of a key, read together in one read of the store; a busy store is waited for until
     // the deadline at most. The snapshot says why a read failed (InvalidHandle for another root).
