@@ -24,7 +24,7 @@ public:
     explicit WarningDialog(const ActiveTerminationRecord& active, QWidget* parent = nullptr,
                            const QLocale& locale = QLocale());
 
-    int nCloseSeconds() const { return m_nCloseSeconds; }
+    int nCloseSeconds() const { return m_closeSeconds; }
 
     // Shows how and when the session ends, as the record now says (a later stage, a moved moment).
     void showTermination(const ActiveTerminationRecord& active, const QLocale& locale = QLocale());
@@ -32,7 +32,7 @@ public:
     void offerSnooze(int minutes);
 
     // One tick of the close countdown (Timer1).
-    void timer1Tick();
+    void countCloseDown();
 
 Q_SIGNALS:
     // The close countdown has run out and the dialog closes itself ("Close" does not emit it).
@@ -47,16 +47,16 @@ protected:
 private:
     void buildControls();
 
-    QLabel* m_imgHaltBox = nullptr;
-    QLabel* m_lblType = nullptr;
-    QLabel* m_lblTermination = nullptr;
-    QLabel* m_lblInfo = nullptr;
-    QPlainTextEdit* m_txtMessage = nullptr;
-    QLabel* m_lblClose = nullptr;
-    QPushButton* m_command1 = nullptr;
+    QLabel* m_iconLabel = nullptr;
+    QLabel* m_typeLabel = nullptr;
+    QLabel* m_terminationLabel = nullptr;
+    QLabel* m_infoLabel = nullptr;
+    QPlainTextEdit* m_messageText = nullptr;
+    QLabel* m_closeLabel = nullptr;
+    QPushButton* m_closeButton = nullptr;
     QPushButton* m_cmdSnooze = nullptr;
-    QTimer* m_timer1 = nullptr;
-    int m_nCloseSeconds = 10;
+    QTimer* m_closeCountdown = nullptr;
+    int m_closeSeconds = 10;
 };
 
 } // namespace haltbox
