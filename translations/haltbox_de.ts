@@ -144,6 +144,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>%1 stands alone on its line</source>
         <translation>%1 steht allein in seiner Zeile</translation>
     </message>
+    <message>
+        <source>--dry-run is given twice</source>
+        <translation>--dry-run ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--dry-run needs --logoff, --reboot or --shutdown</source>
+        <translation>--dry-run braucht --logoff, --reboot oder --shutdown</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DbusSessionExit</name>
@@ -1586,6 +1594,14 @@ exportiert und importiert sie.
     <message>
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
         <translation>HaltBox kennt keine Sitzungsverwaltung dieser Arbeitsumgebung: Auch ohne „Beendigung erzwingen“ werden Anwendungen beendet, ohne dass sie ihre Arbeit speichern können.</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>Wiederholen am</translation>
+    </message>
+    <message>
+        <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
+        <translation>An jedem angekreuzten Tag zur selben Uhrzeit wiederholen, anstelle des Datums oder des Wochentags</translation>
     </message>
 </context>
 <context>

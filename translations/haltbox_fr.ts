@@ -144,6 +144,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>%1 stands alone on its line</source>
         <translation>%1 doit être seul sur sa ligne</translation>
     </message>
+    <message>
+        <source>--dry-run is given twice</source>
+        <translation>--dry-run est donné deux fois</translation>
+    </message>
+    <message>
+        <source>--dry-run needs --logoff, --reboot or --shutdown</source>
+        <translation>--dry-run demande --logoff, --reboot ou --shutdown</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::DbusSessionExit</name>
@@ -1585,6 +1593,14 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
         <translation>HaltBox ne connaît aucun gestionnaire de session de ce bureau&#xa0;: même sans «&#xa0;Forcer l&apos;arrêt&#xa0;», les applications sont fermées sans pouvoir enregistrer leur travail.</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>Répéter le</translation>
+    </message>
+    <message>
+        <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
+        <translation>Répéter à la même heure chaque jour coché, à la place de la date ou du jour de la semaine</translation>
     </message>
 </context>
 <context>

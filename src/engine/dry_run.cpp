@@ -58,7 +58,8 @@ QString powerLines(PowerActions* power)
     QString out;
     if (power == nullptr) {
         for (const SessionAction action : kActions)
-            out += QStringLiteral("can_%1=not available\n").arg(sessionActionName(action).replace(u'-', u'_'));
+            out +=
+                QStringLiteral("can_%1=not available\n").arg(sessionActionName(action).replace(u'-', u'_'));
         return out + line("inhibitors", QStringLiteral("not available"));
     }
     bool answered = false;
@@ -86,24 +87,29 @@ QString powerLines(PowerActions* power)
     }
     for (const SessionAction action : kActions) {
         out += QStringLiteral("can_%1=%2\n")
-                   .arg(sessionActionName(action).replace(u'-', u'_'), availabilityWord(power->availability(action)));
+                   .arg(sessionActionName(action).replace(u'-', u'_'),
+                        availabilityWord(power->availability(action)));
     }
     if (!inhibitors)
         return out + line("inhibitors", QStringLiteral("no answer"));
     out += line("inhibitors", QString::number(inhibitors->size()));
     for (const InhibitorInfo& i : *inhibitors) {
-        out += line("inhibitor", oneLine(QStringLiteral("%1 (pid %2): %3; %4 %5").arg(i.who).arg(i.pid).arg(i.why, i.mode, i.what)));
+        out += line(
+            "inhibitor",
+            oneLine(
+                QStringLiteral("%1 (pid %2): %3; %4 %5").arg(i.who).arg(i.pid).arg(i.why, i.mode, i.what)));
     }
     return out;
 }
 
 } // namespace
 
-QString dryRunReport(const SessionCommand& command, const TerminationSettingsRecord& settings, bool fixedByPolicy,
-                     DryRunServices& services)
+QString dryRunReport(const SessionCommand& command, const TerminationSettingsRecord& settings,
+                     bool fixedByPolicy, DryRunServices& services)
 {
     const QDateTime now = services.clock.now();
-    const ActiveTerminationRecord active = commandActivation(settings, command.type, command.forced, command.when, now);
+    const ActiveTerminationRecord active =
+        commandActivation(settings, command.type, command.forced, command.when, now);
     QString out = line("dry_run", QStringLiteral("yes"));
     QString verdict = QStringLiteral("accepted");
     if (fixedByPolicy) {
@@ -121,7 +127,8 @@ QString dryRunReport(const SessionCommand& command, const TerminationSettingsRec
     // The warning's first moment; the later stages of a staged warning follow on their own lines.
     const bool warned = active.WarningMessage.Enabled && moment.isValid();
     out += line("warning", warned ? isoMomentText(warningMoment(active, moment)) : QString());
-    const QString route = services.sessionExit.routeFor(active.TerminationType.Type + (command.forced ? kForceFlag : 0));
+    const QString route =
+        services.sessionExit.routeFor(active.TerminationType.Type + (command.forced ? kForceFlag : 0));
     out += line("route", route.isEmpty() ? QStringLiteral("unknown") : route);
     out += powerLines(services.powerActions);
     const QStringList folders = active.Folders.Enabled ? active.Folders.List : QStringList();
@@ -129,7 +136,8 @@ QString dryRunReport(const SessionCommand& command, const TerminationSettingsRec
     for (const QString& folder : folders) {
         const std::optional<qsizetype> count = services.fileCount ? services.fileCount(folder) : std::nullopt;
         out += line("folder", oneLine(folder) + u' ' +
-                                  (count ? QStringLiteral("(%1 files)").arg(*count) : QStringLiteral("(cannot be read)")));
+                                  (count ? QStringLiteral("(%1 files)").arg(*count)
+                                         : QStringLiteral("(cannot be read)")));
     }
     const QString drives = active.Eject.Enabled ? active.Eject.Drives : QString();
     out += line("drives", QString::number(drives.size()));

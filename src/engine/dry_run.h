@@ -18,7 +18,7 @@ class SessionExit;
 struct DryRunServices
 {
     const Clock& clock;
-    SessionExit& sessionExit;  // asked only where a request would go
+    SessionExit& sessionExit;   // asked only where a request would go
     PowerActions* powerActions; // null where the system offers none: "not available"
     // The number of files directly inside a folder, as a clearing would find them; nothing when the
     // folder cannot be opened for clearing.
@@ -34,7 +34,7 @@ struct DryRunServices
 // folders with their file counts, and the drives. `settings` are the Automatic Termination Settings
 // that the command takes everything but the moment and the type from; `fixedByPolicy` whether a
 // policy fixes the moment or the type.
-QString dryRunReport(const SessionCommand& command, const TerminationSettingsRecord& settings, bool fixedByPolicy,
-                     DryRunServices& services);
+QString dryRunReport(const SessionCommand& command, const TerminationSettingsRecord& settings,
+                     bool fixedByPolicy, DryRunServices& services);
 
 } // namespace haltbox

@@ -23,7 +23,8 @@ int firstRepeatDay(std::int32_t mask)
     return 0;
 }
 
-std::optional<QDate> nextRepeatDate(std::int32_t mask, int hour, int minute, int second, const QDateTime& after)
+std::optional<QDate> nextRepeatDate(std::int32_t mask, int hour, int minute, int second,
+                                    const QDateTime& after)
 {
     if (!repeats(mask) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return std::nullopt;

@@ -24,7 +24,8 @@ int firstRepeatDay(std::int32_t mask);
 // The first date on one of the mask's days whose time of day hour:minute:second, made a local moment
 // (localMoment()), lies strictly after `after`: the next occurrence. Nothing when the mask names no
 // day or the time of day is outside 00:00:00-23:59:59.
-std::optional<QDate> nextRepeatDate(std::int32_t mask, int hour, int minute, int second, const QDateTime& after);
+std::optional<QDate> nextRepeatDate(std::int32_t mask, int hour, int minute, int second,
+                                    const QDateTime& after);
 
 // Puts a repeating record at its next occurrence strictly after `after`: its date becomes that day
 // and an exact moment it carried goes. False (and the record unchanged) when it does not repeat.

@@ -3,6 +3,8 @@
 // session exit or an action.
 #include "engine/dry_run.h"
 
+#include "engine/session_commands.h"
+
 #include "support/fakes.h"
 #include "support/test_support.h"
 
@@ -44,21 +46,18 @@ TEST(DryRun, PrintsWhatAnActivationWouldDoAndDoesNothing)
         bool power;
         QStringList expected; // lines that must be there
     } cases[] = {
-        {"minutes from now, plain",
-         strings({"--dry-run", "--logoff", "+30"}),
-         false,
-         false,
-         strings({"dry_run=yes", "activation=accepted", "type=logoff", "forced=no", "moment=2026-06-15T12:30:00+02:00",
-          "warning=2026-06-15T12:25:00+02:00", "route=org.xfce.SessionManager Logout", "can_suspend=not available",
-          "can_lock=not available", "inhibitors=not available", "folders=2", "folder=/tmp/one (3 files)",
-          "folder=/gone (cannot be read)", "drives=2", "drive=E: Stick", "drive=F: (not present)"})},
+        {"minutes from now, plain", strings({"--dry-run", "--logoff", "+30"}), false, false,
+         strings({"dry_run=yes", "activation=accepted", "type=logoff", "forced=no",
+                  "moment=2026-06-15T12:30:00+02:00", "warning=2026-06-15T12:25:00+02:00",
+                  "route=org.xfce.SessionManager Logout", "can_suspend=not available",
+                  "can_lock=not available", "inhibitors=not available", "folders=2",
+                  "folder=/tmp/one (3 files)", "folder=/gone (cannot be read)", "drives=2", "drive=E: Stick",
+                  "drive=F: (not present)"})},
         {"forced, the option after the type",
-         strings({"--shutdown", "--force", "--dry-run", "2026-06-16", "08:00"}),
-         false,
-         true,
+         strings({"--shutdown", "--force", "--dry-run", "2026-06-16", "08:00"}), false, true,
          strings({"type=shutdown", "forced=yes", "moment=2026-06-16T08:00:00+02:00", "can_suspend=yes",
-          "can_hibernate=challenge", "can_hybrid_sleep=no", "can_suspend_then_hibernate=yes", "can_lock=yes",
-          "inhibitors=1", "inhibitor=Firefox (pid 4242): Downloading; block sleep"})},
+                  "can_hibernate=challenge", "can_hybrid_sleep=no", "can_suspend_then_hibernate=yes",
+                  "can_lock=yes", "inhibitors=1", "inhibitor=Firefox (pid 4242): Downloading; block sleep"})},
         {"a moment that has passed", strings({"--dry-run", "--reboot", "11:00"}), false, false,
          strings({"activation=refused, the moment has passed", "moment=2026-06-15T11:00:00+02:00"})},
         {"a policy fixes the moment", strings({"--dry-run", "--reboot", "+5"}), true, false,
@@ -76,8 +75,8 @@ TEST(DryRun, PrintsWhatAnActivationWouldDoAndDoesNothing)
         FakePowerActions power(journal);
         power.answers[static_cast<int>(SessionAction::Hibernate)] = ActionAvailability::NeedsAuthentication;
         power.answers[static_cast<int>(SessionAction::HybridSleep)] = ActionAvailability::No;
-        power.inhibitors = {{QStringLiteral("sleep"), QStringLiteral("Firefox"), QStringLiteral("Downloading"),
-                             QStringLiteral("block"), 1000, 4242}};
+        power.inhibitors = {{QStringLiteral("sleep"), QStringLiteral("Firefox"),
+                             QStringLiteral("Downloading"), QStringLiteral("block"), 1000, 4242}};
         DryRunServices services{clock, sessionExit, c.power ? &power : nullptr,
                                 [](const QString& folder) -> std::optional<qsizetype> {
                                     if (folder == u"/tmp/one")
@@ -123,4 +122,17 @@ TEST(DryRun, StandsOnlyBeforeAnActivation)
         EXPECT_EQ(!command.usageError.isEmpty(), c.usageError);
         EXPECT_TRUE(answeredWithoutDisplay(c.arguments));
     }
+}
+
+// A command names one moment: the settings' weekday repetition is not taken over, so a command's
+// sleep or lock never comes back the next day.
+TEST(DryRun, ACommandNeverRepeats)
+{
+    TerminationSettingsRecord settings = settingsWithJobs();
+    settings.RepeatDays = 0x7f;
+    const QDateTime now(QDate(2026, 6, 15), QTime(12, 0, 0));
+    WhenSpec when;
+    when.form = WhenSpec::Form::MinutesFromNow;
+    when.minutes = 5;
+    EXPECT_EQ(commandActivation(settings, 0, false, when, now).RepeatDays, 0);
 }

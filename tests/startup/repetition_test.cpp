@@ -24,7 +24,8 @@ constexpr std::int32_t day(int weekday)
 {
     return 1 << (weekday - 1);
 }
-constexpr std::int32_t kSun = day(1), kMon = day(2), kTue = day(3), kWed = day(4), kFri = day(6), kSat = day(7);
+constexpr std::int32_t kSun = day(1), kMon = day(2), kTue = day(3), kWed = day(4), kFri = day(6),
+                       kSat = day(7);
 constexpr std::int32_t kEveryDay = 0x7f;
 
 QDateTime utc(const char* iso)
@@ -54,13 +55,17 @@ TEST(Repetition, NextOccurrenceOnTheMasksDays)
          QDate(2026, 6, 17)},
         {"passed on the only day: a week on", kMon, 11, 0, 0, "2026-06-15T10:00:00Z", QDate(2026, 6, 22)},
         {"across the week's end", kSun, 9, 0, 0, "2026-06-19T10:00:00Z", QDate(2026, 6, 21)},
-        {"every day, just before midnight", kEveryDay, 23, 59, 59, "2026-06-15T21:59:59Z", QDate(2026, 6, 16)},
-        {"bits above the seventh name no day", 0x80 | kTue, 8, 0, 0, "2026-06-15T10:00:00Z", QDate(2026, 6, 16)},
+        {"every day, just before midnight", kEveryDay, 23, 59, 59, "2026-06-15T21:59:59Z",
+         QDate(2026, 6, 16)},
+        {"bits above the seventh name no day", 0x80 | kTue, 8, 0, 0, "2026-06-15T10:00:00Z",
+         QDate(2026, 6, 16)},
         {"no day", 0x80, 8, 0, 0, "2026-06-15T10:00:00Z", std::nullopt},
         {"no time of day", kMon, 24, 0, 0, "2026-06-15T10:00:00Z", std::nullopt},
         // Summer time starts Sunday 29 March 2026 at 02:00: 02:30 is skipped, and means 03:00.
-        {"a skipped time on the day it is skipped", kSun, 2, 30, 0, "2026-03-28T12:00:00Z", QDate(2026, 3, 29)},
-        {"the moment of the skipped time has passed", kSun, 2, 30, 0, "2026-03-29T01:00:00Z", QDate(2026, 4, 5)},
+        {"a skipped time on the day it is skipped", kSun, 2, 30, 0, "2026-03-28T12:00:00Z",
+         QDate(2026, 3, 29)},
+        {"the moment of the skipped time has passed", kSun, 2, 30, 0, "2026-03-29T01:00:00Z",
+         QDate(2026, 4, 5)},
         // Summer time ends Sunday 25 October 2026: 02:30 comes twice, and means the first.
         {"a repeated time, before its first occurrence", kSun | kSat, 2, 30, 0, "2026-10-25T00:29:59Z",
          QDate(2026, 10, 25)},
@@ -81,7 +86,7 @@ TEST(Repetition, ADailyRecordKeepsItsTimeOfDayAcrossSummerTimeChanges)
     ActiveTerminationRecord a;
     a.Hour = 22;
     a.RepeatDays = kEveryDay;
-    a.Moment = utc("2026-03-27T12:00:00Z"); // an exact moment that a placement drops
+    a.Moment = utc("2026-03-27T12:00:00Z");        // an exact moment that a placement drops
     QDateTime after = utc("2026-03-28T20:00:00Z"); // Saturday 21:00 CET
     QStringList moments;
     for (int i = 0; i < 3; ++i) {
@@ -90,8 +95,9 @@ TEST(Repetition, ADailyRecordKeepsItsTimeOfDayAcrossSummerTimeChanges)
         after = localMoment(QDate(a.Year, a.Month, a.Day), QTime(a.Hour, a.Minute, a.Second));
         moments << after.toUTC().toString(Qt::ISODate);
     }
-    EXPECT_EQ(moments, (QStringList{QStringLiteral("2026-03-28T21:00:00Z"), QStringLiteral("2026-03-29T20:00:00Z"),
-                                    QStringLiteral("2026-03-30T20:00:00Z")}));
+    EXPECT_EQ(moments,
+              (QStringList{QStringLiteral("2026-03-28T21:00:00Z"), QStringLiteral("2026-03-29T20:00:00Z"),
+                           QStringLiteral("2026-03-30T20:00:00Z")}));
     after = utc("2026-10-24T19:00:00Z");
     moments.clear();
     for (int i = 0; i < 2; ++i) {
@@ -99,7 +105,8 @@ TEST(Repetition, ADailyRecordKeepsItsTimeOfDayAcrossSummerTimeChanges)
         after = localMoment(QDate(a.Year, a.Month, a.Day), QTime(a.Hour, a.Minute, a.Second));
         moments << after.toUTC().toString(Qt::ISODate);
     }
-    EXPECT_EQ(moments, (QStringList{QStringLiteral("2026-10-24T20:00:00Z"), QStringLiteral("2026-10-25T21:00:00Z")}));
+    EXPECT_EQ(moments,
+              (QStringList{QStringLiteral("2026-10-24T20:00:00Z"), QStringLiteral("2026-10-25T21:00:00Z")}));
 
     ActiveTerminationRecord once = a;
     once.RepeatDays = 0;
@@ -145,15 +152,26 @@ TEST(Repetition, StartupActivatesAtTheNextOccurrenceOnTheMasksDays)
         std::optional<QDateTime> moment;
         std::int32_t keptDays;
     } cases[] = {
-        {"today is a day of the mask", repeating(kMon | kWed, 18), {}, QDateTime(now.date(), QTime(18, 0)), kMon | kWed},
+        {"today is a day of the mask",
+         repeating(kMon | kWed, 18),
+         {},
+         QDateTime(now.date(), QTime(18, 0)),
+         kMon | kWed},
         {"this very second", repeating(kMon, 12), {}, now, kMon},
-        {"passed today: the next day of the mask", repeating(kMon | kWed, 11), {}, QDateTime(QDate(2026, 6, 17), QTime(11, 0)),
+        {"passed today: the next day of the mask",
+         repeating(kMon | kWed, 11),
+         {},
+         QDateTime(QDate(2026, 6, 17), QTime(11, 0)),
          kMon | kWed},
         {"not today", repeating(kTue, 8), {}, QDateTime(QDate(2026, 6, 16), QTime(8, 0)), kTue},
         {"passed today with a policy's late start", repeating(kMon | kWed, 11), 10, now.addSecs(600), 0},
-        {"late start only for today's occurrence", repeating(kWed, 11), 10, QDateTime(QDate(2026, 6, 17), QTime(11, 0)),
-         kWed},
-        {"minutes after start-up on a day of the mask", afterStart(kMon | kFri, 60), {}, now.addSecs(3600), 0},
+        {"late start only for today's occurrence", repeating(kWed, 11), 10,
+         QDateTime(QDate(2026, 6, 17), QTime(11, 0)), kWed},
+        {"minutes after start-up on a day of the mask",
+         afterStart(kMon | kFri, 60),
+         {},
+         now.addSecs(3600),
+         0},
         {"minutes after start-up on another day", afterStart(kTue | kFri, 60), {}, std::nullopt, 0},
     };
     for (const auto& c : cases) {
@@ -162,7 +180,8 @@ TEST(Repetition, StartupActivatesAtTheNextOccurrenceOnTheMasksDays)
         ASSERT_EQ(A.has_value(), c.moment.has_value());
         if (!A)
             continue;
-        EXPECT_EQ(QDateTime(QDate(A->Year, A->Month, A->Day), QTime(A->Hour, A->Minute, A->Second)), *c.moment);
+        EXPECT_EQ(QDateTime(QDate(A->Year, A->Month, A->Day), QTime(A->Hour, A->Minute, A->Second)),
+                  *c.moment);
         EXPECT_EQ(A->RepeatDays, c.keptDays);
     }
 }
