@@ -22,6 +22,8 @@ import sys
 import tempfile
 import time
 
+import dbus
+
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TAG = "v2.50"
 SESSION_ENDING = {"logoff", "reboot", "shutdown"}
@@ -159,17 +161,29 @@ def environment(tmp):
     return env
 
 
-def status_of(binary, env, deadline=30):
-    """The program's --status once it answers: (activated, {key: value})."""
+def owns_name(address):
+    bus = dbus.bus.BusConnection(address)
+    try:
+        return bool(bus.name_has_owner("org.morvane.HaltBox"))
+    finally:
+        bus.close()
+
+
+def status_of(binary, env, program, deadline=30):
+    """The program's --status once it has taken its bus name (it activates at start-up before it
+    answers any call): (activated, {key: value})."""
     end = time.monotonic() + deadline
-    while True:
-        out = subprocess.run([binary, "--status"], env=env, capture_output=True, text=True, timeout=20)
-        if out.returncode in (0, 3):
-            values = dict(line.split("=", 1) for line in out.stdout.splitlines() if "=" in line)
-            return out.returncode == 0, values
+    while not owns_name(env["DBUS_SESSION_BUS_ADDRESS"]):
+        if program.poll() is not None:
+            raise SystemExit(f"check_250: {binary} ended at start (exit code {program.returncode})")
         if time.monotonic() > end:
-            raise SystemExit(f"check_250: {binary} did not answer --status: {out.stderr.strip()}")
-        time.sleep(0.2)  # polling a process that starts; no assertion hangs on it
+            raise SystemExit(f"check_250: {binary} did not take its bus name")
+        time.sleep(0.05)  # a process that starts: waited for with a deadline, nothing timed
+    out = subprocess.run([binary, "--status"], env=env, capture_output=True, text=True, timeout=20)
+    if out.returncode not in (0, 3):
+        raise SystemExit(f"check_250: {binary} --status: {out.returncode} {out.stderr.strip()}")
+    values = dict(line.split("=", 1) for line in out.stdout.splitlines() if "=" in line)
+    return out.returncode == 0, values
 
 
 def run_version(binary, env, tmp, name, procs):
@@ -180,7 +194,7 @@ def run_version(binary, env, tmp, name, procs):
                                stderr=subprocess.STDOUT, start_new_session=True)
     procs.append(program)
     try:
-        return status_of(binary, env)
+        return status_of(binary, env, program)
     finally:
         program.terminate()
         try:
