@@ -35,3 +35,8 @@ python3 scripts/check_stray_files.py
 
 echo "== The test suite"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== Stores of this version read by the released 2.50"
+# Builds the tag v2.50 once into a cache (a few minutes), then a few seconds per store; skipped with
+# a line when the clone has no tag.
+/usr/bin/python3 tests/compat/check_250.py build

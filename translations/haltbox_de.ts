@@ -147,6 +147,12 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>not a number of minutes from 1 to 120: %1</source>
         <translation>keine Minutenzahl von 1 bis 120: %1</translation>
+        <source>--dry-run is given twice</source>
+        <translation>--dry-run ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--dry-run needs --logoff, --reboot or --shutdown</source>
+        <translation>--dry-run braucht --logoff, --reboot oder --shutdown</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1672,12 @@ exportiert und importiert sie.
     <message>
         <source>times</source>
         <translation>mal</translation>
+        <source>Repeat On</source>
+        <translation>Wiederholen am</translation>
+    </message>
+    <message>
+        <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
+        <translation>An jedem angekreuzten Tag zur selben Uhrzeit wiederholen, anstelle des Datums oder des Wochentags</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,12 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>not a number of minutes from 1 to 120: %1</source>
         <translation>pas un nombre de minutes de 1 à 120 : %1</translation>
+        <source>--dry-run is given twice</source>
+        <translation>--dry-run est donné deux fois</translation>
+    </message>
+    <message>
+        <source>--dry-run needs --logoff, --reboot or --shutdown</source>
+        <translation>--dry-run demande --logoff, --reboot ou --shutdown</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1671,12 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>times</source>
         <translation>fois</translation>
+        <source>Repeat On</source>
+        <translation>Répéter le</translation>
+    </message>
+    <message>
+        <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
+        <translation>Répéter à la même heure chaque jour coché, à la place de la date ou du jour de la semaine</translation>
     </message>
 </context>
 <context>

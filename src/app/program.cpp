@@ -3,10 +3,13 @@
 #include "app/program_services.h"
 #include "app/startup_procedure.h"
 #include "engine/display_texts.h"
+#include "engine/dry_run.h"
 #include "engine/program_state.h"
 #include "engine/session_commands.h"
 #include "platform/command_channel.h"
 #include "platform/desktop_id.h"
+#include "platform/folder_files.h"
+#include "platform/power_actions.h"
 #include "platform/system_services.h"
 #include "settings/command_line.h"
 #include "settings/program_info.h"
@@ -47,6 +50,34 @@ int runCommand(const SessionCommand& command)
                              *services.sessionExit, reg, *services.clock, stdout, stderr);
 }
 
+// --dry-run before an activation: what it would do, printed; nothing is asked of the running program,
+// nothing ends, nothing is deleted and nothing is written.
+int runDryRun(const SessionCommand& command)
+{
+    const CommandServices services = makeCommandServices(QCoreApplication::applicationFilePath());
+    const std::unique_ptr<RegistryBackend> store = openSettingsStore();
+    SettingsStore reg(*store);
+    reg.setSystemLayer(readSystemLayer());
+    const StoredSettings settings = loadSettings(reg, *services.clock);
+    DryRunServices dry{*services.clock,
+                       *services.sessionExit,
+                       services.powerActions.get(),
+                       [](const QString& folder) -> std::optional<qsizetype> {
+                           const std::shared_ptr<OpenFolder> open = openFolderForClearing(folder);
+                           if (open == nullptr)
+                               return std::nullopt;
+                           const std::optional<QList<QByteArray>> files = open->files();
+                           if (!files)
+                               return std::nullopt;
+                           return files->size();
+                       },
+                       {}};
+    const QString report =
+        dryRunReport(command, settings.TerminationSettings, activationFixedByPolicy(reg), dry);
+    std::fputs(report.toUtf8().constData(), stdout);
+    return cmdexit::kOk;
+}
+
 // --help, --version, --help-file, a command or a usage error: answered in the user's language,
 // without a display. Nothing when the arguments ask for none of these.
 std::optional<int> answerWithoutDisplay(int& argc, char** argv, const QStringList& arguments)
@@ -72,6 +103,8 @@ std::optional<int> answerWithoutDisplay(int& argc, char** argv, const QStringLis
         std::fputs(line.toLocal8Bit().constData(), stderr);
         return cmdexit::kUsage;
     }
+    if (command.dryRun)
+        return runDryRun(command);
     if (command.kind != SessionCommand::Kind::None)
         return runCommand(command);
     // --help-file: where the Help command looks for the help file, for installers and tests; the

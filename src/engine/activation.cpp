@@ -2,6 +2,7 @@
 
 #include "platform/password_hash.h"
 #include "settings/dates.h"
+#include "settings/repetition.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +31,7 @@ ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& s
     a.Hour = settings.Hour;
     a.Minute = settings.Minute;
     a.Second = settings.Second;
+    a.RepeatDays = settings.RepeatDays & kRepeatDayBits;
     return a;
 }
 

@@ -12,7 +12,8 @@ QString activationQuestion();
 
 // The Automatic Termination that a manual activation puts in force: every field of the settings of
 // the same name, and the concrete date of the mode in use (the date itself, or the date worked out
-// for the chosen weekday when the settings were saved).
+// for the chosen weekday when the settings were saved). A repeating record keeps its days; its date is
+// set by the activation, at the next occurrence (placeAtNextOccurrence()).
 ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& settings);
 
 // Whether an Automatic Termination may be activated; checkActivationMoment() gives the first three.

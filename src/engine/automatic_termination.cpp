@@ -10,12 +10,14 @@
 #include "platform/clock.h"
 #include "platform/notifications.h"
 #include "platform/session_exit.h"
+#include "platform/sleep_watch.h"
 #include "platform/timer_alarm.h"
 #include "settings/dates.h"
 #include "settings/registry.h"
 
 #include <algorithm>
 #include <array>
+#include "settings/repetition.h"
 
 namespace haltbox {
 
@@ -27,6 +29,10 @@ AutomaticTermination::AutomaticTermination(ProgramState& state, Services& servic
         m_ownAlarm = std::make_unique<TimerAlarm>(m_services.clock);
         alarm = m_ownAlarm.get();
     }
+    // Before the schedule's own wake, so that the wake's tick sees the occurrence moved on.
+    if (m_services.sleepWatch != nullptr)
+        connect(m_services.sleepWatch, &SleepWatch::wokeUp, this,
+                &AutomaticTermination::skipMissedOccurrence);
     m_schedule = new TickSchedule(m_services.clock, *alarm, m_services.sleepWatch, this);
     connect(m_schedule, &TickSchedule::clockTick, this, &AutomaticTermination::clockTicked);
     connect(m_schedule, &TickSchedule::terminationTick, this, &AutomaticTermination::tick);
@@ -103,6 +109,8 @@ ActivationCheck AutomaticTermination::activate()
         return ActivationCheck::AlreadyActivated;
     m_active = activeTerminationFrom(m_state.TerminationSettings);
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
+    // A repeating record starts at its next occurrence; the current second has not passed.
+    placeAtNextOccurrence(m_active, wholeSeconds(m_services.clock.now()).addSecs(-1));
     const ActivationCheck check = m_triggers(m_active)->check(m_services.clock.now());
     m_source = SettingsRecordKind::TerminationSettings;
     if (check == ActivationCheck::Accepted)
@@ -451,6 +459,35 @@ void AutomaticTermination::activateAgain(const ActiveTerminationRecord& active)
     m_schedule->stopTermination();
     m_active = active;
     activateNow(CommandOrigin::CancelledEnd);
+}
+
+bool AutomaticTermination::putInForceAtNextOccurrence(const QDateTime& after)
+{
+    if (!m_activated || m_ended || !repeats(m_active.RepeatDays))
+        return false;
+    const QDateTime now = wholeSeconds(m_services.clock.now());
+    const QDateTime from = after > now ? after : now;
+    ActiveTerminationRecord next = m_active;
+    if (!placeAtNextOccurrence(next, from))
+        return false;
+    m_schedule->stopTermination();
+    m_active = next;
+    m_trigger = triggerFor(m_active);
+    record(EventSeverity::Info, nextOccurrenceLine(m_active));
+    m_previousTick.reset();
+    m_schedule->startTermination([this](const QDateTime& nowUtc) { return momentsAt(nowUtc); });
+    tick();
+    return true;
+}
+
+void AutomaticTermination::skipMissedOccurrence()
+{
+    if (!m_activated || m_trigger == nullptr || isEnding() || !repeats(m_active.RepeatDays))
+        return;
+    const QDateTime now = wholeSeconds(m_services.clock.utcNow());
+    const QDateTime moment = m_trigger->moment(now);
+    if (moment.isValid() && moment < now)
+        putInForceAtNextOccurrence(now);
 }
 
 void AutomaticTermination::recordRefusal(RefusedCommand refusal, CommandOrigin origin)

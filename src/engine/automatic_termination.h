@@ -129,6 +129,12 @@ public:
     // Puts this record in force again after a session end was cancelled: its moment is not checked
     // against the clock (the caller sets one ahead) and its deactivation rules stay as they were.
     void activateAgain(const ActiveTerminationRecord& active);
+    // A repeating record (weekday repetition) is put in force again at its next occurrence strictly
+    // after `after`, or after the current second when that is later: an occurrence that has passed
+    // meanwhile (the machine slept through it) is skipped, never caught up. The actions after which
+    // the program lives on call it before their request goes out. False, changing nothing, when
+    // nothing is activated, the sequence runs or the record does not repeat.
+    bool putInForceAtNextOccurrence(const QDateTime& after);
     // A command refused by the window or the command line before it reached the engine, for the
     // history.
     void recordRefusal(RefusedCommand refusal, CommandOrigin origin);
@@ -178,6 +184,9 @@ Q_SIGNALS:
 
 private:
     void activateNow(CommandOrigin origin);
+    // The machine woke up: a repeating record whose occurrence passed in its sleep moves on to the
+    // next one before the tick of the wake decides anything.
+    void skipMissedOccurrence();
     TickMoments momentsAt(const QDateTime& nowUtc);
     void record(EventSeverity severity, const QString& line);
     // The one place where the moment's action is taken, once the moment has come.

@@ -117,6 +117,8 @@ ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& setti
     a.TerminationType.Type = type;
     a.TerminationType.Force = forced;
     a.Moment.reset();
+    // The command names one moment: the settings' repetition is not taken over.
+    a.RepeatDays = 0;
     QDate date = now.date();
     QTime time = when.time;
     if (when.form == WhenSpec::Form::DateTime)

@@ -38,6 +38,13 @@ public:
     // The desktop's session manager that a plain request would go to now, which lets programs save
     // their work; nothing when a plain request would go to systemd-logind, which cannot.
     virtual std::optional<SessionManagerKind> plainRequestManager() { return std::nullopt; }
+    // The service and method a request with these flags would go to now ("org.xfce.SessionManager
+    // Logout", "org.freedesktop.login1 PowerOff"), asking nothing of it; empty when unknown.
+    virtual QString routeFor(std::int32_t flags)
+    {
+        (void)flags;
+        return {};
+    }
 };
 
 } // namespace haltbox

@@ -50,7 +50,8 @@ struct CommandServices
     std::unique_ptr<SessionCommandClient> client;
     std::unique_ptr<PasswordReader> password;
     std::unique_ptr<ProgramStarter> starter;
-    std::unique_ptr<SessionExit> sessionExit; // asked only where a plain request would go
+    std::unique_ptr<SessionExit> sessionExit;   // asked only where a plain request would go
+    std::unique_ptr<PowerActions> powerActions; // the dry run's questions; null until the system offers them
 };
 // Call it once, after the application object exists; `program` is this program's own file.
 CommandServices makeCommandServices(const QString& program);

@@ -108,7 +108,8 @@ std::optional<QDate> parseDay(const QString& text)
 bool isCommandOption(const QString& arg)
 {
     return arg == u"--logoff" || arg == u"--reboot" || arg == u"--shutdown" || arg == u"--force" ||
-           arg == u"--cancel" || arg == u"--status" || arg == u"--snooze";
+           arg == u"--cancel" || arg == u"--status" || arg == u"--snooze" ||
+           arg == u"--dry-run";
 }
 
 // Prints where the Help command looks for the help file; stands alone on its line.
@@ -216,7 +217,12 @@ SessionCommand parseSessionCommand(const QStringList& arguments)
     bool typeGiven = false;
     QStringList words;
     for (const QString& arg : arguments) {
-        if (arg == u"--force") {
+        if (arg == u"--dry-run") {
+            if (command.dryRun)
+                return refuse(
+                    QCoreApplication::translate("haltbox::CommandLine", "--dry-run is given twice"));
+            command.dryRun = true;
+        } else if (arg == u"--force") {
             if (command.forced)
                 return refuse(QCoreApplication::translate("haltbox::CommandLine", "--force is given twice"));
             command.forced = true;
@@ -242,9 +248,15 @@ SessionCommand parseSessionCommand(const QStringList& arguments)
             words << arg;
         }
     }
+    if (command.kind == SessionCommand::Kind::None && command.dryRun && !command.forced)
+        return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                  "--dry-run needs --logoff, --reboot or --shutdown"));
     if (command.kind == SessionCommand::Kind::None)
         return refuse(QCoreApplication::translate("haltbox::CommandLine",
                                                   "--force needs --logoff, --reboot or --shutdown"));
+    if (command.dryRun && command.kind != SessionCommand::Kind::Activate)
+        return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                  "--dry-run needs --logoff, --reboot or --shutdown"));
     if (!typeGiven) {
         if (command.forced)
             return refuse(QCoreApplication::translate("haltbox::CommandLine",

@@ -61,6 +61,7 @@ std::optional<std::int32_t> commandTypeFromName(const QString& name);
 //   --logoff|--reboot|--shutdown [--force] WHEN
 //   --cancel
 //   --status
+//   --dry-run --logoff|--reboot|--shutdown [--force] WHEN
 // A command stands alone on its line: no "/" switch and no other word beside it.
 struct SessionCommand
 {
@@ -70,6 +71,8 @@ struct SessionCommand
     std::int32_t type = 0;
     bool forced = false;
     WhenSpec when;
+    // --dry-run before an activation: print what it would do, and do nothing.
+    bool dryRun = false;
     QString usageError; // set when the line asks for a command but is malformed
 };
 // The command of the arguments behind the program's path. Kind::None, without usageError, when no

@@ -121,6 +121,15 @@ template <typename R> bool weekdayInForce(const R& r)
     return !r.UseDate;
 }
 
+// Weekday repetition is stored while it names a day; at start-up only with an exact time of day.
+template <typename R> bool repeatInForce(const R& r)
+{
+    if constexpr (std::is_same_v<R, StartupTerminationSettingsRecord>)
+        return r.ExactTime && r.RepeatDays != 0;
+    else
+        return r.RepeatDays != 0;
+}
+
 bool exactTimeInForce(const StartupTerminationSettingsRecord& r)
 {
     return r.ExactTime;
@@ -225,6 +234,7 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
         {u"atthou", G::Time, E::Number, u"23", field<R, &R::Hour>()},
         {u"attmin", G::Time, E::Number, u"59", field<R, &R::Minute>()},
         {u"attsec", G::Time, E::Number, u"59", field<R, &R::Second>()},
+        {u"atdrep", G::Date, E::Number, u"0", field<R, &R::RepeatDays>(), nullptr, &repeatInForce<R>},
         {u"attypf", G::TerminationType, E::OnIf1, u"0",
          field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
         {u"attype", G::TerminationType, E::Number, u"0",
@@ -290,6 +300,7 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
         {u"stddda", G::Date, E::Number, M::Day, field<R, &R::Day>(), nullptr, &dateInForce<R>},
         {u"stddyr", G::Date, E::Number, M::Year, field<R, &R::Year>(), nullptr, &dateInForce<R>},
         {u"stdwkd", G::Date, E::Number, u"0", field<R, &R::Weekday>(), nullptr, &weekdayInForce<R>},
+        {u"stdrep", G::Date, E::Number, u"0", field<R, &R::RepeatDays>(), nullptr, &repeatInForce<R>},
         {u"sttexa", G::Time, E::OnIf1, u"1", field<R, &R::ExactTime>()},
         {u"sttaft", G::Time, E::Number, u"60", field<R, &R::MinutesAfter>(), nullptr, &timeAfterInForce},
         {u"stthou", G::Time, E::Number, M::Hour, field<R, &R::Hour>(), nullptr, &exactTimeInForce},

@@ -108,6 +108,8 @@ struct TerminationSettingsRecord : TerminationOptions
     std::int16_t Hour = 0;
     std::int16_t Minute = 0;
     std::int16_t Second = 0;
+    // The weekdays on which the time of day repeats (see settings/repetition.h); 0: no repetition.
+    std::int32_t RepeatDays = 0;
 };
 
 // The settings used when Automatic Termination is activated at start-up.
@@ -123,6 +125,8 @@ struct StartupTerminationSettingsRecord : TerminationOptions
     std::int16_t Month = 0;
     std::int16_t Year = 0;
     std::int32_t Weekday = 0;
+    // The weekdays on which the time of day repeats, with an exact time only; 0: no repetition.
+    std::int32_t RepeatDays = 0;
     // Set by a system policy alone: a start after today's time of day has passed ends the session
     // this many minutes after the start (0: never). Unset, a policy that fixes the time of day asks
     // for kDefaultLateStartMinutes.
@@ -170,6 +174,9 @@ struct ActiveTerminationRecord : TerminationOptions
     // reads at that moment; inside the hour that repeats in autumn that reading names two moments,
     // and only this one is meant.
     std::optional<QDateTime> Moment;
+    // The weekdays on which the time of day repeats: after an action that keeps the session the same
+    // record is put in force again at its next occurrence. 0: it does not repeat.
+    std::int32_t RepeatDays = 0;
     // Deactivation is not allowed because the administrator's policy fixes it (adeaca, sdeaca), as
     // the activation found it; the user is told so.
     bool DeactivationSetByPolicy = false;

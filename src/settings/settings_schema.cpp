@@ -126,6 +126,9 @@ std::vector<ValueRule> buildSchema()
         numberRule(u"atthou", 0, 23, "termination time, hour"),
         numberRule(u"attmin", 0, 59, "termination time, minute"),
         numberRule(u"attsec", 0, 59, "termination time, second"),
+        numberRule(u"atdrep", 0, 127,
+                   "weekdays on which the time of day repeats: bit n-1 for weekday n (1 Sunday ... 7 "
+                   "Saturday); 0: no repetition"),
         switchRule(u"attypf", "force the termination"),
         numberRule(u"attype", 0, 2, "what the termination does", kTypeCodes),
         switchRule(u"awmsen", "show the warning before terminating"),
@@ -161,6 +164,9 @@ std::vector<ValueRule> buildSchema()
         numberRule(u"stddda", 1, 31, "termination date, day of the month"),
         numberRule(u"stddyr", kFirstYear, kLastYear, "termination date, year"),
         numberRule(u"stdwkd", 1, 8, "termination weekday", kStartupWeekdays),
+        numberRule(u"stdrep", 0, 127,
+                   "weekdays on which the time of day repeats: bit n-1 for weekday n (1 Sunday ... 7 "
+                   "Saturday); 0: no repetition"),
         switchRule(u"sttexa", "1: the time of day below; 0: some minutes after start-up (sttaft)"),
         numberRule(u"sttaft", 1, kMostMinutes, "minutes after start-up"),
         numberRule(u"stthou", 0, 23, "termination time, hour"),

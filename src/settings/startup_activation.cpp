@@ -1,6 +1,7 @@
 #include "settings/startup_activation.h"
 
 #include "settings/dates.h"
+#include "settings/repetition.h"
 
 namespace haltbox {
 
@@ -92,12 +93,30 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
         return A;
     };
 
+    const std::int32_t repeatDays = S.RepeatDays & kRepeatDayBits;
     if (!S.ExactTime) {
         // Some minutes after start-up: no test of the moment, but never less than a minute, which
-        // would end the session at once, nor more than the field takes.
+        // would end the session at once, nor more than the field takes. With repetition days, only
+        // a start on one of them activates.
         if (!minutesAfterInRange(S))
             return std::nullopt;
+        if (repeats(repeatDays) && !repeatsOn(repeatDays, weekdayNumber(today)))
+            return std::nullopt;
         setMomentAfter(A, now, S.MinutesAfter);
+    } else if (repeats(repeatDays)) {
+        // The next occurrence on one of the days; a start after today's occurrence takes the late
+        // start where a policy asks for one, and the next day of the mask otherwise.
+        if (!timeOfDayInRange(S))
+            return std::nullopt;
+        if (repeatsOn(repeatDays, weekdayNumber(today)) && timePassedToday(S, now) && lateStartMinutes &&
+            *lateStartMinutes >= 1)
+            return passed();
+        A.Hour = S.Hour;
+        A.Minute = S.Minute;
+        A.Second = S.Second;
+        A.RepeatDays = repeatDays;
+        if (!placeAtNextOccurrence(A, now.addSecs(-1)))
+            return std::nullopt;
     } else {
         // A time of day that no clock shows names no moment: never carried into another day.
         if (!timeOfDayInRange(S))

@@ -24,6 +24,10 @@ bool startupRecordStored(const SettingsLoadReport& load, const StartupTerminatio
 // when its moment has passed, or its settings name no moment: a time of day outside 00:00:00-23:59:59
 // (never carried into another day), or a time after start-up outside 1-999 minutes.
 //
+// With repetition days (an exact time of day), the moment is the next occurrence on one of the days,
+// whatever the date or the weekday say; with a time after start-up, only a start on one of the days
+// activates.
+//
 // A time of day that has passed today (on the day the date or the weekday names) activates nothing,
 // and sets *passedToday; with `lateStartMinutes`, it activates instead for that many minutes after
 // `now`, so that a start after the moment is not left alone (a policy's late start).

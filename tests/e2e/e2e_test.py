@@ -29,6 +29,9 @@
   e2e_test.py BUILD_DIR snooze               "ATA" with snoozes allowed: "Snooze 1 min" in the
                                              warning window moves the moment (--status), and the
                                              exit call comes at the new moment, not the old one
+  e2e_test.py BUILD_DIR dry-run              --dry-run before an activation, beside a running
+                                             program: the report, and nothing changed (the store,
+                                             the folder's files, the program's state, no exit call)
   e2e_test.py BUILD_DIR screenshots DIR      pictures of the main window in both views
 
 Each prints what it checked and ends with "N passed, N failed".
@@ -821,6 +824,67 @@ def backstop(build):
     return c.summary()
 
 
+def tree_state(folder):
+    """Every file below a folder with its size and modification time."""
+    state = {}
+    for root, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            path = os.path.join(root, name)
+            st = os.lstat(path)
+            state[os.path.relpath(path, folder)] = (st.st_size, st.st_mtime_ns)
+    return state
+
+
+def dry_run(build):
+    c = Checks()
+    with Desktop(build) as desk:
+        folder = os.path.join(desk.tmp, "clear me")
+        os.makedirs(folder)
+        for i in range(3):
+            with open(os.path.join(folder, f"file{i}.txt"), "w") as f:
+                f.write("x")
+        desk.set_values({"afolde": 1, "afoldl": folder, "aejcte": 1, "aejctd": "E", "awmsen": 1,
+                         "awmsmi": 5})
+        store = os.path.dirname(desk.env["HALTBOX_REGISTRY"])
+        config = desk.env["XDG_CONFIG_HOME"]
+        before = (tree_state(store), tree_state(config), tree_state(folder))
+
+        # No program runs: the dry run starts none.
+        rc, out, err = haltbox_command(desk, "--dry-run", "--shutdown", "--force", "+30")
+        lines = out.splitlines()
+        c.check(rc == 0, f"exit code 0 ({rc}, {err.strip()})")
+        c.check("dry_run=yes" in lines and "type=shutdown" in lines and "forced=yes" in lines,
+                "the type and its force")
+        c.check(any(l.startswith("moment=") and len(l) > len("moment=") for l in lines)
+                and any(l.startswith("warning=") and len(l) > len("warning=") for l in lines),
+                "the moment and the warning's moment")
+        c.check("route=org.freedesktop.login1 PowerOff" in lines, "a forced shutdown's route")
+        c.check(f"folder={folder} (3 files)" in lines, "the folder and its file count")
+        c.check("drives=1" in lines, "the drive")
+        c.check("can_suspend=not available" in lines or any(l.startswith("can_suspend=") for l in lines),
+                "the login manager's answers")
+        c.check(not haltbox_pids(desk), "no program was started")
+        after = (tree_state(store), tree_state(config), tree_state(folder))
+        c.check(after[0] == before[0], "the settings store is unchanged")
+        c.check(after[1] == before[1], "the configuration folder is unchanged")
+        c.check(after[2] == before[2], "the folder's files are all there, unchanged")
+
+        # Beside a running program: not a call to it.
+        proc = desk.start_haltbox("/ns")
+        wait_until(lambda: bus_owner_pid(desk), 30, "the program's bus name")
+        rc, out, err = haltbox_command(desk, "--dry-run", "--logoff", "+30")
+        c.check(rc == 0 and "type=logoff" in out.splitlines(), "a dry run beside a running program")
+        rc, out, err = haltbox_command(desk, "--status")
+        c.check(rc == 3 and "activated=no" in out.splitlines(), "the running program was not activated")
+        c.check(proc.poll() is None, "the running program runs on")
+        proc.terminate()
+        proc.wait(timeout=10)
+        c.check(tree_state(folder) == before[2], "the folder's files are still all there")
+        c.check(not [call for call in desk.logind_calls() if "PowerOff" in call or "Terminate" in call],
+                "no exit call reached the login manager")
+    return c.summary()
+
+
 def main():
     build, scenario = sys.argv[1], sys.argv[2]
     try:
@@ -844,6 +908,8 @@ def main():
             return snooze(build)
         if scenario == "backstop":
             return backstop(build)
+        if scenario == "dry-run":
+            return dry_run(build)
         if scenario == "screenshots":
             return screenshots(build, *sys.argv[3:5])
     except HarnessError as e:

@@ -596,3 +596,72 @@ INSTANTIATE_TEST_SUITE_P(
                    {"activated 1", "countdown 00:10:00", "countdown 00:00:00", "warning", "exitWindows 0",
                     "exitRequested 0"}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A repeating record: activated at its next occurrence on the mask's days; after an action that
+// keeps the session it is put in force again at the occurrence after that; an occurrence that a sleep
+// passes is skipped at the wake, never caught up; across the end of summer time each occurrence stays
+// at its time of day.
+TEST_F(Controller, ARepeatingRecordMovesOnAndSkipsWhatASleepPassed)
+{
+    ScopedTimeZone zone("Europe/Berlin");
+    const auto local = [](int month, int day, int h, int m) {
+        return QDateTime(QDate(2026, month, day), QTime(h, m, 0));
+    };
+    const auto moment = [this] {
+        const ActiveTerminationRecord& a = termination.ActiveTermination();
+        return QDateTime(QDate(a.Year, a.Month, a.Day), QTime(a.Hour, a.Minute, a.Second));
+    };
+    TerminationSettingsRecord& t = state.TerminationSettings;
+    t.UseDate = true;
+    t.Day = 1; // a date long past, which repetition does not use
+    t.Month = 1;
+    t.Year = 2020;
+    t.RepeatDays = 0x7f;              // every day
+    clock.set(local(10, 23, 12, 20)); // Friday, after today's 12:10
+    ASSERT_EQ(termination.activate(), ActivationCheck::Accepted);
+    EXPECT_EQ(moment(), local(10, 24, 12, 10));
+
+    // The action at Saturday's occurrence keeps the session: Sunday's follows, one hour more away on
+    // the time line as summer time ends that night.
+    clock.set(local(10, 24, 12, 10));
+    ASSERT_TRUE(termination.putInForceAtNextOccurrence(clock.now()));
+    EXPECT_EQ(moment(), local(10, 25, 12, 10));
+    EXPECT_EQ(
+        history.lines.last(),
+        QStringLiteral("next occurrence: logoff at 2026-10-25T12:10:00+01:00 (repeating Sun Mon Tue Wed "
+                       "Thu Fri Sat)"));
+    EXPECT_TRUE(termination.terminationTimerActive());
+
+    // Asleep from Saturday to Monday 13:00: Sunday's and Monday's occurrences are skipped.
+    journal.clear();
+    clock.set(local(10, 26, 13, 0));
+    sleepWatch.wake();
+    EXPECT_EQ(moment(), local(10, 27, 12, 10));
+    EXPECT_TRUE(termination.isActivated());
+    EXPECT_FALSE(journal.contains(QStringLiteral("warning")));
+    EXPECT_FALSE(journal.contains(QStringLiteral("Form6")));
+    EXPECT_TRUE(sessionExit.requests.isEmpty());
+
+    // A wake before the next occurrence changes nothing.
+    clock.set(local(10, 27, 9, 0));
+    sleepWatch.wake();
+    EXPECT_EQ(moment(), local(10, 27, 12, 10));
+
+    // An occurrence passed while asleep, with the moment given earlier than the clock: the later wins.
+    clock.set(local(10, 28, 8, 0));
+    ASSERT_TRUE(termination.putInForceAtNextOccurrence(local(10, 27, 12, 10)));
+    EXPECT_EQ(moment(), local(10, 28, 12, 10));
+}
+
+// A record that does not repeat, or nothing activated: nothing to put in force again.
+TEST_F(Controller, OnlyARepeatingActivationIsPutInForceAgain)
+{
+    EXPECT_FALSE(termination.putInForceAtNextOccurrence(clock.now()));
+    ASSERT_EQ(termination.activate(), ActivationCheck::Accepted);
+    EXPECT_FALSE(termination.putInForceAtNextOccurrence(clock.now()));
+    EXPECT_EQ(termination.ActiveTermination().Day, 15);
+    // A wake after the moment of a record that does not repeat still acts: it was not missed.
+    clock.set(at(12, 30, 0));
+    sleepWatch.wake();
+    EXPECT_TRUE(journal.contains(QStringLiteral("Form6")));
+}

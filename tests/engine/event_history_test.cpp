@@ -177,3 +177,44 @@ TEST(EventHistory, SystemFileProblemLinesNameTheFileAndTheValue)
                            QStringLiteral("line 3: not a key")}),
         QStringLiteral("machine settings problem: /etc/xdg/Morvane/HaltBox/machine.reg: line 3: not a key"));
 }
+
+// The lines of the actions that keep the session, the snooze, the stages and the repetition: one
+// line each, stable English, the action's command word; a refusal says why and whether a program
+// blocked it.
+TEST(EventHistory, LinesOfTheSessionKeepingEvents)
+{
+    ScopedTimeZone zone("UTC");
+    ActiveTerminationRecord a;
+    a.Year = 2026;
+    a.Month = 6;
+    a.Day = 15;
+    a.Hour = 22;
+    a.TerminationType.Type = kTypeShutdown;
+    a.RepeatDays = 0b0111110; // Monday to Friday
+    PowerActionResult blocked;
+    blocked.reason = QStringLiteral("  Operation inhibited  ");
+    blocked.blockedByInhibitor = true;
+    const PowerActionResult taken{true, QString(), QStringLiteral("logind Suspend")};
+    const struct
+    {
+        QString line;
+        const char* expected;
+    } cases[] = {
+        {nextOccurrenceLine(a),
+         "next occurrence: shutdown at 2026-06-15T22:00:00+00:00 (repeating Mon Tue Wed Thu Fri)"},
+        {warningStageLine(a, 1), "warning stage: 1 minute before shutdown at 2026-06-15T22:00:00+00:00"},
+        {warningStageLine(a, 5), "warning stage: 5 minutes before shutdown at 2026-06-15T22:00:00+00:00"},
+        {snoozeLine(a, 10, 2, 3, CommandOrigin::CommandLine),
+         "snoozed 10 minutes (2 of 3): shutdown at 2026-06-15T22:00:00+00:00 (command line)"},
+        {sessionActionRequestLine(SessionAction::HybridSleep), "action requested: hybrid-sleep"},
+        {sessionActionResultLine(SessionAction::Suspend, taken),
+         "action result: suspend via logind Suspend: accepted"},
+        {sessionActionResultLine(SessionAction::SuspendThenHibernate, blocked),
+         "action result: suspend-then-hibernate: refused, a program blocks it: Operation inhibited"},
+        {sessionActionResultLine(SessionAction::Lock, PowerActionResult{}), "action result: lock: refused"},
+        {sessionActionWaitLine(SessionAction::Hibernate, 15),
+         "action waits: hibernate, blocked by a program, at most 15 minutes"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.line, QString::fromUtf8(c.expected));
+}

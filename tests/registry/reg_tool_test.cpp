@@ -647,7 +647,7 @@ TEST_F(RegTool, SchemaPrintsEverySettingAsJson)
     const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonObject settings = doc.object().value(QStringLiteral("settings")).toObject();
-    EXPECT_EQ(settings.size(), 83);
+    EXPECT_EQ(settings.size(), 85);
     // Sorted by name in the text itself.
     qsizetype last = 0;
     for (const char* name : {"actdwn", "approh", "attype", "conASC", "conQ", "sdeaca", "stthou", "swmsmi"}) {

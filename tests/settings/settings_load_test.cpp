@@ -147,14 +147,14 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "actdwn adcten adeaca aejcte aejctd afolde afoldl anamee anamen approe "
                                      "approm approq approa approp "
                                      "atdusd atddda atddmo atddyr atdwkd atdwda atdwmo atdwyr atthou attmin "
-                                     "attsec attypf attype awmsen "
+                                     "attsec atdrep attypf attype awmsen "
                                      "awmsmi awmscu awmscm awmsst asnzen asnzmi asnzcn "
                                      // start-up options
                                      "sustart suinter susuact sulogd "
                                      // start-up termination settings
                                      "sctdwn sdeaca sejcte sejctd sfolde sfoldl snamee snamen spproe spprom "
                                      "spproq spproa spprop stdusd "
-                                     "stddmo stddda stddyr stdwkd sttexa sttaft stthou sttmin sttsec sttypf "
+                                     "stddmo stddda stddyr stdwkd stdrep sttexa sttaft stthou sttmin sttsec sttypf "
                                      "sttype swmsen swmsmi swmscu "
                                      "swmscm swmsst ssnzen ssnzmi ssnzcn "
                                      // confirmations
@@ -170,7 +170,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
     EXPECT_EQ(report.result, regerr::Success);
     // ...in which every value is looked up once, in the fixed order.
     EXPECT_EQ(report.stored, expected);
-    EXPECT_EQ(expected.size(), 35 + 4 + 33 + 7);
+    EXPECT_EQ(expected.size(), 36 + 4 + 34 + 7);
 
     // The writers' tables are the same tables, in the same order.
     EXPECT_EQ(terminationSettingsValueNames() + startupOptionsValueNames() +
@@ -493,6 +493,7 @@ template <typename R> void expectSameCommon(const R& a, const R& b)
     EXPECT_EQ(a.Month, b.Month);
     EXPECT_EQ(a.Year, b.Year);
     EXPECT_EQ(a.Weekday, b.Weekday);
+    EXPECT_EQ(a.RepeatDays, b.RepeatDays);
     EXPECT_EQ(a.Hour, b.Hour);
     EXPECT_EQ(a.Minute, b.Minute);
     EXPECT_EQ(a.Second, b.Second);
@@ -523,6 +524,7 @@ template <typename R> void fillCommon(R& r)
     r.Hour = 7;
     r.Minute = 8;
     r.Second = 9;
+    r.RepeatDays = 0b1010010; // Monday, Thursday, Saturday
     r.TerminationType = {true, kTypeReboot};
     r.WarningMessage = {false, 17, true, qs("Bye"), qs("13,2")};
     r.Snooze = {true, 19, 5};
@@ -560,7 +562,7 @@ TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
         EXPECT_EQ(storeSettingValue(reg, o, name), regerr::Success) << name.toStdString();
     for (const QString& name : confirmOptionsValueNames())
         EXPECT_EQ(storeSettingValue(reg, c, name), regerr::Success) << name.toStdString();
-    EXPECT_EQ(store.valueNames().size(), 79);
+    EXPECT_EQ(store.valueNames().size(), 81);
 
     // The stored forms.
     EXPECT_EQ(store.text(qs("actdwn")), qs("0"));
@@ -676,6 +678,9 @@ TEST_F(SettingsLoadTest, OneBatchStoresWhatTheValuesOneByOneStoreAndDeletesWhatI
 
             QStringList gone = useDate ? weekdayNames : dateNames;
             gone += exact ? afterNames : exactNames;
+            // Repetition at start-up goes with the time after start-up.
+            if (!exact)
+                gone += qs("stdrep");
             for (const QString& name : single.valueNames()) {
                 const auto value = batched.queryValue(kSettingsPath, name);
                 if (gone.contains(name, Qt::CaseInsensitive)) {

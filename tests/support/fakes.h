@@ -37,7 +37,13 @@ public:
         return result;
     }
     std::optional<SessionManagerKind> plainRequestManager() override { return plainManager; }
+    QString routeFor(std::int32_t flags) override
+    {
+        m_journal.append(QStringLiteral("routeFor %1").arg(flags));
+        return route;
+    }
     QList<std::int32_t> requests;
+    QString route; // what routeFor() answers
     SessionExitResult result{true, QString()};
     std::function<void()> onExit;
     std::optional<SessionManagerKind> plainManager; // where a plain request would go

@@ -231,6 +231,19 @@ std::optional<SessionManagerKind> DbusSessionExit::plainRequestManager()
     return call != nullptr ? call->desktop : std::nullopt;
 }
 
+QString DbusSessionExit::routeFor(std::int32_t flags)
+{
+    const std::optional<ExitRequest> request = exitRequestFromFlags(flags);
+    if (!request)
+        return {};
+    const ExitCall* call = nullptr;
+    if (!request->forced)
+        call = desktopCall(m_sessionBus, m_currentDesktop, request->type->code, timeoutMs(m_callTimeout));
+    if (call == nullptr)
+        call = findCall(std::nullopt, request->type->code);
+    return call != nullptr ? call->service + u' ' + call->method : QString();
+}
+
 SessionExitResult DbusSessionExit::exitWindows(std::int32_t flags)
 {
     const std::optional<ExitRequest> request = exitRequestFromFlags(flags);

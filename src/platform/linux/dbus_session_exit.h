@@ -26,6 +26,7 @@ public:
     SessionExitResult exitWindows(std::int32_t flags) override;
     // Asks the session bus; waits at most twice the call timeout.
     std::optional<SessionManagerKind> plainRequestManager() override;
+    QString routeFor(std::int32_t flags) override;
 
 private:
     QDBusConnection m_systemBus;

@@ -78,7 +78,7 @@ BackstopServices makeBackstopServices()
 {
     BackstopServices services;
     services.sessions = std::make_unique<LogindSessions>(QDBusConnection::systemBus());
-    services.log = std::make_unique<SyslogEventLog>("haltbox-enforce");
+    services.log = std::make_unique<SyslogEventLog>();
     return services;
 }
 

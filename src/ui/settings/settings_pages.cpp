@@ -1,5 +1,6 @@
 #include "ui/settings/settings_pages.h"
 
+#include "settings/repetition.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_helpers.h"
 
@@ -804,6 +805,23 @@ DatePage::DatePage(const PageRow& row, const PageContext& context, QWidget* pare
     weekdayRow->addStretch(1);
     addWide(weekdayFrame);
 
+    // Repetition: the checked days replace the date or the weekday; the time of day repeats on each.
+    QGroupBox* repeatFrame =
+        fieldFrame("FrameRepeat", said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Repeat On")), this);
+    auto* repeatRow = new QHBoxLayout(repeatFrame);
+    for (int n = 1; n <= 7; ++n) {
+        auto* box = new QCheckBox(shownWeekdayName(n), repeatFrame);
+        box->setObjectName(QStringLiteral("chkTDRepeat%1").arg(n));
+        box->setToolTip(said(QT_TRANSLATE_NOOP(
+            "haltbox::SettingsPage", "Repeat at the same time of day on each day checked, in place of "
+                                     "the date or the weekday")));
+        connect(box, &QCheckBox::clicked, this, [this] { optionClicked(); });
+        repeatRow->addWidget(box);
+        m_repeat.append(box);
+    }
+    repeatRow->addStretch(1);
+    addWide(repeatFrame);
+
     addLine();
     addNote("Label24",
             QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Select the date when you want HaltBox to Terminate "
@@ -828,8 +846,10 @@ DatePage::DatePage(const PageRow& row, const PageContext& context, QWidget* pare
     connect(m_byWeekday, &QRadioButton::clicked, this, [this] { optionClicked(); });
 }
 
-void DatePage::load(bool useDate, int day, int month, int year, int weekday)
+void DatePage::load(bool useDate, int day, int month, int year, int weekday, std::int32_t repeatDays)
 {
+    for (int n = 1; n <= 7; ++n)
+        m_repeat[n - 1]->setChecked(repeatsOn(repeatDays, n));
     (useDate ? m_byDate : m_byWeekday)->setChecked(true);
     m_date->setValue(NumberField::Day, numberText(day, true));
     m_date->setValue(NumberField::Month, numberText(month, true));
@@ -842,10 +862,10 @@ void DatePage::loadFrom(const PageRecords& records)
 {
     if (records.startup != nullptr) {
         const StartupTerminationSettingsRecord& r = *records.startup;
-        load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
+        load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday, r.RepeatDays);
     } else if (records.settings != nullptr) {
         const TerminationSettingsRecord& r = *records.settings;
-        load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday);
+        load(r.UseDate, r.Day, r.Month, r.Year, r.Weekday, r.RepeatDays);
     }
 }
 
@@ -857,6 +877,17 @@ void DatePage::read(DialogInput& in) const
     in.year = m_date->value(NumberField::Year);
     const QVariant weekday = m_weekday->currentData();
     in.weekday = weekday.isValid() ? weekday.toInt() : 0;
+    in.repeatDays = repeatDays();
+}
+
+std::int32_t DatePage::repeatDays() const
+{
+    std::int32_t mask = 0;
+    for (int n = 1; n <= 7; ++n) {
+        if (m_repeat[n - 1]->isChecked())
+            mask |= 1 << (n - 1);
+    }
+    return mask;
 }
 
 std::optional<Refusal> DatePage::check(const DialogInput& in, const QDateTime& now) const
@@ -877,8 +908,12 @@ QString DatePage::yearText() const
 void DatePage::optionClicked()
 {
     const bool byDate = m_byDate->isChecked();
-    m_date->setFieldsEnabled(byDate);
-    setEnabledLook(m_weekday, !byDate);
+    // A repeating record names its days: the date and the weekday are not used.
+    const bool repeating = repeatDays() != 0;
+    m_byDate->setEnabled(!repeating);
+    m_byWeekday->setEnabled(!repeating);
+    m_date->setFieldsEnabled(byDate && !repeating);
+    setEnabledLook(m_weekday, !byDate && !repeating);
 }
 
 // ---- Termination Time -----------------------------------------------------------------------------

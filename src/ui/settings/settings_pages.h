@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QGroupBox>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -276,13 +277,15 @@ public:
 
 private:
     // weekday: 1-7 (8 "On the same day" in the Advanced Settings); other numbers select nothing.
-    void load(bool useDate, int day, int month, int year, int weekday);
+    void load(bool useDate, int day, int month, int year, int weekday, std::int32_t repeatDays);
     void optionClicked();
+    std::int32_t repeatDays() const;
     DialogKind m_kind;
     QRadioButton* m_byDate;
     QRadioButton* m_byWeekday;
     NumberFields* m_date;
-    QComboBox* m_weekday; // each row holds its weekday's number
+    QComboBox* m_weekday;       // each row holds its weekday's number
+    QList<QCheckBox*> m_repeat; // weekday n at n-1: the days of a repeating record
 };
 
 class TimePage final : public SettingsPage

@@ -1,6 +1,7 @@
 #include "ui/settings/settings_rules.h"
 
 #include "settings/dates.h"
+#include "settings/repetition.h"
 #include "settings/settings_codec.h"
 #include "settings/weekdays.h"
 
@@ -267,6 +268,9 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
             return passwordRefusal(in.passwordProtect);
         return std::nullopt;
     case CheckedPage::Date:
+        // A repeating record names the days: neither the date nor the weekday is used.
+        if (repeats(in.repeatDays) && (!advanced || in.exactTime))
+            return std::nullopt;
         if (!in.useDate)
             return in.weekday == 0 ? std::optional<Refusal>(Refusal{kPageTD, said(kNoWeekday)})
                                    : std::nullopt;
@@ -286,6 +290,9 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
         if (auto r = fieldsRefusal(in, kPageTT, {NumberField::Hour, NumberField::Minute, NumberField::Second},
                                    today))
             return r;
+        // A repeating record's occurrence today may have passed: the next one is meant.
+        if (repeats(in.repeatDays))
+            return std::nullopt;
         // Reached only when the date page accepted its fields.
         const bool sameDay =
             in.useDate ? enteredDate(in) == today : !advanced && in.weekday == weekdayNumber(today);
@@ -350,6 +357,8 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
         r.Snooze.Minutes = toInt16(in.snoozeMinutes);
         r.Snooze.Count = toInt16(in.snoozeCount);
     }
+    r.RepeatDays = in.repeatDays;
+    alignWeekdayWithRepetition(r, now.date());
     return r;
 }
 
@@ -393,6 +402,8 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
         r.Snooze.Minutes = toInt16(in.snoozeMinutes);
         r.Snooze.Count = toInt16(in.snoozeCount);
     }
+    r.RepeatDays = in.repeatDays;
+    alignWeekdayWithRepetition(r);
     return r;
 }
 

@@ -89,7 +89,8 @@ struct DialogInput
     bool useDate = true;
     QString month, day, year;
     int weekday = 0; // the number of the selected weekday (1 Sunday ... 8 "On the same day"), 0 for none
-    bool exactTime = true; // AdvancedSettings: optTTExact selected; AutomaticTerminationSettings always
+    std::int32_t repeatDays = 0; // the weekdays checked under "Repeat On" (settings/repetition.h)
+    bool exactTime = true;       // AdvancedSettings: optTTExact selected; AutomaticTerminationSettings always
     QString hour, minute, second, minutesAfter;
     bool force = false;
     std::optional<std::int32_t> type; // nothing when no termination type is selected

@@ -1578,6 +1578,56 @@ TEST_F(SettingsDialogs, AWeekdayIsStoredByItsNumberNotByItsName)
     EXPECT_EQ(backend.text(QStringLiteral("stdwkd")), QStringLiteral("8"));
 }
 
+// The days under "Repeat On": a repeating record names the time of day and the days, so a date
+// that has passed and a time passed today are no refusal; OK writes the mask, and one of its days as
+// the weekday (with the weekday switch) for versions that know no repetition; the next opening shows
+// the days checked. Both dialogs.
+TEST_F(SettingsDialogs, RepeatDaysAreStoredWithOneOfThemAsTheWeekday)
+{
+    // Today is Wednesday 17 June 2026, 12:00:00.
+    state.TerminationSettings.UseDate = true;
+    state.TerminationSettings.Day = 1;
+    state.TerminationSettings.Month = 1;
+    state.TerminationSettings.Year = 2026;
+    auto f3 = open<AutomaticTerminationSettings>();
+    reachEveryPage(*f3);
+    auto* friday = control<QCheckBox>(*f3, "chkTDRepeat6");
+    auto* monday = control<QCheckBox>(*f3, "chkTDRepeat2");
+    EXPECT_FALSE(friday->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(*f3, "optTDDate")->isEnabled());
+    friday->click();
+    monday->click();
+    EXPECT_FALSE(control<QRadioButton>(*f3, "optTDDate")->isEnabled());
+    setText("txtTTHour", "11")(*f3);
+    setText("txtTTMinute", "00")(*f3);
+    setText("txtTTSecond", "00")(*f3);
+    f3->ok();
+    ASSERT_EQ(f3->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("atdrep")), QStringLiteral("34"));
+    EXPECT_EQ(backend.text(QStringLiteral("atdusd")), QStringLiteral("0"));
+    EXPECT_EQ(backend.text(QStringLiteral("atdwkd")), QStringLiteral("2"));
+    EXPECT_EQ(backend.text(QStringLiteral("atdwda")), QStringLiteral("22"));
+    EXPECT_TRUE(backend.text(QStringLiteral("atddda")).isNull());
+
+    auto again = open<AutomaticTerminationSettings>();
+    EXPECT_TRUE(control<QCheckBox>(*again, "chkTDRepeat6")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*again, "chkTDRepeat2")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*again, "chkTDRepeat4")->isChecked());
+
+    state.StartupTerminationSettings.ExactTime = true;
+    state.StartupTerminationSettings.Hour = 8;
+    auto f4 = open<AdvancedSettings>();
+    reachEveryPage(*f4);
+    startupOn(*f4);
+    control<QCheckBox>(*f4, "chkTDRepeat7")->click();
+    control<QCheckBox>(*f4, "chkTDRepeat1")->click();
+    f4->ok();
+    ASSERT_EQ(f4->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(backend.text(QStringLiteral("stdrep")), QStringLiteral("65"));
+    EXPECT_EQ(backend.text(QStringLiteral("stdusd")), QStringLiteral("0"));
+    EXPECT_EQ(backend.text(QStringLiteral("stdwkd")), QStringLiteral("1"));
+}
+
 // A value that the system's policy fixes: its page is shown disabled with the policy note beside OK,
 // other pages as usual, and OK writes every other value but never the fixed ones.
 TEST_F(SettingsDialogs, PolicyFixedValuesAreShownDisabledAndNeverWritten)
