@@ -9,9 +9,14 @@
 #include "engine/trigger.h"
 #include "platform/clock.h"
 #include "platform/notifications.h"
+#include "platform/prompts.h"
 #include "platform/session_exit.h"
 #include "platform/timer_alarm.h"
 #include "settings/dates.h"
+
+#include <QCoreApplication>
+
+#include <utility>
 
 namespace haltbox {
 
@@ -27,6 +32,19 @@ AutomaticTermination::AutomaticTermination(ProgramState& state, Services& servic
     connect(m_schedule, &TickSchedule::clockTick, this, &AutomaticTermination::clockTicked);
     connect(m_schedule, &TickSchedule::terminationTick, this, &AutomaticTermination::tick);
     setJobFactory({});
+    m_blockWait.setSingleShot(true);
+    connect(&m_blockWait, &QTimer::timeout, this, [this] {
+        if (m_blockedAction == SessionAction::None)
+            return;
+        const SessionAction action = std::exchange(m_blockedAction, SessionAction::None);
+        reportSessionKeepingRefusal(action, m_blockedResult);
+    });
+    if (m_services.powerActions != nullptr) {
+        connect(m_services.powerActions, &PowerActions::finished, this,
+                &AutomaticTermination::sessionKeepingAnswered);
+        connect(m_services.powerActions, &PowerActions::sleepBlockLifted, this,
+                &AutomaticTermination::sleepBlockLifted);
+    }
 }
 
 AutomaticTermination::~AutomaticTermination()
@@ -53,7 +71,11 @@ void AutomaticTermination::setJobFactory(TerminationJobFactory jobs)
     connect(m_sequence, &TerminationSequence::diskEjectionStarted, this,
             &AutomaticTermination::diskEjectionStarted);
     connect(m_sequence, &TerminationSequence::exitRequested, this, [this](std::int32_t flags) {
-        if (!m_ended)
+        if (m_ended)
+            return;
+        if (const SessionKeepingAction* action = sessionKeepingAction(m_active.TerminationType))
+            takeSessionKeepingAction(static_cast<SessionAction>(action->code));
+        else
             requestExit(flags);
     });
 }
@@ -84,7 +106,11 @@ ActivationCheck AutomaticTermination::activate()
         return ActivationCheck::AlreadyActivated;
     m_active = activeTerminationFrom(m_state.TerminationSettings);
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
-    const ActivationCheck check = triggerFor(m_active)->check(m_services.clock.now());
+    ActivationCheck check = triggerFor(m_active)->check(m_services.clock.now());
+    if (const SessionKeepingAction* action = sessionKeepingAction(m_active.TerminationType);
+        check == ActivationCheck::Accepted && action != nullptr &&
+        !sessionKeepingActionAvailable(static_cast<SessionAction>(action->code)))
+        return ActivationCheck::NotAvailable;
     if (check == ActivationCheck::Accepted)
         activateNow(CommandOrigin::Window);
     else
@@ -113,6 +139,13 @@ ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& ac
     if (activationFixedByPolicy(m_services.reg)) {
         recordRefusal(RefusedCommand::FixedByPolicy, CommandOrigin::CommandLine);
         return ActivationCheck::FixedByPolicy;
+    }
+    if (const SessionKeepingAction* action = sessionKeepingAction(active.TerminationType);
+        action != nullptr && !sessionKeepingActionAvailable(static_cast<SessionAction>(action->code))) {
+        record(EventSeverity::Notice,
+               QStringLiteral("refused: %1 is not available on this machine (command line)")
+                   .arg(action->commandName));
+        return ActivationCheck::NotAvailable;
     }
     const ActivationCheck check = triggerFor(active)->check(m_services.clock.now());
     if (check != ActivationCheck::Accepted) {
@@ -227,6 +260,103 @@ bool AutomaticTermination::requestExit(std::int32_t flags)
     else
         Q_EMIT exitRequested(flags);
     return true;
+}
+
+bool AutomaticTermination::sessionKeepingActionAvailable(SessionAction action) const
+{
+    if (m_services.powerActions == nullptr)
+        return false;
+    const ActionAvailability answer = m_services.powerActions->availability(action);
+    return answer == ActionAvailability::Yes || answer == ActionAvailability::Unknown;
+}
+
+void AutomaticTermination::takeSessionKeepingAction(SessionAction action)
+{
+    afterSessionKeepingAction();
+    requestSessionKeepingAction(action);
+}
+
+void AutomaticTermination::afterSessionKeepingAction()
+{
+    m_schedule->stopTermination();
+    m_activated = false;
+    if (m_services.notifications != nullptr)
+        m_services.notifications->close();
+    Q_EMIT activatedChanged(false);
+}
+
+bool AutomaticTermination::requestSessionKeepingAction(SessionAction action)
+{
+    const SessionKeepingAction* row = findSessionKeepingAction(static_cast<std::int32_t>(action));
+    if (m_ended || row == nullptr)
+        return false;
+    if (m_services.powerActions == nullptr) {
+        PowerActionResult refused;
+        refused.reason = QCoreApplication::translate("haltbox::AutomaticTermination",
+                                                     "it is not available on this machine");
+        reportSessionKeepingRefusal(action, refused);
+        return false;
+    }
+    m_pendingAction = action;
+    m_services.powerActions->request(action);
+    return true;
+}
+
+void AutomaticTermination::sessionKeepingAnswered(SessionAction action, const PowerActionResult& result)
+{
+    if (action != m_pendingAction)
+        return;
+    m_pendingAction = SessionAction::None;
+    if (result.accepted) {
+        m_blockedAction = SessionAction::None;
+        m_blockWait.stop();
+        record(EventSeverity::Notice, sessionKeepingRequestLine(static_cast<std::int32_t>(action), result));
+        Q_EMIT sessionKeepingActionFinished(action, result);
+        return;
+    }
+    // Refused while another program blocks sleep: asked once more when the block is lifted, within the
+    // minutes of the termination's record (counted from the first refusal).
+    const int minutes = m_active.TerminationType.InhibitMinutes;
+    if (result.blockedByInhibitor && minutes > 0 && action != SessionAction::Lock) {
+        const QDateTime now = m_services.clock.utcNow();
+        if (m_blockedAction != action) {
+            m_blockedAction = action;
+            m_blockWaitUntil = now.addSecs(qint64(minutes) * 60);
+            m_blockWait.start(std::chrono::minutes(minutes));
+        }
+        if (now <= m_blockWaitUntil) {
+            m_blockedResult = result;
+            record(EventSeverity::Notice,
+                   sessionKeepingRequestLine(static_cast<std::int32_t>(action), result) +
+                       QStringLiteral("; waiting until %1 for the block to be lifted")
+                           .arg(m_blockWaitUntil.toString(Qt::ISODate)));
+            return;
+        }
+        m_blockedAction = SessionAction::None;
+        m_blockWait.stop();
+    }
+    reportSessionKeepingRefusal(action, result);
+}
+
+void AutomaticTermination::sleepBlockLifted()
+{
+    if (m_blockedAction == SessionAction::None || m_ended || m_pendingAction != SessionAction::None)
+        return;
+    if (m_services.clock.utcNow() > m_blockWaitUntil) {
+        const SessionAction action = std::exchange(m_blockedAction, SessionAction::None);
+        m_blockWait.stop();
+        reportSessionKeepingRefusal(action, m_blockedResult);
+        return;
+    }
+    requestSessionKeepingAction(m_blockedAction);
+}
+
+void AutomaticTermination::reportSessionKeepingRefusal(SessionAction action, const PowerActionResult& result)
+{
+    record(EventSeverity::Warning, sessionKeepingRequestLine(static_cast<std::int32_t>(action), result));
+    Q_EMIT sessionKeepingActionFinished(action, result);
+    if (const SessionKeepingAction* row = findSessionKeepingAction(static_cast<std::int32_t>(action)))
+        m_services.prompts.exclamation(row->failureText(result.reason));
 }
 
 void AutomaticTermination::sessionEndCancelled()

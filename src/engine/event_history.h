@@ -11,6 +11,7 @@ namespace haltbox {
 
 struct ProgramState;
 struct SessionExitResult;
+struct PowerActionResult;
 struct Services;
 struct SystemProblem;
 
@@ -40,6 +41,8 @@ QString activatedLine(const ActiveTerminationRecord& active, CommandOrigin origi
 QString warningLine(const ActiveTerminationRecord& active);
 // "exit requested: logoff, plain, via org.gnome.SessionManager: accepted", or "...: refused: why".
 QString exitRequestLine(std::int32_t flags, const SessionExitResult& result);
+// "requested: suspend, via logind Suspend: accepted" (or ": refused: why").
+QString sessionKeepingRequestLine(std::int32_t action, const PowerActionResult& result);
 // "deactivated (window)"
 QString deactivatedLine(CommandOrigin origin);
 // "refused: deactivation forbidden (command line)"

@@ -20,6 +20,7 @@ enum class CommandAnswer {
     PasswordRequired,      // a deactivation password is set and was not given
     WrongPassword,
     FixedByPolicy, // a system policy fixes the moment or the type
+    NotAvailable,  // the action is not available on this machine
 };
 
 struct CommandReply

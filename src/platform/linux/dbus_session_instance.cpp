@@ -221,6 +221,8 @@ QString DbusSessionInstance::errorName(CommandAnswer answer)
         return kInterface + u".Error.WrongPassword"_s;
     case CommandAnswer::FixedByPolicy:
         return kInterface + u".Error.FixedByPolicy"_s;
+    case CommandAnswer::NotAvailable:
+        return kInterface + u".Error.NotAvailable"_s;
     }
     return {};
 }
@@ -230,7 +232,7 @@ CommandAnswer DbusSessionInstance::answerOfError(const QString& name)
     for (const CommandAnswer a :
          {CommandAnswer::InvalidRequest, CommandAnswer::NotActivated, CommandAnswer::AlreadyActivated,
           CommandAnswer::MomentPassed, CommandAnswer::DeactivationForbidden, CommandAnswer::PasswordRequired,
-          CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy}) {
+          CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy, CommandAnswer::NotAvailable}) {
         if (name == errorName(a))
             return a;
     }

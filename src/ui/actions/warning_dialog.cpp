@@ -79,9 +79,10 @@ WarningDialog::WarningDialog(const ActiveTerminationRecord& active, QWidget* par
     applyFormFont(this);
     buildControls();
 
-    setFittedText(m_lblType, warningTypeText(active.TerminationType));
+    setFittedText(m_lblType, warningTypeText(active, locale));
     setFittedText(m_lblTermination, warningTerminationText(active, locale));
-    m_txtMessage->setPlainText(warningMessageText(active.WarningMessage));
+    m_message = warningMessageText(active.WarningMessage);
+    m_txtMessage->setPlainText(m_message);
     m_nCloseSeconds = 10;
     setFittedText(m_lblClose, warningCloseText(m_nCloseSeconds));
     setAccessibleDescription(QStringList{m_lblType->text(), m_lblTermination->text(), m_lblInfo->text(),
@@ -89,6 +90,17 @@ WarningDialog::WarningDialog(const ActiveTerminationRecord& active, QWidget* par
                                  .join(QLatin1Char('\n'))
                                  .trimmed());
     m_timer1->start();
+}
+
+void WarningDialog::showInhibitors(const QList<InhibitorInfo>& inhibitors)
+{
+    const QString list = inhibitorsText(inhibitors);
+    QStringList parts;
+    if (!m_message.isEmpty())
+        parts << m_message;
+    if (!list.isEmpty())
+        parts << list;
+    m_txtMessage->setPlainText(parts.join(QStringLiteral("\n\n")));
 }
 
 void WarningDialog::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/power_actions.h"
 #include "settings/settings.h"
 
 #include <QDialog>
@@ -26,6 +27,9 @@ public:
 
     int nCloseSeconds() const { return m_nCloseSeconds; }
 
+    // Shows the programs that hold off a shutdown or sleep below the message (none: nothing shown).
+    void showInhibitors(const QList<InhibitorInfo>& inhibitors);
+
     // One tick of the close countdown (Timer1).
     void timer1Tick();
 
@@ -49,6 +53,7 @@ private:
     QPushButton* m_command1 = nullptr;
     QTimer* m_timer1 = nullptr;
     int m_nCloseSeconds = 10;
+    QString m_message; // the custom message, before any list of programs
 };
 
 } // namespace haltbox

@@ -6,6 +6,7 @@
 #include "engine/program_state.h"
 #include "platform/clock.h"
 #include "platform/notifications.h"
+#include "platform/power_actions.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "ui/actions/warning_dialog.h"
@@ -303,6 +304,26 @@ void MainWindow::buildMenus()
             connect(action, &QAction::triggered, this, [this, &c] { haltBoxNow(c); });
         }
     }
+    // Below the plain ones, a line and the actions after which the session goes on.
+    mnuHaltBoxNow->addSeparator()->setObjectName(QStringLiteral("mnuHaltBoxNowLine2"));
+    smnuHBN->addSeparator()->setObjectName(QStringLiteral("smnuHBNLine2"));
+    for (const SessionKeepingAction& row : sessionKeepingActions()) {
+        QAction* action =
+            command((QStringLiteral("mnuHBN") + row.itemName).toLatin1().constData(), row.menuText());
+        mnuHaltBoxNow->addAction(action);
+        smnuHBN->addAction(action);
+        const auto code = static_cast<SessionAction>(row.code);
+        connect(action, &QAction::triggered, this, [this, code] { haltBoxNowKeepingSession(code); });
+        m_keepingActions.append({code, action});
+    }
+    showKeepingActionAvailability();
+    if (m_services.powerActions != nullptr) {
+        connect(m_services.powerActions, &PowerActions::availabilityChanged, this,
+                &MainWindow::showKeepingActionAvailability);
+        // Asked when a menu that lists them opens; the items follow the answers.
+        for (QMenu* menu : {mnuHaltBoxNow, smnuHBN})
+            connect(menu, &QMenu::aboutToShow, m_services.powerActions, &PowerActions::refreshAvailability);
+    }
 
     connect(m_mnuAdvancedSettings, &QAction::triggered, this, &MainWindow::openAdvancedSettings);
     connect(mnuAbout, &QAction::triggered, this, &MainWindow::openAbout);
@@ -396,7 +417,8 @@ void MainWindow::activateOrDeactivate()
     if (m_state.ConfirmOptions.Activation && !m_services.prompts.question(activationQuestion(), this))
         return;
     const ActivationCheck check = m_termination.activate();
-    if (check == ActivationCheck::DatePassed || check == ActivationCheck::TimePassed)
+    if (check == ActivationCheck::DatePassed || check == ActivationCheck::TimePassed ||
+        check == ActivationCheck::NotAvailable)
         m_services.prompts.information(activationRefusalText(check), this);
 }
 
@@ -425,6 +447,16 @@ void MainWindow::showWarning()
     if (m_warning.isNull()) {
         m_warning = new WarningDialog(m_termination.ActiveTermination());
         notifyWarning(m_services.notifications, m_warning, m_termination.ActiveTermination());
+        // The programs that would lose work, as the login manager lists them: the answer fills the
+        // dialog if it is still open.
+        if (m_services.powerActions != nullptr) {
+            WarningDialog* dialog = m_warning;
+            connect(
+                m_services.powerActions, &PowerActions::inhibitorsListed, dialog,
+                [dialog](const QList<InhibitorInfo>& inhibitors) { dialog->showInhibitors(inhibitors); },
+                Qt::SingleShotConnection);
+            m_services.powerActions->listInhibitors();
+        }
     }
     m_warning->show();
     setTopmost(true, m_warning);
@@ -458,6 +490,35 @@ void MainWindow::haltBoxNow(const HaltBoxNowCommand& command)
     terminateNow(command.flags);
 }
 
+void MainWindow::showKeepingActionAvailability()
+{
+    for (const auto& [code, action] : m_keepingActions) {
+        const SessionKeepingAction* row = findSessionKeepingAction(static_cast<std::int32_t>(code));
+        const ActionAvailability answer = m_services.powerActions != nullptr
+                                              ? m_services.powerActions->availability(code)
+                                              : ActionAvailability::No;
+        QString text = row->menuText();
+        if (answer == ActionAvailability::NeedsAuthentication)
+            text = tr("%1 (needs your password)").arg(text);
+        else if (answer == ActionAvailability::No)
+            text = tr("%1 (not available on this machine)").arg(text);
+        action->setText(text);
+        action->setEnabled(m_termination.sessionKeepingActionAvailable(code));
+    }
+}
+
+void MainWindow::haltBoxNowKeepingSession(SessionAction action)
+{
+    if (m_unloaded)
+        return;
+    const SessionKeepingAction* row = findSessionKeepingAction(static_cast<std::int32_t>(action));
+    if (row == nullptr)
+        return;
+    if (m_state.ConfirmOptions.HaltBoxNow && !m_services.prompts.question(row->questionText(), this))
+        return;
+    m_termination.requestSessionKeepingAction(action);
+}
+
 void MainWindow::trayDoubleClick()
 {
     if (m_unloaded)
@@ -474,6 +535,11 @@ void MainWindow::trayDoubleClick()
     if (m_state.ConfirmOptions.DoubleClickTermination &&
         !m_services.prompts.question(doubleClickQuestion(a.TerminationType), this))
         return;
+    // An action after which the session goes on is taken now; the activation stays as it is.
+    if (const SessionKeepingAction* keeping = sessionKeepingAction(a.TerminationType)) {
+        m_termination.requestSessionKeepingAction(static_cast<SessionAction>(keeping->code));
+        return;
+    }
     terminateNow(exitFlags(a.TerminationType));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/settings/settings_pages.h"
 
+#include "platform/power_actions.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_helpers.h"
 
@@ -1020,8 +1021,8 @@ void TimePage::optionClicked()
 // ---- Termination Type -----------------------------------------------------------------------------
 
 TerminationTypePage::TerminationTypePage(const PageRow& row, std::optional<SessionManagerKind> plainManager,
-                                         QWidget* parent)
-    : SettingsPage(row, parent)
+                                         PowerActions* power, QWidget* parent)
+    : SettingsPage(row, parent), m_power(power)
 {
     m_force = addSwitch("chkTTypeForce", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Force Termination"),
                         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Force the Termination of Windows"));
@@ -1033,6 +1034,19 @@ TerminationTypePage::TerminationTypePage(const PageRow& row, std::optional<Sessi
     m_shutdown =
         addOption("optTTypeShutdown", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Shutdown machine"),
                   QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Shut down the computer"));
+    // The actions after which the session goes on: offered where the system says "yes" (or has not
+    // answered yet); otherwise shown disabled, with the reason.
+    for (const SessionKeepingAction& action : sessionKeepingActions()) {
+        auto* option = new QRadioButton(this);
+        option->setObjectName(QStringLiteral("optTType") + action.itemName);
+        addControl(option);
+        m_keepingOptions.append({action.code, option});
+    }
+    showAvailability();
+    if (m_power != nullptr) {
+        connect(m_power, &PowerActions::availabilityChanged, this, &TerminationTypePage::showAvailability);
+        m_power->refreshAvailability();
+    }
     // Where a plain request goes in this session.
     auto* plain = new QLabel(plainRequestNote(plainManager), this);
     plain->setObjectName(QStringLiteral("lblTTypePlain"));
@@ -1070,6 +1084,26 @@ QRadioButton* TerminationTypePage::optionOf(std::int32_t code) const
     }
 }
 
+void TerminationTypePage::showAvailability()
+{
+    for (const auto& [code, option] : m_keepingOptions) {
+        const SessionKeepingAction* action = findSessionKeepingAction(code);
+        const ActionAvailability answer = m_power != nullptr
+                                              ? m_power->availability(static_cast<SessionAction>(code))
+                                              : ActionAvailability::No;
+        QString text = action->menuText();
+        if (answer == ActionAvailability::NeedsAuthentication)
+            text = QCoreApplication::translate("haltbox::SettingsPage", "%1 (needs your password)").arg(text);
+        else if (answer == ActionAvailability::No)
+            text = QCoreApplication::translate("haltbox::SettingsPage", "%1 (not available on this machine)")
+                       .arg(text);
+        option->setText(text);
+        // A choice already made stays selectable, so that the page never changes it by itself.
+        option->setEnabled(answer == ActionAvailability::Yes || answer == ActionAvailability::Unknown ||
+                           option->isChecked());
+    }
+}
+
 QString TerminationTypePage::plainRequestNote(std::optional<SessionManagerKind> plainManager)
 {
     if (plainManager) {
@@ -1092,12 +1126,23 @@ void TerminationTypePage::loadFrom(const PageRecords& records)
         option->setChecked(true);
         return;
     }
+    for (const auto& [code, option] : m_keepingOptions) {
+        if (r.Type == kTypeSessionKeeping && r.Action == code) {
+            option->setChecked(true);
+            return;
+        }
+    }
     // A stored code of no known type selects none, so that OK keeps it as it is.
     for (const Action& action : haltbox::actions()) {
         QRadioButton* button = optionOf(action.code);
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
+    }
+    for (const auto& entry : m_keepingOptions) {
+        entry.second->setAutoExclusive(false);
+        entry.second->setChecked(false);
+        entry.second->setAutoExclusive(true);
     }
 }
 
@@ -1109,6 +1154,13 @@ void TerminationTypePage::read(DialogInput& in) const
         if (optionOf(action.code)->isChecked()) {
             in.type = action.code;
             break;
+        }
+    }
+    in.action = 0;
+    for (const auto& [code, option] : m_keepingOptions) {
+        if (option->isChecked()) {
+            in.type = kTypeSessionKeeping;
+            in.action = code;
         }
     }
 }

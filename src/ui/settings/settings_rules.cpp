@@ -315,8 +315,10 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
     r.Minute = toInt16(in.minute);
     r.Second = toInt16(in.second);
     r.TerminationType.Force = in.force;
-    if (in.type)
+    if (in.type) {
         r.TerminationType.Type = *in.type;
+        r.TerminationType.Action = *in.type == kTypeSessionKeeping ? in.action : 0;
+    }
     r.WarningMessage.Custom = in.customMessage;
     r.WarningMessage.Enabled = in.warningEnabled;
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);
@@ -352,8 +354,10 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
         r.MinutesAfter = toInt16(in.minutesAfter);
     }
     r.TerminationType.Force = in.force;
-    if (in.type)
+    if (in.type) {
         r.TerminationType.Type = *in.type;
+        r.TerminationType.Action = *in.type == kTypeSessionKeeping ? in.action : 0;
+    }
     r.WarningMessage.Custom = in.customMessage;
     r.WarningMessage.Enabled = in.warningEnabled;
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);
