@@ -179,8 +179,8 @@ QString commandTypeName(std::int32_t typeCode, std::int32_t action)
         const SessionKeepingAction* row = findSessionKeepingAction(action);
         return row != nullptr ? row->commandName : QString();
     }
-    const Action* action = findAction(typeCode);
-    return action != nullptr ? action->commandName : QString();
+    const Action* type = findAction(typeCode);
+    return type != nullptr ? type->commandName : QString();
 }
 
 std::optional<std::int32_t> commandTypeFromName(const QString& name)

@@ -39,8 +39,9 @@ protected:
         termination = std::make_unique<AutomaticTermination>(state, services);
         QObject::connect(termination.get(), &AutomaticTermination::activatedChanged, termination.get(),
                          [this](bool on) { journal.append(QStringLiteral("activated %1").arg(on)); });
-        QObject::connect(termination.get(), &AutomaticTermination::exitRequested, termination.get(),
-                         [this](std::int32_t flags) { journal.append(QStringLiteral("exit %1").arg(flags)); });
+        QObject::connect(
+            termination.get(), &AutomaticTermination::exitRequested, termination.get(),
+            [this](std::int32_t flags) { journal.append(QStringLiteral("exit %1").arg(flags)); });
     }
 
     QDateTime at(int h, int m, int s) const { return QDateTime(QDate(2026, 6, 15), QTime(h, m, s)); }
@@ -166,16 +167,18 @@ TEST_P(KeepingSessionBlocked, AsksAgainOnlyWhenTheBlockIsLiftedWithinTheMinutes)
     }
     const bool shown = std::any_of(prompts.shown.begin(), prompts.shown.end(), [](const auto& p) {
         return p.kind == QStringLiteral("exclamation") &&
-               p.text == QStringLiteral("HaltBox could not suspend the computer: Writer holds a block on sleep.");
+               p.text ==
+                   QStringLiteral("HaltBox could not suspend the computer: Writer holds a block on sleep.");
     });
     EXPECT_EQ(shown, c.reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeepingSessionBlocked,
-    ::testing::Values(BlockCase{"LiftedWithin", 5, 120, 2, false}, BlockCase{"LiftedAtTheLastSecond", 5, 300, 2, false},
-                      BlockCase{"LiftedTooLate", 5, 301, 1, true}, BlockCase{"NoWait", 0, 10, 1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, KeepingSessionBlocked,
+                         ::testing::Values(BlockCase{"LiftedWithin", 5, 120, 2, false},
+                                           BlockCase{"LiftedAtTheLastSecond", 5, 300, 2, false},
+                                           BlockCase{"LiftedTooLate", 5, 301, 1, true},
+                                           BlockCase{"NoWait", 0, 10, 1, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(KeepingSession, ARefusalForAnyOtherReasonIsShownAtOnce)
 {

@@ -4,8 +4,9 @@
 #include "private_bus.h"
 #include "support/test_support.h"
 
+#include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ QStringList callsTo(PrivateBus& bus, const QString& service)
     QStringList texts;
     for (const BusCall& call : bus.takeCalls()) {
         if (call.destination == service)
-            texts << call.path + u' ' + call.interface + u'.' + call.member + u'(' + call.args.join(u", "_s) + u')';
+            texts << call.path + u' ' + call.interface + u'.' + call.member + u'(' + call.args.join(u", "_s) +
+                         u')';
     }
     return texts;
 }
@@ -103,8 +105,10 @@ TEST(DbusPowerActions, TakesEachCanAnswerOfLogind)
         EXPECT_EQ(actions.availability(c.action), c.expected) << static_cast<int>(c.action);
     // Asked once each, without a password prompt's worth of arguments.
     const QStringList calls = callsTo(logind.bus, kLogind);
-    for (const QString method : {u"CanSuspend"_s, u"CanHibernate"_s, u"CanHybridSleep"_s, u"CanSuspendThenHibernate"_s})
-        EXPECT_EQ(calls.count(kManagerPath + u' ' + kManager + u'.' + method + u"()"_s), 1) << method.toStdString();
+    for (const QString& method :
+         {u"CanSuspend"_s, u"CanHibernate"_s, u"CanHybridSleep"_s, u"CanSuspendThenHibernate"_s})
+        EXPECT_EQ(calls.count(kManagerPath + u' ' + kManager + u'.' + method + u"()"_s), 1)
+            << method.toStdString();
 }
 
 TEST(DbusPowerActions, SendsEachSleepOnceWithoutInteractionAndHearsARefusalByABlock)
@@ -135,22 +139,27 @@ TEST(DbusPowerActions, SendsEachSleepOnceWithoutInteractionAndHearsARefusalByABl
         ASSERT_TRUE(waitFor([&] { return !finished->isEmpty(); }));
         EXPECT_EQ(finished->size(), 1);
         EXPECT_EQ(finished->constFirst().action, c.action);
-        EXPECT_TRUE(finished->constFirst().result.accepted) << finished->constFirst().result.reason.toStdString();
+        EXPECT_TRUE(finished->constFirst().result.accepted)
+            << finished->constFirst().result.reason.toStdString();
         EXPECT_EQ(finished->constFirst().result.route, u"logind "_s + QString::fromLatin1(c.method));
         const QStringList calls = callsTo(logind.bus, kLogind);
         const QString sleep = kManagerPath + u' ' + kManager + u'.' + QString::fromLatin1(c.method);
-        EXPECT_EQ(calls.filter(u".Manager."_s), QStringList{sleep + u"(boolean false)"_s}) << calls.join(u"; "_s).toStdString();
+        EXPECT_EQ(calls.filter(u".Manager."_s), QStringList{sleep + u"(boolean false)"_s})
+            << calls.join(u"; "_s).toStdString();
     }
 
     // Another program takes a block on sleep: logind refuses, and says when the block is gone.
-    ASSERT_FALSE(manager
-                     .addMethod(kManager, u"Suspend"_s, u"b"_s, QString(),
-                                uR"(if 'sleep' in self.Get('org.freedesktop.login1.Manager', 'BlockInhibited').split(':'):
+    ASSERT_FALSE(
+        manager
+            .addMethod(
+                kManager, u"Suspend"_s, u"b"_s, QString(),
+                uR"(if 'sleep' in self.Get('org.freedesktop.login1.Manager', 'BlockInhibited').split(':'):
     raise dbus.exceptions.DBusException('Operation inhibited', name='org.freedesktop.login1.BlockedByInhibitorLock'))"_s)
-                     .isValid());
+            .isValid());
     ASSERT_FALSE(manager.setProperty(kManager, u"BlockInhibited"_s, u"shutdown:sleep"_s).isValid());
     ASSERT_TRUE(waitFor([&] { return actions.blockInhibited() == u"shutdown:sleep"; }));
-    QSignalSpy lifted(&actions, &PowerActions::sleepBlockLifted);
+    int lifted = 0;
+    QObject::connect(&actions, &PowerActions::sleepBlockLifted, &actions, [&lifted] { ++lifted; });
     finished->clear();
     actions.request(SessionAction::Suspend);
     ASSERT_TRUE(waitFor([&] { return !finished->isEmpty(); }));
@@ -158,13 +167,13 @@ TEST(DbusPowerActions, SendsEachSleepOnceWithoutInteractionAndHearsARefusalByABl
     EXPECT_TRUE(finished->constFirst().result.blockedByInhibitor);
     EXPECT_TRUE(finished->constFirst().result.reason.contains(u"BlockedByInhibitorLock"_s))
         << finished->constFirst().result.reason.toStdString();
-    EXPECT_EQ(lifted.count(), 0);
+    EXPECT_EQ(lifted, 0);
 
     // A change that keeps the block says nothing; the block's end is told once.
     ASSERT_FALSE(manager.setProperty(kManager, u"BlockInhibited"_s, u"sleep"_s).isValid());
     ASSERT_TRUE(waitFor([&] { return actions.blockInhibited() == u"sleep"; }));
     ASSERT_FALSE(manager.setProperty(kManager, u"BlockInhibited"_s, u"shutdown"_s).isValid());
-    ASSERT_TRUE(waitFor([&] { return lifted.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return lifted == 1; }));
     finished->clear();
     actions.request(SessionAction::Suspend);
     ASSERT_TRUE(waitFor([&] { return !finished->isEmpty(); }));
@@ -176,7 +185,7 @@ TEST(DbusPowerActions, ListsTheProgramsThatHoldInhibitors)
     LogindBus logind(u"power-inhibitors"_s);
     ASSERT_TRUE(logind.start()) << logind.error.toStdString();
     DbusPowerActions actions(logind.bus.client(), logind.bus.client());
-    QList<InhibitorInfo> listed{{u"x"_s}};
+    QList<InhibitorInfo> listed(1);
     QObject::connect(&actions, &PowerActions::inhibitorsListed, &actions,
                      [&](const QList<InhibitorInfo>& list) { listed = list; });
     actions.listInhibitors();
@@ -234,7 +243,8 @@ TEST(DbusPowerActions, LocksThroughLogindWhenALockerAnswersElseThroughAScreenSav
                                       u"org.freedesktop.ScreenSaver"_s},
                                      u"org.freedesktop.ScreenSaver"_s, &logind.error))
         << logind.error.toStdString();
-    MockObject saver(logind.bus.control(), u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s);
+    MockObject saver(logind.bus.control(), u"org.freedesktop.ScreenSaver"_s,
+                     u"/org/freedesktop/ScreenSaver"_s);
     ASSERT_FALSE(saver.addMethod(u"org.freedesktop.ScreenSaver"_s, u"Lock"_s, QString()).isValid());
     ASSERT_TRUE(lockOnce());
     EXPECT_TRUE(finished->constFirst().result.accepted) << finished->constFirst().result.reason.toStdString();

@@ -144,8 +144,8 @@ DbusPowerActions::DbusPowerActions(QDBusConnection systemBus, QDBusConnection se
     connect(&m_lockWait, &QTimer::timeout, this, [this] {
         if (!m_locking)
             return;
-        m_lockFailures << translated(QT_TRANSLATE_NOOP("haltbox::DbusPowerActions",
-                                                       "no screen locker took logind's Lock"));
+        m_lockFailures << translated(
+            QT_TRANSLATE_NOOP("haltbox::DbusPowerActions", "no screen locker took logind's Lock"));
         tryScreenSaver(0);
     });
     if (m_systemBus.isConnected()) {
@@ -189,11 +189,13 @@ void DbusPowerActions::refreshAvailability()
         return;
     for (const SleepCall& call : kSleepCalls) {
         const SessionAction action = call.action;
-        send(m_systemBus, QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager, u"Can"_s + call.method),
+        send(m_systemBus,
+             QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager, u"Can"_s + call.method),
              [this, action](const QDBusMessage& reply) {
-                 const QString answer = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-                                            ? reply.arguments().constFirst().toString()
-                                            : QString();
+                 const QString answer =
+                     reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                         ? reply.arguments().constFirst().toString()
+                         : QString();
                  const ActionAvailability now = availabilityFrom(answer);
                  if (m_availability.value(static_cast<int>(action), ActionAvailability::Unknown) == now)
                      return;
@@ -217,7 +219,8 @@ void DbusPowerActions::requestSleep(SessionAction action)
     if (call == nullptr) {
         PowerActionResult refused;
         refused.reason =
-            translated(QT_TRANSLATE_NOOP("haltbox::DbusPowerActions", "%1 is not a known action")).arg(int(action));
+            translated(QT_TRANSLATE_NOOP("haltbox::DbusPowerActions", "%1 is not a known action"))
+                .arg(int(action));
         Q_EMIT finished(action, refused);
         return;
     }
