@@ -1042,11 +1042,41 @@ TerminationTypePage::TerminationTypePage(const PageRow& row, std::optional<Sessi
         addControl(option);
         m_keepingOptions.append({action.code, option});
     }
+    // While another program blocks sleep: the minutes to wait for the block to be lifted before the
+    // sleep is asked for once more (0: refused at once). For the sleep actions only.
+    m_inhibitBefore = new QLabel(this);
+    m_inhibitBefore->setObjectName(QStringLiteral("lblTTypeInhibit"));
+    auto* inhibit = new FittedLineEdit(3, this);
+    inhibit->setObjectName(QStringLiteral("txtTTypeInhibit"));
+    inhibit->setAlignment(Qt::AlignCenter);
+    nameField(
+        inhibit,
+        said(
+            QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes to wait while another program blocks sleep")),
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                          "Minutes to wait while another program blocks sleep, then ask again (0: do not "
+                          "wait)"));
+    m_inhibitAfter = new QLabel(this);
+    m_inhibitAfter->setObjectName(QStringLiteral("lblTTypeInhibit2"));
+    splitAroundField(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                            "&Wait up to %1 minute(s) while another program blocks sleep.")),
+                     m_inhibitBefore, m_inhibitAfter);
+    m_inhibitBefore->setBuddy(inhibit);
+    auto* inhibitLine = new QHBoxLayout;
+    inhibitLine->addWidget(m_inhibitBefore);
+    inhibitLine->addWidget(inhibit);
+    inhibitLine->addWidget(m_inhibitAfter, 1);
+    addControls(inhibitLine);
+    m_inhibitMinutes = new FieldEditor(inhibit, KeyFilter::Digits, 3, true);
+    m_inhibitMinutes->setValue(QStringLiteral("0"));
+    for (const auto& entry : m_keepingOptions)
+        connect(entry.second, &QRadioButton::toggled, this, [this] { typeChosen(); });
+    for (QRadioButton* option : {m_reboot, m_logOff, m_shutdown})
+        connect(option, &QRadioButton::toggled, this, [this] { typeChosen(); });
+
     showAvailability();
-    if (m_power != nullptr) {
+    if (m_power != nullptr)
         connect(m_power, &PowerActions::availabilityChanged, this, &TerminationTypePage::showAvailability);
-        m_power->refreshAvailability();
-    }
     // Where a plain request goes in this session.
     auto* plain = new QLabel(plainRequestNote(plainManager), this);
     plain->setObjectName(QStringLiteral("lblTTypePlain"));
@@ -1068,6 +1098,35 @@ TerminationTypePage::TerminationTypePage(const PageRow& row, std::optional<Sessi
                 "Select either Reboot, Log Off, or Shutdown. This is how HaltBox will Terminate Windows."));
     finish();
     m_reboot->setChecked(true);
+    typeChosen();
+}
+
+void TerminationTypePage::showEvent(QShowEvent* event)
+{
+    SettingsPage::showEvent(event);
+    // The system is asked the first time the page shows its actions, not when the dialog opens on
+    // another page.
+    if (m_power != nullptr && !m_availabilityAsked) {
+        m_availabilityAsked = true;
+        m_power->refreshAvailability();
+    }
+}
+
+void TerminationTypePage::typeChosen()
+{
+    // Force belongs to the actions that end the session; the wait for a lifted block to sleep.
+    bool keeping = false;
+    bool sleep = false;
+    for (const auto& [code, option] : m_keepingOptions) {
+        if (option->isChecked()) {
+            keeping = true;
+            sleep = code != static_cast<std::int32_t>(SessionAction::Lock);
+        }
+    }
+    m_force->setEnabled(!keeping);
+    setEnabledLook(m_inhibitMinutes->edit(), sleep);
+    m_inhibitBefore->setEnabled(sleep);
+    m_inhibitAfter->setEnabled(sleep);
 }
 
 QRadioButton* TerminationTypePage::optionOf(std::int32_t code) const
@@ -1126,6 +1185,7 @@ void TerminationTypePage::loadFrom(const PageRecords& records)
         option->setChecked(true);
         return;
     }
+    m_inhibitMinutes->setValue(QString::number(r.InhibitMinutes));
     for (const auto& [code, option] : m_keepingOptions) {
         if (r.Type == kTypeSessionKeeping && r.Action == code) {
             option->setChecked(true);
@@ -1156,6 +1216,7 @@ void TerminationTypePage::read(DialogInput& in) const
             break;
         }
     }
+    in.inhibitMinutes = m_inhibitMinutes->value();
     in.action = 0;
     for (const auto& [code, option] : m_keepingOptions) {
         if (option->isChecked()) {

@@ -27,6 +27,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 class QWidget;
 
 namespace haltbox {
@@ -326,13 +327,20 @@ public:
 private:
     QRadioButton* optionOf(std::int32_t code) const;
     void showAvailability();
+    // Follows the chosen type: force and the wait for a lifted block are offered where they apply.
+    void typeChosen();
+    void showEvent(QShowEvent* event) override;
     PowerActions* m_power;
+    bool m_availabilityAsked = false;
     QCheckBox* m_force;
     QRadioButton* m_reboot;
     QRadioButton* m_logOff;
     QRadioButton* m_shutdown;
     // The actions after which the session goes on, below the three, by their codes.
     QList<QPair<std::int32_t, QRadioButton*>> m_keepingOptions;
+    QLabel* m_inhibitBefore = nullptr;
+    FieldEditor* m_inhibitMinutes = nullptr;
+    QLabel* m_inhibitAfter = nullptr;
 };
 
 class WarningMessagePage final : public SettingsPage

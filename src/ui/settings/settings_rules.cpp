@@ -133,6 +133,12 @@ std::int16_t toInt16(QStringView text)
     return readInt16(text, 0);
 }
 
+std::int16_t inhibitMinutesFrom(const DialogInput& in)
+{
+    // The field takes up to three digits; an empty field is no wait.
+    return std::max<std::int16_t>(toInt16(in.inhibitMinutes), 0);
+}
+
 } // namespace
 
 bool passesFilter(KeyFilter filter, QChar c)
@@ -319,6 +325,7 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
         r.TerminationType.Type = *in.type;
         r.TerminationType.Action = *in.type == kTypeSessionKeeping ? in.action : 0;
     }
+    r.TerminationType.InhibitMinutes = inhibitMinutesFrom(in);
     r.WarningMessage.Custom = in.customMessage;
     r.WarningMessage.Enabled = in.warningEnabled;
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);
@@ -358,6 +365,7 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
         r.TerminationType.Type = *in.type;
         r.TerminationType.Action = *in.type == kTypeSessionKeeping ? in.action : 0;
     }
+    r.TerminationType.InhibitMinutes = inhibitMinutesFrom(in);
     r.WarningMessage.Custom = in.customMessage;
     r.WarningMessage.Enabled = in.warningEnabled;
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);
