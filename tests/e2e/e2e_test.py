@@ -115,11 +115,13 @@ def startup_activation(build):
                 f"the window \"HaltBox - WARNING\" appears one minute before ({seen:%H:%M:%S} "
                 f"for {warning_at:%H:%M:%S})")
 
-        wait_until(lambda: desk.logind_calls(), (moment - datetime.datetime.now()).total_seconds() + 10,
+        wait_until(lambda: session_acts(desk), (moment - datetime.datetime.now()).total_seconds() + 10,
                    "the exit call")
         called = datetime.datetime.now()
-        c.check(desk.logind_calls() == ["Terminate"],
-                f"logind receives Session.Terminate: {desk.logind_calls()}")
+        # The warning asks once which programs hold inhibitors; then the exit itself.
+        c.check(desk.logind_calls() == ["ListInhibitors", "Terminate"],
+                f"logind lists the inhibitors for the warning, then receives Session.Terminate: "
+                f"{desk.logind_calls()}")
         c.check(-0.5 < (called - moment).total_seconds() < 2.5,
                 f"at the moment ({called:%H:%M:%S.%f} for {moment:%H:%M:%S})")
         c.program_ended(proc)
@@ -302,10 +304,12 @@ def summer_time(build, forward):
                     f"the warning appears one minute before, across the change ({seen - warning:+.2f} s)")
 
         deadline = (moment if forward else spawned + 60) - time.time() + 10
-        wait_until(desk.logind_calls, deadline, "the exit call")
+        wait_until(lambda: session_acts(desk), deadline, "the exit call")
         called = time.time()
-        c.check(desk.logind_calls() == ["Terminate"],
-                f"logind receives Session.Terminate: {desk.logind_calls()}")
+        # With the warning, it asks once which programs hold inhibitors; then the exit itself.
+        expected = ["ListInhibitors", "Terminate"] if forward else ["Terminate"]
+        c.check(desk.logind_calls() == expected,
+                f"logind receives {expected}: {desk.logind_calls()}")
         if forward:
             c.check(-0.5 < called - moment < 2.5,
                     f"at the moment, not an hour off ({called - moment:+.2f} s)")
