@@ -212,7 +212,7 @@ def timing_run(build, xwatch, index, lead, action="exit"):
         warning_ns = (warning.timestamp() - offset) * 1e9
         mapped = wait_until(lambda: watcher.first("map", "haltbox", warning_ns - 5e8),
                             lead + 20, f"run {index}: the warning window")
-        # The program asks logind's Can* questions at its start: the request is the call of `method`.
+        # The warning asks logind for its inhibitors first: the request is the call of `method`.
         wait_until(lambda: any(call.split(" ")[0] == method for call in desk.logind_calls()), lead + 20,
                    f"run {index}: the {action} request")
         with open(desk.logind_log) as f:
@@ -251,8 +251,8 @@ def timing(args, xwatch):
             for i, f in enumerate(futures):
                 w, e = f.result()
                 results.append((w, e))
-                print(f"run {i + 1}: warning mapped {w * 1000:+.1f} ms, exit request {e * 1000:+.1f} ms "
-                      "after its moment", flush=True)
+                print(f"run {i + 1}: warning mapped {w * 1000:+.1f} ms, {args.action} request "
+                      f"{e * 1000:+.1f} ms after its moment", flush=True)
     finally:
         stop.set()
         for p in spinners:
