@@ -304,9 +304,13 @@ void MainWindow::buildMenus()
             connect(action, &QAction::triggered, this, [this, &c] { haltBoxNow(c); });
         }
     }
-    // Below the plain ones, a line and the actions after which the session goes on.
-    mnuHaltBoxNow->addSeparator()->setObjectName(QStringLiteral("mnuHaltBoxNowLine2"));
-    smnuHBN->addSeparator()->setObjectName(QStringLiteral("smnuHBNLine2"));
+    // Below the plain ones, a line and the actions after which the session goes on: the same line and
+    // commands in both menus.
+    auto* line2 = new QAction(this);
+    line2->setSeparator(true);
+    line2->setObjectName(QStringLiteral("mnuHBNLine2"));
+    mnuHaltBoxNow->addAction(line2);
+    smnuHBN->addAction(line2);
     for (const SessionKeepingAction& row : sessionKeepingActions()) {
         QAction* action =
             command((QStringLiteral("mnuHBN") + row.itemName).toLatin1().constData(), row.menuText());

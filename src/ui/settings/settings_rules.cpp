@@ -325,6 +325,9 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
         r.TerminationType.Type = *in.type;
         r.TerminationType.Action = *in.type == kTypeSessionKeeping ? in.action : 0;
     }
+    // Nothing is forced in a sleep or a lock.
+    if (r.TerminationType.Action != 0)
+        r.TerminationType.Force = false;
     r.TerminationType.InhibitMinutes = inhibitMinutesFrom(in);
     r.WarningMessage.Custom = in.customMessage;
     r.WarningMessage.Enabled = in.warningEnabled;
@@ -365,6 +368,9 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
         r.TerminationType.Type = *in.type;
         r.TerminationType.Action = *in.type == kTypeSessionKeeping ? in.action : 0;
     }
+    // Nothing is forced in a sleep or a lock.
+    if (r.TerminationType.Action != 0)
+        r.TerminationType.Force = false;
     r.TerminationType.InhibitMinutes = inhibitMinutesFrom(in);
     r.WarningMessage.Custom = in.customMessage;
     r.WarningMessage.Enabled = in.warningEnabled;

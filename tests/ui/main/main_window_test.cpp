@@ -852,7 +852,14 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder)
     EXPECT_EQ(layoutOf(w.smnuMenu()),
               strings({"&Cancel", "-", "&Show HaltBox", "H&ide HaltBox", "-", "Ad&vanced Settings...", "-",
                        "&About HaltBox", "HaltBox &Help", "-", "HaltBox &Now >", "-", "E&xit HaltBox"}));
-    const QStringList haltBoxNow = strings({"&Force >", "-", "&Reboot", "&Log Off", "&Shutdown"});
+    // Below the three, a line and the actions after which the session goes on; this machine offers
+    // none of them (no PowerActions), so each says why.
+    const QStringList haltBoxNow = strings(
+        {"&Force >", "-", "&Reboot", "&Log Off", "&Shutdown", "-", "S&uspend (not available on this machine)",
+         "&Hibernate (not available on this machine)", "Hy&brid Sleep (not available on this machine)",
+         "Suspend &then Hibernate (not available on this machine)", "Loc&k (not available on this machine)"});
+    const QStringList keeping = strings({"mnuHBNLine2", "mnuHBNSuspend", "mnuHBNHibernate",
+                                         "mnuHBNHybridSleep", "mnuHBNSuspendThenHibernate", "mnuHBNLock"});
     const QStringList force = strings({"&Reboot", "&Log Off", "&Shutdown"});
     auto* mnuHaltBoxNow = w.findChild<QMenu*>(QStringLiteral("mnuHaltBoxNow"));
     auto* smnuHBN = w.findChild<QMenu*>(QStringLiteral("smnuHBN"));
@@ -861,9 +868,13 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder)
     EXPECT_EQ(layoutOf(mnuHaltBoxNow), haltBoxNow);
     EXPECT_EQ(layoutOf(smnuHBN), haltBoxNow);
     EXPECT_EQ(namesOf(mnuHaltBoxNow),
-              strings({"mnuForce", "mnuHaltBoxNowLine1", "mnuHBNReboot", "mnuHBNLogOff", "mnuHBNShutdown"}));
+              strings({"mnuForce", "mnuHaltBoxNowLine1", "mnuHBNReboot", "mnuHBNLogOff", "mnuHBNShutdown"}) +
+                  keeping);
     EXPECT_EQ(namesOf(smnuHBN),
-              strings({"smnuHBNForce", "smnuHBNLine1", "smnuHBNReboot", "smnuHBNLogOff", "smnuHBNShutdown"}));
+              strings({"smnuHBNForce", "smnuHBNLine1", "smnuHBNReboot", "smnuHBNLogOff", "smnuHBNShutdown"}) +
+                  keeping);
+    for (QAction* a : mnuHaltBoxNow->actions().mid(6))
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(layoutOf(w.findChild<QMenu*>(QStringLiteral("mnuForce"))), force);
     EXPECT_EQ(namesOf(w.findChild<QMenu*>(QStringLiteral("smnuHBNForce"))),
               strings({"smnuHBNFReboot", "smnuHBNFLogOff", "smnuHBNFShutdown"}));

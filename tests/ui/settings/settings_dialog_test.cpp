@@ -305,9 +305,10 @@ TEST_F(SettingsDialogs, TerminationTypePageOffersSleepAndLockAsTheSystemAnswers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         // A moment ahead, rebooting.
-        for (const auto& [name, text] : {std::pair{u"atddda"_s, u"20"_s}, std::pair{u"atddmo"_s, u"6"_s},
-                                         std::pair{u"atddyr"_s, u"2026"_s}, std::pair{u"attype"_s, u"2"_s},
-                                         std::pair{u"atactn"_s, u"0"_s}, std::pair{u"atinhm"_s, u"0"_s}})
+        for (const auto& [name, text] :
+             {std::pair{u"atddda"_s, u"20"_s}, std::pair{u"atddmo"_s, u"6"_s},
+              std::pair{u"atddyr"_s, u"2026"_s}, std::pair{u"attype"_s, u"2"_s},
+              std::pair{u"attypf"_s, u"0"_s}, std::pair{u"atactn"_s, u"0"_s}, std::pair{u"atinhm"_s, u"0"_s}})
             backend.putText(name, text);
         reload();
         auto d = open<AutomaticTerminationSettings>();
@@ -322,6 +323,9 @@ TEST_F(SettingsDialogs, TerminationTypePageOffersSleepAndLockAsTheSystemAnswers)
         EXPECT_FALSE(wait->isEnabled());
         if (!c.enabled)
             continue;
+        // Force, set for the reboot, is not kept for an action that keeps the session.
+        force->click();
+        ASSERT_TRUE(force->isChecked());
         option->click();
         EXPECT_FALSE(force->isEnabled());
         EXPECT_EQ(wait->isEnabled(), c.waitOffered);
@@ -330,6 +334,7 @@ TEST_F(SettingsDialogs, TerminationTypePageOffersSleepAndLockAsTheSystemAnswers)
         d->ok();
         ASSERT_EQ(d->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
         EXPECT_EQ(backend.text(u"attype"_s), u"3"_s);
+        EXPECT_EQ(backend.text(u"attypf"_s), u"0"_s);
         EXPECT_EQ(backend.text(u"atactn"_s), QString::fromLatin1(c.action));
         EXPECT_EQ(backend.text(u"atinhm"_s), c.waitOffered ? u"15"_s : u"0"_s);
     }
