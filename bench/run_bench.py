@@ -187,14 +187,21 @@ def started_desktop(build, tries=3):
         desk.close()
 
 
-def timing_run(build, xwatch, index, lead):
-    """One start-up activation hidden in the tray; returns (warning late s, exit late s)."""
+# The logind call that each measured action ends in, and the stored values that choose it.
+TIMED_ACTIONS = {"exit": ("Terminate", {"sttype": 0, "sttypf": 1}),
+                 "suspend": ("Suspend", {"sttype": 3, "stactn": 1})}
+
+
+def timing_run(build, xwatch, index, lead, action="exit"):
+    """One start-up activation hidden in the tray; returns (warning late s, request late s)."""
+    method, type_values = TIMED_ACTIONS[action]
     with started_desktop(build) as desk:
         # The moment on a whole second, `lead` seconds ahead; the warning one minute before it.
         moment = (datetime.datetime.now() + datetime.timedelta(seconds=lead)).replace(microsecond=0)
         warning = moment - datetime.timedelta(minutes=1)
         values = {"sttexa": 1, "stdusd": 1, "sctdwn": 1, "sdeaca": 1, "swmsen": 1, "swmsmi": 1,
-                  "sttype": 0, "sttypf": 1, "conQ": 0}
+                  "conQ": 0}
+        values.update(type_values)
         values.update({"stddda": moment.day, "stddmo": moment.month, "stddyr": moment.year,
                        "stthou": moment.hour, "sttmin": moment.minute, "sttsec": moment.second})
         desk.set_values(values)
@@ -205,11 +212,20 @@ def timing_run(build, xwatch, index, lead):
         warning_ns = (warning.timestamp() - offset) * 1e9
         mapped = wait_until(lambda: watcher.first("map", "haltbox", warning_ns - 5e8),
                             lead + 20, f"run {index}: the warning window")
-        wait_until(desk.logind_calls, lead + 20, f"run {index}: the exit request")
+        # The warning asks logind for its inhibitors first: the request is the call of `method`.
+        wait_until(lambda: any(call.split(" ")[0] == method for call in desk.logind_calls()), lead + 20,
+                   f"run {index}: the {action} request")
         with open(desk.logind_log) as f:
             stamp = next(float(line.split()[0]) for line in f
-                         if line.split()[1:2] == ["Terminate"])
-        proc.wait(timeout=20)
+                         if line.split()[1:2] == [method])
+        if action == "exit":
+            proc.wait(timeout=20)
+        else:
+            # A suspended session goes on: the program still runs, and is ended here.
+            if proc.poll() is not None:
+                raise RuntimeError(f"run {index}: the program ended after the {action} request")
+            proc.terminate()
+            proc.wait(timeout=20)
         watcher.stop()
         return (mapped - warning_ns) / 1e9, stamp - moment.timestamp()
 
@@ -231,12 +247,12 @@ def timing(args, xwatch):
             for i in range(args.runs):
                 # Staggered: run i's moment is 3 s after run i-1's within a batch.
                 lead = 75 + 3 * (i % args.parallel)
-                futures.append(pool.submit(timing_run, args.build, xwatch, i + 1, lead))
+                futures.append(pool.submit(timing_run, args.build, xwatch, i + 1, lead, args.action))
             for i, f in enumerate(futures):
                 w, e = f.result()
                 results.append((w, e))
-                print(f"run {i + 1}: warning mapped {w * 1000:+.1f} ms, exit request {e * 1000:+.1f} ms "
-                      "after its moment", flush=True)
+                print(f"run {i + 1}: warning mapped {w * 1000:+.1f} ms, {args.action} request "
+                      f"{e * 1000:+.1f} ms after its moment", flush=True)
     finally:
         stop.set()
         for p in spinners:
@@ -248,7 +264,7 @@ def timing(args, xwatch):
     print(f"{len(results)} runs, {load}:")
     print(f"  warning mapped after W: median {statistics.median(warns) * 1000:.1f} ms, "
           f"max {max(warns) * 1000:.1f} ms (goal: every run within 50 ms)")
-    print(f"  exit request after T:   median {statistics.median(exits) * 1000:.1f} ms, "
+    print(f"  {args.action} request after T: median {statistics.median(exits) * 1000:.1f} ms, "
           f"max {max(exits) * 1000:.1f} ms (goal: every run within 50 ms)")
 
 
@@ -386,6 +402,8 @@ def main():
                     help="how late the warning and the exit request come after their moments")
     ap.add_argument("--parallel", type=int, default=5, help="with --timing: desktops at a time")
     ap.add_argument("--busy", action="store_true", help="with --timing: keep every core busy")
+    ap.add_argument("--action", choices=sorted(TIMED_ACTIONS), default="exit",
+                    help="with --timing: the request measured (the session's exit, or a suspend)")
     ap.add_argument("--waiting", action="store_true",
                     help="wake-ups, system calls and CPU per minute while waiting")
     ap.add_argument("--seconds", type=float, default=60.0, help="with --waiting: the window")

@@ -90,6 +90,17 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>The Answer you entered is incorrect. Please try again.</source>
         <translation>Die eingegebene Antwort ist falsch. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The action chosen for Automatic Termination is not available on this machine. Please choose another one in the Automatic Termination Settings.</source>
+        <translation>Die für die automatische Beendigung gewählte Aktion ist auf diesem Rechner nicht verfügbar. Bitte wählen Sie in den Einstellungen der automatischen Beendigung eine andere.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::AutomaticTermination</name>
+    <message>
+        <source>it is not available on this machine</source>
+        <translation>auf diesem Rechner nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::Autostart</name>
@@ -153,6 +164,37 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>--dry-run needs --logoff, --reboot or --shutdown</source>
         <translation>--dry-run braucht --logoff, --reboot oder --shutdown</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::DbusPowerActions</name>
+    <message>
+        <source>%1 did not answer (%2)</source>
+        <translation>%1 hat nicht geantwortet (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not running (%2)</source>
+        <translation>%1 läuft nicht (%2)</translation>
+    </message>
+    <message>
+        <source>%1 refused it (%2)</source>
+        <translation>%1 hat abgelehnt (%2)</translation>
+    </message>
+    <message>
+        <source>the system bus is not available</source>
+        <translation>der Systembus ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>no screen locker took logind&apos;s Lock</source>
+        <translation>kein Bildschirmsperrprogramm hat den Lock-Aufruf von logind ausgeführt</translation>
+    </message>
+    <message>
+        <source>%1 is not a known action</source>
+        <translation>%1 ist keine bekannte Aktion</translation>
+    </message>
+    <message>
+        <source>the session bus is not available</source>
+        <translation>der Sitzungsbus ist nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -309,6 +351,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>Your administrator does not allow Automatic Termination to be deactivated.</source>
         <translation>Ihr Administrator erlaubt nicht, die automatische Beendigung zu deaktivieren.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Programs that may lose work:</source>
+        <translation>Programme, die ungesicherte Daten verlieren könnten:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +584,12 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>Sn&amp;ooze %1 min</source>
         <translation>S&amp;chlummern: %1 Min.</translation>
+        <source>%1 (needs your password)</source>
+        <translation>%1 (erfordert Ihr Passwort)</translation>
+    </message>
+    <message>
+        <source>%1 (not available on this machine)</source>
+        <translation>%1 (auf diesem Rechner nicht verfügbar)</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1072,8 @@ exportiert und importiert sie.
     <message>
         <source>Automatic Termination put off: now at %1.</source>
         <translation>Automatische Beendigung verschoben: jetzt am %1.</translation>
+        <source>%1 is not available on this machine.</source>
+        <translation>%1 ist auf diesem Rechner nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1736,24 @@ exportiert und importiert sie.
     <message>
         <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
         <translation>An jedem angekreuzten Tag zur selben Uhrzeit wiederholen, anstelle des Datums oder des Wochentags</translation>
+        <source>Minutes to wait while another program blocks sleep</source>
+        <translation>Wartezeit in Minuten, solange ein anderes Programm den Schlafmodus blockiert</translation>
+    </message>
+    <message>
+        <source>Minutes to wait while another program blocks sleep, then ask again (0: do not wait)</source>
+        <translation>Wartezeit in Minuten, solange ein anderes Programm den Schlafmodus blockiert; danach wird erneut angefragt (0: nicht warten)</translation>
+    </message>
+    <message>
+        <source>&amp;Wait up to %1 minute(s) while another program blocks sleep.</source>
+        <translation>Bis zu %1 Minute(n) &amp;warten, solange ein anderes Programm den Schlafmodus blockiert.</translation>
+    </message>
+    <message>
+        <source>%1 (needs your password)</source>
+        <translation>%1 (erfordert Ihr Passwort)</translation>
+    </message>
+    <message>
+        <source>%1 (not available on this machine)</source>
+        <translation>%1 (auf diesem Rechner nicht verfügbar)</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2159,106 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
     <message>
         <source>HaltBox could not forcefully reboot this machine: %1.</source>
         <translation>HaltBox konnte diesen Rechner nicht zwangsweise neu starten: %1.</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend</source>
+        <translation>&amp;Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Suspending the computer on %1 at %2</source>
+        <translation>Bereitschaft am %1 um %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will suspend the computer on %1 at %2.</source>
+        <translation>HaltBox versetzt den Rechner am %1 um %2 in Bereitschaft.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to suspend the computer?</source>
+        <translation>Möchten Sie den Rechner wirklich in Bereitschaft versetzen?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not suspend the computer: %1.</source>
+        <translation>HaltBox konnte den Rechner nicht in Bereitschaft versetzen: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>&amp;Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Hibernating the computer on %1 at %2</source>
+        <translation>Ruhezustand am %1 um %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will hibernate the computer on %1 at %2.</source>
+        <translation>HaltBox versetzt den Rechner am %1 um %2 in den Ruhezustand.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to hibernate the computer?</source>
+        <translation>Möchten Sie den Rechner wirklich in den Ruhezustand versetzen?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not hibernate the computer: %1.</source>
+        <translation>HaltBox konnte den Rechner nicht in den Ruhezustand versetzen: %1.</translation>
+    </message>
+    <message>
+        <source>Hy&amp;brid Sleep</source>
+        <translation>H&amp;ybrider Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Putting the computer into hybrid sleep on %1 at %2</source>
+        <translation>Hybrider Ruhezustand am %1 um %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will put the computer into hybrid sleep on %1 at %2.</source>
+        <translation>HaltBox versetzt den Rechner am %1 um %2 in den hybriden Ruhezustand.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to put the computer into hybrid sleep?</source>
+        <translation>Möchten Sie den Rechner wirklich in den hybriden Ruhezustand versetzen?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not put the computer into hybrid sleep: %1.</source>
+        <translation>HaltBox konnte den Rechner nicht in den hybriden Ruhezustand versetzen: %1.</translation>
+    </message>
+    <message>
+        <source>Suspend &amp;then Hibernate</source>
+        <translation>Bereitschaft, &amp;dann Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Suspending, then hibernating the computer on %1 at %2</source>
+        <translation>Bereitschaft, dann Ruhezustand am %1 um %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will suspend, then hibernate the computer on %1 at %2.</source>
+        <translation>HaltBox versetzt den Rechner am %1 um %2 in Bereitschaft und dann in den Ruhezustand.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to suspend, then hibernate the computer?</source>
+        <translation>Möchten Sie den Rechner wirklich in Bereitschaft und dann in den Ruhezustand versetzen?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not suspend, then hibernate the computer: %1.</source>
+        <translation>HaltBox konnte den Rechner nicht in Bereitschaft und dann in den Ruhezustand versetzen: %1.</translation>
+    </message>
+    <message>
+        <source>Loc&amp;k</source>
+        <translation>&amp;Sperren</translation>
+    </message>
+    <message>
+        <source>Locking the screen on %1 at %2</source>
+        <translation>Bildschirmsperre am %1 um %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will lock the screen on %1 at %2.</source>
+        <translation>HaltBox sperrt den Bildschirm am %1 um %2.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to lock the screen?</source>
+        <translation>Möchten Sie den Bildschirm wirklich sperren?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not lock the screen: %1.</source>
+        <translation>HaltBox konnte den Bildschirm nicht sperren: %1.</translation>
     </message>
 </context>
 <context>

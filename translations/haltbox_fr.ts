@@ -90,6 +90,17 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>The Answer you entered is incorrect. Please try again.</source>
         <translation>La réponse saisie est incorrecte. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>The action chosen for Automatic Termination is not available on this machine. Please choose another one in the Automatic Termination Settings.</source>
+        <translation>L&apos;action choisie pour l&apos;arrêt automatique n&apos;est pas disponible sur cet ordinateur. Veuillez en choisir une autre dans les paramètres de l&apos;arrêt automatique.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::AutomaticTermination</name>
+    <message>
+        <source>it is not available on this machine</source>
+        <translation>cette action n&apos;est pas disponible sur cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::Autostart</name>
@@ -153,6 +164,37 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>--dry-run needs --logoff, --reboot or --shutdown</source>
         <translation>--dry-run demande --logoff, --reboot ou --shutdown</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::DbusPowerActions</name>
+    <message>
+        <source>%1 did not answer (%2)</source>
+        <translation>%1 n&apos;a pas répondu (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not running (%2)</source>
+        <translation>%1 n&apos;est pas lancé (%2)</translation>
+    </message>
+    <message>
+        <source>%1 refused it (%2)</source>
+        <translation>%1 a refusé (%2)</translation>
+    </message>
+    <message>
+        <source>the system bus is not available</source>
+        <translation>le bus système n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>no screen locker took logind&apos;s Lock</source>
+        <translation>aucun programme de verrouillage de l&apos;écran n&apos;a exécuté l&apos;appel Lock de logind</translation>
+    </message>
+    <message>
+        <source>%1 is not a known action</source>
+        <translation>%1 n&apos;est pas une action connue</translation>
+    </message>
+    <message>
+        <source>the session bus is not available</source>
+        <translation>le bus de session n&apos;est pas disponible</translation>
     </message>
 </context>
 <context>
@@ -309,6 +351,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>Your administrator does not allow Automatic Termination to be deactivated.</source>
         <translation>Votre administrateur ne permet pas de désactiver l&apos;arrêt automatique.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Programs that may lose work:</source>
+        <translation>Programmes qui risquent de perdre des données non enregistrées&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -534,6 +584,12 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>Sn&amp;ooze %1 min</source>
         <translation>&amp;Reporter de %1 min</translation>
+        <source>%1 (needs your password)</source>
+        <translation>%1 (nécessite votre mot de passe)</translation>
+    </message>
+    <message>
+        <source>%1 (not available on this machine)</source>
+        <translation>%1 (non disponible sur cet ordinateur)</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1071,8 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>Automatic Termination put off: now at %1.</source>
         <translation>Arrêt automatique reporté : désormais le %1.</translation>
+        <source>%1 is not available on this machine.</source>
+        <translation>%1 n&apos;est pas disponible sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1735,24 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
         <translation>Répéter à la même heure chaque jour coché, à la place de la date ou du jour de la semaine</translation>
+        <source>Minutes to wait while another program blocks sleep</source>
+        <translation>Minutes d&apos;attente tant qu&apos;un autre programme bloque la mise en veille</translation>
+    </message>
+    <message>
+        <source>Minutes to wait while another program blocks sleep, then ask again (0: do not wait)</source>
+        <translation>Minutes d&apos;attente tant qu&apos;un autre programme bloque la mise en veille, avant une nouvelle demande (0&#xa0;: ne pas attendre)</translation>
+    </message>
+    <message>
+        <source>&amp;Wait up to %1 minute(s) while another program blocks sleep.</source>
+        <translation>&amp;Attendre jusqu&apos;à %1 minute(s) tant qu&apos;un autre programme bloque la mise en veille.</translation>
+    </message>
+    <message>
+        <source>%1 (needs your password)</source>
+        <translation>%1 (nécessite votre mot de passe)</translation>
+    </message>
+    <message>
+        <source>%1 (not available on this machine)</source>
+        <translation>%1 (non disponible sur cet ordinateur)</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2158,106 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     <message>
         <source>HaltBox could not forcefully reboot this machine: %1.</source>
         <translation>HaltBox n&apos;a pas pu forcer le redémarrage de cet ordinateur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend</source>
+        <translation>&amp;Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Suspending the computer on %1 at %2</source>
+        <translation>Mise en veille le %1 à %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will suspend the computer on %1 at %2.</source>
+        <translation>HaltBox mettra l&apos;ordinateur en veille le %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to suspend the computer?</source>
+        <translation>Voulez-vous vraiment mettre l&apos;ordinateur en veille&#xa0;?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not suspend the computer: %1.</source>
+        <translation>HaltBox n&apos;a pas pu mettre l&apos;ordinateur en veille&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Hibernate</source>
+        <translation>&amp;Hiberner</translation>
+    </message>
+    <message>
+        <source>Hibernating the computer on %1 at %2</source>
+        <translation>Hibernation le %1 à %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will hibernate the computer on %1 at %2.</source>
+        <translation>HaltBox mettra l&apos;ordinateur en hibernation le %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to hibernate the computer?</source>
+        <translation>Voulez-vous vraiment mettre l&apos;ordinateur en hibernation&#xa0;?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not hibernate the computer: %1.</source>
+        <translation>HaltBox n&apos;a pas pu mettre l&apos;ordinateur en hibernation&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Hy&amp;brid Sleep</source>
+        <translation>Veille h&amp;ybride</translation>
+    </message>
+    <message>
+        <source>Putting the computer into hybrid sleep on %1 at %2</source>
+        <translation>Veille hybride le %1 à %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will put the computer into hybrid sleep on %1 at %2.</source>
+        <translation>HaltBox mettra l&apos;ordinateur en veille hybride le %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to put the computer into hybrid sleep?</source>
+        <translation>Voulez-vous vraiment mettre l&apos;ordinateur en veille hybride&#xa0;?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not put the computer into hybrid sleep: %1.</source>
+        <translation>HaltBox n&apos;a pas pu mettre l&apos;ordinateur en veille hybride&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Suspend &amp;then Hibernate</source>
+        <translation>Veille, &amp;puis hibernation</translation>
+    </message>
+    <message>
+        <source>Suspending, then hibernating the computer on %1 at %2</source>
+        <translation>Veille, puis hibernation le %1 à %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will suspend, then hibernate the computer on %1 at %2.</source>
+        <translation>HaltBox mettra l&apos;ordinateur en veille, puis en hibernation, le %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to suspend, then hibernate the computer?</source>
+        <translation>Voulez-vous vraiment mettre l&apos;ordinateur en veille, puis en hibernation&#xa0;?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not suspend, then hibernate the computer: %1.</source>
+        <translation>HaltBox n&apos;a pas pu mettre l&apos;ordinateur en veille, puis en hibernation&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Loc&amp;k</source>
+        <translation>&amp;Verrouiller</translation>
+    </message>
+    <message>
+        <source>Locking the screen on %1 at %2</source>
+        <translation>Verrouillage de l&apos;écran le %1 à %2</translation>
+    </message>
+    <message>
+        <source>HaltBox will lock the screen on %1 at %2.</source>
+        <translation>HaltBox verrouillera l&apos;écran le %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to lock the screen?</source>
+        <translation>Voulez-vous vraiment verrouiller l&apos;écran&#xa0;?</translation>
+    </message>
+    <message>
+        <source>HaltBox could not lock the screen: %1.</source>
+        <translation>HaltBox n&apos;a pas pu verrouiller l&apos;écran&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

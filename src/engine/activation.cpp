@@ -63,6 +63,11 @@ QString activationRefusalText(ActivationCheck check)
     case ActivationCheck::AlreadyActivated:
     case ActivationCheck::FixedByPolicy:
         break;
+    case ActivationCheck::NotAvailable:
+        return QCoreApplication::translate("haltbox::Activation",
+                                           "The action chosen for Automatic Termination is not available on "
+                                           "this machine. Please choose another one in the Automatic "
+                                           "Termination Settings.");
     case ActivationCheck::DatePassed:
         return QCoreApplication::translate(
             "haltbox::Activation", "The date entered for Automatic Termination has already passed. Please "

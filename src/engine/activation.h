@@ -23,6 +23,7 @@ enum class ActivationCheck {
     TimePassed,       // the date is today and the time of day lies before the current second
     AlreadyActivated, // one is activated already, or the program is ending
     FixedByPolicy,    // a command chose the moment or the type that a policy fixes
+    NotAvailable,     // the action after which the session goes on is not offered on this machine
 };
 // A date after today is accepted whatever its time; today's date is accepted up to and including the
 // current second. A date that names no day of the calendar counts as passed. A record that carries

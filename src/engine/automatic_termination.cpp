@@ -9,6 +9,7 @@
 #include "engine/trigger.h"
 #include "platform/clock.h"
 #include "platform/notifications.h"
+#include "platform/prompts.h"
 #include "platform/session_exit.h"
 #include "platform/sleep_watch.h"
 #include "platform/timer_alarm.h"
@@ -18,6 +19,10 @@
 #include <algorithm>
 #include <array>
 #include "settings/repetition.h"
+
+#include <QCoreApplication>
+
+#include <utility>
 
 namespace haltbox {
 
@@ -38,6 +43,19 @@ AutomaticTermination::AutomaticTermination(ProgramState& state, Services& servic
     connect(m_schedule, &TickSchedule::terminationTick, this, &AutomaticTermination::tick);
     setJobFactory({});
     setTriggerFactory({});
+    m_blockWait.setSingleShot(true);
+    connect(&m_blockWait, &QTimer::timeout, this, [this] {
+        if (m_blockedAction == SessionAction::None)
+            return;
+        const SessionAction action = std::exchange(m_blockedAction, SessionAction::None);
+        reportSessionKeepingRefusal(action, m_blockedResult);
+    });
+    if (m_services.powerActions != nullptr) {
+        connect(m_services.powerActions, &PowerActions::finished, this,
+                &AutomaticTermination::sessionKeepingAnswered);
+        connect(m_services.powerActions, &PowerActions::sleepBlockLifted, this,
+                &AutomaticTermination::sleepBlockLifted);
+    }
 }
 
 AutomaticTermination::~AutomaticTermination()
@@ -69,7 +87,11 @@ void AutomaticTermination::setJobFactory(TerminationJobFactory jobs)
     connect(m_sequence, &TerminationSequence::diskEjectionStarted, this,
             &AutomaticTermination::diskEjectionStarted);
     connect(m_sequence, &TerminationSequence::exitRequested, this, [this](std::int32_t flags) {
-        if (!m_ended)
+        if (m_ended)
+            return;
+        if (const SessionKeepingAction* action = sessionKeepingAction(m_active.TerminationType))
+            takeSessionKeepingAction(static_cast<SessionAction>(action->code));
+        else
             requestExit(flags);
     });
 }
@@ -111,8 +133,12 @@ ActivationCheck AutomaticTermination::activate()
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
     // A repeating record starts at its next occurrence; the current second has not passed.
     placeAtNextOccurrence(m_active, wholeSeconds(m_services.clock.now()).addSecs(-1));
-    const ActivationCheck check = m_triggers(m_active)->check(m_services.clock.now());
+    ActivationCheck check = m_triggers(m_active)->check(m_services.clock.now());
     m_source = SettingsRecordKind::TerminationSettings;
+    if (const SessionKeepingAction* action = sessionKeepingAction(m_active.TerminationType);
+        check == ActivationCheck::Accepted && action != nullptr &&
+        !sessionKeepingActionAvailable(static_cast<SessionAction>(action->code)))
+        return ActivationCheck::NotAvailable;
     if (check == ActivationCheck::Accepted)
         activateNow(CommandOrigin::Window);
     else
@@ -142,6 +168,13 @@ ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& ac
     if (activationFixedByPolicy(m_services.reg)) {
         recordRefusal(RefusedCommand::FixedByPolicy, CommandOrigin::CommandLine);
         return ActivationCheck::FixedByPolicy;
+    }
+    if (const SessionKeepingAction* action = sessionKeepingAction(active.TerminationType);
+        action != nullptr && !sessionKeepingActionAvailable(static_cast<SessionAction>(action->code))) {
+        record(EventSeverity::Notice,
+               QStringLiteral("refused: %1 is not available on this machine (command line)")
+                   .arg(action->commandName));
+        return ActivationCheck::NotAvailable;
     }
     const ActivationCheck check = m_triggers(active)->check(m_services.clock.now());
     if (check != ActivationCheck::Accepted) {
@@ -444,6 +477,107 @@ bool AutomaticTermination::requestExit(std::int32_t flags)
     return true;
 }
 
+bool AutomaticTermination::sessionKeepingActionAvailable(SessionAction action) const
+{
+    if (m_services.powerActions == nullptr)
+        return false;
+    const ActionAvailability answer = m_services.powerActions->availability(action);
+    return answer == ActionAvailability::Yes || answer == ActionAvailability::Unknown;
+}
+
+void AutomaticTermination::takeSessionKeepingAction(SessionAction action)
+{
+    afterSessionKeepingAction();
+    requestSessionKeepingAction(action);
+}
+
+void AutomaticTermination::afterSessionKeepingAction()
+{
+    if (m_services.notifications != nullptr)
+        m_services.notifications->close();
+    // A repeating record waits for its next occurrence; any other is deactivated.
+    if (putInForceAtNextOccurrence(wholeSeconds(m_services.clock.now())))
+        return;
+    m_schedule->stopTermination();
+    m_activated = false;
+    m_phase = TerminationPhase::Off;
+    Q_EMIT activatedChanged(false);
+}
+
+bool AutomaticTermination::requestSessionKeepingAction(SessionAction action)
+{
+    const SessionKeepingAction* row = findSessionKeepingAction(static_cast<std::int32_t>(action));
+    if (m_ended || row == nullptr)
+        return false;
+    if (m_services.powerActions == nullptr) {
+        PowerActionResult refused;
+        refused.reason = QCoreApplication::translate("haltbox::AutomaticTermination",
+                                                     "it is not available on this machine");
+        reportSessionKeepingRefusal(action, refused);
+        return false;
+    }
+    m_pendingAction = action;
+    m_services.powerActions->request(action);
+    return true;
+}
+
+void AutomaticTermination::sessionKeepingAnswered(SessionAction action, const PowerActionResult& result)
+{
+    if (action != m_pendingAction)
+        return;
+    m_pendingAction = SessionAction::None;
+    if (result.accepted) {
+        m_blockedAction = SessionAction::None;
+        m_blockWait.stop();
+        record(EventSeverity::Notice, sessionKeepingRequestLine(static_cast<std::int32_t>(action), result));
+        Q_EMIT sessionKeepingActionFinished(action, result);
+        return;
+    }
+    // Refused while another program blocks sleep: asked once more when the block is lifted, within the
+    // minutes of the termination's record (counted from the first refusal).
+    const int minutes = m_active.TerminationType.InhibitMinutes;
+    if (result.blockedByInhibitor && minutes > 0 && action != SessionAction::Lock) {
+        const QDateTime now = m_services.clock.utcNow();
+        if (m_blockedAction != action) {
+            m_blockedAction = action;
+            m_blockWaitUntil = now.addSecs(qint64(minutes) * 60);
+            m_blockWait.start(std::chrono::minutes(minutes));
+        }
+        if (now <= m_blockWaitUntil) {
+            m_blockedResult = result;
+            record(EventSeverity::Notice,
+                   sessionKeepingRequestLine(static_cast<std::int32_t>(action), result) +
+                       QStringLiteral("; waiting until %1 for the block to be lifted")
+                           .arg(m_blockWaitUntil.toString(Qt::ISODate)));
+            return;
+        }
+        m_blockedAction = SessionAction::None;
+        m_blockWait.stop();
+    }
+    reportSessionKeepingRefusal(action, result);
+}
+
+void AutomaticTermination::sleepBlockLifted()
+{
+    if (m_blockedAction == SessionAction::None || m_ended || m_pendingAction != SessionAction::None)
+        return;
+    if (m_services.clock.utcNow() > m_blockWaitUntil) {
+        const SessionAction action = std::exchange(m_blockedAction, SessionAction::None);
+        m_blockWait.stop();
+        reportSessionKeepingRefusal(action, m_blockedResult);
+        return;
+    }
+    requestSessionKeepingAction(m_blockedAction);
+}
+
+void AutomaticTermination::reportSessionKeepingRefusal(SessionAction action, const PowerActionResult& result)
+{
+    record(EventSeverity::Warning, sessionKeepingRequestLine(static_cast<std::int32_t>(action), result));
+    Q_EMIT sessionKeepingActionFinished(action, result);
+    if (const SessionKeepingAction* row = findSessionKeepingAction(static_cast<std::int32_t>(action)))
+        m_services.prompts.exclamation(row->failureText(result.reason));
+}
+
 void AutomaticTermination::sessionEndCancelled()
 {
     // Another request may follow, and a deactivation is judged by its rules again.
@@ -472,9 +606,13 @@ bool AutomaticTermination::putInForceAtNextOccurrence(const QDateTime& after)
         return false;
     m_schedule->stopTermination();
     m_active = next;
-    m_trigger = triggerFor(m_active);
+    m_trigger = m_triggers(m_active);
     record(EventSeverity::Info, nextOccurrenceLine(m_active));
     m_previousTick.reset();
+    m_snoozeSeconds = 0;
+    m_snoozes = 0;
+    m_warningStage = -1;
+    m_phase = TerminationPhase::Counting;
     m_schedule->startTermination([this](const QDateTime& nowUtc) { return momentsAt(nowUtc); });
     tick();
     return true;

@@ -4,10 +4,12 @@
 #include "engine/countdown.h"
 #include "engine/event_history.h"
 #include "engine/termination_jobs.h"
+#include "platform/power_actions.h"
 #include "settings/settings.h"
 
 #include <QDateTime>
 #include <QObject>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -157,6 +159,14 @@ public:
     // The session manager's end was cancelled: no request is under way any more.
     void sessionEndCancelled();
 
+    // Whether this machine offers an action after which the session goes on (its Can* answer is
+    // "yes"; an answer not known yet counts as yes, and the request then tells).
+    bool sessionKeepingActionAvailable(SessionAction action) const;
+    // Requests an action after which the session goes on now (a HaltBox Now command): the program and
+    // the Automatic Termination in force go on. A refusal is reported. False when the system offers
+    // no such action, and after end().
+    bool requestSessionKeepingAction(SessionAction action);
+
     // The program ends: the timers stop, a running sequence stops without a session exit. Final.
     void end();
     bool hasEnded() const { return m_ended; }
@@ -181,6 +191,9 @@ Q_SIGNALS:
     void exitRequested(std::int32_t flags);
     // A session manager took the request and asks the session's programs first: the program stays.
     void exitAwaitingSessionEnd(std::int32_t flags, const QString& route);
+    // What became of a request for an action after which the session goes on.
+    void sessionKeepingActionFinished(haltbox::SessionAction action,
+                                      const haltbox::PowerActionResult& result);
 
 private:
     void activateNow(CommandOrigin origin);
@@ -199,6 +212,15 @@ private:
     // The record shows this moment (the windows and --status read it from the record).
     void showMoment(const QDateTime& momentUtc);
     bool snoozeFixedByPolicy() const;
+    // The moment's action keeps the session: the engine first leaves the moment behind, then asks.
+    void takeSessionKeepingAction(SessionAction action);
+    // The state after an action that keeps the session: a repeating record in force again at its next
+    // occurrence, any other deactivated with nothing armed, so that no tick after a wake acts again on
+    // the moment behind it.
+    void afterSessionKeepingAction();
+    void sessionKeepingAnswered(SessionAction action, const PowerActionResult& result);
+    void sleepBlockLifted();
+    void reportSessionKeepingRefusal(SessionAction action, const PowerActionResult& result);
     // Whether the record in force may not be deactivated because a policy fixes the deactivation
     // value of the settings it comes from.
     bool deactivationSetByPolicy(SettingsRecordKind record) const;
@@ -220,6 +242,14 @@ private:
     qint64 m_snoozeSeconds = 0; // how far the snoozes have put the moment off
     int m_snoozes = 0;
     int m_warningStage = -1;
+    // The action after which the session goes on whose answer is awaited (None: none).
+    SessionAction m_pendingAction = SessionAction::None;
+    // While another program blocks sleep: the action that waits for the block to be lifted, and until
+    // when (the minutes of the record that asked for it).
+    SessionAction m_blockedAction = SessionAction::None;
+    QDateTime m_blockWaitUntil;
+    PowerActionResult m_blockedResult;
+    QTimer m_blockWait;
 };
 
 } // namespace haltbox

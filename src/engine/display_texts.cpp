@@ -74,6 +74,8 @@ QString terminationText(const ActiveTerminationRecord& active, const QLocale& lo
 {
     const QDate date = terminationDate(active);
     const QString time = formatTimeOfDay(terminationTimeOfDay(active), locale);
+    if (const SessionKeepingAction* keeping = sessionKeepingAction(active.TerminationType))
+        return keeping->activatedText(dayAndDate(date, locale), time);
     if (const Action* type = findAction(active.TerminationType.Type))
         return type->activatedText(active.TerminationType.Force, dayAndDate(date, locale), time);
     // A type code the program does not know leaves its phrase out, untranslated.
@@ -107,6 +109,32 @@ QString warningTypeText(const TerminationTypeRecord& type)
         return row->warningText(type.Force);
     // A type code the program does not know leaves its phrase out, untranslated.
     return type.Force ? QStringLiteral("HaltBox is forcefully ") : QStringLiteral("HaltBox is ");
+}
+
+QString warningTypeText(const ActiveTerminationRecord& active, const QLocale& locale)
+{
+    if (const SessionKeepingAction* keeping = sessionKeepingAction(active.TerminationType))
+        return keeping->warningText(dayAndDate(terminationDate(active), locale),
+                                    formatTimeOfDay(terminationTimeOfDay(active), locale));
+    return warningTypeText(active.TerminationType);
+}
+
+QString inhibitorsText(const QList<InhibitorInfo>& inhibitors)
+{
+    QStringList lines;
+    for (const InhibitorInfo& inhibitor : inhibitors) {
+        const QStringList what = inhibitor.what.split(u':');
+        if (!what.contains(QStringLiteral("shutdown")) && !what.contains(QStringLiteral("sleep")))
+            continue;
+        lines << (inhibitor.why.trimmed().isEmpty()
+                      ? inhibitor.who
+                      : translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts", "%1: %2"))
+                            .arg(inhibitor.who, inhibitor.why.simplified()));
+    }
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts", "Programs that may lose work:")));
+    return lines.join(u'\n');
 }
 
 QString warningTerminationText(const ActiveTerminationRecord& active, const QLocale& locale)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/power_actions.h"
 #include "settings/settings.h"
 
 #include <QDateTime>
@@ -32,6 +33,12 @@ QString currentTimeText(const QDateTime& now, const QLocale& locale = QLocale())
 
 // Warning dialog.
 QString warningTypeText(const TerminationTypeRecord& type); // lblType
+// lblType for the termination in force: an action after which the session goes on says it in one
+// sentence with its day and time ("HaltBox will suspend the computer on %1 at %2.").
+QString warningTypeText(const ActiveTerminationRecord& active, const QLocale& locale);
+// The programs that hold off a shutdown or sleep, for the warning: "Programs that may lose work:"
+// and one line per program ("who: why"); empty when none.
+QString inhibitorsText(const QList<InhibitorInfo>& inhibitors);
 QString warningTerminationText(const ActiveTerminationRecord& active,
                                const QLocale& locale = QLocale()); // lblTermination
 QString warningMessageText(const WarningMessageRecord& warning);   // txtMessage

@@ -3,6 +3,7 @@
 #include "engine/countdown.h"
 #include "engine/program_state.h"
 #include "engine/session_commands.h"
+#include "platform/power_actions.h"
 #include "platform/session_exit.h"
 #include "platform/termination_types.h"
 #include "settings/command_line.h"
@@ -41,8 +42,10 @@ QString typeText(std::int32_t type, bool forced)
 QString terminationText(const ActiveTerminationRecord& active)
 {
     const QDateTime moment = terminationMoment(active);
+    const SessionKeepingAction* keeping = sessionKeepingAction(active.TerminationType);
     return QStringLiteral("%1 at %2")
-        .arg(typeText(active.TerminationType.Type, active.TerminationType.Force),
+        .arg(keeping != nullptr ? keeping->commandName
+                                : typeText(active.TerminationType.Type, active.TerminationType.Force),
              moment.isValid() ? isoMomentText(moment) : QStringLiteral("an invalid moment"));
 }
 
@@ -81,6 +84,21 @@ QString exitRequestLine(std::int32_t flags, const SessionExitResult& result)
                 (request->forced ? QStringLiteral(", forced") : QStringLiteral(", plain"));
     else
         line += QStringLiteral("flags %1").arg(flags);
+    if (!result.route.isEmpty())
+        line += QStringLiteral(", via ") + result.route;
+    if (result.accepted)
+        return line + QStringLiteral(": accepted");
+    line += QStringLiteral(": refused");
+    if (!result.reason.trimmed().isEmpty())
+        line += QStringLiteral(": ") + result.reason.trimmed();
+    return line;
+}
+
+QString sessionKeepingRequestLine(std::int32_t action, const PowerActionResult& result)
+{
+    const SessionKeepingAction* row = findSessionKeepingAction(action);
+    QString line = QStringLiteral("requested: ") +
+                   (row != nullptr ? row->commandName : QStringLiteral("action %1").arg(action));
     if (!result.route.isEmpty())
         line += QStringLiteral(", via ") + result.route;
     if (result.accepted)

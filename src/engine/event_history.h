@@ -12,6 +12,7 @@ namespace haltbox {
 
 struct ProgramState;
 struct SessionExitResult;
+struct PowerActionResult;
 struct Services;
 struct SystemProblem;
 
@@ -48,6 +49,8 @@ QString snoozedLine(const ActiveTerminationRecord& active, int minutes, int coun
                     CommandOrigin origin);
 // "exit requested: logoff, plain, via org.gnome.SessionManager: accepted", or "...: refused: why".
 QString exitRequestLine(std::int32_t flags, const SessionExitResult& result);
+// "requested: suspend, via logind Suspend: accepted" (or ": refused: why").
+QString sessionKeepingRequestLine(std::int32_t action, const PowerActionResult& result);
 // "deactivated (window)"
 QString deactivatedLine(CommandOrigin origin);
 // "refused: deactivation forbidden (command line)"

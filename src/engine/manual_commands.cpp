@@ -34,6 +34,8 @@ bool haltBoxNowNeedsConfirmation(const HaltBoxNowCommand& command, const Confirm
 
 QString doubleClickQuestion(const TerminationTypeRecord& type)
 {
+    if (const SessionKeepingAction* keeping = sessionKeepingAction(type))
+        return keeping->questionText();
     if (const Action* row = findAction(type.Type))
         return row->questionText(type.Force);
     // A type code the program does not know keeps the question's frame, untranslated.

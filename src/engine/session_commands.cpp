@@ -105,17 +105,21 @@ int commandExitCode(CommandAnswer answer)
         return cmdexit::kFixedByPolicy;
     case CommandAnswer::SnoozeRefused:
         return cmdexit::kSnoozeRefused;
+    case CommandAnswer::NotAvailable:
+        return cmdexit::kNotAvailable;
     }
     return cmdexit::kNoAnswer;
 }
 
 ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& settings, std::int32_t type,
-                                          bool forced, const WhenSpec& when, const QDateTime& nowWithMs)
+                                          bool forced, const WhenSpec& when, const QDateTime& nowWithMs,
+                                          std::int32_t action)
 {
     const QDateTime now = wholeSeconds(nowWithMs);
     ActiveTerminationRecord a = activeTerminationFrom(settings);
     a.TerminationType.Type = type;
     a.TerminationType.Force = forced;
+    a.TerminationType.Action = type == kTypeSessionKeeping ? action : 0;
     a.Moment.reset();
     // The command names one moment: the settings' repetition is not taken over.
     a.RepeatDays = 0;
@@ -182,15 +186,18 @@ SessionCommands::SessionCommands(ProgramState& state, AutomaticTermination& term
 
 CommandReply SessionCommands::activate(const QString& typeName, bool forced, const QString& whenText)
 {
-    const std::optional<std::int32_t> type = commandTypeFromName(typeName);
+    std::optional<std::int32_t> type = commandTypeFromName(typeName);
+    const std::optional<std::int32_t> action = commandActionFromName(typeName);
+    if (action)
+        type = kTypeSessionKeeping;
     const std::optional<WhenSpec> when = parseWhen({whenText});
-    if (!type || !when)
+    if (!type || !when || (action && forced))
         return {
             CommandAnswer::InvalidRequest,
             QCoreApplication::translate("haltbox::SessionCommands", "not a type and a moment of HaltBox")};
     // The stored settings give everything but the type and the moment; they are not changed.
-    const ActiveTerminationRecord active =
-        commandActivation(m_state.TerminationSettings, *type, forced, *when, m_clock.now());
+    const ActiveTerminationRecord active = commandActivation(m_state.TerminationSettings, *type, forced,
+                                                             *when, m_clock.now(), action.value_or(0));
     const ActivationCheck check = m_termination.activate(active);
     switch (check) {
     case ActivationCheck::Accepted:
@@ -201,6 +208,11 @@ CommandReply SessionCommands::activate(const QString& typeName, bool forced, con
                                             "Automatic Termination is already activated.")};
     case ActivationCheck::FixedByPolicy:
         return {CommandAnswer::FixedByPolicy, fixedByPolicyText()};
+    case ActivationCheck::NotAvailable:
+        return {
+            CommandAnswer::NotAvailable,
+            QCoreApplication::translate("haltbox::SessionCommands", "%1 is not available on this machine.")
+                .arg(typeName)};
     case ActivationCheck::DatePassed:
     case ActivationCheck::TimePassed:
         return {CommandAnswer::MomentPassed, activationRefusalText(check)};
@@ -249,7 +261,7 @@ StatusReply SessionCommands::status()
     const ActiveTerminationRecord& active = m_termination.ActiveTermination();
     const QDateTime moment = terminationMoment(active);
     s.moment = moment.isValid() ? isoMomentText(moment) : QString();
-    s.type = commandTypeName(active.TerminationType.Type);
+    s.type = commandTypeName(active.TerminationType.Type, active.TerminationType.Action);
     s.forced = active.TerminationType.Force;
     s.secondsLeft = moment.isValid() ? std::max<qint64>(0, wholeSeconds(m_clock.now()).secsTo(moment)) : 0;
     s.snoozes = m_termination.snoozesTaken();
@@ -405,8 +417,8 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                 return cmdexit::kNoAnswer;
             }
         }
-        const CommandReply reply =
-            client.activate(commandTypeName(command.type), command.forced, whenText(command.when));
+        const CommandReply reply = client.activate(commandTypeName(command.type, command.action),
+                                                   command.forced, whenText(command.when));
         if (reply.answer != CommandAnswer::Done) {
             refuse(errors, noAnswerText(reply.message));
             return commandExitCode(reply.answer);
@@ -417,7 +429,7 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                                                           "Automatic Termination activated: forced %1 at %2.")
                             : QCoreApplication::translate("haltbox::SessionCommands",
                                                           "Automatic Termination activated: %1 at %2."))
-                           .arg(commandTypeName(command.type), reply.message));
+                           .arg(commandTypeName(command.type, command.action), reply.message));
         return cmdexit::kOk;
     }
     }

@@ -31,6 +31,7 @@ inline constexpr int kWrongPassword = 7;
 inline constexpr int kNoTerminal = 8; // a password is needed and standard input is not a terminal
 inline constexpr int kFixedByPolicy = 9;
 inline constexpr int kSnoozeRefused = 11; // --snooze: no (more) snooze allowed, or no moment to put off
+inline constexpr int kNotAvailable = 10; // the action is not available on this machine
 } // namespace cmdexit
 
 // The exit code of an answer of the running program.
@@ -41,8 +42,10 @@ int commandExitCode(CommandAnswer answer);
 // at `now`: a time of day today or a date and time of day as the settings' own moment fields (made a
 // moment by localMoment() as the dialog's are), +MINUTES as an exact moment that many real minutes
 // after the current second.
+// `action`: an action after which the session goes on (type is then kTypeSessionKeeping), or 0.
 ActiveTerminationRecord commandActivation(const TerminationSettingsRecord& settings, std::int32_t type,
-                                          bool forced, const WhenSpec& when, const QDateTime& now);
+                                          bool forced, const WhenSpec& when, const QDateTime& now,
+                                          std::int32_t action = 0);
 
 // Whether a system policy fixes the moment (the date, the weekday or the time of day) or the type of
 // Automatic Termination, so that the command line may not choose them. The one place where a

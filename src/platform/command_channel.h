@@ -21,6 +21,7 @@ enum class CommandAnswer {
     WrongPassword,
     FixedByPolicy, // a system policy fixes the moment or the type
     SnoozeRefused, // the termination in force allows no (more) snooze, or has no moment to put off
+    NotAvailable,  // the action is not available on this machine
 };
 
 struct CommandReply

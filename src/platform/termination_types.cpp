@@ -89,6 +89,84 @@ QString Action::failureText(bool forced, const QString& reasons) const
     return translated(failed[forced ? 1 : 0]).arg(reasons);
 }
 
+const std::array<SessionKeepingAction, 5>& sessionKeepingActions()
+{
+    static const std::array<SessionKeepingAction, 5> table = {{
+        {1, QStringLiteral("Suspend"), QStringLiteral("suspend"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "S&uspend"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Suspending the computer on %1 at %2"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox will suspend the computer on %1 at %2."),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to suspend the computer?"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox could not suspend the computer: %1.")},
+        {2, QStringLiteral("Hibernate"), QStringLiteral("hibernate"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Hibernate"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Hibernating the computer on %1 at %2"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox will hibernate the computer on %1 at %2."),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to hibernate the computer?"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox could not hibernate the computer: %1.")},
+        {3, QStringLiteral("HybridSleep"), QStringLiteral("hybrid-sleep"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Hy&brid Sleep"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Putting the computer into hybrid sleep on %1 at %2"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                           "HaltBox will put the computer into hybrid sleep on %1 at %2."),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                           "Are you sure you wish to put the computer into hybrid sleep?"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                           "HaltBox could not put the computer into hybrid sleep: %1.")},
+        {4, QStringLiteral("SuspendThenHibernate"), QStringLiteral("suspend-then-hibernate"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Suspend &then Hibernate"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                           "Suspending, then hibernating the computer on %1 at %2"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                           "HaltBox will suspend, then hibernate the computer on %1 at %2."),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                           "Are you sure you wish to suspend, then hibernate the computer?"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                           "HaltBox could not suspend, then hibernate the computer: %1.")},
+        {5, QStringLiteral("Lock"), QStringLiteral("lock"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Loc&k"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Locking the screen on %1 at %2"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox will lock the screen on %1 at %2."),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to lock the screen?"),
+         QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox could not lock the screen: %1.")},
+    }};
+    return table;
+}
+
+QString SessionKeepingAction::menuText() const
+{
+    return translated(menuCaption);
+}
+
+QString SessionKeepingAction::activatedText(const QString& day, const QString& time) const
+{
+    return translated(activated).arg(day, time);
+}
+
+QString SessionKeepingAction::warningText(const QString& day, const QString& time) const
+{
+    return translated(warning).arg(day, time);
+}
+
+QString SessionKeepingAction::questionText() const
+{
+    return translated(question);
+}
+
+QString SessionKeepingAction::failureText(const QString& reasons) const
+{
+    return translated(failed).arg(reasons);
+}
+
+const SessionKeepingAction* findSessionKeepingAction(std::int32_t code)
+{
+    for (const SessionKeepingAction& action : sessionKeepingActions()) {
+        if (action.code == code)
+            return &action;
+    }
+    return nullptr;
+}
+
 const Action* findAction(std::int32_t code)
 {
     for (const Action& action : actions()) {

@@ -18,6 +18,10 @@ inline constexpr std::int32_t kTypeReboot = 2;
 // need the force flag's bit. A new action is a row in actions() and its calls in the session-exit
 // layer's table, which refuses an action it has no call for.
 inline constexpr std::int32_t kForceFlag = 4;
+// The type code stored beside an action after which the session goes on (suspend ... lock, see
+// SessionKeepingAction): an older version that knows no such action activates on it, refuses at the
+// moment and ends no session, since the session-exit layer has no call for it.
+inline constexpr std::int32_t kTypeSessionKeeping = 3;
 
 // One action that Automatic Termination and HaltBox Now can take: what it is called wherever the
 // program speaks of it, and the exit flags that request it. Every text, menu, question, the command
@@ -60,5 +64,32 @@ struct ExitRequest
     bool forced;
 };
 std::optional<ExitRequest> exitRequestFromFlags(std::int32_t flags);
+
+// One action after which the session goes on: the machine sleeps, or the screen is locked. Its code
+// is the stored one (SessionAction); the texts are English source texts, each a whole sentence with
+// its arguments (translation context "haltbox::TerminationType"), read through the accessors below.
+struct SessionKeepingAction
+{
+    std::int32_t code;       // a SessionAction
+    QString itemName;        // the HaltBox Now item: mnuHBN<itemName>
+    QString commandName;     // its word on the command line and in --status: "suspend"
+    const char* menuCaption; // the HaltBox Now item and the Termination Type page: "S&uspend"
+    const char* activated;   // the main window's termination line; %1 the weekday and date, %2 the time
+    const char* warning;     // the warning; %1 the weekday and date, %2 the time
+    const char* question;    // the question before HaltBox Now
+    const char* failed;      // %1 is why
+
+    QString menuText() const;
+    QString activatedText(const QString& day, const QString& time) const;
+    QString warningText(const QString& day, const QString& time) const;
+    QString questionText() const;
+    QString failureText(const QString& reasons) const;
+};
+
+// Every action after which the session goes on, in the order the menus list them (below the three
+// actions that end the session): suspend, hibernate, hybrid sleep, suspend-then-hibernate, lock.
+const std::array<SessionKeepingAction, 5>& sessionKeepingActions();
+// The row of a stored action code; nothing for 0 or a code that is no action.
+const SessionKeepingAction* findSessionKeepingAction(std::int32_t code);
 
 } // namespace haltbox

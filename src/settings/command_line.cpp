@@ -108,8 +108,8 @@ std::optional<QDate> parseDay(const QString& text)
 bool isCommandOption(const QString& arg)
 {
     return arg == u"--logoff" || arg == u"--reboot" || arg == u"--shutdown" || arg == u"--force" ||
-           arg == u"--cancel" || arg == u"--status" || arg == u"--snooze" ||
-           arg == u"--dry-run";
+           arg == u"--cancel" || arg == u"--status" || arg == u"--snooze" || arg == u"--dry-run" ||
+           (arg.startsWith(u"--") && commandActionFromName(arg.mid(2)).has_value());
 }
 
 // Prints where the Help command looks for the help file; stands alone on its line.
@@ -174,15 +174,28 @@ QString whenText(const WhenSpec& when)
     return {};
 }
 
-QString commandTypeName(std::int32_t typeCode)
+QString commandTypeName(std::int32_t typeCode, std::int32_t action)
 {
-    const Action* action = findAction(typeCode);
-    return action != nullptr ? action->commandName : QString();
+    if (typeCode == kTypeSessionKeeping) {
+        const SessionKeepingAction* row = findSessionKeepingAction(action);
+        return row != nullptr ? row->commandName : QString();
+    }
+    const Action* type = findAction(typeCode);
+    return type != nullptr ? type->commandName : QString();
 }
 
 std::optional<std::int32_t> commandTypeFromName(const QString& name)
 {
     for (const Action& action : actions()) {
+        if (name == action.commandName)
+            return action.code;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> commandActionFromName(const QString& name)
+{
+    for (const SessionKeepingAction& action : sessionKeepingActions()) {
         if (name == action.commandName)
             return action.code;
     }
@@ -240,6 +253,14 @@ SessionCommand parseSessionCommand(const QStringList& arguments)
             command.kind = SessionCommand::Kind::Activate;
             command.type = *commandTypeFromName(arg.mid(2));
             typeGiven = true;
+        } else if (arg.startsWith(u"--") && commandActionFromName(arg.mid(2))) {
+            if (command.kind != SessionCommand::Kind::None)
+                return refuse(
+                    QCoreApplication::translate("haltbox::CommandLine", "give one command at a time"));
+            command.kind = SessionCommand::Kind::Activate;
+            command.type = kTypeSessionKeeping;
+            command.action = *commandActionFromName(arg.mid(2));
+            typeGiven = true;
         } else if (arg.startsWith(u'/') || (arg.startsWith(u'-') && !arg.startsWith(u'+'))) {
             return refuse(
                 QCoreApplication::translate("haltbox::CommandLine", "%1 cannot be combined with a command")
@@ -278,6 +299,9 @@ SessionCommand parseSessionCommand(const QStringList& arguments)
                               .arg(words.join(u' ')));
         return command;
     }
+    if (command.forced && command.action != 0)
+        return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                  "--force belongs to --logoff, --reboot or --shutdown"));
     if (words.isEmpty())
         return refuse(QCoreApplication::translate(
             "haltbox::CommandLine", "the moment is missing (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)"));

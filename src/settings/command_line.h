@@ -53,12 +53,17 @@ std::optional<WhenSpec> parseWhen(const QStringList& words);
 // or "+MINUTES". This is what the command sends to the running program.
 QString whenText(const WhenSpec& when);
 
-// The type names of the command line and the session bus: "logoff", "reboot", "shutdown".
-QString commandTypeName(std::int32_t typeCode);
+// The type names of the command line and the session bus: "logoff", "reboot", "shutdown"; with the
+// type kTypeSessionKeeping, the name of the action beside it ("suspend" ... "lock").
+QString commandTypeName(std::int32_t typeCode, std::int32_t action = 0);
 std::optional<std::int32_t> commandTypeFromName(const QString& name);
+// The action after which the session goes on that a name names: "suspend", "hibernate",
+// "hybrid-sleep", "suspend-then-hibernate", "lock".
+std::optional<std::int32_t> commandActionFromName(const QString& name);
 
 // A command for the session's running program, written with "--" options:
 //   --logoff|--reboot|--shutdown [--force] WHEN
+//   --suspend|--hibernate|--hybrid-sleep|--suspend-then-hibernate|--lock WHEN
 //   --cancel
 //   --status
 //   --dry-run --logoff|--reboot|--shutdown [--force] WHEN
@@ -69,6 +74,7 @@ struct SessionCommand
     Kind kind = Kind::None;
     int snoozeMinutes = 0; // --snooze MINUTES; 0: the snooze minutes of the termination in force
     std::int32_t type = 0;
+    std::int32_t action = 0; // with type kTypeSessionKeeping: the action after which the session goes on
     bool forced = false;
     WhenSpec when;
     // --dry-run before an activation: print what it would do, and do nothing.

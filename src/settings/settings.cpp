@@ -109,6 +109,21 @@ template <typename R> struct Entry
     bool policyOnly = false;      // read from the policy alone, never stored in the user's store
 };
 
+// An action after which the session goes on is stored beside the type code kTypeSessionKeeping
+// (read before it); a code that names no such action is none, and leaves the type as stored.
+template <typename R> void sessionKeepingRule(R& r, const QString&)
+{
+    if (findSessionKeepingAction(r.TerminationType.Action) == nullptr)
+        r.TerminationType.Action = 0;
+    else
+        r.TerminationType.Type = kTypeSessionKeeping;
+}
+
+template <typename R> void inhibitMinutesRule(R& r, const QString&)
+{
+    r.TerminationType.InhibitMinutes = std::max<std::int16_t>(r.TerminationType.InhibitMinutes, 0);
+}
+
 // The date values and the weekday values are in force by the date switch; the time of day and the
 // minutes after start-up by the exact-time switch.
 template <typename R> bool dateInForce(const R& r)
@@ -239,6 +254,10 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
          field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
         {u"attype", G::TerminationType, E::Number, u"0",
          field<R, &R::TerminationType, &TerminationTypeRecord::Type>()},
+        {u"atactn", G::TerminationType, E::Number, u"0",
+         field<R, &R::TerminationType, &TerminationTypeRecord::Action>(), &sessionKeepingRule<R>},
+        {u"atinhm", G::TerminationType, E::Number, u"0",
+         field<R, &R::TerminationType, &TerminationTypeRecord::InhibitMinutes>(), &inhibitMinutesRule<R>},
         {u"awmsen", G::WarningMessage, E::OffIf0, u"1", field<R, &R::WarningMessage, &WM::Enabled>()},
         {u"awmsmi", G::WarningMessage, E::Number, u"5", field<R, &R::WarningMessage, &WM::Minutes>()},
         {u"awmscu", G::WarningMessage, E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
@@ -312,6 +331,10 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
          field<R, &R::TerminationType, &TerminationTypeRecord::Force>()},
         {u"sttype", G::TerminationType, E::Number, u"0",
          field<R, &R::TerminationType, &TerminationTypeRecord::Type>()},
+        {u"stactn", G::TerminationType, E::Number, u"0",
+         field<R, &R::TerminationType, &TerminationTypeRecord::Action>(), &sessionKeepingRule<R>},
+        {u"stinhm", G::TerminationType, E::Number, u"0",
+         field<R, &R::TerminationType, &TerminationTypeRecord::InhibitMinutes>(), &inhibitMinutesRule<R>},
         {u"swmsen", G::WarningMessage, E::OffIf0, u"1", field<R, &R::WarningMessage, &WM::Enabled>()},
         {u"swmsmi", G::WarningMessage, E::Number, u"5", field<R, &R::WarningMessage, &WM::Minutes>()},
         {u"swmscu", G::WarningMessage, E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},

@@ -56,6 +56,12 @@ struct TerminationTypeRecord
 {
     bool Force = false;
     std::int32_t Type = 0;
+    // An action after which the session goes on (a SessionAction code, 1 suspend ... 5 lock; 0 none).
+    // When set, Type is kTypeSessionKeeping beside it and Force does not apply.
+    std::int32_t Action = 0;
+    // Minutes to wait, after a sleep refused because another program blocks it, for the block to be
+    // lifted before the request is made once more (0: no wait).
+    std::int16_t InhibitMinutes = 0;
 };
 
 struct WarningMessageRecord
@@ -300,6 +306,13 @@ inline constexpr int kMaxSnoozeCount = 99;
 std::vector<int> warningStageMinutes(const WarningMessageRecord& warning);
 // The later stages of a text, or nothing when it is not a valid list for a warning of `minutes`.
 std::optional<std::vector<int>> parseWarningStages(const QString& text, int minutes);
+
+// The action after which the session goes on that a termination takes at its moment; nothing when it
+// ends the session.
+inline const SessionKeepingAction* sessionKeepingAction(const TerminationTypeRecord& t)
+{
+    return t.Type == kTypeSessionKeeping ? findSessionKeepingAction(t.Action) : nullptr;
+}
 
 // The exit flags of a termination: the type code, plus kForceFlag when forced.
 inline std::int32_t exitFlags(const TerminationTypeRecord& t)

@@ -21,7 +21,13 @@ namespace {
 using K = ValueKind;
 using P = ValuePlaces;
 
-const std::vector<ValueMeaning> kTypeCodes = {{0, "log off"}, {1, "shut down"}, {2, "reboot"}};
+const std::vector<ValueMeaning> kTypeCodes = {{0, "log off"},
+                                              {1, "shut down"},
+                                              {2, "reboot"},
+                                              {3, "the action of atactn/stactn, which keeps the session"}};
+const std::vector<ValueMeaning> kSessionKeepingCodes = {
+    {0, "none: the type ends the session"}, {1, "suspend"},        {2, "hibernate"}, {3, "hybrid sleep"},
+    {4, "suspend, then hibernate"},         {5, "lock the screen"}};
 const std::vector<ValueMeaning> kWeekdays = {{1, "Sunday"},   {2, "Monday"}, {3, "Tuesday"}, {4, "Wednesday"},
                                              {5, "Thursday"}, {6, "Friday"}, {7, "Saturday"}};
 const std::vector<ValueMeaning> kStartupWeekdays = {
@@ -130,7 +136,11 @@ std::vector<ValueRule> buildSchema()
                    "weekdays on which the time of day repeats: bit n-1 for weekday n (1 Sunday ... 7 "
                    "Saturday); 0: no repetition"),
         switchRule(u"attypf", "force the termination"),
-        numberRule(u"attype", 0, 2, "what the termination does", kTypeCodes),
+        numberRule(u"attype", 0, 3, "what the termination does", kTypeCodes),
+        numberRule(u"atactn", 0, 5, "the action after which the session goes on (with type 3)",
+                   kSessionKeepingCodes),
+        numberRule(u"atinhm", 0, kMostMinutes,
+                   "minutes to wait while another program blocks sleep, then ask again (0: no wait)"),
         switchRule(u"awmsen", "show the warning before terminating"),
         numberRule(u"awmsmi", 0, kMostMinutes, "minutes before the moment that the warning opens"),
         switchRule(u"awmscu", "show the custom message in the warning"),
@@ -179,7 +189,11 @@ std::vector<ValueRule> buildSchema()
                          "the system's backstop ends a session still running this many minutes after the "
                          "moment and the warning's minutes"),
         switchRule(u"sttypf", "force the termination"),
-        numberRule(u"sttype", 0, 2, "what the termination does", kTypeCodes),
+        numberRule(u"sttype", 0, 3, "what the termination does", kTypeCodes),
+        numberRule(u"stactn", 0, 5, "the action after which the session goes on (with type 3)",
+                   kSessionKeepingCodes),
+        numberRule(u"stinhm", 0, kMostMinutes,
+                   "minutes to wait while another program blocks sleep, then ask again (0: no wait)"),
         switchRule(u"swmsen", "show the warning before terminating"),
         numberRule(u"swmsmi", 0, kMostMinutes, "minutes before the moment that the warning opens"),
         switchRule(u"swmscu", "show the custom message in the warning"),

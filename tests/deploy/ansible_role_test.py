@@ -659,10 +659,10 @@ MISTAKEN_POLICY = dict(LAB_POLICY_VALUES, sdeacaa="0", stthou="25", sttype="shut
 MISTAKE_LINES = [
     "haltbox_policies: sdeacaa: HaltBox has no setting of this name; did you mean sdeaca?",
     'haltbox_policies: stthou: it must be a whole number from 0 to 23, not \\"25\\"',
-    'haltbox_policies: sttype: it must be a whole number from 0 to 2 (0 log off, 1 shut down, '
-    '2 reboot), not \\"shutdown\\"',
-    'haltbox_policies: attype: it must be a whole number from 0 to 2 (0 log off, 1 shut down, '
-    '2 reboot), not \\"9\\"',
+    'haltbox_policies: sttype: it must be a whole number from 0 to 3 (0 log off, 1 shut down, '
+    '2 reboot, 3 the action of atactn/stactn, which keeps the session), not \\"shutdown\\"',
+    'haltbox_policies: attype: it must be a whole number from 0 to 3 (0 log off, 1 shut down, '
+    '2 reboot, 3 the action of atactn/stactn, which keeps the session), not \\"9\\"',
     "haltbox_policies: approp: a policy does not take a password in this form: a password set by "
     "policy is given as a crypt(3) hash, in approh or spproh",
     "haltbox_policies: approe: password protection is switched on, but the policy gives no "
@@ -703,7 +703,7 @@ class RoleChecks(RoleRuns):
         self.assert_ran(self.lab)
         before = self.files_of("checks")
         self.assert_refused(self.mistakes, "Nothing was written.", *MISTAKE_LINES)
-        self.assertIn('haltbox_machine_defaults: sttype: it must be a whole number from 0 to 2',
+        self.assertIn('haltbox_machine_defaults: sttype: it must be a whole number from 0 to 3',
                       self.mistakes[1])
         self.assertEqual(self.files_of("checks"), before)
 
@@ -803,8 +803,8 @@ class RoleChecks(RoleRuns):
             "haltbox: %s: sdeacaa: HaltBox has no setting of this name; did you mean sdeaca?"
             % policies,
             'haltbox: %s: stthou: it must be a whole number from 0 to 23, not "25"' % policies,
-            'haltbox: %s: sttype: it must be a whole number from 0 to 2, not "shutdown"' % policies,
-            'haltbox: %s: attype: it must be a whole number from 0 to 2, not "9"' % policies,
+            'haltbox: %s: sttype: it must be a whole number from 0 to 3, not "shutdown"' % policies,
+            'haltbox: %s: attype: it must be a whole number from 0 to 3, not "9"' % policies,
         ], session.log())
         # The sound value of the same file is in force: deactivation is forbidden.
         run = session.haltbox("--logoff", "+5")

@@ -204,6 +204,7 @@ protected:
     FakeShell shell;
     FakeAlarm alarm;
     FakeNotifications notifications{journal};
+    FakePowerActions power{journal};
     Services services{clock, prompts, reg, sessionExit, shell};
     ProgramState state;
     TerminationSettingsRecord stored;
@@ -319,6 +320,74 @@ INSTANTIATE_TEST_SUITE_P(
         WhenCase{"MinutesFromNow", {u"--shutdown"_s, u"+120"_s}, "2026-03-29T04:00:00+02:00", 7200}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on
+
+// The actions after which the session goes on: taken where the system offers them (or has not
+// answered yet), refused with exit code 10 where it does not; --status names them by their words.
+struct KeepingCase
+{
+    const char* name;
+    const char* word;
+    std::optional<ActionAvailability> answer; // nothing: the system offers no sleep or lock at all
+    int exitCode;
+};
+
+class KeepingActions : public SessionCommandsTest, public ::testing::WithParamInterface<KeepingCase>
+{
+};
+
+TEST_P(KeepingActions, AreTakenWhereOfferedAndRefusedWithExitCode10Elsewhere)
+{
+    const KeepingCase& c = GetParam();
+    const QString word = QString::fromLatin1(c.word);
+    const std::optional<std::int32_t> code = commandActionFromName(word);
+    ASSERT_TRUE(code.has_value());
+    if (c.answer) {
+        power.answers.insert(*code, *c.answer);
+        services.powerActions = &power;
+    }
+    startProgram();
+    const Ran activated = run({u"--"_s + word, u"+30"_s});
+    EXPECT_EQ(activated.exitCode, c.exitCode) << activated.err.toStdString();
+    if (c.exitCode != cmdexit::kOk) {
+        EXPECT_EQ(activated.err, u"haltbox: %1 is not available on this machine.\n"_s.arg(word));
+        EXPECT_FALSE(termination.isActivated());
+        EXPECT_EQ(run({u"--status"_s}).out, notActivatedLines());
+        return;
+    }
+    EXPECT_EQ(activated.out,
+              u"Automatic Termination activated: %1 at 2026-03-29T01:30:00+01:00.\n"_s.arg(word));
+    EXPECT_EQ(run({u"--status"_s}).out,
+              u"activated=yes\nmoment=2026-03-29T01:30:00+01:00\ntype=%1\nforced=no\nseconds_left=1800\n"
+              u"saves_work=no\npolicy=none\n"_s.arg(word));
+    const TerminationTypeRecord& type = termination.ActiveTermination().TerminationType;
+    EXPECT_EQ(type.Type, kTypeSessionKeeping);
+    EXPECT_EQ(type.Action, *code);
+    EXPECT_FALSE(type.Force);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, KeepingActions,
+    ::testing::Values(
+        KeepingCase{"Suspend", "suspend", ActionAvailability::Yes, cmdexit::kOk},
+        KeepingCase{"Hibernate", "hibernate", ActionAvailability::Yes, cmdexit::kOk},
+        KeepingCase{"HybridSleep", "hybrid-sleep", ActionAvailability::Yes, cmdexit::kOk},
+        KeepingCase{"SuspendThenHibernate", "suspend-then-hibernate", ActionAvailability::Yes, cmdexit::kOk},
+        KeepingCase{"Lock", "lock", ActionAvailability::Yes, cmdexit::kOk},
+        // Not asked yet: taken, and the request at the moment tells.
+        KeepingCase{"SuspendNotAskedYet", "suspend", ActionAvailability::Unknown, cmdexit::kOk},
+        KeepingCase{"HibernateNotOffered", "hibernate", ActionAvailability::No, cmdexit::kNotAvailable},
+        KeepingCase{"SuspendNeedsPassword", "suspend", ActionAvailability::NeedsAuthentication,
+                    cmdexit::kNotAvailable},
+        KeepingCase{"LockWithoutSystem", "lock", std::nullopt, cmdexit::kNotAvailable}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// clang-format on
+
+TEST(ExitCodes, NotAvailableIsTen)
+{
+    EXPECT_EQ(cmdexit::kNotAvailable, 10);
+    EXPECT_EQ(commandExitCode(CommandAnswer::NotAvailable), 10);
+}
 
 TEST_F(SessionCommandsTest, AForcedActivationSaysSo)
 {

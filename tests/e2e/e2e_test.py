@@ -121,11 +121,13 @@ def startup_activation(build):
                 f"the window \"HaltBox - WARNING\" appears one minute before ({seen:%H:%M:%S} "
                 f"for {warning_at:%H:%M:%S})")
 
-        wait_until(lambda: desk.logind_calls(), (moment - datetime.datetime.now()).total_seconds() + 10,
+        wait_until(lambda: session_acts(desk), (moment - datetime.datetime.now()).total_seconds() + 10,
                    "the exit call")
         called = datetime.datetime.now()
-        c.check(desk.logind_calls() == ["Terminate"],
-                f"logind receives Session.Terminate: {desk.logind_calls()}")
+        # The warning asks once which programs hold inhibitors; then the exit itself.
+        c.check(desk.logind_calls() == ["ListInhibitors", "Terminate"],
+                f"logind lists the inhibitors for the warning, then receives Session.Terminate: "
+                f"{desk.logind_calls()}")
         c.check(-0.5 < (called - moment).total_seconds() < 2.5,
                 f"at the moment ({called:%H:%M:%S.%f} for {moment:%H:%M:%S})")
         c.program_ended(proc)
@@ -364,10 +366,12 @@ def summer_time(build, forward):
                     f"the warning appears one minute before, across the change ({seen - warning:+.2f} s)")
 
         deadline = (moment if forward else spawned + 60) - time.time() + 10
-        wait_until(desk.logind_calls, deadline, "the exit call")
+        wait_until(lambda: session_acts(desk), deadline, "the exit call")
         called = time.time()
-        c.check(desk.logind_calls() == ["Terminate"],
-                f"logind receives Session.Terminate: {desk.logind_calls()}")
+        # With the warning, it asks once which programs hold inhibitors; then the exit itself.
+        expected = ["ListInhibitors", "Terminate"] if forward else ["Terminate"]
+        c.check(desk.logind_calls() == expected,
+                f"logind receives {expected}: {desk.logind_calls()}")
         if forward:
             c.check(-0.5 < called - moment < 2.5,
                     f"at the moment, not an hour off ({called - moment:+.2f} s)")
@@ -882,6 +886,64 @@ def dry_run(build):
         c.check(tree_state(folder) == before[2], "the folder's files are still all there")
         c.check(not [call for call in desk.logind_calls() if "PowerOff" in call or "Terminate" in call],
                 "no exit call reached the login manager")
+def sleep_and_lock(build):
+    """Suspend at a moment of the start-up settings, then lock through the command line: each request
+    reaches logind at its moment, once, and the program runs on."""
+    c = Checks()
+    with Desktop(build) as desk:
+        # This session's object answers Lock as a screen locker does: it sets LockedHint.
+        system = dbus.bus.BusConnection(desk.system_bus)
+        session = dbus.Interface(system.get_object("org.freedesktop.login1",
+                                                   "/org/freedesktop/login1/session/auto"),
+                                 "org.freedesktop.DBus.Mock")
+        session.AddProperty("org.freedesktop.login1.Session", "LockedHint", False)
+        session.AddMethod("org.freedesktop.login1.Session", "Lock", "", "",
+                          "self.Set('org.freedesktop.login1.Session', 'LockedHint', True)")
+        system.close()
+
+        def sleep_calls():
+            return [call for call in desk.logind_calls() if call.split(" ")[0] in
+                    ("Suspend", "Hibernate", "HybridSleep", "SuspendThenHibernate", "Lock", "Terminate",
+                     "PowerOff", "Reboot")]
+
+        values = soon(8)
+        values.update({"sttype": 3, "stactn": 1})
+        moment = datetime.datetime(values["stddyr"], values["stddmo"], values["stddda"], values["stthou"],
+                                   values["sttmin"], values["sttsec"])
+        desk.set_values(values)
+        proc = desk.start_haltbox("/ata", "/m", "/ns")
+        wait_until(sleep_calls, (moment - datetime.datetime.now()).total_seconds() + 10, "the suspend call")
+        called = datetime.datetime.now()
+        c.check(sleep_calls() == ["Suspend False"], f"logind receives Suspend(false): {sleep_calls()}")
+        c.check(-0.5 < (called - moment).total_seconds() < 2.5,
+                f"at the moment ({called:%H:%M:%S.%f} for {moment:%H:%M:%S})")
+        rc, out, _ = haltbox_command(desk, "--status")
+        c.check(rc == 3 and "activated=no" in out, f"deactivated after the request (exit {rc})")
+        c.check(proc.poll() is None, "the program still runs after the suspend")
+
+        # The machine wakes: logind says so, and nothing is asked again.
+        system = dbus.bus.BusConnection(desk.system_bus)
+        manager = dbus.Interface(system.get_object("org.freedesktop.login1", "/org/freedesktop/login1"),
+                                 "org.freedesktop.DBus.Mock")
+        manager.EmitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b", [True])
+        manager.EmitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b", [False])
+        system.close()
+
+        # Lock, from the command line, a few seconds ahead.
+        lock_at = (datetime.datetime.now() + datetime.timedelta(seconds=5)).replace(microsecond=0)
+        rc, out, err = haltbox_command(desk, "--lock", lock_at.strftime("%H:%M:%S"))
+        c.check(rc == 0 and "lock at" in out, f"--lock is taken (exit {rc}): {out.strip()} {err.strip()}")
+        rc, out, _ = haltbox_command(desk, "--status")
+        c.check("type=lock" in out, f"--status names the lock: {out.strip()!r}")
+        wait_until(lambda: len(sleep_calls()) >= 2, (lock_at - datetime.datetime.now()).total_seconds() + 10,
+                   "the lock call")
+        called = datetime.datetime.now()
+        c.check(sleep_calls() == ["Suspend False", "Lock"], f"then the session's Lock: {sleep_calls()}")
+        c.check(-0.5 < (called - lock_at).total_seconds() < 2.5,
+                f"at its moment ({called:%H:%M:%S.%f} for {lock_at:%H:%M:%S})")
+        c.check(proc.poll() is None, "the program still runs after the lock")
+        proc.terminate()
+        proc.wait(timeout=10)
     return c.summary()
 
 
@@ -910,6 +972,8 @@ def main():
             return backstop(build)
         if scenario == "dry-run":
             return dry_run(build)
+        if scenario == "sleep-and-lock":
+            return sleep_and_lock(build)
         if scenario == "screenshots":
             return screenshots(build, *sys.argv[3:5])
     except HarnessError as e:

@@ -647,7 +647,7 @@ TEST_F(RegTool, SchemaPrintsEverySettingAsJson)
     const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonObject settings = doc.object().value(QStringLiteral("settings")).toObject();
-    EXPECT_EQ(settings.size(), 85);
+    EXPECT_EQ(settings.size(), 89);
     // Sorted by name in the text itself.
     qsizetype last = 0;
     for (const char* name : {"actdwn", "approh", "attype", "conASC", "conQ", "sdeaca", "stthou", "swmsmi"}) {
@@ -662,9 +662,22 @@ TEST_F(RegTool, SchemaPrintsEverySettingAsJson)
     const QJsonObject attype = setting("attype");
     EXPECT_EQ(attype.value(QStringLiteral("kind")).toString(), QStringLiteral("number"));
     EXPECT_EQ(attype.value(QStringLiteral("min")).toInt(-1), 0);
-    EXPECT_EQ(attype.value(QStringLiteral("max")).toInt(), 2);
+    // Type 3 stands beside an action that keeps the session.
+    EXPECT_EQ(attype.value(QStringLiteral("max")).toInt(), 3);
     EXPECT_EQ(attype.value(QStringLiteral("meanings")).toObject().value(QStringLiteral("1")).toString(),
               QStringLiteral("shut down"));
+    for (const char* name : {"atactn", "stactn"}) {
+        const QJsonObject action = setting(name);
+        EXPECT_EQ(action.value(QStringLiteral("max")).toInt(), 5) << name;
+        EXPECT_EQ(action.value(QStringLiteral("meanings")).toObject().value(QStringLiteral("1")).toString(),
+                  QStringLiteral("suspend"))
+            << name;
+        EXPECT_EQ(action.value(QStringLiteral("default")).toString(), QStringLiteral("0")) << name;
+    }
+    for (const char* name : {"atinhm", "stinhm"}) {
+        EXPECT_EQ(setting(name).value(QStringLiteral("min")).toInt(-1), 0) << name;
+        EXPECT_EQ(setting(name).value(QStringLiteral("max")).toInt(), 999) << name;
+    }
     EXPECT_EQ(attype.value(QStringLiteral("default")).toString(), QStringLiteral("0"));
     EXPECT_EQ(attype.value(QStringLiteral("stored_in")).toArray(), everywhere);
     EXPECT_FALSE(attype.value(QStringLiteral("description")).toString().isEmpty());

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusReply>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -367,6 +368,20 @@ QDBusError MockObject::addObject(const QString& path, const QString& interface,
         entries.append({name, inSignature, QString(), QString()});
     return QDBusError(
         mockCall(u"AddObject"_s, {path, interface, QVariantMap(), QVariant::fromValue(entries)}));
+}
+
+QDBusError MockObject::addProperty(const QString& interface, const QString& name, const QVariant& value)
+{
+    return QDBusError(
+        mockCall(u"AddProperty"_s, {interface, name, QVariant::fromValue(QDBusVariant(value))}));
+}
+
+QDBusError MockObject::setProperty(const QString& interface, const QString& name, const QVariant& value)
+{
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(m_service, m_path, u"org.freedesktop.DBus.Properties"_s, u"Set"_s);
+    message.setArguments({interface, name, QVariant::fromValue(QDBusVariant(value))});
+    return QDBusError(m_bus.call(message, QDBus::Block, kControlTimeoutMs));
 }
 
 QStringList MockObject::calls()

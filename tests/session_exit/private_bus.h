@@ -108,6 +108,9 @@ public:
     // Has the object emit a signal: `args` are its arguments, each in a QDBusVariant.
     QDBusError emitSignal(const QString& interface, const QString& name, const QString& signature,
                           const QVariantList& args);
+    // Adds a property with its first value; sets a property's value, which emits PropertiesChanged.
+    QDBusError addProperty(const QString& interface, const QString& name, const QVariant& value);
+    QDBusError setProperty(const QString& interface, const QString& name, const QVariant& value);
     // The names of the methods called since the last clearCalls(), in order.
     QStringList calls();
     QDBusError clearCalls();

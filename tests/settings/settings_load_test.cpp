@@ -1,5 +1,6 @@
 #include "support/memory_registry.h"
 
+#include "platform/power_actions.h"
 #include "settings/registry.h"
 #include "settings/scrambler.h"
 #include "settings/settings.h"
@@ -60,11 +61,13 @@ struct Common
     NameRecord Name;
     PasswordProtectRecord PasswordProtect;
     WarningMessageRecord WarningMessage;
+    TerminationTypeRecord TerminationType;
 };
 
 template <typename R> Common commonOf(const R& r)
 {
-    return {r.Countdown, r.Deactivation, r.Eject, r.Folders, r.Name, r.PasswordProtect, r.WarningMessage};
+    return {r.Countdown, r.Deactivation,    r.Eject,          r.Folders,
+            r.Name,      r.PasswordProtect, r.WarningMessage, r.TerminationType};
 }
 
 } // namespace
@@ -147,7 +150,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "actdwn adcten adeaca aejcte aejctd afolde afoldl anamee anamen approe "
                                      "approm approq approa approp "
                                      "atdusd atddda atddmo atddyr atdwkd atdwda atdwmo atdwyr atthou attmin "
-                                     "attsec atdrep attypf attype awmsen "
+                                     "attsec atdrep attypf attype atactn atinhm awmsen "
                                      "awmsmi awmscu awmscm awmsst asnzen asnzmi asnzcn "
                                      // start-up options
                                      "sustart suinter susuact sulogd "
@@ -155,7 +158,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "sctdwn sdeaca sejcte sejctd sfolde sfoldl snamee snamen spproe spprom "
                                      "spproq spproa spprop stdusd "
                                      "stddmo stddda stddyr stdwkd stdrep sttexa sttaft stthou sttmin sttsec sttypf "
-                                     "sttype swmsen swmsmi swmscu "
+                                     "sttype stactn stinhm swmsen swmsmi swmscu "
                                      "swmscm swmsst ssnzen ssnzmi ssnzcn "
                                      // confirmations
                                      "conASC conATSC conATA conHN conFHN conQ conDCT")
@@ -170,7 +173,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
     EXPECT_EQ(report.result, regerr::Success);
     // ...in which every value is looked up once, in the fixed order.
     EXPECT_EQ(report.stored, expected);
-    EXPECT_EQ(expected.size(), 36 + 4 + 34 + 7);
+    EXPECT_EQ(expected.size(), 38 + 4 + 36 + 7);
 
     // The writers' tables are the same tables, in the same order.
     EXPECT_EQ(terminationSettingsValueNames() + startupOptionsValueNames() +
@@ -320,6 +323,38 @@ TEST_F(SettingsLoadTest, LoadRulesOfBothTerminationRecords)
         {"off-if-0 switch holding 0",
          {{qs("ctdwn"), qs("0")}},
          [](const Common& c) { EXPECT_FALSE(c.Countdown); }},
+        // An action that keeps the session makes the type 3 beside it, whatever type was stored.
+        {"action suspend beside type 3",
+         {{qs("ttype"), qs("3")}, {qs("tactn"), qs("1")}},
+         [](const Common& c) {
+             EXPECT_EQ(c.TerminationType.Type, kTypeSessionKeeping);
+             EXPECT_EQ(c.TerminationType.Action, 1);
+         }},
+        {"action lock beside type 0",
+         {{qs("ttype"), qs("0")}, {qs("tactn"), qs("5")}},
+         [](const Common& c) {
+             EXPECT_EQ(c.TerminationType.Type, kTypeSessionKeeping);
+             EXPECT_EQ(c.TerminationType.Action, 5);
+         }},
+        // A code of no action is none: the type stays as stored.
+        {"action code unknown",
+         {{qs("ttype"), qs("2")}, {qs("tactn"), qs("6")}},
+         [](const Common& c) {
+             EXPECT_EQ(c.TerminationType.Type, kTypeReboot);
+             EXPECT_EQ(c.TerminationType.Action, 0);
+         }},
+        {"action code negative",
+         {{qs("ttype"), qs("1")}, {qs("tactn"), qs("-1")}},
+         [](const Common& c) {
+             EXPECT_EQ(c.TerminationType.Type, kTypeShutdown);
+             EXPECT_EQ(c.TerminationType.Action, 0);
+         }},
+        {"wait for a lifted block",
+         {{qs("tinhm"), qs("30")}},
+         [](const Common& c) { EXPECT_EQ(c.TerminationType.InhibitMinutes, 30); }},
+        {"wait for a lifted block negative",
+         {{qs("tinhm"), qs("-5")}},
+         [](const Common& c) { EXPECT_EQ(c.TerminationType.InhibitMinutes, 0); }},
         {"switch without a number",
          {{qs("deaca"), qs("no")}, {qs("ejcte"), QString()}},
          [](const Common& c) {
@@ -499,6 +534,8 @@ template <typename R> void expectSameCommon(const R& a, const R& b)
     EXPECT_EQ(a.Second, b.Second);
     EXPECT_EQ(a.TerminationType.Force, b.TerminationType.Force);
     EXPECT_EQ(a.TerminationType.Type, b.TerminationType.Type);
+    EXPECT_EQ(a.TerminationType.Action, b.TerminationType.Action);
+    EXPECT_EQ(a.TerminationType.InhibitMinutes, b.TerminationType.InhibitMinutes);
     expectSame(a.WarningMessage, b.WarningMessage);
     EXPECT_EQ(a.Snooze.Enabled, b.Snooze.Enabled);
     EXPECT_EQ(a.Snooze.Minutes, b.Snooze.Minutes);
@@ -549,6 +586,11 @@ TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
     u.Hour = 22;
     u.Minute = 33;
     u.Second = 44;
+    // A wait for a lifted block beside a type that ends the session; an action that keeps it, with
+    // its own wait, in the other record.
+    t.TerminationType.InhibitMinutes = 45;
+    u.TerminationType = {false, kTypeSessionKeeping, static_cast<std::int32_t>(SessionAction::HybridSleep),
+                         7};
 
     const StartupOptionsRecord o{true, false, true};
     // One switch on among the ones whose default is on, so a swapped pair of names shows.
@@ -562,7 +604,7 @@ TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
         EXPECT_EQ(storeSettingValue(reg, o, name), regerr::Success) << name.toStdString();
     for (const QString& name : confirmOptionsValueNames())
         EXPECT_EQ(storeSettingValue(reg, c, name), regerr::Success) << name.toStdString();
-    EXPECT_EQ(store.valueNames().size(), 81);
+    EXPECT_EQ(store.valueNames().size(), 85);
 
     // The stored forms.
     EXPECT_EQ(store.text(qs("actdwn")), qs("0"));
@@ -574,6 +616,12 @@ TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
     EXPECT_EQ(store.text(qs("approp")), scrambleText(qs("pass word")));
     EXPECT_EQ(store.text(qs("spproq")), scrambleText(t.PasswordProtect.Question));
     EXPECT_EQ(store.text(qs("stdwkd")), qs("8"));
+    EXPECT_EQ(store.text(qs("atactn")), qs("0"));
+    EXPECT_EQ(store.text(qs("atinhm")), qs("45"));
+    // The type beside an action that keeps the session is 3, which an older version refuses at the moment.
+    EXPECT_EQ(store.text(qs("sttype")), qs("3"));
+    EXPECT_EQ(store.text(qs("stactn")), qs("3"));
+    EXPECT_EQ(store.text(qs("stinhm")), qs("7"));
 
     const StoredSettings s = load();
     expectSameCommon(s.TerminationSettings, t);

@@ -151,9 +151,9 @@ std::vector<Mistake> mistakes()
         {"an hour of 25", F::Policies, text(QStringLiteral("stthou"), QStringLiteral("25")),
          QStringLiteral("it must be a whole number from 0 to 23, not \"25\"")},
         {"a type as a word", F::Policies, text(QStringLiteral("sttype"), QStringLiteral("shutdown")),
-         QStringLiteral("it must be a whole number from 0 to 2, not \"shutdown\"")},
+         QStringLiteral("it must be a whole number from 0 to 3, not \"shutdown\"")},
         {"a type code 9", F::Policies, text(QStringLiteral("sttype"), QStringLiteral("9")),
-         QStringLiteral("from 0 to 2")},
+         QStringLiteral("from 0 to 3")},
         {"a plain password", F::Policies, text(QStringLiteral("approp"), scrambleText(QStringLiteral("x"))),
          QStringLiteral("given as a crypt(3) hash, in approh or spproh")},
         {"a reminder", F::Policies, text(QStringLiteral("SPPROQ"), scrambleText(QStringLiteral("Pet?"))),
@@ -298,8 +298,8 @@ TEST_F(CheckedSystemFiles, MistakesAreNamedAndNotAppliedAndTheRestOfTheFileIs)
     EXPECT_TRUE(policyNotice.contains(policies)) << policyNotice.toStdString();
     for (const char* line : {"sdeacaa: HaltBox has no setting of this name; did you mean sdeaca?",
                              "stthou: it must be a whole number from 0 to 23, not \"25\"",
-                             "sttype: it must be a whole number from 0 to 2, not \"shutdown\"",
-                             "attype: it must be a whole number from 0 to 2, not \"9\""})
+                             "sttype: it must be a whole number from 0 to 3, not \"shutdown\"",
+                             "attype: it must be a whole number from 0 to 3, not \"9\""})
         EXPECT_TRUE(policyNotice.contains(QString::fromLatin1(line))) << policyNotice.toStdString();
     EXPECT_FALSE(policyNotice.contains(QStringLiteral("sttmin"))) << policyNotice.toStdString();
     EXPECT_TRUE(layer.notices[1].contains(machine));

@@ -100,6 +100,7 @@ struct CommandCase
     QDate date = {};
     QTime time = {};
     qint64 minutes = 0;
+    std::int32_t action = 0; // with type kTypeSessionKeeping: the action after which the session goes on
 };
 
 class ParseSessionCommand : public ::testing::TestWithParam<CommandCase>
@@ -121,7 +122,11 @@ TEST_P(ParseSessionCommand, ReadsTheCommandOrRefusesTheLine)
     if (c.kind != Kind::Activate)
         return;
     EXPECT_EQ(command.type, c.type);
+    EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.forced, c.forced);
+    // The type's word names the same command again, as the running program reads it.
+    const QString typeName = commandTypeName(command.type, command.action);
+    EXPECT_TRUE(c.args.contains(QStringLiteral("--") + typeName)) << typeName.toStdString();
     EXPECT_EQ(command.when.form, c.form);
     EXPECT_EQ(command.when.date, c.date);
     EXPECT_EQ(command.when.time, c.time);
@@ -156,6 +161,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Kind::Activate, false, kTypeLogOff, true, Form::MinutesFromNow, {}, {}, 0},
         CommandCase{"ForceAfter", {QStringLiteral("--reboot"), QStringLiteral("--force"), QStringLiteral("12:00")},
                     Kind::Activate, false, kTypeReboot, true, Form::TimeToday, {}, QTime(12, 0)},
+        // The actions after which the session goes on: type 3 with the action's stored code.
+        CommandCase{"Suspend", {QStringLiteral("--suspend"), QStringLiteral("22:15")}, Kind::Activate, false,
+                    kTypeSessionKeeping, false, Form::TimeToday, {}, QTime(22, 15), 0, 1},
+        CommandCase{"Hibernate", {QStringLiteral("--hibernate"), QStringLiteral("+30")}, Kind::Activate, false,
+                    kTypeSessionKeeping, false, Form::MinutesFromNow, {}, {}, 30, 2},
+        CommandCase{"HybridSleep", {QStringLiteral("--hybrid-sleep"), QStringLiteral("2026-12-24 23:00")},
+                    Kind::Activate, false, kTypeSessionKeeping, false, Form::DateTime, QDate(2026, 12, 24),
+                    QTime(23, 0), 0, 3},
+        CommandCase{"SuspendThenHibernate", {QStringLiteral("--suspend-then-hibernate"), QStringLiteral("+0")},
+                    Kind::Activate, false, kTypeSessionKeeping, false, Form::MinutesFromNow, {}, {}, 0, 4},
+        CommandCase{"Lock", {QStringLiteral("--lock"), QStringLiteral("12:00:30")}, Kind::Activate, false,
+                    kTypeSessionKeeping, false, Form::TimeToday, {}, QTime(12, 0, 30), 0, 5},
         CommandCase{"Cancel", {QStringLiteral("--cancel")}, Kind::Cancel, false},
         CommandCase{"Status", {QStringLiteral("--status")}, Kind::Status, false},
         // Malformed moments.
@@ -189,6 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("--force"), QStringLiteral("--force"), QStringLiteral("--reboot"), QStringLiteral("+5")},
                     Kind::None, true},
         CommandCase{"ForceAlone", {QStringLiteral("--force")}, Kind::None, true},
+        // Nothing is forced in a sleep or a lock.
+        CommandCase{"ForceWithSuspend", {QStringLiteral("--force"), QStringLiteral("--suspend"), QStringLiteral("+5")},
+                    Kind::None, true},
+        CommandCase{"LockWithForce", {QStringLiteral("--lock"), QStringLiteral("--force"), QStringLiteral("+5")},
+                    Kind::None, true},
+        CommandCase{"SuspendAndShutdown", {QStringLiteral("--suspend"), QStringLiteral("--shutdown"), QStringLiteral("+5")},
+                    Kind::None, true},
+        CommandCase{"LockAndSuspend", {QStringLiteral("--lock"), QStringLiteral("--suspend"), QStringLiteral("+5")},
+                    Kind::None, true},
+        CommandCase{"SuspendWithoutMoment", {QStringLiteral("--suspend")}, Kind::None, true},
+        CommandCase{"SuspendWithStatus", {QStringLiteral("--suspend"), QStringLiteral("+5"), QStringLiteral("--status")},
+                    Kind::None, true},
+        CommandCase{"MistypedAction", {QStringLiteral("--hybridsleep"), QStringLiteral("+5")}, Kind::None, true},
+        CommandCase{"ActionsAreLowerCase", {QStringLiteral("--Lock"), QStringLiteral("+5")}, Kind::None, true},
         CommandCase{"ForceWithCancel", {QStringLiteral("--cancel"), QStringLiteral("--force")}, Kind::None, true},
         CommandCase{"CancelAndStatus", {QStringLiteral("--cancel"), QStringLiteral("--status")}, Kind::None, true},
         CommandCase{"StatusWithWord", {QStringLiteral("--status"), QStringLiteral("now")}, Kind::None, true},

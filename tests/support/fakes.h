@@ -62,7 +62,11 @@ public:
     {
         return answers.value(static_cast<int>(action), ActionAvailability::Yes);
     }
-    void refreshAvailability() override { Q_EMIT availabilityChanged(); }
+    void refreshAvailability() override
+    {
+        ++refreshes;
+        Q_EMIT availabilityChanged();
+    }
     void request(SessionAction action) override
     {
         requests.append(action);
@@ -74,6 +78,7 @@ public:
     void listInhibitors() override { Q_EMIT inhibitorsListed(inhibitors); }
 
     QMap<int, ActionAvailability> answers; // by action code; Yes when not set
+    int refreshes = 0;                     // how often the Can* questions were asked
     QList<SessionAction> requests;
     PowerActionResult result{true, QString(), QStringLiteral("fake")};
     bool answerLater = false;

@@ -233,6 +233,8 @@ QString DbusSessionInstance::errorName(CommandAnswer answer)
         return kInterface + u".Error.FixedByPolicy"_s;
     case CommandAnswer::SnoozeRefused:
         return kInterface + u".Error.SnoozeRefused"_s;
+    case CommandAnswer::NotAvailable:
+        return kInterface + u".Error.NotAvailable"_s;
     }
     return {};
 }
@@ -242,7 +244,8 @@ CommandAnswer DbusSessionInstance::answerOfError(const QString& name)
     for (const CommandAnswer a :
          {CommandAnswer::InvalidRequest, CommandAnswer::NotActivated, CommandAnswer::AlreadyActivated,
           CommandAnswer::MomentPassed, CommandAnswer::DeactivationForbidden, CommandAnswer::PasswordRequired,
-          CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy, CommandAnswer::SnoozeRefused}) {
+          CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy, CommandAnswer::SnoozeRefused,
+          CommandAnswer::NotAvailable}) {
         if (name == errorName(a))
             return a;
     }

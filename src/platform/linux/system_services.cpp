@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/linux/dbus_command_client.h"
 #include "platform/linux/dbus_notifications.h"
+#include "platform/linux/dbus_power_actions.h"
 #include "platform/linux/dbus_session_end_signals.h"
 #include "platform/linux/dbus_session_exit.h"
 #include "platform/linux/dbus_session_instance.h"
@@ -38,6 +39,8 @@ SystemServices makeSystemServices()
     services.sleepWatch = std::make_unique<LogindSleepWatch>(QDBusConnection::systemBus());
     services.eventLog = std::make_unique<SyslogEventLog>();
     services.sessionEndSignals = std::make_unique<DbusSessionEndSignals>(QDBusConnection::sessionBus());
+    services.powerActions =
+        std::make_unique<DbusPowerActions>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     return services;
 }
 

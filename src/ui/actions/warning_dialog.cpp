@@ -93,9 +93,10 @@ WarningDialog::WarningDialog(const ActiveTerminationRecord& active, QWidget* par
 
 void WarningDialog::showTermination(const ActiveTerminationRecord& active, const QLocale& locale)
 {
-    setFittedText(m_typeLabel, warningTypeText(active.TerminationType));
+    setFittedText(m_typeLabel, warningTypeText(active, locale));
     setFittedText(m_terminationLabel, warningTerminationText(active, locale));
-    m_messageText->setPlainText(warningMessageText(active.WarningMessage));
+    m_message = warningMessageText(active.WarningMessage);
+    m_messageText->setPlainText(m_message);
 }
 
 void WarningDialog::offerSnooze(int minutes)
@@ -106,6 +107,17 @@ void WarningDialog::offerSnooze(int minutes)
     }
     m_cmdSnooze->setText(tr("Snooze %1 min").arg(minutes));
     m_cmdSnooze->show();
+}
+
+void WarningDialog::showInhibitors(const QList<InhibitorInfo>& inhibitors)
+{
+    const QString list = inhibitorsText(inhibitors);
+    QStringList parts;
+    if (!m_message.isEmpty())
+        parts << m_message;
+    if (!list.isEmpty())
+        parts << list;
+    m_messageText->setPlainText(parts.join(QStringLiteral("\n\n")));
 }
 
 void WarningDialog::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/power_actions.h"
 #include "settings/settings.h"
 
 #include <QDialog>
@@ -30,6 +31,8 @@ public:
     void showTermination(const ActiveTerminationRecord& active, const QLocale& locale = QLocale());
     // Offers "Snooze N min" (0: offers none). Pressing it asks for the snooze and closes the dialog.
     void offerSnooze(int minutes);
+    // Shows the programs that hold off a shutdown or sleep below the message (none: nothing shown).
+    void showInhibitors(const QList<InhibitorInfo>& inhibitors);
 
     // One tick of the close countdown (Timer1).
     void countCloseDown();
@@ -57,6 +60,7 @@ private:
     QPushButton* m_cmdSnooze = nullptr;
     QTimer* m_closeCountdown = nullptr;
     int m_closeSeconds = 10;
+    QString m_message; // the custom message, before any list of programs
 };
 
 } // namespace haltbox

@@ -6,6 +6,7 @@
 #include "engine/program_state.h"
 #include "platform/clock.h"
 #include "platform/notifications.h"
+#include "platform/power_actions.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "ui/actions/warning_dialog.h"
@@ -318,6 +319,30 @@ void MainWindow::buildMenus()
             connect(action, &QAction::triggered, this, [this, &c] { haltBoxNow(c); });
         }
     }
+    // Below the plain ones, a line and the actions after which the session goes on: the same line and
+    // commands in both menus.
+    auto* line2 = new QAction(this);
+    line2->setSeparator(true);
+    line2->setObjectName(QStringLiteral("mnuHBNLine2"));
+    haltBoxNowMenu->addAction(line2);
+    trayHaltBoxNowMenu->addAction(line2);
+    for (const SessionKeepingAction& row : sessionKeepingActions()) {
+        QAction* action =
+            command((QStringLiteral("mnuHBN") + row.itemName).toLatin1().constData(), row.menuText());
+        haltBoxNowMenu->addAction(action);
+        trayHaltBoxNowMenu->addAction(action);
+        const auto code = static_cast<SessionAction>(row.code);
+        connect(action, &QAction::triggered, this, [this, code] { haltBoxNowKeepingSession(code); });
+        m_keepingActions.append({code, action});
+    }
+    showKeepingActionAvailability();
+    if (m_services.powerActions != nullptr) {
+        connect(m_services.powerActions, &PowerActions::availabilityChanged, this,
+                &MainWindow::showKeepingActionAvailability);
+        // Asked when a menu that lists them opens; the items follow the answers.
+        for (QMenu* menu : {haltBoxNowMenu, trayHaltBoxNowMenu})
+            connect(menu, &QMenu::aboutToShow, m_services.powerActions, &PowerActions::refreshAvailability);
+    }
 
     connect(m_advancedSettingsAction, &QAction::triggered, this, &MainWindow::openAdvancedSettings);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::openAbout);
@@ -411,7 +436,8 @@ void MainWindow::activateOrDeactivate()
     if (m_state.ConfirmOptions.Activation && !m_services.prompts.question(activationQuestion(), this))
         return;
     const ActivationCheck check = m_termination.activate();
-    if (check == ActivationCheck::DatePassed || check == ActivationCheck::TimePassed)
+    if (check == ActivationCheck::DatePassed || check == ActivationCheck::TimePassed ||
+        check == ActivationCheck::NotAvailable)
         m_services.prompts.information(activationRefusalText(check), this);
 }
 
@@ -445,6 +471,16 @@ void MainWindow::showWarning()
         m_warning = new WarningDialog(active);
         connect(m_warning, &WarningDialog::snoozeRequested, this, &MainWindow::snoozeFromWindow);
         notifyWarning(m_services.notifications, m_warning, active, urgent, snoozeMinutes);
+        // The programs that would lose work, as the login manager lists them: the answer fills the
+        // dialog if it is still open.
+        if (m_services.powerActions != nullptr) {
+            WarningDialog* dialog = m_warning;
+            connect(
+                m_services.powerActions, &PowerActions::inhibitorsListed, dialog,
+                [dialog](const QList<InhibitorInfo>& inhibitors) { dialog->showInhibitors(inhibitors); },
+                Qt::SingleShotConnection);
+            m_services.powerActions->listInhibitors();
+        }
     } else if (m_termination.warningStage() != m_warningStage || active.Moment != m_warningMoment) {
         // A later stage, or the moment put off: the texts and the notification again. A second tick in
         // the same second only brings the dialog forward.
@@ -507,6 +543,35 @@ void MainWindow::haltBoxNow(const HaltBoxNowCommand& command)
     terminateNow(command.flags);
 }
 
+void MainWindow::showKeepingActionAvailability()
+{
+    for (const auto& [code, action] : m_keepingActions) {
+        const SessionKeepingAction* row = findSessionKeepingAction(static_cast<std::int32_t>(code));
+        const ActionAvailability answer = m_services.powerActions != nullptr
+                                              ? m_services.powerActions->availability(code)
+                                              : ActionAvailability::No;
+        QString text = row->menuText();
+        if (answer == ActionAvailability::NeedsAuthentication)
+            text = tr("%1 (needs your password)").arg(text);
+        else if (answer == ActionAvailability::No)
+            text = tr("%1 (not available on this machine)").arg(text);
+        action->setText(text);
+        action->setEnabled(m_termination.sessionKeepingActionAvailable(code));
+    }
+}
+
+void MainWindow::haltBoxNowKeepingSession(SessionAction action)
+{
+    if (m_unloaded)
+        return;
+    const SessionKeepingAction* row = findSessionKeepingAction(static_cast<std::int32_t>(action));
+    if (row == nullptr)
+        return;
+    if (m_state.ConfirmOptions.HaltBoxNow && !m_services.prompts.question(row->questionText(), this))
+        return;
+    m_termination.requestSessionKeepingAction(action);
+}
+
 void MainWindow::trayDoubleClick()
 {
     if (m_unloaded)
@@ -523,6 +588,11 @@ void MainWindow::trayDoubleClick()
     if (m_state.ConfirmOptions.DoubleClickTermination &&
         !m_services.prompts.question(doubleClickQuestion(a.TerminationType), this))
         return;
+    // An action after which the session goes on is taken now; the activation stays as it is.
+    if (const SessionKeepingAction* keeping = sessionKeepingAction(a.TerminationType)) {
+        m_termination.requestSessionKeepingAction(static_cast<SessionAction>(keeping->code));
+        return;
+    }
     terminateNow(exitFlags(a.TerminationType));
 }
 

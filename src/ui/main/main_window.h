@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/manual_commands.h"
+#include "platform/power_actions.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -73,6 +76,9 @@ public:
     // One of the six "HaltBox Now" commands: its question when the settings ask for it, then the
     // session exit and the end of the program.
     void haltBoxNow(const HaltBoxNowCommand& command);
+    void haltBoxNowKeepingSession(SessionAction action);
+    // The HaltBox Now items of sleep and lock: enabled as the system offers them, with the reason.
+    void showKeepingActionAvailability();
 
     WarningDialog* warningDialog() const;
     QMenu* mnuMenu() const { return m_mainMenu; }
@@ -125,6 +131,7 @@ private:
 
     ProgramState& m_state;
     Services& m_services;
+    QList<QPair<SessionAction, QAction*>> m_keepingActions;
     AutomaticTermination& m_termination;
     SideWindows& m_side;
     TrayIcon& m_tray;

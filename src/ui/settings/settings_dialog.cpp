@@ -284,7 +284,8 @@ void SettingsDialog::buildPages(const PageContext& context)
             page = new TimePage(row, context, m_stack);
             break;
         case PageId::TerminationType:
-            page = new TerminationTypePage(row, m_services.sessionExit.plainRequestManager(), m_stack);
+            page = new TerminationTypePage(row, m_services.sessionExit.plainRequestManager(),
+                                           m_services.powerActions, m_stack);
             break;
         case PageId::WarningMessage:
             page = new WarningMessagePage(row, context, m_stack);

@@ -1,6 +1,7 @@
 #include "ui/settings/settings_pages.h"
 
 #include "settings/repetition.h"
+#include "platform/power_actions.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_helpers.h"
 
@@ -1055,8 +1056,8 @@ void TimePage::optionClicked()
 // ---- Termination Type -----------------------------------------------------------------------------
 
 TerminationTypePage::TerminationTypePage(const PageRow& row, std::optional<SessionManagerKind> plainManager,
-                                         QWidget* parent)
-    : SettingsPage(row, parent)
+                                         PowerActions* power, QWidget* parent)
+    : SettingsPage(row, parent), m_power(power)
 {
     m_force = addSwitch("chkTTypeForce", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Force Termination"),
                         QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Force the Termination of Windows"));
@@ -1068,6 +1069,49 @@ TerminationTypePage::TerminationTypePage(const PageRow& row, std::optional<Sessi
     m_shutdown =
         addOption("optTTypeShutdown", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Shutdown machine"),
                   QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Shut down the computer"));
+    // The actions after which the session goes on: offered where the system says "yes" (or has not
+    // answered yet); otherwise shown disabled, with the reason.
+    for (const SessionKeepingAction& action : sessionKeepingActions()) {
+        auto* option = new QRadioButton(this);
+        option->setObjectName(QStringLiteral("optTType") + action.itemName);
+        addControl(option);
+        m_keepingOptions.append({action.code, option});
+    }
+    // While another program blocks sleep: the minutes to wait for the block to be lifted before the
+    // sleep is asked for once more (0: refused at once). For the sleep actions only.
+    m_inhibitBefore = new QLabel(this);
+    m_inhibitBefore->setObjectName(QStringLiteral("lblTTypeInhibit"));
+    auto* inhibit = new FittedLineEdit(3, this);
+    inhibit->setObjectName(QStringLiteral("txtTTypeInhibit"));
+    inhibit->setAlignment(Qt::AlignCenter);
+    nameField(
+        inhibit,
+        said(
+            QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes to wait while another program blocks sleep")),
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                          "Minutes to wait while another program blocks sleep, then ask again (0: do not "
+                          "wait)"));
+    m_inhibitAfter = new QLabel(this);
+    m_inhibitAfter->setObjectName(QStringLiteral("lblTTypeInhibit2"));
+    splitAroundField(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                            "&Wait up to %1 minute(s) while another program blocks sleep.")),
+                     m_inhibitBefore, m_inhibitAfter);
+    m_inhibitBefore->setBuddy(inhibit);
+    auto* inhibitLine = new QHBoxLayout;
+    inhibitLine->addWidget(m_inhibitBefore);
+    inhibitLine->addWidget(inhibit);
+    inhibitLine->addWidget(m_inhibitAfter, 1);
+    addControls(inhibitLine);
+    m_inhibitMinutes = new FieldEditor(inhibit, KeyFilter::Digits, 3, true);
+    m_inhibitMinutes->setValue(QStringLiteral("0"));
+    for (const auto& entry : m_keepingOptions)
+        connect(entry.second, &QRadioButton::toggled, this, [this] { typeChosen(); });
+    for (QRadioButton* option : {m_reboot, m_logOff, m_shutdown})
+        connect(option, &QRadioButton::toggled, this, [this] { typeChosen(); });
+
+    showAvailability();
+    if (m_power != nullptr)
+        connect(m_power, &PowerActions::availabilityChanged, this, &TerminationTypePage::showAvailability);
     // Where a plain request goes in this session.
     auto* plain = new QLabel(plainRequestNote(plainManager), this);
     plain->setObjectName(QStringLiteral("lblTTypePlain"));
@@ -1089,6 +1133,35 @@ TerminationTypePage::TerminationTypePage(const PageRow& row, std::optional<Sessi
                 "Select either Reboot, Log Off, or Shutdown. This is how HaltBox will Terminate Windows."));
     finish();
     m_reboot->setChecked(true);
+    typeChosen();
+}
+
+void TerminationTypePage::showEvent(QShowEvent* event)
+{
+    SettingsPage::showEvent(event);
+    // The system is asked the first time the page shows its actions, not when the dialog opens on
+    // another page.
+    if (m_power != nullptr && !m_availabilityAsked) {
+        m_availabilityAsked = true;
+        m_power->refreshAvailability();
+    }
+}
+
+void TerminationTypePage::typeChosen()
+{
+    // Force belongs to the actions that end the session; the wait for a lifted block to sleep.
+    bool keeping = false;
+    bool sleep = false;
+    for (const auto& [code, option] : m_keepingOptions) {
+        if (option->isChecked()) {
+            keeping = true;
+            sleep = code != static_cast<std::int32_t>(SessionAction::Lock);
+        }
+    }
+    m_force->setEnabled(!keeping);
+    setEnabledLook(m_inhibitMinutes->edit(), sleep);
+    m_inhibitBefore->setEnabled(sleep);
+    m_inhibitAfter->setEnabled(sleep);
 }
 
 QRadioButton* TerminationTypePage::optionOf(std::int32_t code) const
@@ -1102,6 +1175,26 @@ QRadioButton* TerminationTypePage::optionOf(std::int32_t code) const
         return m_reboot;
     default:
         return nullptr;
+    }
+}
+
+void TerminationTypePage::showAvailability()
+{
+    for (const auto& [code, option] : m_keepingOptions) {
+        const SessionKeepingAction* action = findSessionKeepingAction(code);
+        const ActionAvailability answer = m_power != nullptr
+                                              ? m_power->availability(static_cast<SessionAction>(code))
+                                              : ActionAvailability::No;
+        QString text = action->menuText();
+        if (answer == ActionAvailability::NeedsAuthentication)
+            text = QCoreApplication::translate("haltbox::SettingsPage", "%1 (needs your password)").arg(text);
+        else if (answer == ActionAvailability::No)
+            text = QCoreApplication::translate("haltbox::SettingsPage", "%1 (not available on this machine)")
+                       .arg(text);
+        option->setText(text);
+        // A choice already made stays selectable, so that the page never changes it by itself.
+        option->setEnabled(answer == ActionAvailability::Yes || answer == ActionAvailability::Unknown ||
+                           option->isChecked());
     }
 }
 
@@ -1127,12 +1220,24 @@ void TerminationTypePage::loadFrom(const PageRecords& records)
         option->setChecked(true);
         return;
     }
+    m_inhibitMinutes->setValue(QString::number(r.InhibitMinutes));
+    for (const auto& [code, option] : m_keepingOptions) {
+        if (r.Type == kTypeSessionKeeping && r.Action == code) {
+            option->setChecked(true);
+            return;
+        }
+    }
     // A stored code of no known type selects none, so that OK keeps it as it is.
     for (const Action& action : haltbox::actions()) {
         QRadioButton* button = optionOf(action.code);
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
+    }
+    for (const auto& entry : m_keepingOptions) {
+        entry.second->setAutoExclusive(false);
+        entry.second->setChecked(false);
+        entry.second->setAutoExclusive(true);
     }
 }
 
@@ -1144,6 +1249,14 @@ void TerminationTypePage::read(DialogInput& in) const
         if (optionOf(action.code)->isChecked()) {
             in.type = action.code;
             break;
+        }
+    }
+    in.inhibitMinutes = m_inhibitMinutes->value();
+    in.action = 0;
+    for (const auto& [code, option] : m_keepingOptions) {
+        if (option->isChecked()) {
+            in.type = kTypeSessionKeeping;
+            in.action = code;
         }
     }
 }

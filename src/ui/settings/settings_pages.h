@@ -28,9 +28,12 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 class QWidget;
 
 namespace haltbox {
+
+class PowerActions;
 
 class FolderBrowser;
 class Prompts;
@@ -315,7 +318,10 @@ class TerminationTypePage final : public SettingsPage
 {
 public:
     // plainManager: the desktop's session manager that a plain request goes to, if any.
-    TerminationTypePage(const PageRow& row, std::optional<SessionManagerKind> plainManager, QWidget* parent);
+    // power: the sleep and lock this machine offers (null: none); an action it does not offer is shown
+    // disabled, with the reason.
+    TerminationTypePage(const PageRow& row, std::optional<SessionManagerKind> plainManager,
+                        PowerActions* power, QWidget* parent);
     void loadFrom(const PageRecords& records) override;
     // What the page says about a plain request where it goes to this manager, or to none.
     static QString plainRequestNote(std::optional<SessionManagerKind> plainManager);
@@ -323,10 +329,21 @@ public:
 
 private:
     QRadioButton* optionOf(std::int32_t code) const;
+    void showAvailability();
+    // Follows the chosen type: force and the wait for a lifted block are offered where they apply.
+    void typeChosen();
+    void showEvent(QShowEvent* event) override;
+    PowerActions* m_power;
+    bool m_availabilityAsked = false;
     QCheckBox* m_force;
     QRadioButton* m_reboot;
     QRadioButton* m_logOff;
     QRadioButton* m_shutdown;
+    // The actions after which the session goes on, below the three, by their codes.
+    QList<QPair<std::int32_t, QRadioButton*>> m_keepingOptions;
+    QLabel* m_inhibitBefore = nullptr;
+    FieldEditor* m_inhibitMinutes = nullptr;
+    QLabel* m_inhibitAfter = nullptr;
 };
 
 class WarningMessagePage final : public SettingsPage

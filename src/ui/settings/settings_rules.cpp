@@ -157,6 +157,12 @@ std::int16_t toInt16(QStringView text)
     return readInt16(text, 0);
 }
 
+std::int16_t inhibitMinutesFrom(const DialogInput& in)
+{
+    // The field takes up to three digits; an empty field is no wait.
+    return std::max<std::int16_t>(toInt16(in.inhibitMinutes), 0);
+}
+
 } // namespace
 
 bool passesFilter(KeyFilter filter, QChar c)
@@ -345,8 +351,14 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
     r.Minute = toInt16(in.minute);
     r.Second = toInt16(in.second);
     r.TerminationType.Force = in.force;
-    if (in.type)
+    if (in.type) {
         r.TerminationType.Type = *in.type;
+        r.TerminationType.Action = *in.type == kTypeSessionKeeping ? in.action : 0;
+    }
+    // Nothing is forced in a sleep or a lock.
+    if (r.TerminationType.Action != 0)
+        r.TerminationType.Force = false;
+    r.TerminationType.InhibitMinutes = inhibitMinutesFrom(in);
     r.WarningMessage.Custom = in.customMessage;
     r.WarningMessage.Enabled = in.warningEnabled;
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);
@@ -390,8 +402,14 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
         r.MinutesAfter = toInt16(in.minutesAfter);
     }
     r.TerminationType.Force = in.force;
-    if (in.type)
+    if (in.type) {
         r.TerminationType.Type = *in.type;
+        r.TerminationType.Action = *in.type == kTypeSessionKeeping ? in.action : 0;
+    }
+    // Nothing is forced in a sleep or a lock.
+    if (r.TerminationType.Action != 0)
+        r.TerminationType.Force = false;
+    r.TerminationType.InhibitMinutes = inhibitMinutesFrom(in);
     r.WarningMessage.Custom = in.customMessage;
     r.WarningMessage.Enabled = in.warningEnabled;
     r.WarningMessage.Minutes = toInt16(in.warningMinutes);

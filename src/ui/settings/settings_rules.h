@@ -94,6 +94,8 @@ struct DialogInput
     QString hour, minute, second, minutesAfter;
     bool force = false;
     std::optional<std::int32_t> type; // nothing when no termination type is selected
+    std::int32_t action = 0;          // with type kTypeSessionKeeping: the action chosen
+    QString inhibitMinutes;           // minutes to wait while another program blocks sleep
     bool warningEnabled = false;
     QString warningMinutes;
     bool customMessage = false;

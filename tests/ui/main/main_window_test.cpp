@@ -855,7 +855,14 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder)
                        "-", "E&xit HaltBox"}));
     // The snooze item shows only while the termination in force allows snoozes.
     EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("smnuSnooze"))->isVisible());
-    const QStringList haltBoxNow = strings({"&Force >", "-", "&Reboot", "&Log Off", "&Shutdown"});
+    // Below the three, a line and the actions after which the session goes on; this machine offers
+    // none of them (no PowerActions), so each says why.
+    const QStringList haltBoxNow = strings(
+        {"&Force >", "-", "&Reboot", "&Log Off", "&Shutdown", "-", "S&uspend (not available on this machine)",
+         "&Hibernate (not available on this machine)", "Hy&brid Sleep (not available on this machine)",
+         "Suspend &then Hibernate (not available on this machine)", "Loc&k (not available on this machine)"});
+    const QStringList keeping = strings({"mnuHBNLine2", "mnuHBNSuspend", "mnuHBNHibernate",
+                                         "mnuHBNHybridSleep", "mnuHBNSuspendThenHibernate", "mnuHBNLock"});
     const QStringList force = strings({"&Reboot", "&Log Off", "&Shutdown"});
     auto* mnuHaltBoxNow = w.findChild<QMenu*>(QStringLiteral("mnuHaltBoxNow"));
     auto* smnuHBN = w.findChild<QMenu*>(QStringLiteral("smnuHBN"));
@@ -864,9 +871,13 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder)
     EXPECT_EQ(layoutOf(mnuHaltBoxNow), haltBoxNow);
     EXPECT_EQ(layoutOf(smnuHBN), haltBoxNow);
     EXPECT_EQ(namesOf(mnuHaltBoxNow),
-              strings({"mnuForce", "mnuHaltBoxNowLine1", "mnuHBNReboot", "mnuHBNLogOff", "mnuHBNShutdown"}));
+              strings({"mnuForce", "mnuHaltBoxNowLine1", "mnuHBNReboot", "mnuHBNLogOff", "mnuHBNShutdown"}) +
+                  keeping);
     EXPECT_EQ(namesOf(smnuHBN),
-              strings({"smnuHBNForce", "smnuHBNLine1", "smnuHBNReboot", "smnuHBNLogOff", "smnuHBNShutdown"}));
+              strings({"smnuHBNForce", "smnuHBNLine1", "smnuHBNReboot", "smnuHBNLogOff", "smnuHBNShutdown"}) +
+                  keeping);
+    for (QAction* a : mnuHaltBoxNow->actions().mid(6))
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(layoutOf(w.findChild<QMenu*>(QStringLiteral("mnuForce"))), force);
     EXPECT_EQ(namesOf(w.findChild<QMenu*>(QStringLiteral("smnuHBNForce"))),
               strings({"smnuHBNFReboot", "smnuHBNFLogOff", "smnuHBNFShutdown"}));

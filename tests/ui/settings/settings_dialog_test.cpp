@@ -276,6 +276,100 @@ TEST_F(SettingsDialogs, TerminationTypePageTellsWhetherAPlainRequestLetsPrograms
     }
 }
 
+// The actions after which the session goes on, below the three: each is offered as the system
+// answers, and OK stores it as type 3 beside its code; the wait for a lifted block is offered for the
+// sleep actions alone, force for none of them.
+TEST_F(SettingsDialogs, TerminationTypePageOffersSleepAndLockAsTheSystemAnswers)
+{
+    using namespace Qt::Literals::StringLiterals;
+    FakePowerActions power{journal};
+    power.answers.insert(static_cast<int>(SessionAction::Hibernate), ActionAvailability::No);
+    power.answers.insert(static_cast<int>(SessionAction::HybridSleep),
+                         ActionAvailability::NeedsAuthentication);
+    power.answers.insert(static_cast<int>(SessionAction::SuspendThenHibernate), ActionAvailability::Unknown);
+    services.powerActions = &power;
+    const struct
+    {
+        const char* option;
+        const char* text;
+        bool enabled;
+        const char* action; // stored when chosen and saved
+        bool waitOffered;
+    } cases[] = {
+        {"optTTypeSuspend", "S&uspend", true, "1", true},
+        {"optTTypeHibernate", "&Hibernate (not available on this machine)", false, nullptr, false},
+        {"optTTypeHybridSleep", "Hy&brid Sleep (needs your password)", false, nullptr, false},
+        {"optTTypeSuspendThenHibernate", "Suspend &then Hibernate", true, "4", true},
+        {"optTTypeLock", "Loc&k", true, "5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        // A moment ahead, rebooting.
+        for (const auto& [name, text] :
+             {std::pair{u"atddda"_s, u"20"_s}, std::pair{u"atddmo"_s, u"6"_s},
+              std::pair{u"atddyr"_s, u"2026"_s}, std::pair{u"attype"_s, u"2"_s},
+              std::pair{u"attypf"_s, u"0"_s}, std::pair{u"atactn"_s, u"0"_s}, std::pair{u"atinhm"_s, u"0"_s}})
+            backend.putText(name, text);
+        reload();
+        auto d = open<AutomaticTerminationSettings>();
+        reachEveryPage(*d);
+        auto* option = control<QRadioButton>(*d, c.option);
+        EXPECT_EQ(option->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(option->isEnabled(), c.enabled);
+        auto* wait = control<QLineEdit>(*d, "txtTTypeInhibit");
+        auto* force = control<QCheckBox>(*d, "chkTTypeForce");
+        // The page opens on reboot: force offered, no wait.
+        EXPECT_TRUE(force->isEnabled());
+        EXPECT_FALSE(wait->isEnabled());
+        if (!c.enabled)
+            continue;
+        // Force, set for the reboot, is not kept for an action that keeps the session.
+        force->click();
+        ASSERT_TRUE(force->isChecked());
+        option->click();
+        EXPECT_FALSE(force->isEnabled());
+        EXPECT_EQ(wait->isEnabled(), c.waitOffered);
+        if (c.waitOffered)
+            type(wait, u"15"_s);
+        d->ok();
+        ASSERT_EQ(d->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+        EXPECT_EQ(backend.text(u"attype"_s), u"3"_s);
+        EXPECT_EQ(backend.text(u"attypf"_s), u"0"_s);
+        EXPECT_EQ(backend.text(u"atactn"_s), QString::fromLatin1(c.action));
+        EXPECT_EQ(backend.text(u"atinhm"_s), c.waitOffered ? u"15"_s : u"0"_s);
+    }
+    // Going back to an action that ends the session clears the action beside it.
+    reload();
+    auto d = open<AutomaticTerminationSettings>();
+    reachEveryPage(*d);
+    EXPECT_TRUE(control<QRadioButton>(*d, "optTTypeLock")->isChecked());
+    control<QRadioButton>(*d, "optTTypeShutdown")->click();
+    EXPECT_TRUE(control<QCheckBox>(*d, "chkTTypeForce")->isEnabled());
+    d->ok();
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(backend.text(u"attype"_s), u"1"_s);
+    EXPECT_EQ(backend.text(u"atactn"_s), u"0"_s);
+}
+
+// The system is asked about sleep and lock when the page that offers them shows, once; a dialog
+// that never shows it asks nothing.
+TEST_F(SettingsDialogs, TheSystemIsAskedAboutSleepAndLockWhenTheirPageShows)
+{
+    FakePowerActions power{journal};
+    services.powerActions = &power;
+    auto d = open<AutomaticTerminationSettings>();
+    d->show();
+    d->showPage(QStringLiteral("pp"));
+    EXPECT_EQ(power.refreshes, 0);
+    d->showPage(QStringLiteral("ttype"));
+    EXPECT_EQ(frameName(*d), QStringLiteral("frmTType"));
+    EXPECT_EQ(power.refreshes, 1);
+    d->showPage(QStringLiteral("pp"));
+    d->showPage(QStringLiteral("ttype"));
+    EXPECT_EQ(power.refreshes, 1);
+    d->close();
+}
+
 TEST_F(SettingsDialogs, StartupGateHoldsTheSubPagesBackWhileActivationIsOff)
 {
     auto f4 = open<AdvancedSettings>();
@@ -933,6 +1027,14 @@ const RoundTripCase kRoundTrips[] = {
                               QStringLiteral("ånswer!")};
          u.TerminationType = {false, kTypeShutdown};
          u.Name = {true, QString(300, QChar(u'n'))};
+     }},
+    {"suspend with a wait for a lifted block, lock at start-up",
+     [](ProgramState& s) {
+         s.TerminationSettings.Day = 18;
+         s.TerminationSettings.TerminationType = {false, kTypeSessionKeeping, 1, 20};
+         s.StartupOptions = {false, true, true};
+         s.StartupTerminationSettings.Day = 19;
+         s.StartupTerminationSettings.TerminationType = {false, kTypeSessionKeeping, 5, 0};
      }},
     {"shut down, start-up by date and exact time",
      [](ProgramState& s) {
