@@ -1,6 +1,7 @@
 // Before the help file is opened, the desktop is asked whether anything opens it; when nothing does,
 // the user is told which package to install.
 #include "platform/linux/xdg_mime_apps.h"
+#include "support/fake_shell.h"
 #include "support/test_support.h"
 #include "ui/common/help_file.h"
 
@@ -91,24 +92,6 @@ TEST_F(XdgTree, FindsTheEntriesThatOpenTheHelpFileByTheDesktopRules)
     EXPECT_EQ(readers(), QStringList{QStringLiteral("own.desktop")});
 }
 
-class RecordingShell final : public Shell
-{
-public:
-    bool open(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    Opener openerFor(const QString& mimeType) override
-    {
-        askedFor << mimeType;
-        return answer;
-    }
-    Opener answer = Opener::Found;
-    QList<QUrl> opened;
-    QStringList askedFor;
-};
-
 struct HelpCase
 {
     const char* name;
@@ -122,8 +105,8 @@ class OpeningTheHelp : public ::testing::TestWithParam<HelpCase>
 
 TEST_P(OpeningTheHelp, NamesThePackageToInstallWhenNothingOpensIt)
 {
-    RecordingShell shell;
-    shell.answer = GetParam().opener;
+    test::FakeShell shell;
+    shell.opener = GetParam().opener;
     test::FakePrompts prompts;
     openHelpFile(QStringLiteral("/usr/lib/haltbox/HaltBox.chm"), shell, prompts);
     EXPECT_EQ(shell.askedFor, QStringList{QStringLiteral("application/vnd.ms-htmlhelp")});

@@ -21,34 +21,6 @@ using namespace haltbox;
 using namespace haltbox::test;
 using namespace std::chrono_literals;
 
-namespace {
-
-// Answers each ejection when the test says; records the letters asked for.
-class HeldDrives final : public DriveService
-{
-public:
-    void listDrives(QObject* context,
-                    std::function<void(const std::optional<QList<DriveEntry>>&)> done) override
-    {
-        QTimer::singleShot(1ms, context, [done] { done(QList<DriveEntry>()); });
-    }
-    void ejectDrive(QChar letter, QObject*, std::function<void(bool, const QString&)> done) override
-    {
-        requested << letter;
-        answer = std::move(done);
-    }
-    void answerNow()
-    {
-        if (auto done = std::exchange(answer, {}))
-            done(true, QString());
-    }
-
-    QList<QChar> requested;
-    std::function<void(bool, const QString&)> answer;
-};
-
-} // namespace
-
 TEST(DiskEjectionWindowTest, IsTheEjectionWindow)
 {
     DiskEjectionJob job(QStringLiteral("A"), nullptr);
@@ -66,7 +38,7 @@ TEST(DiskEjectionWindowTest, IsTheEjectionWindow)
 // drive itself.
 TEST(DiskEjectionWindowTest, ShowsTheJobAndClosesWhenItFinishes)
 {
-    HeldDrives drives;
+    FakeDrives drives{FakeDrives::Reply::Later, FakeDrives::Reply::Held};
     DiskEjectionJob job(QStringLiteral("aD"), &drives, 10ms);
     QPointer<DiskEjectionWindow> form = new DiskEjectionWindow(job);
     QStringList shown;
@@ -76,10 +48,10 @@ TEST(DiskEjectionWindowTest, ShowsTheJobAndClosesWhenItFinishes)
     job.start();
     ASSERT_TRUE(waitFor([&] { return drives.requested.size() == 1; }));
     EXPECT_EQ(form->statusText(), QStringLiteral("Ejecting disk in drive A:..."));
-    drives.answerNow();
+    drives.answerEjection();
     EXPECT_EQ(form->statusText(), QStringLiteral("Ejecting disk in drive D:..."));
     EXPECT_FALSE(form.isNull());
-    drives.answerNow();
+    drives.answerEjection();
     EXPECT_TRUE(waitFor([&] { return form.isNull(); }));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Ejecting disk in drive A:..."),
                                   QStringLiteral("Ejecting disk in drive D:...")}));

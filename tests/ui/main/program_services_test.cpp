@@ -12,27 +12,6 @@ using namespace haltbox::test;
 
 namespace {
 
-class NoDrives final : public DriveService
-{
-public:
-    void listDrives(QObject*, std::function<void(const std::optional<QList<DriveEntry>>&)>) override {}
-    void ejectDrive(QChar, QObject*, std::function<void(bool, const QString&)>) override {}
-};
-
-class NoAutostart final : public Autostart
-{
-public:
-    bool enable(const QString&, QString*) override { return true; }
-    bool disable(QString*) override { return true; }
-    std::optional<QString> current() const override { return std::nullopt; }
-};
-
-class NoBrowser final : public FolderBrowser
-{
-public:
-    QString browseForFolder(const QString&, QWidget*) override { return {}; }
-};
-
 // The system's services as a system with all of them has them, fakes each; `withOptional` false
 // leaves out those that a system may lack.
 SystemServices fakeSystem(Journal& journal, bool withOptional)
@@ -43,8 +22,8 @@ SystemServices fakeSystem(Journal& journal, bool withOptional)
     system.sessionExit = std::make_unique<FakeSessionExit>(journal);
     system.terminationSignals = std::make_unique<TerminationSignals>();
     if (withOptional) {
-        system.drives = std::make_unique<NoDrives>();
-        system.autostart = std::make_unique<NoAutostart>();
+        system.drives = std::make_unique<FakeDrives>();
+        system.autostart = std::make_unique<FakeAutostart>();
         system.notifications = std::make_unique<FakeNotifications>(journal);
         system.alarm = std::make_unique<FakeAlarm>();
         system.sleepWatch = std::make_unique<FakeSleepWatch>();
@@ -65,7 +44,7 @@ TEST(ProgramServices, EveryServiceOfTheSystemReachesTheWindows)
         FakePrompts prompts;
         SettingsStore reg(*system.store);
         FakeShell shell;
-        NoBrowser browser;
+        FakeFolderBrowser browser;
         const Services services = servicesOf(system, prompts, reg, shell, &browser);
         EXPECT_EQ(&services.clock, system.clock.get());
         EXPECT_EQ(&services.prompts, &prompts);
