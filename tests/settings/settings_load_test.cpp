@@ -3,6 +3,7 @@
 #include "settings/registry.h"
 #include "settings/scrambler.h"
 #include "settings/settings.h"
+#include "settings/settings_save.h"
 #include "settings/settings_table.h"
 #include "support/test_support.h"
 
@@ -525,58 +526,144 @@ template <typename R> void fillCommon(R& r)
 
 } // namespace
 
-TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
+namespace {
+
+// Stores the four records as the settings dialogs' OK does: the Automatic Termination Settings, then
+// the Advanced Settings with the start-up termination settings (no start-up entry).
+void saveRecords(SettingsStore& reg, const TerminationSettingsRecord& t,
+                 const StartupTerminationSettingsRecord& u, const StartupOptionsRecord& o,
+                 const ConfirmOptionsRecord& c)
 {
+    const RegDeadline deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    ASSERT_FALSE(saveSettings(reg, t, deadline));
+    ASSERT_FALSE(saveAdvancedSettings(reg, nullptr, o, AdvancedSettingsSave{o, u, c}, deadline));
+}
+
+// Which of the values that a switch chooses between are in force: the date or the weekday values
+// (UseDate), the time of day or the minutes after start-up (ExactTime, of the start-up record).
+struct InForceCase
+{
+    const char* name;
+    bool useDate;
+    bool exactTime;
+};
+
+const InForceCase kInForceCases[] = {
+    {"DateAndTimeOfDay", true, true},
+    {"DateAndMinutesAfter", true, false},
+    {"WeekdayAndTimeOfDay", false, true},
+    {"WeekdayAndMinutesAfter", false, false},
+};
+
+// The stored names that each case leaves out of force.
+QStringList namesNotInForce(const InForceCase& c)
+{
+    const QStringList dateNames = {qs("atddda"), qs("atddmo"), qs("atddyr"),
+                                   qs("stddda"), qs("stddmo"), qs("stddyr")};
+    const QStringList weekdayNames = {qs("atdwkd"), qs("atdwda"), qs("atdwmo"), qs("atdwyr"), qs("stdwkd")};
+    const QStringList exactNames = {qs("stthou"), qs("sttmin"), qs("sttsec")};
+    const QStringList afterNames = {qs("sttaft")};
+    return (c.useDate ? weekdayNames : dateNames) + (c.exactTime ? afterNames : exactNames);
+}
+
+class SavedRecords : public SettingsLoadTest, public ::testing::WithParamInterface<InForceCase>
+{
+protected:
+    SavedRecords()
+    {
+        fillCommon(t);
+        t.UseDate = GetParam().useDate;
+        t.DoubleClickTermination = true;
+        t.WeekdayDay = 21;
+        t.WeekdayMonth = 11;
+        t.WeekdayYear = 2032;
+        fillCommon(u);
+        u.UseDate = GetParam().useDate;
+        u.Weekday = kWeekdaySameDay;
+        u.ExactTime = GetParam().exactTime;
+        u.MinutesAfter = 125;
+        u.Hour = 22;
+        u.Minute = 33;
+        u.Second = 44;
+    }
+
     TerminationSettingsRecord t;
-    fillCommon(t);
-    t.DoubleClickTermination = true;
-    t.WeekdayDay = 21;
-    t.WeekdayMonth = 11;
-    t.WeekdayYear = 2032;
-
     StartupTerminationSettingsRecord u;
-    fillCommon(u);
-    u.Weekday = kWeekdaySameDay;
-    u.ExactTime = false;
-    u.MinutesAfter = 125;
-    u.Hour = 22;
-    u.Minute = 33;
-    u.Second = 44;
-
     const StartupOptionsRecord o{true, false, true};
     // One switch on among the ones whose default is on, so a swapped pair of names shows.
     const ConfirmOptionsRecord c{false, false, false, true, false, false, false};
+};
 
-    for (const QString& name : terminationSettingsValueNames())
-        EXPECT_EQ(storeSettingValue(reg, t, name), regerr::Success) << name.toStdString();
-    for (const QString& name : startupTerminationSettingsValueNames())
-        EXPECT_EQ(storeSettingValue(reg, u, name), regerr::Success) << name.toStdString();
-    for (const QString& name : startupOptionsValueNames())
-        EXPECT_EQ(storeSettingValue(reg, o, name), regerr::Success) << name.toStdString();
-    for (const QString& name : confirmOptionsValueNames())
-        EXPECT_EQ(storeSettingValue(reg, c, name), regerr::Success) << name.toStdString();
-    EXPECT_EQ(store.valueNames().size(), 71);
+// The date fields, or the weekday ones, as the record's UseDate puts them in force.
+template <typename R> void expectSameMoment(const R& loaded, const R& saved)
+{
+    EXPECT_EQ(loaded.UseDate, saved.UseDate);
+    EXPECT_EQ(loaded.Hour, saved.Hour);
+    EXPECT_EQ(loaded.Minute, saved.Minute);
+    EXPECT_EQ(loaded.Second, saved.Second);
+    if (saved.UseDate) {
+        EXPECT_EQ(loaded.Day, saved.Day);
+        EXPECT_EQ(loaded.Month, saved.Month);
+        EXPECT_EQ(loaded.Year, saved.Year);
+    } else {
+        EXPECT_EQ(loaded.Weekday, saved.Weekday);
+    }
+}
+
+} // namespace
+
+// Every value in force of every record, saved as OK saves it, is stored in its form and loads back.
+TEST_P(SavedRecords, RoundTripEveryValueInForce)
+{
+    saveRecords(reg, t, u, o, c);
+    EXPECT_EQ(store.valueNames().size(), 71 - namesNotInForce(GetParam()).size());
 
     // The stored forms.
     EXPECT_EQ(store.text(qs("actdwn")), qs("0"));
     EXPECT_EQ(store.text(qs("adcten")), qs("1"));
-    EXPECT_EQ(store.text(qs("atddda")), qs("3"));
     EXPECT_EQ(store.text(qs("attype")), qs("2"));
     EXPECT_EQ(store.text(qs("aejctd")), qs("DE"));
     EXPECT_EQ(store.text(qs("afoldl")), t.Folders.List.join(kSep));
     EXPECT_EQ(store.text(qs("approp")), scrambleText(qs("pass word")));
     EXPECT_EQ(store.text(qs("spproq")), scrambleText(t.PasswordProtect.Question));
-    EXPECT_EQ(store.text(qs("stdwkd")), qs("8"));
+    if (GetParam().useDate)
+        EXPECT_EQ(store.text(qs("atddda")), qs("3"));
+    else
+        EXPECT_EQ(store.text(qs("stdwkd")), qs("8"));
 
     const StoredSettings s = load();
-    expectSameCommon(s.TerminationSettings, t);
+    auto sameExceptMoment = [](auto loaded, auto saved) {
+        for (auto* r : {&loaded, &saved}) {
+            r->Day = r->Month = r->Year = r->Weekday = r->Hour = r->Minute = r->Second = 0;
+            r->UseDate = false;
+        }
+        expectSameCommon(loaded, saved);
+    };
+    sameExceptMoment(s.TerminationSettings, t);
+    expectSameMoment(s.TerminationSettings, t);
     EXPECT_EQ(s.TerminationSettings.DoubleClickTermination, t.DoubleClickTermination);
-    EXPECT_EQ(s.TerminationSettings.WeekdayDay, t.WeekdayDay);
-    EXPECT_EQ(s.TerminationSettings.WeekdayMonth, t.WeekdayMonth);
-    EXPECT_EQ(s.TerminationSettings.WeekdayYear, t.WeekdayYear);
-    expectSameCommon(s.StartupTerminationSettings, u);
+    if (!GetParam().useDate) {
+        EXPECT_EQ(s.TerminationSettings.WeekdayDay, t.WeekdayDay);
+        EXPECT_EQ(s.TerminationSettings.WeekdayMonth, t.WeekdayMonth);
+        EXPECT_EQ(s.TerminationSettings.WeekdayYear, t.WeekdayYear);
+    }
+    sameExceptMoment(s.StartupTerminationSettings, u);
+    EXPECT_EQ(s.StartupTerminationSettings.UseDate, u.UseDate);
+    if (u.UseDate) {
+        EXPECT_EQ(s.StartupTerminationSettings.Day, u.Day);
+        EXPECT_EQ(s.StartupTerminationSettings.Month, u.Month);
+        EXPECT_EQ(s.StartupTerminationSettings.Year, u.Year);
+    } else {
+        EXPECT_EQ(s.StartupTerminationSettings.Weekday, u.Weekday);
+    }
     EXPECT_EQ(s.StartupTerminationSettings.ExactTime, u.ExactTime);
-    EXPECT_EQ(s.StartupTerminationSettings.MinutesAfter, u.MinutesAfter);
+    if (u.ExactTime) {
+        EXPECT_EQ(s.StartupTerminationSettings.Hour, u.Hour);
+        EXPECT_EQ(s.StartupTerminationSettings.Minute, u.Minute);
+        EXPECT_EQ(s.StartupTerminationSettings.Second, u.Second);
+    } else {
+        EXPECT_EQ(s.StartupTerminationSettings.MinutesAfter, u.MinutesAfter);
+    }
     EXPECT_EQ(s.StartupOptions.StartWithWindows, o.StartWithWindows);
     EXPECT_EQ(s.StartupOptions.StartInterface, o.StartInterface);
     EXPECT_EQ(s.StartupOptions.ActivateAtStartup, o.ActivateAtStartup);
@@ -589,100 +676,67 @@ TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
     EXPECT_EQ(s.ConfirmOptions.DoubleClickTermination, c.DoubleClickTermination);
 }
 
-TEST_F(SettingsLoadTest, WritingAnEmptyFolderListDeletesItsValue)
+// The save deletes the values that are not in force, even when the store held them, and keeps every
+// other value the store held.
+TEST_P(SavedRecords, DeleteTheValuesNotInForce)
 {
+    const QStringList all = terminationSettingsValueNames() + startupTerminationSettingsValueNames() +
+                            startupOptionsValueNames() + confirmOptionsValueNames();
+    for (const QString& name : all)
+        store.putText(name, qs("1"));
+    ASSERT_EQ(store.valueNames().size(), 71);
+
+    saveRecords(reg, t, u, o, c);
+    const QStringList gone = namesNotInForce(GetParam());
+    for (const QString& name : all)
+        EXPECT_EQ(store.valueNames().contains(name, Qt::CaseInsensitive), !gone.contains(name))
+            << name.toStdString();
+    // ... and the next load gives them the moment's defaults.
+    const StoredSettings s = load();
+    if (GetParam().useDate)
+        EXPECT_EQ(s.StartupTerminationSettings.Weekday, 0);
+    if (!GetParam().exactTime)
+        EXPECT_EQ(s.StartupTerminationSettings.Hour, 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SavedRecords, ::testing::ValuesIn(kInForceCases),
+                         [](const ::testing::TestParamInfo<InForceCase>& info) { return info.param.name; });
+
+TEST_F(SettingsLoadTest, SavingAnEmptyFolderListDeletesItsValue)
+{
+    const RegDeadline deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     TerminationSettingsRecord t;
     t.Folders = {true, {qs("/tmp/x")}};
-    storeSettingValue(reg, t, u"afoldl");
-    storeSettingValue(reg, t, u"afolde");
+    ASSERT_FALSE(saveSettings(reg, t, deadline));
     ASSERT_TRUE(store.valueNames().contains(qs("afoldl")));
 
     t.Folders.List.clear();
-    storeSettingValue(reg, t, u"afoldl");
+    ASSERT_FALSE(saveSettings(reg, t, deadline));
     EXPECT_FALSE(store.valueNames().contains(qs("afoldl")));
     // ... and the next load turns folder clearing off for want of folders.
     EXPECT_FALSE(load().TerminationSettings.Folders.Enabled);
 }
 
-TEST_F(SettingsLoadTest, WritersKnowOnlyTheirRecordsNames)
+// Each save writes the names of its own records only.
+TEST_F(SettingsLoadTest, EachSaveWritesOnlyItsRecordsNames)
 {
+    const RegDeadline deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     TerminationSettingsRecord t;
-    t.Day = 9;
-    EXPECT_EQ(storeSettingValue(reg, t, u"ATDDDA"), regerr::Success);
-    EXPECT_EQ(store.valueNames(), QStringList({qs("atddda")}));
-    EXPECT_EQ(storeSettingValue(reg, t, u"stddda"), regerr::InvalidParameter);
-    EXPECT_EQ(storeSettingValue(reg, t, u"nosuch"), regerr::InvalidParameter);
-    EXPECT_EQ(store.valueNames().size(), 1);
+    t.UseDate = true;
+    ASSERT_FALSE(saveSettings(reg, t, deadline));
+    for (const QString& name : store.valueNames())
+        EXPECT_TRUE(terminationSettingsValueNames().contains(name, Qt::CaseInsensitive))
+            << name.toStdString();
+    EXPECT_FALSE(store.valueNames().isEmpty());
 
-    EXPECT_EQ(deleteSettingValue(reg, qs("atddda")), regerr::Success);
-    EXPECT_TRUE(store.valueNames().isEmpty());
-}
-
-// One batch stores a record exactly as its values one by one would: the same bytes for every value in
-// force, and the values that the date or exact-time switch leaves out deleted (even when stored
-// before), in every combination of the two switches.
-TEST_F(SettingsLoadTest, OneBatchStoresWhatTheValuesOneByOneStoreAndDeletesWhatIsNotInForce)
-{
-    const QStringList dateNames = {qs("atddda"), qs("atddmo"), qs("atddyr"),
-                                   qs("stddda"), qs("stddmo"), qs("stddyr")};
-    const QStringList weekdayNames = {qs("atdwkd"), qs("atdwda"), qs("atdwmo"), qs("atdwyr"), qs("stdwkd")};
-    const QStringList exactNames = {qs("stthou"), qs("sttmin"), qs("sttsec")};
-    const QStringList afterNames = {qs("sttaft")};
-    for (const bool useDate : {true, false}) {
-        for (const bool exact : {true, false}) {
-            SCOPED_TRACE(std::to_string(useDate) + "/" + std::to_string(exact));
-            TerminationSettingsRecord t;
-            fillCommon(t);
-            t.UseDate = useDate;
-            t.WeekdayDay = 21;
-            StartupTerminationSettingsRecord u;
-            fillCommon(u);
-            u.UseDate = useDate;
-            u.ExactTime = exact;
-            u.MinutesAfter = 125;
-            const StartupOptionsRecord o{true, false, true};
-            const ConfirmOptionsRecord c{false, true, false, true, false, true, false};
-
-            // Every value stored one by one, the ones not in force too.
-            test::MemoryRegistry single;
-            SettingsStore singleReg(single);
-            for (const QString& name : terminationSettingsValueNames())
-                ASSERT_EQ(storeSettingValue(singleReg, t, name), regerr::Success);
-            for (const QString& name : startupTerminationSettingsValueNames())
-                ASSERT_EQ(storeSettingValue(singleReg, u, name), regerr::Success);
-            for (const QString& name : startupOptionsValueNames())
-                ASSERT_EQ(storeSettingValue(singleReg, o, name), regerr::Success);
-            for (const QString& name : confirmOptionsValueNames())
-                ASSERT_EQ(storeSettingValue(singleReg, c, name), regerr::Success);
-
-            // The batch, over a store that holds every value already.
-            test::MemoryRegistry batched;
-            SettingsStore batchedReg(batched);
-            for (const QString& name : single.valueNames())
-                batched.setValue(kSettingsPath, *single.queryValue(kSettingsPath, name));
-            std::vector<RegChange> changes;
-            appendSettingChanges(changes, t);
-            appendSettingChanges(changes, u);
-            appendSettingChanges(changes, o);
-            appendSettingChanges(changes, c);
-            ASSERT_EQ(
-                batchedReg.applyChanges(RegistryRoot::CurrentUser, changes, std::chrono::steady_clock::now()),
-                regerr::Success);
-
-            QStringList gone = useDate ? weekdayNames : dateNames;
-            gone += exact ? afterNames : exactNames;
-            for (const QString& name : single.valueNames()) {
-                const auto value = batched.queryValue(kSettingsPath, name);
-                if (gone.contains(name, Qt::CaseInsensitive)) {
-                    EXPECT_FALSE(value) << name.toStdString();
-                    continue;
-                }
-                ASSERT_TRUE(value) << name.toStdString();
-                const auto expected = single.queryValue(kSettingsPath, name);
-                EXPECT_EQ(value->type, expected->type) << name.toStdString();
-                EXPECT_EQ(value->data, expected->data) << name.toStdString();
-            }
-            EXPECT_EQ(batched.valueNames().size(), single.valueNames().size() - gone.size());
-        }
-    }
+    test::MemoryRegistry advancedStore;
+    SettingsStore advancedReg(advancedStore);
+    const StartupOptionsRecord o{true, false, true};
+    ASSERT_FALSE(saveAdvancedSettings(
+        advancedReg, nullptr, o, AdvancedSettingsSave{o, StartupTerminationSettingsRecord{}, {}}, deadline));
+    const QStringList advancedNames =
+        startupTerminationSettingsValueNames() + startupOptionsValueNames() + confirmOptionsValueNames();
+    for (const QString& name : advancedStore.valueNames())
+        EXPECT_TRUE(advancedNames.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+    EXPECT_FALSE(advancedStore.valueNames().isEmpty());
 }
