@@ -626,15 +626,22 @@ TEST_P(SavedRecords, RoundTripEveryValueInForce)
     EXPECT_EQ(store.text(qs("afoldl")), t.Folders.List.join(kSep));
     EXPECT_EQ(store.text(qs("approp")), scrambleText(qs("pass word")));
     EXPECT_EQ(store.text(qs("spproq")), scrambleText(t.PasswordProtect.Question));
-    if (GetParam().useDate)
+    if (GetParam().useDate) {
         EXPECT_EQ(store.text(qs("atddda")), qs("3"));
-    else
+    } else {
         EXPECT_EQ(store.text(qs("stdwkd")), qs("8"));
+    }
 
     const StoredSettings s = load();
     auto sameExceptMoment = [](auto loaded, auto saved) {
         for (auto* r : {&loaded, &saved}) {
-            r->Day = r->Month = r->Year = r->Weekday = r->Hour = r->Minute = r->Second = 0;
+            r->Day = 0;
+            r->Month = 0;
+            r->Year = 0;
+            r->Weekday = 0;
+            r->Hour = 0;
+            r->Minute = 0;
+            r->Second = 0;
             r->UseDate = false;
         }
         expectSameCommon(loaded, saved);
@@ -693,14 +700,20 @@ TEST_P(SavedRecords, DeleteTheValuesNotInForce)
             << name.toStdString();
     // ... and the next load gives them the moment's defaults.
     const StoredSettings s = load();
-    if (GetParam().useDate)
+    if (GetParam().useDate) {
         EXPECT_EQ(s.StartupTerminationSettings.Weekday, 0);
-    if (!GetParam().exactTime)
+    }
+    if (!GetParam().exactTime) {
         EXPECT_EQ(s.StartupTerminationSettings.Hour, 13);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, SavedRecords, ::testing::ValuesIn(kInForceCases),
-                         [](const ::testing::TestParamInfo<InForceCase>& info) { return info.param.name; });
+std::string inForceCaseName(const ::testing::TestParamInfo<InForceCase>& param)
+{
+    return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SavedRecords, ::testing::ValuesIn(kInForceCases), inForceCaseName);
 
 TEST_F(SettingsLoadTest, SavingAnEmptyFolderListDeletesItsValue)
 {

@@ -94,9 +94,9 @@ public:
     Reply ejectReply = Reply::Now;
     std::chrono::milliseconds delay{30};
     QList<DriveEntry> listed;
-    QString refuse;           // letters whose ejection fails
-    QList<QChar> requested;   // the letters asked to eject, in order
-    bool ejecting = false;    // a Later ejection has not answered yet
+    QString refuse;         // letters whose ejection fails
+    QList<QChar> requested; // the letters asked to eject, in order
+    bool ejecting = false;  // a Later ejection has not answered yet
 
 private:
     QPointer<QObject> m_listContext;
