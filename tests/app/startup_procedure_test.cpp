@@ -1,6 +1,6 @@
+#include "../ui/main/main_window_fixture.h"
 #include "app/startup_procedure.h"
 #include "engine/program_state.h"
-#include "main_window_fixture.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/unix_signals.h"
 #include "ui/common/message_prompts.h"

@@ -9,10 +9,10 @@
 #include "platform/linux/dbus_command_client.h"
 #include "platform/linux/dbus_session_instance.h"
 #include "platform/linux/display_reach.h"
-#include "private_bus.h"
 #include "settings/registry.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
+#include "support/private_bus.h"
 #include "support/test_support.h"
 
 #include <QDBusConnectionInterface>

@@ -2,10 +2,10 @@
 // lines in order for a list of folders of every kind, a folder that does not answer or a file that
 // cannot be removed, the pacing of what is shown, a stop) and disk ejection with a scripted drive
 // service. Each job always finishes, once.
-#include "../side_actions/clearing_sandbox.h"
 #include "engine/disk_ejection.h"
 #include "engine/termination_jobs.h"
 #include "platform/drives.h"
+#include "support/clearing_sandbox.h"
 #include "support/fake_drives.h"
 #include "support/test_support.h"
 

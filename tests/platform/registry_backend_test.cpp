@@ -2,8 +2,8 @@
 // against every backend: the SQLite store and the in-memory store of the tests. Another backend
 // joins by adding its factory to backends().
 #include "platform/linux/sqlite_registry.h"
-#include "registry_test_support.h"
 #include "support/memory_registry.h"
+#include "support/registry_test_support.h"
 
 #include <QTemporaryDir>
 

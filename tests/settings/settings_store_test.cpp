@@ -1,8 +1,8 @@
 // SettingsStore over the real store: what each method reads, writes and returns, edge case by edge case.
 // Values are read back as the program reads its settings (readValues and textOf).
-#include "registry_test_support.h"
 #include "settings/registry.h"
 #include "support/registry_reads.h"
+#include "support/registry_test_support.h"
 
 #include <QtEndian>
 

@@ -1,8 +1,8 @@
 // haltbox-reg, run in-process and as the built program.
 #include "haltbox-reg/reg_tool.h"
-#include "registry_test_support.h"
 #include "settings/registry.h"
 #include "settings/system_layer.h"
+#include "support/registry_test_support.h"
 
 #include <QDir>
 #include <QFileInfo>

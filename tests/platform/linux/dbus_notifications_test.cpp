@@ -2,7 +2,7 @@
 // reaches the server (every argument of Notify, as the server decoded it), the replacement, the
 // closing, the order of requests made before the server answered, and a bus without a server.
 #include "platform/linux/dbus_notifications.h"
-#include "private_bus.h"
+#include "support/private_bus.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>

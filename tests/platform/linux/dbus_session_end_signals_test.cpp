@@ -1,7 +1,7 @@
 // DbusSessionEndSignals on a bus of the test's own: the session managers' own signals that an end of
 // the session was cancelled, a signal of theirs that says something else, and the bus going away.
 #include "platform/linux/dbus_session_end_signals.h"
-#include "private_bus.h"
+#include "support/private_bus.h"
 #include "support/test_support.h"
 
 #include <QDBusConnectionInterface>

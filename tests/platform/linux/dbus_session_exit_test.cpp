@@ -2,7 +2,7 @@
 // of the test's own. A monitor on each bus records the exact calls (object, interface, member and
 // typed arguments) that the code under test sends; the mocks' call logs show what reached them.
 #include "platform/linux/dbus_session_exit.h"
-#include "private_bus.h"
+#include "support/private_bus.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

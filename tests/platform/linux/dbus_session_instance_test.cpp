@@ -3,7 +3,7 @@
 // three (tested with the commands) is refused, and so is a caller of another user; separate sessions
 // (separate buses) do not see each other.
 #include "platform/linux/dbus_session_instance.h"
-#include "private_bus.h"
+#include "support/private_bus.h"
 #include "support/test_support.h"
 #include "ui/common/second_start.h"
 

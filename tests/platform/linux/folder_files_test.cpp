@@ -1,9 +1,9 @@
 // Folder clearing's file layer, in temporary folders only: what a folder's listing holds, and that
 // removing it takes exactly the files directly inside the folder, links as links, modes untouched.
-#include "clearing_sandbox.h"
 #include "engine/folder_clearing.h"
 #include "platform/folder_files.h"
 #include "platform/linux/folder_open.h"
+#include "support/clearing_sandbox.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

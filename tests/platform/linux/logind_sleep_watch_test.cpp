@@ -3,7 +3,7 @@
 #include "engine/countdown.h"
 #include "engine/tick_schedule.h"
 #include "platform/linux/logind_sleep_watch.h"
-#include "private_bus.h"
+#include "support/private_bus.h"
 #include "support/test_support.h"
 
 #include <QDBusConnectionInterface>

@@ -1,9 +1,9 @@
 // Several processes on one store: writers at the same time, a writer killed mid-write, and two
 // processes that find the same damaged store.
-#include "registry_test_support.h"
 #include "settings/registry.h"
 #include "support/registry_reads.h"
-#include "writer_values.h"
+#include "support/registry_test_support.h"
+#include "support/writer_values.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The SQLite store: its key and value rules, batches, file permissions and damaged files.
-#include "registry_test_support.h"
 #include "settings/registry.h"
 #include "support/registry_reads.h"
+#include "support/registry_test_support.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Udisks2Drives against a python3-dbusmock UDisks2 on a bus of the test's own: which drives are
 // listed and in which order, letters kept across runs, the ejection's calls and their order, and
 // drives that refuse, are gone or do not answer.
-#include "../session_exit/private_bus.h"
 #include "platform/drive_letters.h"
 #include "platform/drive_list.h"
 #include "platform/linux/udisks2_drives.h"
 #include "support/memory_registry.h"
+#include "support/private_bus.h"
 #include "support/test_support.h"
 
 #include <QDBusMessage>

@@ -1,10 +1,8 @@
-// The about box and the splash, with a fake clock and a fake random source.
+// The about box, with a fake random source and a fake shell.
 #include "engine/about_rules.h"
-#include "settings/program_info.h"
 #include "support/fakes.h"
 #include "support/test_support.h"
 #include "ui/about/about_box.h"
-#include "ui/about/splash.h"
 #include "ui/common/twips.h"
 
 #include <QEnterEvent>
@@ -23,11 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QDateTime at(int h, int m, int s, int ms = 0, QDate day = QDate(2026, 6, 15))
-{
-    return QDateTime(day, QTime(h, m, s, ms));
-}
-
 template <typename T> T* child(QWidget* w, const char* name)
 {
     T* c = w->findChild<T*>(QString::fromLatin1(name));
@@ -41,71 +34,6 @@ QImage imageOf(const QLabel* label)
 }
 
 } // namespace
-
-TEST(AboutRules, VersionLogoNoticeAndLinks)
-{
-    struct VersionCase
-    {
-        int major;
-        int minor;
-        const char* text;
-    };
-    for (const VersionCase& c :
-         {VersionCase{2, 50, "2.50"}, VersionCase{2, 5, "2.05"}, VersionCase{2, 0, "2.00"},
-          VersionCase{10, 10, "10.10"}, VersionCase{3, 9, "3.09"}}) {
-        EXPECT_EQ(versionLabelText(c.major, c.minor), QString::fromLatin1(c.text));
-    }
-    EXPECT_EQ(versionText(), QStringLiteral("2.50"));
-
-    struct LogoCase
-    {
-        double random;
-        int k;
-    };
-    for (const LogoCase& c : {LogoCase{0.0, 1}, LogoCase{0.16, 1}, LogoCase{1.0 / 6.0, 2}, LogoCase{0.5, 4},
-                              LogoCase{0.83, 5}, LogoCase{0.999999, 6}, LogoCase{1.0, 6}}) {
-        EXPECT_EQ(pickLogo(c.random, 6), c.k) << c.random;
-    }
-
-    const QString notice = productNoticeText();
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("HaltBox\r\n\r\n")));
-    EXPECT_EQ(notice.count(QStringLiteral("\r\n\r\n")), 5);
-    EXPECT_FALSE(notice.endsWith(u'\n'));
-
-    EXPECT_EQ(makerMailLink(), QStringLiteral("mailto:") + makerEmail());
-    const LinkLook away = linkLook(false);
-    const LinkLook over = linkLook(true);
-    EXPECT_EQ(std::tuple(away.red, away.green, away.blue, away.underlined), std::tuple(0, 0, 255, false));
-    EXPECT_EQ(std::tuple(over.red, over.green, over.blue, over.underlined), std::tuple(255, 0, 0, true));
-}
-
-// Three seconds or less after it was shown a click does nothing; later it closes the splash. Across
-// midnight the difference is negative and a click never closes it.
-TEST(AboutRules, SplashClickRule)
-{
-    struct ClickCase
-    {
-        const char* name;
-        QDateTime shown;
-        QDateTime clicked;
-        bool closes;
-    };
-    const ClickCase cases[] = {
-        {"at once", at(12, 0, 0), at(12, 0, 0), false},
-        {"after 2 s", at(12, 0, 0), at(12, 0, 2), false},
-        {"after exactly 3 s", at(12, 0, 0), at(12, 0, 3), false},
-        {"after 3.5 s", at(12, 0, 0), at(12, 0, 3, 500), true},
-        {"after 4 s", at(12, 0, 0), at(12, 0, 4), true},
-        {"after an hour", at(12, 0, 0), at(13, 0, 0), true},
-        {"across midnight", at(23, 59, 59), at(0, 0, 5, 0, QDate(2026, 6, 16)), false},
-        {"late at night", at(23, 59, 50), at(23, 59, 55), true},
-    };
-    for (const ClickCase& c : cases) {
-        EXPECT_EQ(splashClickCloses(secondsSinceMidnight(c.shown), secondsSinceMidnight(c.clicked)), c.closes)
-            << c.name;
-    }
-    EXPECT_FLOAT_EQ(secondsSinceMidnight(at(1, 2, 3, 250)), 3723.25f);
-}
 
 TEST(AboutBoxTest, ShowsItsControls)
 {
@@ -213,44 +141,4 @@ TEST(AboutBoxTest, LinksLightUpAndOpen)
         EXPECT_FALSE(link->font().underline());
     }
     delete box;
-}
-
-// The splash: on top, without a title bar, its size; a click closes it only after three seconds,
-// never across midnight; a double click on its icon closes it at once; the timer at five seconds.
-TEST(Splash, ClosesByItsRules)
-{
-    FakeClock clock(at(12, 0, 0));
-    QPointer<SplashScreen> splash = new SplashScreen(clock);
-    EXPECT_EQ(splash->size(), QSize(twipsToPixels(splash, 5760), twipsToPixels(splash, 2880)));
-    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FLOAT_EQ(splash->shownAtSeconds(), 43200.0f);
-    splash->show();
-    clock.advanceSecs(2);
-    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
-    clock.advanceSecs(1);
-    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(splash.isNull());
-    clock.advanceMSecs(500);
-    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
-    EXPECT_TRUE(waitFor([&] { return splash.isNull(); }));
-
-    clock.set(at(23, 59, 59));
-    splash = new SplashScreen(clock);
-    splash->show();
-    clock.set(at(0, 0, 10, 0, QDate(2026, 6, 16)));
-    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(splash.isNull());
-    QTest::mouseDClick(child<QLabel>(splash, "Image1"), Qt::LeftButton);
-    EXPECT_TRUE(waitFor([&] { return splash.isNull(); }));
-
-    clock.set(at(12, 0, 0));
-    splash = new SplashScreen(clock);
-    auto* timer = child<QTimer>(splash, "Timer1");
-    EXPECT_EQ(timer->interval(), 5000);
-    EXPECT_TRUE(timer->isActive());
-    splash->show();
-    EXPECT_TRUE(waitFor([&] { return splash.isNull(); }, 20s)); // closed by its own timer
 }

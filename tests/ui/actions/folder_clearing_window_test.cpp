@@ -1,7 +1,7 @@
 // FolderClearingWindow as a view of a folder clearing job: what it shows (the status lines in the job's
 // order, the folder line) and that it closes itself when the job has finished, also when it opens late.
-#include "clearing_sandbox.h"
 #include "engine/termination_jobs.h"
+#include "support/clearing_sandbox.h"
 #include "support/test_support.h"
 #include "ui/actions/folder_clearing_window.h"
 #include "ui/common/twips.h"

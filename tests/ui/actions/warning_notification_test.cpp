@@ -1,7 +1,7 @@
 // The warning as a desktop notification beside WarningDialog: shown with the dialog, made quiet when the
 // dialog's countdown runs out, and taken away when Automatic Termination ends without a termination.
+#include "../main/main_window_fixture.h"
 #include "engine/display_texts.h"
-#include "main_window_fixture.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/actions/warning_notification.h"
 
