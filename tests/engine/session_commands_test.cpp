@@ -101,21 +101,6 @@ private:
 // The clock stands at Sunday 29 March 2026, 01:00:00 in Berlin, an hour before the clocks jump from
 // 02:00 to 03:00. The settings: log off plainly at 18:00 today, deactivation allowed, a warning
 // 5 minutes before, two folders to clear.
-// Tells --status which desktop session manager a plain request would go to; ends nothing.
-class ManagerOnly final : public SessionExit
-{
-public:
-    SessionExitResult exitWindows(std::int32_t) override { return {false, u"not here"_s}; }
-    std::optional<SessionManagerKind> plainRequestManager() override
-    {
-        ++asked;
-        return manager;
-    }
-
-    std::optional<SessionManagerKind> manager;
-    int asked = 0;
-};
-
 class SessionCommandsTest : public ::testing::Test
 {
 protected:
@@ -211,7 +196,7 @@ protected:
     SessionCommands commands{state, termination, clock};
     std::unique_ptr<DbusSessionInstance> program;
     ScriptedPasswords passwords;
-    ManagerOnly exits;
+    FakeSessionExit exits{journal, {false, u"not here"_s}}; // tells --status where a plain request would go
     QObject context;
 };
 
@@ -251,7 +236,7 @@ class EachMoment : public SessionCommandsTest, public ::testing::WithParamInterf
 TEST_P(SavesWork, OnlyWhereTheDesktopsSessionManagerTakesAPlainRequest)
 {
     const SavesWorkCase& c = GetParam();
-    exits.manager = c.manager;
+    exits.plainManager = c.manager;
     startProgram();
     const Ran activated = run(c.args);
     ASSERT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();

@@ -23,23 +23,6 @@ QString qs(const char* latin1)
     return QString::fromLatin1(latin1);
 }
 
-// A clock that moves on by 1 h 1 min 1 s each time it is asked, so that each value read from it shows
-// which call it came from.
-class SteppingClock final : public Clock
-{
-public:
-    explicit SteppingClock(QDateTime start) : m_next(start) {}
-    QDateTime now() const override
-    {
-        const QDateTime out = m_next;
-        m_next = m_next.addSecs(3661);
-        return out;
-    }
-
-private:
-    mutable QDateTime m_next;
-};
-
 class SettingsLoadTest : public ::testing::Test
 {
 protected:
@@ -182,7 +165,9 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
 TEST_F(SettingsLoadTest, MomentDefaultsAreTakenAsEachValueIsRead)
 {
     // The date values of both records and the start-up time are the moment defaults, in that order.
-    SteppingClock stepping(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 0)));
+    // A clock that moves on by 1 h 1 min 1 s each time it is asked.
+    test::FakeClock stepping(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 0)));
+    stepping.secondsPerRead = 3661;
     const StoredSettings s = loadSettings(reg, stepping);
     // The 11th, 12th and 13th moments: 10:10:10, 11:11:11, 12:12:12.
     EXPECT_EQ(s.StartupTerminationSettings.Hour, 10);

@@ -30,7 +30,10 @@ using Journal = QStringList;
 class FakeSessionExit final : public SessionExit
 {
 public:
-    explicit FakeSessionExit(Journal& journal) : m_journal(journal) {}
+    explicit FakeSessionExit(Journal& journal, SessionExitResult answer = {true, QString()})
+        : result(std::move(answer)), m_journal(journal)
+    {
+    }
     SessionExitResult exitWindows(std::int32_t flags) override
     {
         requests.append(flags);
@@ -41,7 +44,7 @@ public:
     }
     std::optional<SessionManagerKind> plainRequestManager() override { return plainManager; }
     QList<std::int32_t> requests;
-    SessionExitResult result{true, QString()};
+    SessionExitResult result;
     std::function<void()> onExit;
     std::optional<SessionManagerKind> plainManager; // where a plain request would go
 
