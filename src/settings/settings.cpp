@@ -506,23 +506,6 @@ void loadRecord(const Layers& layers, const Clock& clock, const std::vector<Entr
     }
 }
 
-template <typename R>
-RegResult storeValue(SettingsStore& reg, const std::vector<Entry<R>>& table, const R& record,
-                     QStringView name)
-{
-    for (const Entry<R>& e : table) {
-        if (e.name.compare(name, Qt::CaseInsensitive) != 0 || e.policyOnly)
-            continue;
-        const QString entryName = e.name.toString();
-        const std::optional<QString> text =
-            std::visit([&](const auto& f) { return encode(f.cref(record), e.encoding); }, e.field);
-        if (!text)
-            return reg.deleteValue(RegistryRoot::CurrentUser, kSettingsPath, entryName);
-        return reg.setString(RegistryRoot::CurrentUser, kSettingsPath, entryName, *text);
-    }
-    return regerr::InvalidParameter;
-}
-
 // The change that stores one value of a record: its text, or its deletion when the value is not in
 // force or has no stored form (an empty folder list).
 template <typename R> RegChange changeOf(const Entry<R>& e, const R& record)
@@ -663,32 +646,6 @@ QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsk
     else
         text += QCoreApplication::translate("haltbox::SettingsLoad", "The file is left as it is.");
     return text;
-}
-
-RegResult storeSettingValue(SettingsStore& reg, const TerminationSettingsRecord& record, QStringView name)
-{
-    return storeValue(reg, terminationTable(), record, name);
-}
-
-RegResult storeSettingValue(SettingsStore& reg, const StartupTerminationSettingsRecord& record,
-                            QStringView name)
-{
-    return storeValue(reg, startupTerminationTable(), record, name);
-}
-
-RegResult storeSettingValue(SettingsStore& reg, const StartupOptionsRecord& record, QStringView name)
-{
-    return storeValue(reg, startupOptionsTable(), record, name);
-}
-
-RegResult storeSettingValue(SettingsStore& reg, const ConfirmOptionsRecord& record, QStringView name)
-{
-    return storeValue(reg, confirmOptionsTable(), record, name);
-}
-
-RegResult deleteSettingValue(SettingsStore& reg, const QString& name)
-{
-    return reg.deleteValue(RegistryRoot::CurrentUser, kSettingsPath, name);
 }
 
 void appendSettingChanges(std::vector<RegChange>& changes, const TerminationSettingsRecord& record)

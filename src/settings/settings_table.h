@@ -15,30 +15,16 @@ namespace haltbox {
 // names, how each value is encoded and its default, so what the settings dialogs write is exactly
 // what the next start reads back.
 
-// Writes one value of a record to the settings key, encoded as the table says: a switch as "1" or
-// "0", a number in plain decimal, a text as it stands, a secret in its scrambled form, and a folder
-// list joined by kFolderSeparator (an empty list deletes the value instead). name is the value's name
-// ("atddda"; any case). The record's field must already hold the new value. Gives the store's result,
-// or InvalidParameter (writing nothing) for a name that the record does not have.
-RegResult storeSettingValue(SettingsStore& reg, const TerminationSettingsRecord& record, QStringView name);
-RegResult storeSettingValue(SettingsStore& reg, const StartupTerminationSettingsRecord& record,
-                            QStringView name);
-RegResult storeSettingValue(SettingsStore& reg, const StartupOptionsRecord& record, QStringView name);
-RegResult storeSettingValue(SettingsStore& reg, const ConfirmOptionsRecord& record, QStringView name);
-
-// The changes that store every value of a record, in the order of its table: each value's text as
-// storeSettingValue writes it, or its deletion when the value is not in force (the date values or the
-// weekday values that the date switch leaves out, the time of day or the minutes after start-up that
-// the exact-time switch leaves out) or has no stored form (an empty folder list). Applied together as
-// one batch, a record is stored all or nothing.
+// The changes that store every value of a record, in the order of its table: each value's text,
+// encoded as the table says (a switch as "1" or "0", a number in plain decimal, a text as it stands,
+// a secret in its scrambled form, a folder list joined by kFolderSeparator), or its deletion when the
+// value is not in force (the date values or the weekday values that the date switch leaves out, the
+// time of day or the minutes after start-up that the exact-time switch leaves out) or has no stored
+// form (an empty folder list). Applied together as one batch, a record is stored all or nothing.
 void appendSettingChanges(std::vector<RegChange>& changes, const TerminationSettingsRecord& record);
 void appendSettingChanges(std::vector<RegChange>& changes, const StartupTerminationSettingsRecord& record);
 void appendSettingChanges(std::vector<RegChange>& changes, const StartupOptionsRecord& record);
 void appendSettingChanges(std::vector<RegChange>& changes, const ConfirmOptionsRecord& record);
-
-// Deletes one value of the settings key, so that the next load gives it its default (the date or
-// weekday values, or the time values, that are not in force).
-RegResult deleteSettingValue(SettingsStore& reg, const QString& name);
 
 // How the table reads a stored value's text (see settings_codec.h).
 enum class StoredValueForm {

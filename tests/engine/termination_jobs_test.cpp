@@ -2,10 +2,11 @@
 // lines in order for a list of folders of every kind, a folder that does not answer or a file that
 // cannot be removed, the pacing of what is shown, a stop) and disk ejection with a scripted drive
 // service. Each job always finishes, once.
-#include "../side_actions/clearing_sandbox.h"
 #include "engine/disk_ejection.h"
 #include "engine/termination_jobs.h"
 #include "platform/drives.h"
+#include "support/clearing_sandbox.h"
+#include "support/fake_drives.h"
 #include "support/test_support.h"
 
 #include <QPointer>
@@ -286,31 +287,6 @@ TEST_F(FolderClearing, AStoppedJobDoesNothingMore)
 
 namespace {
 
-// Answers each ejection a little later, as the real service does; refuses the letters it is told.
-class ScriptedDrives final : public DriveService
-{
-public:
-    void listDrives(QObject* context,
-                    std::function<void(const std::optional<QList<DriveEntry>>&)> done) override
-    {
-        QTimer::singleShot(1ms, context, [done] { done(QList<DriveEntry>()); });
-    }
-    void ejectDrive(QChar letter, QObject* context, std::function<void(bool, const QString&)> done) override
-    {
-        requested << letter;
-        pending = true;
-        QTimer::singleShot(30ms, context, [this, letter, done] {
-            pending = false;
-            const bool refused = refuse.contains(letter);
-            done(!refused, refused ? QStringLiteral("refused") : QString());
-        });
-    }
-
-    QList<QChar> requested;
-    QString refuse;
-    bool pending = false;
-};
-
 QStringList runEjection(const QString& letters, DriveService* service, int* beatsWhilePending = nullptr)
 {
     DiskEjectionJob job(letters, service, 10ms);
@@ -323,8 +299,8 @@ QStringList runEjection(const QString& letters, DriveService* service, int* beat
     QTimer beat;
     int beats = 0;
     QObject::connect(&beat, &QTimer::timeout, &beat, [&] {
-        auto* scripted = dynamic_cast<ScriptedDrives*>(service);
-        if (scripted != nullptr && scripted->pending)
+        auto* fake = dynamic_cast<FakeDrives*>(service);
+        if (fake != nullptr && fake->ejecting)
             ++beats;
     });
     beat.start(1ms);
@@ -342,7 +318,7 @@ QStringList runEjection(const QString& letters, DriveService* service, int* beat
 // a refusal is passed over; the window thread runs on while a drive answers; the job ends.
 TEST(DiskEjection, WorksThroughTheLettersInOrder)
 {
-    ScriptedDrives drives;
+    FakeDrives drives{FakeDrives::Reply::Later, FakeDrives::Reply::Later}; // as the real service does
     drives.refuse = QStringLiteral("A");
     int beats = 0;
     EXPECT_EQ(runEjection(QStringLiteral("aD"), &drives, &beats),

@@ -5,7 +5,10 @@
 #include "platform/power_actions.h"
 #include "platform/registry_backend.h"
 #include "platform/session_exit.h"
-#include "platform/shell.h"
+#include "support/fake_autostart.h"
+#include "support/fake_drives.h"
+#include "support/fake_folder_browser.h"
+#include "support/fake_shell.h"
 #include "support/memory_registry.h"
 #include "ui/main/side_windows.h"
 #include "ui/main/tray_icon.h"
@@ -27,7 +30,10 @@ using Journal = QStringList;
 class FakeSessionExit final : public SessionExit
 {
 public:
-    explicit FakeSessionExit(Journal& journal) : m_journal(journal) {}
+    explicit FakeSessionExit(Journal& journal, SessionExitResult answer = {true, QString()})
+        : result(std::move(answer)), m_journal(journal)
+    {
+    }
     SessionExitResult exitWindows(std::int32_t flags) override
     {
         requests.append(flags);
@@ -44,7 +50,7 @@ public:
     }
     QList<std::int32_t> requests;
     QString route; // what routeFor() answers
-    SessionExitResult result{true, QString()};
+    SessionExitResult result;
     std::function<void()> onExit;
     std::optional<SessionManagerKind> plainManager; // where a plain request would go
 
@@ -86,18 +92,6 @@ public:
 
 private:
     Journal& m_journal;
-};
-
-class FakeShell final : public Shell
-{
-public:
-    bool open(const QUrl& url) override
-    {
-        opened.append(url);
-        return succeed;
-    }
-    QList<QUrl> opened;
-    bool succeed = true;
 };
 
 // A tray icon that records what the main window asks of it; a test fires the double click.

@@ -45,14 +45,22 @@ public:
         : m_now(now.toLocalTime())
     {
     }
-    // Local time, as the real clock gives it, whatever form the moment is set in.
-    QDateTime now() const override { return m_now; }
+    // Local time, as the real clock gives it, whatever form the moment is set in; then moves on by
+    // secondsPerRead, so that each value read from it shows which call it came from.
+    QDateTime now() const override
+    {
+        const QDateTime out = m_now;
+        m_now = m_now.addSecs(secondsPerRead);
+        return out;
+    }
     void set(const QDateTime& now) { m_now = now.toLocalTime(); }
     void advanceSecs(qint64 secs) { m_now = m_now.addSecs(secs); }
     void advanceMSecs(qint64 ms) { m_now = m_now.addMSecs(ms); }
 
+    qint64 secondsPerRead = 0;
+
 private:
-    QDateTime m_now;
+    mutable QDateTime m_now;
 };
 
 // A wall-clock alarm that a test rings: it records where it is set.

@@ -43,77 +43,6 @@ using namespace haltbox::test;
 
 namespace {
 
-// A start-up entry that records what it was asked, and fails when told to.
-class FakeAutostart final : public Autostart
-{
-public:
-    bool enable(const QString& switches, QString* error) override
-    {
-        calls << QStringLiteral("enable") + switches;
-        if (fail && error != nullptr)
-            *error = QStringLiteral("/cfg/autostart/haltbox.desktop: No space left on device");
-        if (!fail)
-            entry = switches;
-        return !fail;
-    }
-    bool disable(QString* error) override
-    {
-        calls << QStringLiteral("disable");
-        if (fail && error != nullptr)
-            *error = QStringLiteral("read-only");
-        if (!fail)
-            entry.reset();
-        return !fail;
-    }
-    std::optional<QString> current() const override { return entry; }
-    QStringList calls;
-    std::optional<QString> entry;
-    bool fail = false;
-};
-
-// Drives that answer when the test says so.
-class FakeDrives final : public DriveService
-{
-public:
-    void listDrives(QObject* context,
-                    std::function<void(const std::optional<QList<DriveEntry>>&)> done) override
-    {
-        m_context = context;
-        m_done = std::move(done);
-    }
-    void ejectDrive(QChar, QObject*, std::function<void(bool, const QString&)> done) override
-    {
-        done(true, {});
-    }
-    void answer(const QList<DriveEntry>& drives)
-    {
-        if (m_context && m_done)
-            m_done(drives);
-    }
-    // The drive service is missing or did not answer.
-    void fail()
-    {
-        if (m_context && m_done)
-            m_done(std::nullopt);
-    }
-
-private:
-    QPointer<QObject> m_context;
-    std::function<void(const std::optional<QList<DriveEntry>>&)> m_done;
-};
-
-class FakeBrowser final : public FolderBrowser
-{
-public:
-    QString browseForFolder(const QString& title, QWidget*) override
-    {
-        titles << title;
-        return answer;
-    }
-    QStringList titles;
-    QString answer;
-};
-
 // A store whose writes fail, as on a full disk.
 class FailingRegistry final : public RegistryBackend
 {
@@ -201,9 +130,9 @@ protected:
     Journal journal;
     FakeSessionExit sessionExit{journal};
     FakeShell shell;
-    FakeDrives drives;
+    FakeDrives drives{FakeDrives::Reply::Held}; // the list answers when the test says
     FakeAutostart autostart;
-    FakeBrowser browser;
+    FakeFolderBrowser browser;
     Services services{clock, prompts, reg, sessionExit, shell};
     ProgramState state;
 };
@@ -899,8 +828,8 @@ TEST_F(SettingsDialogs, ListsTheUserKeptStayKept)
     state.TerminationSettings.Folders = {false, {QStringLiteral("/a"), QStringLiteral("/b")}};
     state.TerminationSettings.Eject = {true, QStringLiteral("EK")};
     auto f3 = open<AutomaticTerminationSettings>();
-    drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true},
-                   {QChar(u'L'), QStringLiteral("L: Card"), true}});
+    drives.answerList({{QChar(u'K'), QStringLiteral("K: USB Stick"), true},
+                       {QChar(u'L'), QStringLiteral("L: Card"), true}});
     QListWidget* ejects = control<QListWidget>(*f3, "lstEject");
     ASSERT_EQ(ejects->count(), 3);
     EXPECT_EQ(ejects->item(0)->text(), QStringLiteral("E:"));
@@ -1576,7 +1505,7 @@ TEST_F(SettingsDialogs, AKeptLetterOfAnAbsentDriveCanBeUnchecked)
     auto f3 = open<AutomaticTerminationSettings>();
     f3->show();
     f3->showPage(QStringLiteral("eject"));
-    drives.answer({{QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
+    drives.answerList({{QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
     QListWidget* list = control<QListWidget>(*f3, "lstEject");
     ASSERT_EQ(list->count(), 3);
     ASSERT_EQ(list->item(0)->text(), QStringLiteral("E:"));
@@ -1608,9 +1537,9 @@ TEST_F(SettingsDialogs, AKeptLetterOfAFixedDriveIsShownUncheckedWithTheReason)
     auto f3 = open<AutomaticTerminationSettings>();
     f3->show();
     f3->showPage(QStringLiteral("eject"));
-    drives.answer({{QChar(u'C'), QStringLiteral("C: ATA Samsung SSD"), false},
-                   {QChar(u'D'), QStringLiteral("D: ATA WDC"), false},
-                   {QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
+    drives.answerList({{QChar(u'C'), QStringLiteral("C: ATA Samsung SSD"), false},
+                       {QChar(u'D'), QStringLiteral("D: ATA WDC"), false},
+                       {QChar(u'K'), QStringLiteral("K: USB Stick"), true}});
     QListWidget* list = control<QListWidget>(*f3, "lstEject");
     ASSERT_EQ(list->count(), 2);
     QListWidgetItem* fixed = list->item(0);
@@ -1639,7 +1568,7 @@ TEST_F(SettingsDialogs, TheDriveListSaysWhenTheDriveServiceDoesNotAnswer)
     state.TerminationSettings.Day = 20;
     state.TerminationSettings.Eject = {true, QStringLiteral("EK")};
     auto f3 = open<AutomaticTerminationSettings>();
-    drives.fail();
+    drives.failList();
     QListWidget* list = control<QListWidget>(*f3, "lstEject");
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("E:"));

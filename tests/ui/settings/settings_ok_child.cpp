@@ -11,9 +11,9 @@
 #include "platform/linux/xdg_autostart.h"
 #include "platform/prompts.h"
 #include "platform/session_exit.h"
-#include "platform/shell.h"
 #include "settings/registry.h"
 #include "settings_ok_rounds.h"
+#include "support/fake_shell.h"
 #include "ui/settings/settings_dialog.h"
 
 #include <QApplication>
@@ -49,12 +49,6 @@ public:
     SessionExitResult exitWindows(std::int32_t) override { return {false, QStringLiteral("not here")}; }
 };
 
-class NoShell final : public Shell
-{
-public:
-    bool open(const QUrl&) override { return false; }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,7 +66,8 @@ int main(int argc, char** argv)
     SystemClock clock;
     YesPrompts prompts;
     RefusingExit sessionExit;
-    NoShell shell;
+    test::FakeShell shell;
+    shell.succeed = false;
     Services services{clock, prompts, reg, sessionExit, shell};
     services.autostart = &autostart;
     const auto rounds = test::okRounds(clock.now().date());
