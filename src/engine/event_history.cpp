@@ -170,52 +170,6 @@ QString nextOccurrenceLine(const ActiveTerminationRecord& active)
     return QStringLiteral("next occurrence: %1 (repeating %2)").arg(terminationText(active), days.join(u' '));
 }
 
-QString warningStageLine(const ActiveTerminationRecord& active, int minutesBefore)
-{
-    return QStringLiteral("warning stage: %1 minute%2 before %3")
-        .arg(minutesBefore)
-        .arg(minutesBefore == 1 ? QString() : QStringLiteral("s"), terminationText(active));
-}
-
-QString snoozeLine(const ActiveTerminationRecord& active, int minutes, int count, int most,
-                   CommandOrigin origin)
-{
-    return QStringLiteral("snoozed %1 minute%2 (%3 of %4): %5 (%6)")
-        .arg(minutes)
-        .arg(minutes == 1 ? QString() : QStringLiteral("s"))
-        .arg(count)
-        .arg(most)
-        .arg(terminationText(active), originText(origin));
-}
-
-QString sessionActionRequestLine(SessionAction action)
-{
-    return QStringLiteral("action requested: ") + sessionActionName(action);
-}
-
-QString sessionActionResultLine(SessionAction action, const PowerActionResult& result)
-{
-    QString line = QStringLiteral("action result: ") + sessionActionName(action);
-    if (!result.route.isEmpty())
-        line += QStringLiteral(" via ") + result.route;
-    if (result.accepted)
-        return line + QStringLiteral(": accepted");
-    line += QStringLiteral(": refused");
-    if (result.blockedByInhibitor)
-        line += QStringLiteral(", a program blocks it");
-    if (!result.reason.trimmed().isEmpty())
-        line += QStringLiteral(": ") + result.reason.trimmed();
-    return line;
-}
-
-QString sessionActionWaitLine(SessionAction action, int minutes)
-{
-    return QStringLiteral("action waits: %1, blocked by a program, at most %2 minute%3")
-        .arg(sessionActionName(action))
-        .arg(minutes)
-        .arg(minutes == 1 ? QString() : QStringLiteral("s"));
-}
-
 QString systemProblemLine(const SystemProblem& problem)
 {
     const bool policy = problem.file.endsWith(u'/' + kPolicySettingsFile);

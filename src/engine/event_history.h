@@ -58,20 +58,6 @@ QString refusalLine(RefusedCommand refusal, CommandOrigin origin);
 // "next occurrence: suspend at 2026-12-14T22:00:00+01:00 (repeating Mon Wed Fri)": a repeating
 // record put in force again after its action.
 QString nextOccurrenceLine(const ActiveTerminationRecord& active);
-// "warning stage: 1 minute before logoff at 2026-12-13T17:30:00+01:00": a later stage of a staged
-// warning (the first one is warningLine()).
-QString warningStageLine(const ActiveTerminationRecord& active, int minutesBefore);
-// "snoozed 10 minutes (2 of 3): logoff at 2026-12-13T17:40:00+01:00 (window)", where the moment is
-// the new one; the record's own moment when the snooze has already moved it.
-QString snoozeLine(const ActiveTerminationRecord& active, int minutes, int count, int most,
-                   CommandOrigin origin);
-// "action requested: suspend" before the request of an action that keeps the session goes out.
-QString sessionActionRequestLine(SessionAction action);
-// "action result: suspend via logind Suspend: accepted", or "...: refused: why" (", a program blocks
-// it" when an inhibitor refused it).
-QString sessionActionResultLine(SessionAction action, const PowerActionResult& result);
-// "action waits: suspend, blocked by a program, at most 15 minutes" while an inhibitor blocks it.
-QString sessionActionWaitLine(SessionAction action, int minutes);
 // The word of an action that keeps the session: "suspend", "hibernate", "hybrid-sleep",
 // "suspend-then-hibernate", "lock"; empty for SessionAction::None.
 QString sessionActionName(SessionAction action);

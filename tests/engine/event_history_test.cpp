@@ -202,18 +202,16 @@ TEST(EventHistory, LinesOfTheSessionKeepingEvents)
     } cases[] = {
         {nextOccurrenceLine(a),
          "next occurrence: shutdown at 2026-06-15T22:00:00+00:00 (repeating Mon Tue Wed Thu Fri)"},
-        {warningStageLine(a, 1), "warning stage: 1 minute before shutdown at 2026-06-15T22:00:00+00:00"},
-        {warningStageLine(a, 5), "warning stage: 5 minutes before shutdown at 2026-06-15T22:00:00+00:00"},
-        {snoozeLine(a, 10, 2, 3, CommandOrigin::CommandLine),
-         "snoozed 10 minutes (2 of 3): shutdown at 2026-06-15T22:00:00+00:00 (command line)"},
-        {sessionActionRequestLine(SessionAction::HybridSleep), "action requested: hybrid-sleep"},
-        {sessionActionResultLine(SessionAction::Suspend, taken),
-         "action result: suspend via logind Suspend: accepted"},
-        {sessionActionResultLine(SessionAction::SuspendThenHibernate, blocked),
-         "action result: suspend-then-hibernate: refused, a program blocks it: Operation inhibited"},
-        {sessionActionResultLine(SessionAction::Lock, PowerActionResult{}), "action result: lock: refused"},
-        {sessionActionWaitLine(SessionAction::Hibernate, 15),
-         "action waits: hibernate, blocked by a program, at most 15 minutes"},
+        {warningStageLine(a, 1), "warning stage: 1 min before shutdown at 2026-06-15T22:00:00+00:00"},
+        {warningStageLine(a, 5), "warning stage: 5 min before shutdown at 2026-06-15T22:00:00+00:00"},
+        {snoozedLine(a, 10, 2, 3, CommandOrigin::CommandLine),
+         "snoozed: 10 min, 2 of 3, now shutdown at 2026-06-15T22:00:00+00:00 (command line)"},
+        {sessionKeepingRequestLine(static_cast<std::int32_t>(SessionAction::Suspend), taken),
+         "requested: suspend, via logind Suspend: accepted"},
+        {sessionKeepingRequestLine(static_cast<std::int32_t>(SessionAction::SuspendThenHibernate), blocked),
+         "requested: suspend-then-hibernate: refused: Operation inhibited"},
+        {sessionKeepingRequestLine(static_cast<std::int32_t>(SessionAction::Lock), PowerActionResult{}),
+         "requested: lock: refused"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.line, QString::fromUtf8(c.expected));

@@ -1,7 +1,7 @@
 // DbusPowerActions against python3-dbusmock's logind (and mock screen savers) on a bus of the test's
 // own, which serves as both the system and the session bus. The bus monitor records the exact calls.
 #include "platform/linux/dbus_power_actions.h"
-#include "private_bus.h"
+#include "support/private_bus.h"
 #include "support/test_support.h"
 
 #include <QDBusMessage>
