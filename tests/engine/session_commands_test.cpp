@@ -343,7 +343,7 @@ TEST_P(KeepingActions, AreTakenWhereOfferedAndRefusedWithExitCode10Elsewhere)
               u"Automatic Termination activated: %1 at 2026-03-29T01:30:00+01:00.\n"_s.arg(word));
     EXPECT_EQ(run({u"--status"_s}).out,
               u"activated=yes\nmoment=2026-03-29T01:30:00+01:00\ntype=%1\nforced=no\nseconds_left=1800\n"
-              u"saves_work=no\npolicy=none\n"_s.arg(word));
+              u"saves_work=no\npolicy=none\nsnoozes=0\n"_s.arg(word));
     const TerminationTypeRecord& type = termination.ActiveTermination().TerminationType;
     EXPECT_EQ(type.Type, kTypeSessionKeeping);
     EXPECT_EQ(type.Action, *code);

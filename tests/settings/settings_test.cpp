@@ -592,7 +592,9 @@ QStringList namesNotInForce(const InForceCase& c)
     const QStringList weekdayNames = {qs("atdwkd"), qs("atdwda"), qs("atdwmo"), qs("atdwyr"), qs("stdwkd")};
     const QStringList exactNames = {qs("stthou"), qs("sttmin"), qs("sttsec")};
     const QStringList afterNames = {qs("sttaft")};
-    return (c.useDate ? weekdayNames : dateNames) + (c.exactTime ? afterNames : exactNames);
+    // Repetition at start-up goes with the time of day.
+    const QStringList repeatNames = {qs("stdrep")};
+    return (c.useDate ? weekdayNames : dateNames) + (c.exactTime ? afterNames : exactNames + repeatNames);
 }
 
 class SavedRecords : public SettingsLoadTest, public ::testing::WithParamInterface<InForceCase>
@@ -610,10 +612,17 @@ protected:
         u.UseDate = GetParam().useDate;
         u.Weekday = kWeekdaySameDay;
         u.ExactTime = GetParam().exactTime;
+        // Repetition at start-up goes with the time of day: minutes after start-up never repeat.
+        if (!u.ExactTime)
+            u.RepeatDays = 0;
         u.MinutesAfter = 125;
         u.Hour = 22;
         u.Minute = 33;
         u.Second = 44;
+        // A wait for a lifted block beside a type that ends the session; an action that keeps it, with
+        // its own wait, in the other record.
+        t.TerminationType.InhibitMinutes = 45;
+        u.TerminationType = {false, kTypeSessionKeeping, static_cast<std::int32_t>(SessionAction::HybridSleep), 7};
     }
 
     TerminationSettingsRecord t;
@@ -645,12 +654,18 @@ template <typename R> void expectSameMoment(const R& loaded, const R& saved)
 TEST_P(SavedRecords, RoundTripEveryValueInForce)
 {
     saveRecords(reg, t, u, o, c);
-    EXPECT_EQ(store.valueNames().size(), 71 - namesNotInForce(GetParam()).size());
+    EXPECT_EQ(store.valueNames().size(), 85 - namesNotInForce(GetParam()).size());
 
     // The stored forms.
     EXPECT_EQ(store.text(qs("actdwn")), qs("0"));
     EXPECT_EQ(store.text(qs("adcten")), qs("1"));
     EXPECT_EQ(store.text(qs("attype")), qs("2"));
+    EXPECT_EQ(store.text(qs("atactn")), qs("0"));
+    EXPECT_EQ(store.text(qs("atinhm")), qs("45"));
+    // The type beside an action that keeps the session is 3, which an older version refuses at the moment.
+    EXPECT_EQ(store.text(qs("sttype")), qs("3"));
+    EXPECT_EQ(store.text(qs("stactn")), qs("3"));
+    EXPECT_EQ(store.text(qs("stinhm")), qs("7"));
     EXPECT_EQ(store.text(qs("aejctd")), qs("DE"));
     EXPECT_EQ(store.text(qs("afoldl")), t.Folders.List.join(kSep));
     EXPECT_EQ(store.text(qs("approp")), scrambleText(qs("pass word")));
@@ -720,7 +735,7 @@ TEST_P(SavedRecords, DeleteTheValuesNotInForce)
                             startupOptionsValueNames() + confirmOptionsValueNames();
     for (const QString& name : all)
         store.putText(name, qs("1"));
-    ASSERT_EQ(store.valueNames().size(), 71);
+    ASSERT_EQ(store.valueNames().size(), 85);
 
     saveRecords(reg, t, u, o, c);
     const QStringList gone = namesNotInForce(GetParam());
