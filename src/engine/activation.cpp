@@ -30,6 +30,7 @@ ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& s
     a.Hour = settings.Hour;
     a.Minute = settings.Minute;
     a.Second = settings.Second;
+    a.Trigger = settings.Trigger;
     return a;
 }
 
@@ -69,6 +70,11 @@ QString activationRefusalText(ActivationCheck check)
         return QCoreApplication::translate(
             "haltbox::Activation", "The time entered for Automatic Termination has already passed. Please "
                                    "specify a different time before activating Automatic Termination.");
+    case ActivationCheck::NoSuchProgram:
+        return QCoreApplication::translate("haltbox::Activation", "No such program is running");
+    case ActivationCheck::NoIdleSource:
+        return QCoreApplication::translate("haltbox::Activation",
+                                           "This session tells no program how long you have been away.");
     }
     return {};
 }

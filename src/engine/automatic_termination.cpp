@@ -31,7 +31,8 @@ AutomaticTermination::AutomaticTermination(ProgramState& state, Services& servic
 
 AutomaticTermination::~AutomaticTermination()
 {
-    // The sequence and the schedule go first: they hold the alarm and the record.
+    // The trigger, the sequence and the schedule go first: they hold the alarms and the record.
+    m_trigger.reset();
     delete m_sequence;
     delete m_schedule;
 }
@@ -84,7 +85,7 @@ ActivationCheck AutomaticTermination::activate()
         return ActivationCheck::AlreadyActivated;
     m_active = activeTerminationFrom(m_state.TerminationSettings);
     m_active.DeactivationSetByPolicy = deactivationSetByPolicy(SettingsRecordKind::TerminationSettings);
-    const ActivationCheck check = triggerFor(m_active)->check(m_services.clock.now());
+    const ActivationCheck check = triggerFor(m_active, triggerServices())->check(m_services.clock.now());
     if (check == ActivationCheck::Accepted)
         activateNow(CommandOrigin::Window);
     else
@@ -114,7 +115,7 @@ ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& ac
         recordRefusal(RefusedCommand::FixedByPolicy, CommandOrigin::CommandLine);
         return ActivationCheck::FixedByPolicy;
     }
-    const ActivationCheck check = triggerFor(active)->check(m_services.clock.now());
+    const ActivationCheck check = triggerFor(active, triggerServices())->check(m_services.clock.now());
     if (check != ActivationCheck::Accepted) {
         recordRefusal(RefusedCommand::MomentPassed, CommandOrigin::CommandLine);
         return check;
@@ -128,12 +129,75 @@ ActivationCheck AutomaticTermination::activate(const ActiveTerminationRecord& ac
 void AutomaticTermination::activateNow(CommandOrigin origin)
 {
     record(EventSeverity::Info, activatedLine(m_active, origin));
-    m_trigger = triggerFor(m_active);
+    m_trigger = triggerFor(m_active, triggerServices());
     m_activated = true;
     Q_EMIT activatedChanged(true);
     m_previousTick.reset();
     m_schedule->startTermination([this](const QDateTime& nowUtc) { return momentsAt(nowUtc); });
+    m_trigger->watch([this, trigger = m_trigger.get()] {
+        if (trigger == m_trigger.get())
+            triggerChanged();
+    });
     tick();
+}
+
+TriggerServices AutomaticTermination::triggerServices()
+{
+    if (m_services.triggerAlarm == nullptr && !m_ownTriggerAlarm)
+        m_ownTriggerAlarm = std::make_unique<TimerAlarm>(m_services.clock);
+    WallClockAlarm* alarm =
+        m_services.triggerAlarm != nullptr ? m_services.triggerAlarm : m_ownTriggerAlarm.get();
+    return {&m_services.clock, m_services.processes, m_services.idle, alarm, m_services.sleepWatch};
+}
+
+void AutomaticTermination::triggerChanged()
+{
+    if (!m_activated || isEnding() || m_ended)
+        return;
+    // The moment came, moved or was withdrawn: the next tick is the first of the new moment, so a
+    // warning whose moment has come opens at once.
+    m_previousTick.reset();
+    const QDateTime moment = m_trigger->moment(wholeSeconds(m_services.clock.utcNow()));
+    if (moment.isValid()) {
+        // The record in force shows the moment as the windows and the warning read it.
+        const QDateTime local = moment.toLocalTime();
+        m_active.Moment = local;
+        m_active.Day = static_cast<std::int16_t>(local.date().day());
+        m_active.Month = static_cast<std::int16_t>(local.date().month());
+        m_active.Year = static_cast<std::int16_t>(local.date().year());
+        m_active.Hour = static_cast<std::int16_t>(local.time().hour());
+        m_active.Minute = static_cast<std::int16_t>(local.time().minute());
+        m_active.Second = static_cast<std::int16_t>(local.time().second());
+    } else {
+        if (m_services.notifications != nullptr)
+            m_services.notifications->close();
+        Q_EMIT momentWithdrawn();
+    }
+    m_schedule->startTermination([this](const QDateTime& nowUtc) { return momentsAt(nowUtc); });
+    tick();
+}
+
+QString AutomaticTermination::triggerReason() const
+{
+    return m_activated && m_trigger ? m_trigger->reason(wholeSeconds(m_services.clock.utcNow())) : QString();
+}
+
+QString AutomaticTermination::waitingFor() const
+{
+    return m_activated && m_trigger ? m_trigger->waitingFor() : QString();
+}
+
+QString AutomaticTermination::triggerKind() const
+{
+    return m_activated && m_trigger ? m_trigger->kindName() : QString();
+}
+
+QDateTime AutomaticTermination::currentMoment() const
+{
+    if (!m_activated || !m_trigger)
+        return {};
+    const QDateTime moment = m_trigger->moment(wholeSeconds(m_services.clock.utcNow()));
+    return moment.isValid() ? moment.toLocalTime() : QDateTime();
 }
 
 TickMoments AutomaticTermination::momentsAt(const QDateTime& nowUtc)
@@ -166,6 +230,7 @@ DeactivationResult AutomaticTermination::deactivate(const std::optional<QString>
     record(EventSeverity::Info, deactivatedLine(origin));
     m_schedule->stopTermination();
     m_activated = false;
+    m_trigger.reset();
     // The warning of a termination that will not come goes too.
     if (m_services.notifications != nullptr)
         m_services.notifications->close();
@@ -181,6 +246,11 @@ void AutomaticTermination::tick()
         return;
     const QDateTime now = wholeSeconds(m_services.clock.utcNow());
     const TickMoments moments = momentsAt(now);
+    if (!moments.termination.isValid()) {
+        // No moment yet (a trigger waits): nothing is decided, and nothing is due.
+        m_previousTick.reset();
+        return;
+    }
     const TickDecision d = decideTick(m_active, moments, now, m_previousTick);
     m_previousTick = now;
     if (d.countdown)

@@ -27,6 +27,7 @@ class WallClockAlarm;
 // jobs, and the request to end the session. The windows show it through its signals and pass the
 // user's commands on; the questions and messages around a command are theirs.
 class Trigger;
+struct TriggerServices;
 
 // What became of a request to deactivate.
 enum class DeactivationResult {
@@ -109,6 +110,14 @@ public:
     void end();
     bool hasEnded() const { return m_ended; }
 
+    // What the trigger in force says: why its moment came (for the warning), what it still waits
+    // for, and its kind ("moment", "process", "idle"); empty while not activated.
+    QString triggerReason() const;
+    QString waitingFor() const;
+    QString triggerKind() const;
+    // The termination moment as the trigger knows it now (local time); invalid while it waits.
+    QDateTime currentMoment() const;
+
 Q_SIGNALS:
     void activatedChanged(bool activated);
     void countdownChanged(const QString& text);
@@ -123,12 +132,16 @@ Q_SIGNALS:
     void exitRequested(std::int32_t flags);
     // A session manager took the request and asks the session's programs first: the program stays.
     void exitAwaitingSessionEnd(std::int32_t flags, const QString& route);
+    // The trigger withdrew its moment (the user came back): the warning closes, the wait goes on.
+    void momentWithdrawn();
 
 private:
     void activateNow(CommandOrigin origin);
     TickMoments momentsAt(const QDateTime& nowUtc);
     void record(EventSeverity severity, const QString& line);
     void runTerminationSequence();
+    TriggerServices triggerServices();
+    void triggerChanged();
     // Whether the record in force may not be deactivated because a policy fixes the deactivation
     // value of the settings it comes from.
     bool deactivationSetByPolicy(SettingsRecordKind record) const;
@@ -141,6 +154,7 @@ private:
     bool m_terminating = false;
     bool m_ended = false;
     std::unique_ptr<WallClockAlarm> m_ownAlarm; // when the services bring none
+    std::unique_ptr<WallClockAlarm> m_ownTriggerAlarm;
     TickSchedule* m_schedule = nullptr;
     TerminationSequence* m_sequence = nullptr;
     std::optional<QDateTime> m_previousTick; // the tick before, in this activation

@@ -81,9 +81,11 @@ void TickSchedule::rearm()
     const QDateTime now = m_clockSource.utcNow();
     if (m_moments && !m_clock) {
         const TickMoments moments = m_moments(now);
-        // A date that is no moment leaves no time: its tick is due at once.
-        needs.termination = moments.termination;
-        needs.warning = moments.warning;
+        // No moment (a trigger still waits): nothing is due until the trigger tells of one.
+        if (moments.termination.isValid()) {
+            needs.termination = moments.termination;
+            needs.warning = moments.warning;
+        }
     }
     const std::optional<QDateTime> next = nextWakeUp(now, needs);
     if (next == m_armedAt)

@@ -19,7 +19,8 @@ enum class CommandAnswer {
     DeactivationForbidden, // the Automatic Termination in force may not be deactivated
     PasswordRequired,      // a deactivation password is set and was not given
     WrongPassword,
-    FixedByPolicy, // a system policy fixes the moment or the type
+    FixedByPolicy,  // a system policy fixes the moment or the type
+    TriggerRefused, // the trigger cannot be watched (no such program, no idle source)
 };
 
 struct CommandReply
@@ -36,6 +37,8 @@ struct StatusReply
     QString type;   // "logoff", "reboot", "shutdown"; empty when not activated
     bool forced = false;
     qint64 secondsLeft = 0;
+    QString trigger;    // "moment", "process", "idle"; empty when not activated
+    QString waitingFor; // what the trigger still waits for ("firefox (4242)"); empty once it has a moment
 };
 
 // The running program's side: carries out the commands that reach it over the session. Called on

@@ -184,6 +184,41 @@ template <typename R> void customMessageRule(R& r, const QString& stored)
     }
 }
 
+// A trigger this version does not know is none: the record's moment stands.
+template <typename R> void triggerKindRule(R& r, const QString&)
+{
+    if (r.Trigger.Kind < kTriggerMoment || r.Trigger.Kind > kTriggerIdle)
+        r.Trigger.Kind = kTriggerMoment;
+}
+
+// What a trigger's record stores beside it for the earlier versions, which know no trigger: with no
+// latest moment, a date long past, so that they activate nothing rather than act at a moment nobody
+// chose.
+constexpr std::int16_t kPastYear = 2000;
+
+TerminationSettingsRecord storedForEarlierVersions(TerminationSettingsRecord r)
+{
+    if (r.Trigger.Kind != kTriggerMoment && !r.Trigger.Latest) {
+        r.UseDate = true;
+        r.Day = 1;
+        r.Month = 1;
+        r.Year = kPastYear;
+    }
+    return r;
+}
+
+StartupTerminationSettingsRecord storedForEarlierVersions(StartupTerminationSettingsRecord r)
+{
+    if (r.Trigger.Kind != kTriggerMoment && !r.Trigger.Latest) {
+        r.UseDate = true;
+        r.ExactTime = true;
+        r.Day = 1;
+        r.Month = 1;
+        r.Year = kPastYear;
+    }
+    return r;
+}
+
 const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
 {
     using R = TerminationSettingsRecord;
@@ -234,6 +269,11 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
         {u"awmscu", G::WarningMessage, E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
         {u"awmscm", G::WarningMessage, E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(),
          &customMessageRule<R>},
+        {u"attrgk", G::Trigger, E::Number, u"0", field<R, &R::Trigger, &TriggerRecord::Kind>(),
+         &triggerKindRule<R>},
+        {u"attrgp", G::Trigger, E::FolderList, u"", field<R, &R::Trigger, &TriggerRecord::Programs>()},
+        {u"attrgi", G::Trigger, E::Number, u"60", field<R, &R::Trigger, &TriggerRecord::IdleMinutes>()},
+        {u"attrgl", G::Trigger, E::OnIf1, u"0", field<R, &R::Trigger, &TriggerRecord::Latest>()},
     };
     return table;
 }
@@ -302,6 +342,11 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
         {u"swmscu", G::WarningMessage, E::OnIf1, u"0", field<R, &R::WarningMessage, &WM::Custom>()},
         {u"swmscm", G::WarningMessage, E::Text, u"", field<R, &R::WarningMessage, &WM::Message>(),
          &customMessageRule<R>},
+        {u"sttrgk", G::Trigger, E::Number, u"0", field<R, &R::Trigger, &TriggerRecord::Kind>(),
+         &triggerKindRule<R>},
+        {u"sttrgp", G::Trigger, E::FolderList, u"", field<R, &R::Trigger, &TriggerRecord::Programs>()},
+        {u"sttrgi", G::Trigger, E::Number, u"60", field<R, &R::Trigger, &TriggerRecord::IdleMinutes>()},
+        {u"sttrgl", G::Trigger, E::OnIf1, u"0", field<R, &R::Trigger, &TriggerRecord::Latest>()},
     };
     return table;
 }
@@ -625,13 +670,13 @@ QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsk
 
 RegResult storeSettingValue(SettingsStore& reg, const TerminationSettingsRecord& record, QStringView name)
 {
-    return storeValue(reg, terminationTable(), record, name);
+    return storeValue(reg, terminationTable(), storedForEarlierVersions(record), name);
 }
 
 RegResult storeSettingValue(SettingsStore& reg, const StartupTerminationSettingsRecord& record,
                             QStringView name)
 {
-    return storeValue(reg, startupTerminationTable(), record, name);
+    return storeValue(reg, startupTerminationTable(), storedForEarlierVersions(record), name);
 }
 
 RegResult storeSettingValue(SettingsStore& reg, const StartupOptionsRecord& record, QStringView name)
@@ -651,12 +696,12 @@ RegResult deleteSettingValue(SettingsStore& reg, const QString& name)
 
 void appendSettingChanges(std::vector<RegChange>& changes, const TerminationSettingsRecord& record)
 {
-    appendChanges(changes, terminationTable(), record);
+    appendChanges(changes, terminationTable(), storedForEarlierVersions(record));
 }
 
 void appendSettingChanges(std::vector<RegChange>& changes, const StartupTerminationSettingsRecord& record)
 {
-    appendChanges(changes, startupTerminationTable(), record);
+    appendChanges(changes, startupTerminationTable(), storedForEarlierVersions(record));
 }
 
 void appendSettingChanges(std::vector<RegChange>& changes, const StartupOptionsRecord& record)

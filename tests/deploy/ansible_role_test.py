@@ -100,7 +100,7 @@ BACKSTOP_DROP_IN = ("# Written by haltbox-enforce --install-timer from the admin
 # A policy for the command line's activations: the type is fixed, a plain log off.
 TYPE_POLICY = {"attype": "0", "attypf": False}
 
-NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\npolicy=everyone\n"
+NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\npolicy=everyone\ntrigger=\nwaiting_for=\n"
 BUS_NAME = "org.morvane.HaltBox"
 COMMAND_TIMEOUT = 60
 START_DEADLINE = 30

@@ -4,6 +4,7 @@
 #include "settings/scrambler.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
+#include "settings/startup_activation.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -685,4 +686,78 @@ TEST_F(SettingsLoadTest, OneBatchStoresWhatTheValuesOneByOneStoreAndDeletesWhatI
             EXPECT_EQ(batched.valueNames().size(), single.valueNames().size() - gone.size());
         }
     }
+}
+
+// A trigger is stored under its own names; with no latest moment the record's date is written long
+// past, so that a version that knows no trigger activates nothing, and this version reads the
+// trigger back whole.
+TEST_F(SettingsLoadTest, TriggersAreStoredWithAPastDateForVersionsThatKnowNone)
+{
+    struct Case
+    {
+        const char* what;
+        TriggerRecord trigger;
+        bool pastDate;
+    };
+    const Case cases[] = {
+        {"programs, no latest moment",
+         {kTriggerProgramEnds, {qs("firefox"), qs("my render")}, 60, false},
+         true},
+        {"idle, no latest moment", {kTriggerIdle, {}, 45, false}, true},
+        {"idle with a latest moment", {kTriggerIdle, {}, 45, true}, false},
+        {"the moment", {kTriggerMoment, {}, 60, false}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::MemoryRegistry caseStore;
+        SettingsStore caseReg(caseStore);
+        TerminationSettingsRecord t;
+        t.UseDate = false;
+        t.WeekdayDay = 20;
+        t.WeekdayMonth = 6;
+        t.WeekdayYear = 2026;
+        t.Trigger = c.trigger;
+        StartupTerminationSettingsRecord u;
+        u.UseDate = false;
+        u.ExactTime = false;
+        u.MinutesAfter = 30;
+        u.Trigger = c.trigger;
+        std::vector<RegChange> changes;
+        appendSettingChanges(changes, t);
+        appendSettingChanges(changes, u);
+        ASSERT_EQ(caseReg.applyChanges(RegistryRoot::CurrentUser, changes, std::chrono::steady_clock::now()),
+                  regerr::Success);
+        const auto text = [&caseStore](const char* name) {
+            const auto v = caseStore.queryValue(kSettingsPath, qs(name));
+            return v ? SettingsStore::textOf(*v).value_or(qs("(not a text)")) : qs("(none)");
+        };
+        EXPECT_EQ(text("attrgk"), QString::number(c.trigger.Kind));
+        EXPECT_EQ(text("sttrgi"), QString::number(c.trigger.IdleMinutes));
+        EXPECT_EQ(text("attrgl"), c.trigger.Latest ? qs("1") : qs("0"));
+        EXPECT_EQ(text("atdusd"), c.pastDate ? qs("1") : qs("0"));
+        EXPECT_EQ(text("stdusd"), c.pastDate ? qs("1") : qs("0"));
+        EXPECT_EQ(text("sttexa"), c.pastDate ? qs("1") : qs("0"));
+        if (c.pastDate) {
+            EXPECT_EQ(text("atddyr"), qs("2000"));
+            EXPECT_EQ(text("stddyr"), qs("2000"));
+        }
+        const StoredSettings loaded = loadSettings(caseReg, clock);
+        EXPECT_EQ(loaded.TerminationSettings.Trigger.Kind, c.trigger.Kind);
+        EXPECT_EQ(loaded.TerminationSettings.Trigger.Programs, c.trigger.Programs);
+        EXPECT_EQ(loaded.StartupTerminationSettings.Trigger.IdleMinutes, c.trigger.IdleMinutes);
+        EXPECT_EQ(loaded.StartupTerminationSettings.Trigger.Latest, c.trigger.Latest);
+        // What a version without triggers makes of the start-up record: nothing, where the date is past.
+        StartupTerminationSettingsRecord earlier = loaded.StartupTerminationSettings;
+        earlier.Trigger = {};
+        EXPECT_EQ(startupActivation(earlier, clock.now()).has_value(), !c.pastDate);
+    }
+}
+
+TEST_F(SettingsLoadTest, AnUnknownTriggerIsTheMoment)
+{
+    store.setValue(kSettingsPath, SettingsStore::textValue(qs("attrgk"), qs("7")));
+    store.setValue(kSettingsPath, SettingsStore::textValue(qs("sttrgk"), qs("-1")));
+    const StoredSettings loaded = load();
+    EXPECT_EQ(loaded.TerminationSettings.Trigger.Kind, kTriggerMoment);
+    EXPECT_EQ(loaded.StartupTerminationSettings.Trigger.Kind, kTriggerMoment);
 }

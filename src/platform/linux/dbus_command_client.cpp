@@ -144,13 +144,14 @@ CommandReply DbusCommandClient::cancel(const QString& password)
 CommandReply DbusCommandClient::status(StatusReply* status)
 {
     const QDBusMessage reply = call(u"Status"_s, {});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != u"bssbx"_s) {
+    if (reply.type() != QDBusMessage::ReplyMessage ||
+        (reply.signature() != u"bssbx"_s && reply.signature() != u"bssbxss"_s)) {
         const CommandReply refused = replyOf(reply);
         return {CommandAnswer::NoAnswer, refused.answer == CommandAnswer::Done ? QString() : refused.message};
     }
     const QVariantList a = reply.arguments();
-    *status = {a.value(0).toBool(), a.value(1).toString(), a.value(2).toString(), a.value(3).toBool(),
-               a.value(4).toLongLong()};
+    *status = {a.value(0).toBool(),     a.value(1).toString(), a.value(2).toString(), a.value(3).toBool(),
+               a.value(4).toLongLong(), a.value(5).toString(), a.value(6).toString()};
     return {};
 }
 

@@ -79,6 +79,8 @@ public:
       <arg name="type" type="s" direction="out"/>
       <arg name="forced" type="b" direction="out"/>
       <arg name="secondsLeft" type="x" direction="out"/>
+      <arg name="trigger" type="s" direction="out"/>
+      <arg name="waitingFor" type="s" direction="out"/>
     </method>
   </interface>
 )"_s.arg(kInterface);
@@ -221,6 +223,8 @@ QString DbusSessionInstance::errorName(CommandAnswer answer)
         return kInterface + u".Error.WrongPassword"_s;
     case CommandAnswer::FixedByPolicy:
         return kInterface + u".Error.FixedByPolicy"_s;
+    case CommandAnswer::TriggerRefused:
+        return kInterface + u".Error.TriggerRefused"_s;
     }
     return {};
 }
@@ -230,7 +234,7 @@ CommandAnswer DbusSessionInstance::answerOfError(const QString& name)
     for (const CommandAnswer a :
          {CommandAnswer::InvalidRequest, CommandAnswer::NotActivated, CommandAnswer::AlreadyActivated,
           CommandAnswer::MomentPassed, CommandAnswer::DeactivationForbidden, CommandAnswer::PasswordRequired,
-          CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy}) {
+          CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy, CommandAnswer::TriggerRefused}) {
         if (name == errorName(a))
             return a;
     }
@@ -333,8 +337,9 @@ void DbusSessionInstance::carryOut(const QDBusMessage& call)
     // The password is compared and forgotten here: it is never logged nor kept.
     if (member == u"Status"_s) {
         const StatusReply s = m_handler->status();
-        m_bus.send(call.createReply(
-            {s.activated, s.moment, s.type, s.forced, QVariant::fromValue<qlonglong>(s.secondsLeft)}));
+        m_bus.send(
+            call.createReply({s.activated, s.moment, s.type, s.forced,
+                              QVariant::fromValue<qlonglong>(s.secondsLeft), s.trigger, s.waitingFor}));
         return;
     }
     const CommandReply reply =

@@ -8,6 +8,8 @@
 #include "platform/linux/dbus_session_instance.h"
 #include "platform/linux/logind_sessions.h"
 #include "platform/linux/logind_sleep_watch.h"
+#include "platform/linux/pidfd_process_watch.h"
+#include "platform/linux/session_idle_monitor.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/syslog_event_log.h"
 #include "platform/linux/timerfd_alarm.h"
@@ -38,6 +40,9 @@ SystemServices makeSystemServices()
     services.sleepWatch = std::make_unique<LogindSleepWatch>(QDBusConnection::systemBus());
     services.eventLog = std::make_unique<SyslogEventLog>();
     services.sessionEndSignals = std::make_unique<DbusSessionEndSignals>(QDBusConnection::sessionBus());
+    services.processes = std::make_unique<PidfdProcessWatch>();
+    services.idle = std::make_unique<SessionIdleMonitor>(IdleSession::current());
+    services.triggerAlarm = std::make_unique<TimerfdAlarm>();
     return services;
 }
 

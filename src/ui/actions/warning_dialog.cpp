@@ -91,6 +91,15 @@ WarningDialog::WarningDialog(const ActiveTerminationRecord& active, QWidget* par
     m_timer1->start();
 }
 
+void WarningDialog::setReason(const QString& reason)
+{
+    if (reason.isEmpty())
+        return;
+    const QString message = m_txtMessage->toPlainText();
+    m_txtMessage->setPlainText(message.isEmpty() ? reason : reason + QStringLiteral("\n\n") + message);
+    setAccessibleDescription(reason + u'\n' + accessibleDescription());
+}
+
 void WarningDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

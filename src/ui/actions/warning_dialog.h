@@ -25,6 +25,8 @@ public:
                            const QLocale& locale = QLocale());
 
     int nCloseSeconds() const { return m_nCloseSeconds; }
+    // Why the moment came (a program ended, the user went away), shown above the message.
+    void setReason(const QString& reason);
 
     // One tick of the close countdown (Timer1).
     void timer1Tick();

@@ -173,6 +173,10 @@ MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermina
     connect(&m_termination, &AutomaticTermination::activatedChanged, this, &MainWindow::changeActivated);
     connect(&m_termination, &AutomaticTermination::countdownChanged, m_lblCountdown, &QLabel::setText);
     connect(&m_termination, &AutomaticTermination::warningDue, this, &MainWindow::showWarning);
+    connect(&m_termination, &AutomaticTermination::momentWithdrawn, this, [this] {
+        if (!m_warning.isNull())
+            m_warning->close();
+    });
     connect(&m_termination, &AutomaticTermination::folderClearingStarted, this,
             &MainWindow::showFolderClearing);
     connect(&m_termination, &AutomaticTermination::diskEjectionStarted, this, &MainWindow::showDiskEjection);
@@ -396,7 +400,8 @@ void MainWindow::activateOrDeactivate()
     if (m_state.ConfirmOptions.Activation && !m_services.prompts.question(activationQuestion(), this))
         return;
     const ActivationCheck check = m_termination.activate();
-    if (check == ActivationCheck::DatePassed || check == ActivationCheck::TimePassed)
+    if (check == ActivationCheck::DatePassed || check == ActivationCheck::TimePassed ||
+        check == ActivationCheck::NoSuchProgram || check == ActivationCheck::NoIdleSource)
         m_services.prompts.information(activationRefusalText(check), this);
 }
 
@@ -424,6 +429,7 @@ void MainWindow::showWarning()
     // A dialog already open is only brought to the front; its close countdown goes on.
     if (m_warning.isNull()) {
         m_warning = new WarningDialog(m_termination.ActiveTermination());
+        m_warning->setReason(m_termination.triggerReason());
         notifyWarning(m_services.notifications, m_warning, m_termination.ActiveTermination());
     }
     m_warning->show();
