@@ -90,6 +90,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>The Answer you entered is incorrect. Please try again.</source>
         <translation>Die eingegebene Antwort ist falsch. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>No such program is running</source>
+        <translation>Kein solches Programm läuft</translation>
+    </message>
+    <message>
+        <source>This session tells no program how long you have been away.</source>
+        <translation>Diese Sitzung teilt keinem Programm mit, wie lange Sie abwesend waren.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::Autostart</name>
@@ -143,6 +151,34 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>%1 stands alone on its line</source>
         <translation>%1 steht allein in seiner Zeile</translation>
+    </message>
+    <message>
+        <source>give one trigger at a time</source>
+        <translation>geben Sie nur einen Auslöser an</translation>
+    </message>
+    <message>
+        <source>%1 needs an argument</source>
+        <translation>%1 braucht ein Argument</translation>
+    </message>
+    <message>
+        <source>not a process id or a program&apos;s name: %1</source>
+        <translation>weder eine Prozessnummer noch ein Programmname: %1</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 999: %1</source>
+        <translation>keine Minutenzahl von 1 bis 999: %1</translation>
+    </message>
+    <message>
+        <source>--latest is given twice</source>
+        <translation>--latest ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>a trigger needs --logoff, --reboot or --shutdown</source>
+        <translation>ein Auslöser braucht --logoff, --reboot oder --shutdown</translation>
+    </message>
+    <message>
+        <source>--latest belongs to --after-exit or --after-idle</source>
+        <translation>--latest gehört zu --after-exit oder --after-idle</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1011,10 @@ exportiert und importiert sie.
         <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
         <translation>HaltBox kann hier nicht gestartet werden: die Anzeige lässt sich nicht öffnen (%1); es wurde nichts ausgeführt.</translation>
     </message>
+    <message>
+        <source>Automatic Termination activated: %1, waiting for %2.</source>
+        <translation>Automatische Beendigung aktiviert: %1, wartet auf %2.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SessionEndWatch</name>
@@ -989,6 +1029,21 @@ exportiert und importiert sie.
     <message>
         <source>The log off was cancelled, probably by a program with unsaved work</source>
         <translation>Die Abmeldung wurde abgebrochen, vermutlich von einem Programm mit ungespeicherten Daten</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SessionIdleMonitor</name>
+    <message>
+        <source>The idle time of the session is still being looked for.</source>
+        <translation>Die Leerlaufzeit der Sitzung wird noch ermittelt.</translation>
+    </message>
+    <message>
+        <source>This Wayland session tells no program how long the user has been idle.</source>
+        <translation>Diese Wayland-Sitzung teilt keinem Programm mit, wie lange der Benutzer untätig war.</translation>
+    </message>
+    <message>
+        <source>This session tells no program how long the user has been idle.</source>
+        <translation>Diese Sitzung teilt keinem Programm mit, wie lange der Benutzer untätig war.</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +2034,37 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
     <message>
         <source>HaltBox could not forcefully reboot this machine: %1.</source>
         <translation>HaltBox konnte diesen Rechner nicht zwangsweise neu starten: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::Trigger</name>
+    <message>
+        <source>%1 ended at %2; logging off at %3</source>
+        <translation>%1 wurde um %2 beendet; Abmeldung um %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; logging off at %2</source>
+        <translation>Sie sind seit %1 abwesend; Abmeldung um %2</translation>
+    </message>
+    <message>
+        <source>%1 ended at %2; rebooting at %3</source>
+        <translation>%1 wurde um %2 beendet; Neustart um %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; rebooting at %2</source>
+        <translation>Sie sind seit %1 abwesend; Neustart um %2</translation>
+    </message>
+    <message>
+        <source>%1 ended at %2; shutting down at %3</source>
+        <translation>%1 wurde um %2 beendet; Herunterfahren um %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; shutting down at %2</source>
+        <translation>Sie sind seit %1 abwesend; Herunterfahren um %2</translation>
+    </message>
+    <message>
+        <source>away for %1 min</source>
+        <translation>%1 Min. abwesend</translation>
     </message>
 </context>
 <context>

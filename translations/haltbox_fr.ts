@@ -90,6 +90,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>The Answer you entered is incorrect. Please try again.</source>
         <translation>La réponse saisie est incorrecte. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>No such program is running</source>
+        <translation>Aucun programme de ce nom n&apos;est en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>This session tells no program how long you have been away.</source>
+        <translation>Cette session n&apos;indique à aucun programme depuis combien de temps vous êtes absent.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::Autostart</name>
@@ -143,6 +151,34 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>%1 stands alone on its line</source>
         <translation>%1 doit être seul sur sa ligne</translation>
+    </message>
+    <message>
+        <source>give one trigger at a time</source>
+        <translation>indiquez un seul déclencheur à la fois</translation>
+    </message>
+    <message>
+        <source>%1 needs an argument</source>
+        <translation>%1 demande un argument</translation>
+    </message>
+    <message>
+        <source>not a process id or a program&apos;s name: %1</source>
+        <translation>ni un numéro de processus ni un nom de programme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 999: %1</source>
+        <translation>pas un nombre de minutes de 1 à 999&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--latest is given twice</source>
+        <translation>--latest est donné deux fois</translation>
+    </message>
+    <message>
+        <source>a trigger needs --logoff, --reboot or --shutdown</source>
+        <translation>un déclencheur demande --logoff, --reboot ou --shutdown</translation>
+    </message>
+    <message>
+        <source>--latest belongs to --after-exit or --after-idle</source>
+        <translation>--latest va avec --after-exit ou --after-idle</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1010,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
         <translation>HaltBox ne peut pas être lancé ici&#xa0;: l&apos;affichage ne peut pas être ouvert (%1)&#xa0;; rien n&apos;a été fait.</translation>
     </message>
+    <message>
+        <source>Automatic Termination activated: %1, waiting for %2.</source>
+        <translation>Arrêt automatique activé&#xa0;: %1, en attente de %2.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SessionEndWatch</name>
@@ -988,6 +1028,21 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>The log off was cancelled, probably by a program with unsaved work</source>
         <translation>La fermeture de session a été annulée, probablement par un programme dont le travail n&apos;est pas enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SessionIdleMonitor</name>
+    <message>
+        <source>The idle time of the session is still being looked for.</source>
+        <translation>La durée d&apos;inactivité de la session est encore en cours de recherche.</translation>
+    </message>
+    <message>
+        <source>This Wayland session tells no program how long the user has been idle.</source>
+        <translation>Cette session Wayland n&apos;indique à aucun programme depuis combien de temps l&apos;utilisateur est inactif.</translation>
+    </message>
+    <message>
+        <source>This session tells no program how long the user has been idle.</source>
+        <translation>Cette session n&apos;indique à aucun programme depuis combien de temps l&apos;utilisateur est inactif.</translation>
     </message>
 </context>
 <context>
@@ -1978,6 +2033,37 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     <message>
         <source>HaltBox could not forcefully reboot this machine: %1.</source>
         <translation>HaltBox n&apos;a pas pu forcer le redémarrage de cet ordinateur&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::Trigger</name>
+    <message>
+        <source>%1 ended at %2; logging off at %3</source>
+        <translation>%1 s&apos;est terminé à %2&#xa0;; déconnexion à %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; logging off at %2</source>
+        <translation>Vous êtes absent depuis %1&#xa0;; déconnexion à %2</translation>
+    </message>
+    <message>
+        <source>%1 ended at %2; rebooting at %3</source>
+        <translation>%1 s&apos;est terminé à %2&#xa0;; redémarrage à %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; rebooting at %2</source>
+        <translation>Vous êtes absent depuis %1&#xa0;; redémarrage à %2</translation>
+    </message>
+    <message>
+        <source>%1 ended at %2; shutting down at %3</source>
+        <translation>%1 s&apos;est terminé à %2&#xa0;; arrêt à %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; shutting down at %2</source>
+        <translation>Vous êtes absent depuis %1&#xa0;; arrêt à %2</translation>
+    </message>
+    <message>
+        <source>away for %1 min</source>
+        <translation>absence de %1&#xa0;min</translation>
     </message>
 </context>
 <context>

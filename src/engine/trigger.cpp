@@ -299,9 +299,9 @@ QString IdleTrigger::waitingFor() const
 {
     if (event())
         return {};
-    return QCoreApplication::translate(
-        "haltbox::Trigger", "%n minute(s) away", nullptr,
-        std::clamp<int>(m_active.Trigger.IdleMinutes, kIdleMinutesMin, kIdleMinutesMax));
+    const int minutes = std::clamp<int>(m_active.Trigger.IdleMinutes, kIdleMinutesMin, kIdleMinutesMax);
+    // "min" reads right with any number, in English without a catalogue too.
+    return QCoreApplication::translate("haltbox::Trigger", "away for %1 min").arg(minutes);
 }
 
 QString IdleTrigger::reason(const QDateTime& nowUtc)

@@ -30,6 +30,7 @@ enum class Encoding {
     Text,          // as it stands
     TrimmedText,   // spaces trimmed on reading (the drive letters)
     FolderList,    // folders joined by kFolderSeparator; deleted when empty
+    NameList,      // programs' names, joined as the folders are
     ScrambledText, // letter form of the scrambler; plain in memory
     PolicyHash     // a password's crypt(3) hash, read from the policy alone and never stored
 };
@@ -271,7 +272,7 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
          &customMessageRule<R>},
         {u"attrgk", G::Trigger, E::Number, u"0", field<R, &R::Trigger, &TriggerRecord::Kind>(),
          &triggerKindRule<R>},
-        {u"attrgp", G::Trigger, E::FolderList, u"", field<R, &R::Trigger, &TriggerRecord::Programs>()},
+        {u"attrgp", G::Trigger, E::NameList, u"", field<R, &R::Trigger, &TriggerRecord::Programs>()},
         {u"attrgi", G::Trigger, E::Number, u"60", field<R, &R::Trigger, &TriggerRecord::IdleMinutes>()},
         {u"attrgl", G::Trigger, E::OnIf1, u"0", field<R, &R::Trigger, &TriggerRecord::Latest>()},
     };
@@ -344,7 +345,7 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
          &customMessageRule<R>},
         {u"sttrgk", G::Trigger, E::Number, u"0", field<R, &R::Trigger, &TriggerRecord::Kind>(),
          &triggerKindRule<R>},
-        {u"sttrgp", G::Trigger, E::FolderList, u"", field<R, &R::Trigger, &TriggerRecord::Programs>()},
+        {u"sttrgp", G::Trigger, E::NameList, u"", field<R, &R::Trigger, &TriggerRecord::Programs>()},
         {u"sttrgi", G::Trigger, E::Number, u"60", field<R, &R::Trigger, &TriggerRecord::IdleMinutes>()},
         {u"sttrgl", G::Trigger, E::OnIf1, u"0", field<R, &R::Trigger, &TriggerRecord::Latest>()},
     };
@@ -412,7 +413,7 @@ void decode(QString& out, Encoding enc, const QString& stored, const QString&)
 
 void decode(QStringList& out, Encoding enc, const QString& stored, const QString&)
 {
-    Q_ASSERT(enc == Encoding::FolderList);
+    Q_ASSERT(enc == Encoding::FolderList || enc == Encoding::NameList);
     Q_UNUSED(enc);
     out = readFolderList(stored);
 }
@@ -751,6 +752,8 @@ StoredValueForm formOf(Encoding encoding)
         return StoredValueForm::TrimmedText;
     case Encoding::FolderList:
         return StoredValueForm::FolderList;
+    case Encoding::NameList:
+        return StoredValueForm::NameList;
     case Encoding::ScrambledText:
         return StoredValueForm::ScrambledText;
     case Encoding::PolicyHash:

@@ -48,6 +48,7 @@ enum class StoredValueForm {
     Text,
     TrimmedText,
     FolderList,
+    NameList,
     ScrambledText,
     PolicyHash
 };

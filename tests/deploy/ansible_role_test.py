@@ -575,12 +575,13 @@ class AnsibleRole(RoleRuns):
         lines = status.stdout.splitlines()
         self.assertEqual(lines[:4], ["activated=yes", "moment=" + moment.isoformat(), "type=logoff",
                                      "forced=no"], status.stdout)
-        self.assertEqual(len(lines), 7, status.stdout)
+        self.assertEqual(len(lines), 9, status.stdout)
         self.assertRegex(lines[4], r"^seconds_left=\d+$")
         # The staged session has no desktop session manager: a plain log off cannot let programs
         # save there, and the status says so.
         self.assertEqual(lines[5], "saves_work=no", status.stdout)
         self.assertEqual(lines[6], "policy=everyone")
+        self.assertEqual(lines[7:], ["trigger=moment", "waiting_for="], status.stdout)
         left = int(lines[4].split("=")[1])
         self.assertGreaterEqual(left, int((moment - after).total_seconds()))
         self.assertLessEqual(left, int((moment - before).total_seconds()) + 1)

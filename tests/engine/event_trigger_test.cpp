@@ -76,7 +76,7 @@ protected:
     FakeNotifications notifications{journal};
     FakeProcessWatch processes;
     FakeIdleMonitor idle;
-    Services services{clock,   prompts,        reg,    sessionExit, shell,   nullptr, nullptr,
+    Services services{clock,   prompts,        reg,    sessionExit, shell, nullptr, nullptr,
                       nullptr, &notifications, &alarm, &sleepWatch};
     ProgramState state;
     AutomaticTermination termination{state, services};
@@ -111,7 +111,8 @@ TEST_F(EventTriggers, ANameFiresOnlyAfterItsLastProcessEnded)
     EXPECT_TRUE(termination.waitingFor().isEmpty());
     ringMainAlarm();
     EXPECT_EQ(journal.count(QStringLiteral("warning")), 1);
-    EXPECT_EQ(termination.triggerReason(), QStringLiteral("firefox (4243) ended at 12:00; shutting down at 12:05"));
+    EXPECT_EQ(termination.triggerReason(),
+              QStringLiteral("firefox (4243) ended at 12:00; shutting down at 12:05"));
     EXPECT_EQ(alarm.armedAt, at(12, 5, 11));
     EXPECT_TRUE(sessionExit.requests.isEmpty());
     ringMainAlarm();
@@ -132,7 +133,11 @@ TEST_F(EventTriggers, ManualActivationsOfProgramsThatDoNotRunAreRefused)
     };
     const Case cases[] = {
         {"a name that matches nothing", {QStringLiteral("backup")}, 0, 0, ActivationCheck::NoSuchProgram},
-        {"a name that matches", {QStringLiteral("backup"), QStringLiteral("render")}, 0, 0, ActivationCheck::Accepted},
+        {"a name that matches",
+         {QStringLiteral("backup"), QStringLiteral("render")},
+         0,
+         0,
+         ActivationCheck::Accepted},
         {"the id as seen", {}, 4242, 100, ActivationCheck::Accepted},
         {"the id given to a later process", {}, 4242, 99, ActivationCheck::NoSuchProgram},
         {"an id nobody has", {}, 4343, 100, ActivationCheck::NoSuchProgram},

@@ -38,7 +38,8 @@ struct Heard
     QDateTime lastSince;
 };
 
-IdleSession sessionOn(const PrivateBus& bus, QByteArray display = {}, bool wayland = false, QString logind = {})
+IdleSession sessionOn(const PrivateBus& bus, QByteArray display = {}, bool wayland = false,
+                      QString logind = {})
 {
     return IdleSession{bus.client(), bus.client(), std::move(display), wayland, std::move(logind)};
 }
@@ -115,12 +116,16 @@ TEST(SessionIdleMonitor, GnomesIdleMonitorFiresItsWatches)
     ASSERT_TRUE(waitFor([&] { return mutter.calls().contains(u"AddIdleWatch"_s); }));
 
     // A watch the monitor did not add is not its own.
-    ASSERT_FALSE(mutter.emitSignal(iface, u"WatchFired"_s, u"u"_s, {QVariant::fromValue(QDBusVariant(3U))}).isValid());
-    ASSERT_FALSE(mutter.emitSignal(iface, u"WatchFired"_s, u"u"_s, {QVariant::fromValue(QDBusVariant(7U))}).isValid());
-    ASSERT_TRUE(waitFor([&] { return heard.lines == QStringList{u"idle"_s}; })) << heard.lines.join(u',').toStdString();
+    ASSERT_FALSE(
+        mutter.emitSignal(iface, u"WatchFired"_s, u"u"_s, {QVariant::fromValue(QDBusVariant(3U))}).isValid());
+    ASSERT_FALSE(
+        mutter.emitSignal(iface, u"WatchFired"_s, u"u"_s, {QVariant::fromValue(QDBusVariant(7U))}).isValid());
+    ASSERT_TRUE(waitFor([&] { return heard.lines == QStringList{u"idle"_s}; }))
+        << heard.lines.join(u',').toStdString();
     EXPECT_LE(heard.lastSince, QDateTime::currentDateTimeUtc().addSecs(-10 * 60 + 1));
     ASSERT_TRUE(waitFor([&] { return mutter.calls().contains(u"AddUserActiveWatch"_s); }));
-    ASSERT_FALSE(mutter.emitSignal(iface, u"WatchFired"_s, u"u"_s, {QVariant::fromValue(QDBusVariant(8U))}).isValid());
+    ASSERT_FALSE(
+        mutter.emitSignal(iface, u"WatchFired"_s, u"u"_s, {QVariant::fromValue(QDBusVariant(8U))}).isValid());
     EXPECT_TRUE(waitFor([&] { return heard.lines == QStringList({u"idle"_s, u"active"_s}); }));
 }
 
@@ -133,7 +138,8 @@ TEST(SessionIdleMonitor, TheScreenSaversIdleTimeIsAskedWhenNothingElseAnswers)
     const QString path = u"/org/freedesktop/ScreenSaver"_s;
     ASSERT_TRUE(bus.startMock({iface, path, iface}, iface, &error)) << error.toStdString();
     MockObject saver(bus.control(), iface, path);
-    ASSERT_FALSE(saver.addMethod(iface, u"GetSessionIdleTime"_s, QString(), u"u"_s, u"ret = 700000"_s).isValid());
+    ASSERT_FALSE(
+        saver.addMethod(iface, u"GetSessionIdleTime"_s, QString(), u"u"_s, u"ret = 700000"_s).isValid());
 
     SessionIdleMonitor monitor(sessionOn(bus));
     Heard heard(monitor);
@@ -150,10 +156,12 @@ TEST(SessionIdleMonitor, LogindsIdleHintOfTheSession)
     PrivateBus bus(u"logind-idle"_s);
     QString error;
     ASSERT_TRUE(bus.start(&error)) << error.toStdString();
-    ASSERT_TRUE(bus.startMock({u"--system"_s, u"--template"_s, u"logind"_s}, u"org.freedesktop.login1"_s, &error))
+    ASSERT_TRUE(
+        bus.startMock({u"--system"_s, u"--template"_s, u"logind"_s}, u"org.freedesktop.login1"_s, &error))
         << error.toStdString();
-    QDBusMessage add = QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s,
-                                                      u"org.freedesktop.DBus.Mock"_s, u"AddSession"_s);
+    QDBusMessage add =
+        QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s,
+                                       u"org.freedesktop.DBus.Mock"_s, u"AddSession"_s);
     add << u"c7"_s << u"seat0"_s << 1000U << u"someone"_s << true;
     ASSERT_EQ(bus.control().call(add).type(), QDBusMessage::ReplyMessage);
 
@@ -164,16 +172,17 @@ TEST(SessionIdleMonitor, LogindsIdleHintOfTheSession)
     monitor.arm(1min);
 
     const auto setHint = [&](bool idle, qulonglong sinceUs) {
-        QDBusMessage m =
-            QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1/session/c7"_s,
-                                           u"org.freedesktop.DBus.Mock"_s, u"UpdateProperties"_s);
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            u"org.freedesktop.login1"_s, u"/org/freedesktop/login1/session/c7"_s,
+            u"org.freedesktop.DBus.Mock"_s, u"UpdateProperties"_s);
         m << u"org.freedesktop.login1.Session"_s
           << QVariantMap{{u"IdleHint"_s, idle}, {u"IdleSinceHint"_s, QVariant::fromValue(sinceUs)}};
         return bus.control().call(m).type() == QDBusMessage::ReplyMessage;
     };
     const QDateTime since = QDateTime(QDate(2026, 6, 15), QTime(10, 0, 0), Qt::UTC);
     ASSERT_TRUE(setHint(true, static_cast<qulonglong>(since.toMSecsSinceEpoch()) * 1000));
-    ASSERT_TRUE(waitFor([&] { return heard.lines == QStringList{u"idle"_s}; })) << heard.lines.join(u',').toStdString();
+    ASSERT_TRUE(waitFor([&] { return heard.lines == QStringList{u"idle"_s}; }))
+        << heard.lines.join(u',').toStdString();
     EXPECT_EQ(heard.lastSince, since);
     ASSERT_TRUE(setHint(false, 0));
     EXPECT_TRUE(waitFor([&] { return heard.lines == QStringList({u"idle"_s, u"active"_s}); }));
@@ -181,7 +190,8 @@ TEST(SessionIdleMonitor, LogindsIdleHintOfTheSession)
 
 TEST(SessionIdleMonitor, TheXServersIdleCounterFiresAndInputResetsIt)
 {
-    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty() || QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty() ||
+        QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
         GTEST_SKIP() << "Xvfb and xdotool are needed";
     OwnXServer x;
     ASSERT_TRUE(x.start());
@@ -197,7 +207,11 @@ TEST(SessionIdleMonitor, TheXServersIdleCounterFiresAndInputResetsIt)
     monitor.arm(2s);
     ASSERT_TRUE(waitFor([&] { return heard.lines == QStringList{u"idle"_s}; }, 20s));
     ASSERT_TRUE(x.input());
-    ASSERT_TRUE(waitFor([&] { return heard.lines == QStringList({u"idle"_s, u"active"_s}); }, 20s))
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return heard.lines == QStringList({u"idle"_s, u"active"_s});
+        },
+        20s))
         << heard.lines.join(u',').toStdString();
     // Armed again for the next time away.
     EXPECT_TRUE(waitFor([&] { return heard.lines.size() == 3; }, 20s));

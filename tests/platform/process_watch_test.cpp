@@ -43,7 +43,8 @@ struct Started
 qint64 startOrphanSleep()
 {
     QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 300 >/dev/null 2>&1 & echo $!")});
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("sleep 300 >/dev/null 2>&1 & echo $!")});
     if (!shell.waitForFinished(10000))
         return 0;
     const qint64 pid = shell.readAllStandardOutput().trimmed().toLongLong();
@@ -180,7 +181,8 @@ TEST(PidfdProcessWatch, TheEndOfARealProcessOpensTheWarning)
         ProgramState state;
         AutomaticTermination termination{state, services};
         bool warned = false;
-        QObject::connect(&termination, &AutomaticTermination::warningDue, &termination, [&] { warned = true; });
+        QObject::connect(&termination, &AutomaticTermination::warningDue, &termination,
+                         [&] { warned = true; });
 
         ActiveTerminationRecord a;
         a.Deactivation = true;

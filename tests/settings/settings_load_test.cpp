@@ -149,7 +149,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "approm approq approa approp "
                                      "atdusd atddda atddmo atddyr atdwkd atdwda atdwmo atdwyr atthou attmin "
                                      "attsec attypf attype awmsen "
-                                     "awmsmi awmscu awmscm "
+                                     "awmsmi awmscu awmscm attrgk attrgp attrgi attrgl "
                                      // start-up options
                                      "sustart suinter susuact sulogd "
                                      // start-up termination settings
@@ -157,7 +157,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "spproq spproa spprop stdusd "
                                      "stddmo stddda stddyr stdwkd sttexa sttaft stthou sttmin sttsec sttypf "
                                      "sttype swmsen swmsmi swmscu "
-                                     "swmscm "
+                                     "swmscm sttrgk sttrgp sttrgi sttrgl "
                                      // confirmations
                                      "conASC conATSC conATA conHN conFHN conQ conDCT")
                                      .split(u' ');
@@ -171,7 +171,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
     EXPECT_EQ(report.result, regerr::Success);
     // ...in which every value is looked up once, in the fixed order.
     EXPECT_EQ(report.stored, expected);
-    EXPECT_EQ(expected.size(), 31 + 4 + 29 + 7);
+    EXPECT_EQ(expected.size(), 35 + 4 + 33 + 7);
 
     // The writers' tables are the same tables, in the same order.
     EXPECT_EQ(terminationSettingsValueNames() + startupOptionsValueNames() +
@@ -522,6 +522,7 @@ template <typename R> void fillCommon(R& r)
     r.Second = 9;
     r.TerminationType = {true, kTypeReboot};
     r.WarningMessage = {false, 17, true, qs("Bye")};
+    r.Trigger = {kTriggerIdle, {qs("render"), qs("my backup")}, 45, true};
 }
 
 } // namespace
@@ -556,7 +557,7 @@ TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
         EXPECT_EQ(storeSettingValue(reg, o, name), regerr::Success) << name.toStdString();
     for (const QString& name : confirmOptionsValueNames())
         EXPECT_EQ(storeSettingValue(reg, c, name), regerr::Success) << name.toStdString();
-    EXPECT_EQ(store.valueNames().size(), 71);
+    EXPECT_EQ(store.valueNames().size(), 79);
 
     // The stored forms.
     EXPECT_EQ(store.text(qs("actdwn")), qs("0"));
@@ -578,6 +579,13 @@ TEST_F(SettingsLoadTest, EveryValueOfEveryRecordRoundTripsThroughTheSharedTable)
     expectSameCommon(s.StartupTerminationSettings, u);
     EXPECT_EQ(s.StartupTerminationSettings.ExactTime, u.ExactTime);
     EXPECT_EQ(s.StartupTerminationSettings.MinutesAfter, u.MinutesAfter);
+    for (const TriggerRecord* loaded :
+         {&s.TerminationSettings.Trigger, &s.StartupTerminationSettings.Trigger}) {
+        EXPECT_EQ(loaded->Kind, kTriggerIdle);
+        EXPECT_EQ(loaded->Programs, t.Trigger.Programs);
+        EXPECT_EQ(loaded->IdleMinutes, 45);
+        EXPECT_TRUE(loaded->Latest);
+    }
     EXPECT_EQ(s.StartupOptions.StartWithWindows, o.StartWithWindows);
     EXPECT_EQ(s.StartupOptions.StartInterface, o.StartInterface);
     EXPECT_EQ(s.StartupOptions.ActivateAtStartup, o.ActivateAtStartup);

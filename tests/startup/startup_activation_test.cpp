@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
 // idle minutes out of range, it activates nothing.
 TEST(StartupActivationTrigger, ActivatesWithoutAMomentOrNotAtAll)
 {
-    ScopedTimeZone zone("Europe/Berlin");
+    test::ScopedTimeZone zone("Europe/Berlin");
     const QDateTime now(QDate(2026, 6, 15), QTime(12, 0, 0));
     struct Case
     {

@@ -103,7 +103,8 @@ std::vector<SeenProcess> PidfdProcessWatch::processesNamed(const QString& name) 
             continue;
         // The kernel keeps 15 bytes of the name; the program's file names it whole.
         const QByteArray cmdline = readSmallFile(m_root + u'/' + entry + QStringLiteral("/cmdline"));
-        const QString program = QFileInfo(QString::fromLocal8Bit(cmdline.left(cmdline.indexOf('\0')))).fileName();
+        const QString program =
+            QFileInfo(QString::fromLocal8Bit(cmdline.left(cmdline.indexOf('\0')))).fileName();
         if (p->name == name || program == name) {
             if (!program.isEmpty() && program.startsWith(p->name))
                 p->name = program;

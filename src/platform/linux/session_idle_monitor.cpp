@@ -1,11 +1,11 @@
 #include "platform/linux/session_idle_monitor.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusArgument>
-#include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -43,7 +43,8 @@ namespace {
 // How long a probe of a bus source may take before the next source is tried.
 constexpr int kProbeTimeoutMs = 1000;
 
-void whenAnswered(const QDBusPendingCall& call, QObject* context, std::function<void(const QDBusMessage&)> done)
+void whenAnswered(const QDBusPendingCall& call, QObject* context,
+                  std::function<void(const QDBusMessage&)> done)
 {
     auto* watcher = new QDBusPendingCallWatcher(call, context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
@@ -140,8 +141,8 @@ private:
     static QString interface() { return QStringLiteral("org.gnome.Mutter.IdleMonitor"); }
     static QDBusMessage message(const QString& method)
     {
-        return QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Mutter.IdleMonitor"), path(), interface(),
-                                              method);
+        return QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Mutter.IdleMonitor"), path(),
+                                              interface(), method);
     }
 
     QDBusConnection m_bus;
@@ -209,8 +210,8 @@ private:
         free(list);
         if (m_counter == 0)
             return false;
-        m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection),
-                                                       QSocketNotifier::Read);
+        m_notifier =
+            std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
         connect(m_notifier.get(), &QSocketNotifier::activated, this, &XSyncIdleSource::readEvents);
         return true;
     }
@@ -320,9 +321,10 @@ public:
 
     void probe(std::function<void(bool)> answered) override
     {
-        whenAnswered(m_bus.asyncCall(message(), kProbeTimeoutMs), this, [answered](const QDBusMessage& reply) {
-            answered(reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty());
-        });
+        whenAnswered(m_bus.asyncCall(message(), kProbeTimeoutMs), this,
+                     [answered](const QDBusMessage& reply) {
+                         answered(reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty());
+                     });
     }
 
     void arm(std::chrono::milliseconds threshold) override
@@ -341,23 +343,23 @@ public:
 private:
     static QDBusMessage message()
     {
-        return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.ScreenSaver"),
-                                              QStringLiteral("/org/freedesktop/ScreenSaver"),
-                                              QStringLiteral("org.freedesktop.ScreenSaver"),
-                                              QStringLiteral("GetSessionIdleTime"));
+        return QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("GetSessionIdleTime"));
     }
 
     void ask()
     {
-        whenAnswered(m_bus.asyncCall(message()), this, [this, generation = ++m_generation](const QDBusMessage& r) {
-            if (generation != m_generation)
-                return;
-            if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty()) {
-                m_timer.start(kLeast);
-                return;
-            }
-            answered(std::chrono::milliseconds(r.arguments().constFirst().toLongLong()));
-        });
+        whenAnswered(m_bus.asyncCall(message()), this,
+                     [this, generation = ++m_generation](const QDBusMessage& r) {
+                         if (generation != m_generation)
+                             return;
+                         if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty()) {
+                             m_timer.start(kLeast);
+                             return;
+                         }
+                         answered(std::chrono::milliseconds(r.arguments().constFirst().toLongLong()));
+                     });
     }
 
     void answered(std::chrono::milliseconds idle)
@@ -390,7 +392,8 @@ class LogindIdleSource final : public IdleSource
 {
     Q_OBJECT
 public:
-    LogindIdleSource(QDBusConnection bus, QString sessionId) : m_bus(std::move(bus)), m_sessionId(std::move(sessionId))
+    LogindIdleSource(QDBusConnection bus, QString sessionId)
+        : m_bus(std::move(bus)), m_sessionId(std::move(sessionId))
     {
     }
     QString name() const override { return QStringLiteral("logind IdleHint"); }
@@ -454,9 +457,9 @@ private:
             if (idle && !m_idle) {
                 m_idle = true;
                 const qulonglong since = values.value(QStringLiteral("IdleSinceHint")).toULongLong();
-                Q_EMIT idleSince(since > 0 ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(since / 1000),
-                                                                            Qt::UTC)
-                                           : nowUtc());
+                Q_EMIT idleSince(
+                    since > 0 ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(since / 1000), Qt::UTC)
+                              : nowUtc());
             } else if (!idle && m_idle) {
                 m_idle = false;
                 Q_EMIT activeAgain();
@@ -533,8 +536,9 @@ QString SessionIdleMonitor::unavailableReason() const
     return m_wayland ? QCoreApplication::translate(
                            "haltbox::SessionIdleMonitor",
                            "This Wayland session tells no program how long the user has been idle.")
-                     : QCoreApplication::translate("haltbox::SessionIdleMonitor",
-                                                   "This session tells no program how long the user has been idle.");
+                     : QCoreApplication::translate(
+                           "haltbox::SessionIdleMonitor",
+                           "This session tells no program how long the user has been idle.");
 }
 
 void SessionIdleMonitor::arm(std::chrono::milliseconds threshold)
