@@ -488,11 +488,16 @@ IdleSession IdleSession::current()
 SessionIdleMonitor::SessionIdleMonitor(IdleSession session, QObject* parent)
     : IdleMonitor(parent), m_wayland(session.wayland)
 {
-    m_candidates.push_back(std::make_unique<MutterIdleSource>(session.sessionBus));
+    // A bus that is not there is not asked at all.
+    const bool sessionBus = session.sessionBus.isConnected();
+    if (sessionBus)
+        m_candidates.push_back(std::make_unique<MutterIdleSource>(session.sessionBus));
     if (!session.wayland)
         m_candidates.push_back(std::make_unique<XSyncIdleSource>(session.xDisplay));
-    m_candidates.push_back(std::make_unique<ScreenSaverIdleSource>(session.sessionBus));
-    m_candidates.push_back(std::make_unique<LogindIdleSource>(session.systemBus, session.logindSession));
+    if (sessionBus)
+        m_candidates.push_back(std::make_unique<ScreenSaverIdleSource>(session.sessionBus));
+    if (session.systemBus.isConnected())
+        m_candidates.push_back(std::make_unique<LogindIdleSource>(session.systemBus, session.logindSession));
     QTimer::singleShot(0, this, &SessionIdleMonitor::tryNext);
 }
 
