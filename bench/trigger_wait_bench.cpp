@@ -4,11 +4,9 @@
 // the one that ends the run.
 //   cmake --build build --target haltbox_trigger_wait_bench
 //   build/haltbox_trigger_wait_bench 30 [:DISPLAY]
-#include "platform/linux/pidfd_process_watch.h"
-#include "platform/linux/session_idle_monitor.h"
+#include "platform/system_services.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QProcess>
 #include <QTimer>
 
@@ -46,21 +44,19 @@ int main(int argc, char** argv)
     child.start(QStringLiteral("sleep"), {QString::number(seconds + 60)});
     if (!child.waitForStarted())
         return 1;
-    PidfdProcessWatch processes;
-    const std::optional<SeenProcess> seen = processes.process(child.processId());
-    if (!seen || !processes.watch(*seen))
+    const std::unique_ptr<ProcessWatch> processes = openProcessWatch();
+    const std::optional<SeenProcess> seen = processes->process(child.processId());
+    if (!seen || !processes->watch(*seen))
         return 1;
     std::printf("pidfd watch: %ld wake-ups in %d s\n", wakeUpsWhile(app, seconds), seconds);
 
     if (argc > 2) {
         // No bus at all (never the machine's): the X server is the source.
-        const QDBusConnection none(QStringLiteral("haltbox-bench-no-bus"));
-        IdleSession session{none, none, argv[2], false, QString()};
-        SessionIdleMonitor idle(session);
+        const std::unique_ptr<IdleMonitor> idle = openXIdleMonitor(argv[2]);
         QTimer::singleShot(3000, &app, &QCoreApplication::quit);
         QCoreApplication::exec();
-        idle.arm(std::chrono::hours(1));
-        std::printf("idle source %s: %ld wake-ups in %d s\n", qPrintable(idle.sourceName()),
+        idle->arm(std::chrono::hours(1));
+        std::printf("idle source %s: %ld wake-ups in %d s\n", qPrintable(idle->sourceName()),
                     wakeUpsWhile(app, seconds), seconds);
     }
     child.kill();

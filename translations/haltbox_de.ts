@@ -1796,6 +1796,10 @@ exportiert und importiert sie.
         <source>this value is given by a policy only, in policies.reg</source>
         <translation>dieser Wert wird nur von einer Richtlinie gesetzt, in policies.reg</translation>
     </message>
+    <message>
+        <source>every name of the list must be a program&apos;s name, without &quot;/&quot;</source>
+        <translation>jeder Name der Liste muss ein Programmname sein, ohne &quot;/&quot;</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsStore</name>

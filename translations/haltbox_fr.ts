@@ -1795,6 +1795,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <source>this value is given by a policy only, in policies.reg</source>
         <translation>cette valeur n&apos;est donnée que par une stratégie, dans policies.reg</translation>
     </message>
+    <message>
+        <source>every name of the list must be a program&apos;s name, without &quot;/&quot;</source>
+        <translation>chaque nom de la liste doit être un nom de programme, sans &quot;/&quot;</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::SettingsStore</name>

@@ -64,6 +64,11 @@ CommandServices makeCommandServices(const QString& program);
 std::unique_ptr<RegistryBackend> openSettingsStore();
 // A settings store in the given file, for tools that draw or measure on a store of their own.
 std::unique_ptr<RegistryBackend> openSettingsStoreAt(const QString& file);
+// The user's processes alone, and the X server's idle counter of one display alone (no bus is
+// asked), for the measurement of a trigger's wait.
+std::unique_ptr<ProcessWatch> openProcessWatch();
+std::unique_ptr<IdleMonitor> openXIdleMonitor(const QByteArray& display);
+
 // The current user's start with the desktop session alone, and the file it keeps its entry in.
 std::unique_ptr<Autostart> openAutostart();
 QString autostartLocation();

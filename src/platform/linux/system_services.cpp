@@ -69,6 +69,17 @@ std::unique_ptr<RegistryBackend> openSettingsStoreAt(const QString& file)
     return std::make_unique<SqliteRegistry>(file);
 }
 
+std::unique_ptr<ProcessWatch> openProcessWatch()
+{
+    return std::make_unique<PidfdProcessWatch>();
+}
+
+std::unique_ptr<IdleMonitor> openXIdleMonitor(const QByteArray& display)
+{
+    const QDBusConnection none(QStringLiteral("haltbox-no-bus"));
+    return std::make_unique<SessionIdleMonitor>(IdleSession{none, none, display, false, QString()});
+}
+
 std::unique_ptr<Autostart> openAutostart()
 {
     return std::make_unique<XdgAutostart>(XdgAutostart::forCurrentUser());
