@@ -692,6 +692,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>Please enable the &apos;Activate Automatic Termination when Windows starts&apos; option before proceeding.</source>
         <translation>Bitte aktivieren Sie zuerst die Option „Automatische Beendigung beim Start der Sitzung aktivieren“.</translation>
     </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Set what brings Termination: the moment, the end of a program, or your absence</source>
+        <translation>Legen Sie fest, was die Beendigung auslöst: der Zeitpunkt, das Ende eines Programms oder Ihre Abwesenheit</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::ProductNotice</name>
@@ -1641,6 +1649,94 @@ exportiert und importiert sie.
     <message>
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
         <translation>HaltBox kennt keine Sitzungsverwaltung dieser Arbeitsumgebung: Auch ohne „Beendigung erzwingen“ werden Anwendungen beendet, ohne dass sie ihre Arbeit speichern können.</translation>
+    </message>
+    <message>
+        <source>At the &amp;moment of the date and time</source>
+        <translation>Zum &amp;Zeitpunkt von Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Terminate at the date and time set on their pages</source>
+        <translation>Zu Datum und Uhrzeit beenden, die auf ihren Seiten eingestellt sind</translation>
+    </message>
+    <message>
+        <source>When a &amp;program ends</source>
+        <translation>Wenn ein &amp;Programm endet</translation>
+    </message>
+    <message>
+        <source>Terminate when every program of these names has ended</source>
+        <translation>Beenden, wenn jedes Programm dieser Namen beendet ist</translation>
+    </message>
+    <message>
+        <source>P&amp;rograms:</source>
+        <translation>Pro&amp;gramme:</translation>
+    </message>
+    <message>
+        <source>The names of the programs, separated by commas (firefox, rsync)</source>
+        <translation>Die Namen der Programme, durch Kommas getrennt (firefox, rsync)</translation>
+    </message>
+    <message>
+        <source>When I have been &amp;away</source>
+        <translation>Wenn ich &amp;abwesend war</translation>
+    </message>
+    <message>
+        <source>Terminate when no key or mouse has been used for these minutes</source>
+        <translation>Beenden, wenn diese Minuten lang weder Tastatur noch Maus benutzt wurden</translation>
+    </message>
+    <message>
+        <source>Minutes away</source>
+        <translation>Minuten Abwesenheit</translation>
+    </message>
+    <message>
+        <source>Minutes without input, from 1 to 999</source>
+        <translation>Minuten ohne Eingabe, von 1 bis 999</translation>
+    </message>
+    <message>
+        <source>The date and time stand as the &amp;latest moment</source>
+        <translation>Datum und Uhrzeit gelten als &amp;spätester Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Terminate at the date and time at the latest, even if the program has not ended or you have not been away (toggle)</source>
+        <translation>Spätestens zu Datum und Uhrzeit beenden, auch wenn das Programm nicht beendet ist oder Sie nicht abwesend waren (ein/aus)</translation>
+    </message>
+    <message>
+        <source>HaltBox can wait for programs to end, such as a download or a backup, or for you to be away, and then Terminate after the warning. A program is known by its name, as the system lists it.</source>
+        <translation>HaltBox kann warten, bis Programme enden, etwa ein Download oder eine Sicherung, oder bis Sie abwesend sind, und dann nach der Warnung beenden. Ein Programm wird an seinem Namen erkannt, wie das System ihn auflistet.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of at least one program.</source>
+        <translation>Bitte geben Sie den Namen mindestens eines Programms ein.</translation>
+    </message>
+    <message>
+        <source>A program&apos;s name cannot hold &quot;/&quot;: %1</source>
+        <translation>Der Name eines Programms darf kein „/“ enthalten: %1</translation>
+    </message>
+    <message>
+        <source>Please enter from 1 to 999 minutes away.</source>
+        <translation>Bitte geben Sie 1 bis 999 Minuten Abwesenheit ein.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot tell when you are away: %1</source>
+        <translation>HaltBox kann nicht erkennen, wann Sie abwesend sind: %1</translation>
+    </message>
+    <message>
+        <source>this system offers no idle source.</source>
+        <translation>dieses System bietet keine Quelle für die Abwesenheit.</translation>
+    </message>
+    <message>
+        <source>the idle sources are still being asked.</source>
+        <translation>die Quellen für die Abwesenheit werden noch abgefragt.</translation>
+    </message>
+    <message>
+        <source>Idle source: %1</source>
+        <translation>Quelle der Abwesenheit: %1</translation>
+    </message>
+    <message>
+        <source>No idle source: %1</source>
+        <translation>Keine Quelle der Abwesenheit: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Idle for %1 minutes.</source>
+        <translation>&amp;Nach %1 Minuten ohne Eingabe.</translation>
     </message>
 </context>
 <context>

@@ -692,6 +692,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>Please enable the &apos;Activate Automatic Termination when Windows starts&apos; option before proceeding.</source>
         <translation>Veuillez d&apos;abord activer l&apos;option «&#xa0;Activer l&apos;arrêt automatique à l&apos;ouverture de la session&#xa0;».</translation>
     </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>Set what brings Termination: the moment, the end of a program, or your absence</source>
+        <translation>Choisissez ce qui déclenche la fin&#xa0;: le moment, la fin d&apos;un programme ou votre absence</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::ProductNotice</name>
@@ -1640,6 +1648,94 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
         <translation>HaltBox ne connaît aucun gestionnaire de session de ce bureau&#xa0;: même sans «&#xa0;Forcer l&apos;arrêt&#xa0;», les applications sont fermées sans pouvoir enregistrer leur travail.</translation>
+    </message>
+    <message>
+        <source>At the &amp;moment of the date and time</source>
+        <translation>Au &amp;moment de la date et de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Terminate at the date and time set on their pages</source>
+        <translation>Terminer à la date et à l&apos;heure réglées sur leurs pages</translation>
+    </message>
+    <message>
+        <source>When a &amp;program ends</source>
+        <translation>Quand un &amp;programme se termine</translation>
+    </message>
+    <message>
+        <source>Terminate when every program of these names has ended</source>
+        <translation>Terminer quand tous les programmes de ces noms se sont terminés</translation>
+    </message>
+    <message>
+        <source>P&amp;rograms:</source>
+        <translation>P&amp;rogrammes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The names of the programs, separated by commas (firefox, rsync)</source>
+        <translation>Les noms des programmes, séparés par des virgules (firefox, rsync)</translation>
+    </message>
+    <message>
+        <source>When I have been &amp;away</source>
+        <translation>Quand je suis &amp;absent</translation>
+    </message>
+    <message>
+        <source>Terminate when no key or mouse has been used for these minutes</source>
+        <translation>Terminer quand ni le clavier ni la souris n&apos;ont servi pendant ces minutes</translation>
+    </message>
+    <message>
+        <source>Minutes away</source>
+        <translation>Minutes d&apos;absence</translation>
+    </message>
+    <message>
+        <source>Minutes without input, from 1 to 999</source>
+        <translation>Minutes sans saisie, de 1 à 999</translation>
+    </message>
+    <message>
+        <source>The date and time stand as the &amp;latest moment</source>
+        <translation>La date et l&apos;heure sont le moment &amp;limite</translation>
+    </message>
+    <message>
+        <source>Terminate at the date and time at the latest, even if the program has not ended or you have not been away (toggle)</source>
+        <translation>Terminer au plus tard à la date et à l&apos;heure, même si le programme ne s&apos;est pas terminé ou si vous n&apos;avez pas été absent (activer/désactiver)</translation>
+    </message>
+    <message>
+        <source>HaltBox can wait for programs to end, such as a download or a backup, or for you to be away, and then Terminate after the warning. A program is known by its name, as the system lists it.</source>
+        <translation>HaltBox peut attendre la fin de programmes, comme un téléchargement ou une sauvegarde, ou votre absence, puis terminer après l&apos;avertissement. Un programme est reconnu à son nom, tel que le système l&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of at least one program.</source>
+        <translation>Veuillez saisir le nom d&apos;au moins un programme.</translation>
+    </message>
+    <message>
+        <source>A program&apos;s name cannot hold &quot;/&quot;: %1</source>
+        <translation>Le nom d&apos;un programme ne peut pas contenir «&#xa0;/&#xa0;»&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Please enter from 1 to 999 minutes away.</source>
+        <translation>Veuillez saisir de 1 à 999 minutes d&apos;absence.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot tell when you are away: %1</source>
+        <translation>HaltBox ne peut pas savoir quand vous êtes absent&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>this system offers no idle source.</source>
+        <translation>ce système n&apos;offre aucune source d&apos;inactivité.</translation>
+    </message>
+    <message>
+        <source>the idle sources are still being asked.</source>
+        <translation>les sources d&apos;inactivité sont encore interrogées.</translation>
+    </message>
+    <message>
+        <source>Idle source: %1</source>
+        <translation>Source d&apos;inactivité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No idle source: %1</source>
+        <translation>Aucune source d&apos;inactivité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Idle for %1 minutes.</source>
+        <translation>&amp;Inactivité de %1 minutes.</translation>
     </message>
 </context>
 <context>
