@@ -28,12 +28,12 @@ namespace {
 struct TriggerCase
 {
     const char* label;
-    const char* option;   // the kind's option
-    QString programs;     // as typed
-    QString minutes;      // as typed
-    bool latest;          // the latest-moment switch
-    QString kind;         // the stored kind
-    QStringList stored;   // the stored names
+    const char* option;    // the kind's option
+    QString programs;      // as typed
+    QString minutes;       // as typed
+    bool latest;           // the latest-moment switch
+    QString kind;          // the stored kind
+    QStringList stored;    // the stored names
     QString storedMinutes; // the stored minutes
 };
 
@@ -44,12 +44,31 @@ struct TriggerCase
 
 const TriggerCase kKinds[] = {
     {"the moment", "optTrgMoment", u""_s, u"60"_s, false, u"0"_s, {}, u"60"_s},
-    {"two programs end", "optTrgProgram", u" firefox ,, rsync "_s, u"60"_s, false, u"1"_s,
-     {u"firefox"_s, u"rsync"_s}, u"60"_s},
-    {"a program with a blank in its name, latest moment", "optTrgProgram", u"Web Content"_s, u"60"_s, true,
-     u"1"_s, {u"Web Content"_s}, u"60"_s},
+    {"two programs end",
+     "optTrgProgram",
+     u" firefox ,, rsync "_s,
+     u"60"_s,
+     false,
+     u"1"_s,
+     {u"firefox"_s, u"rsync"_s},
+     u"60"_s},
+    {"a program with a blank in its name, latest moment",
+     "optTrgProgram",
+     u"Web Content"_s,
+     u"60"_s,
+     true,
+     u"1"_s,
+     {u"Web Content"_s},
+     u"60"_s},
     {"away 45 minutes", "optTrgIdle", u""_s, u"45"_s, false, u"2"_s, {}, u"45"_s},
-    {"away 999 minutes, latest moment", "optTrgIdle", u"kept"_s, u"999"_s, true, u"2"_s, {u"kept"_s}, u"999"_s},
+    {"away 999 minutes, latest moment",
+     "optTrgIdle",
+     u"kept"_s,
+     u"999"_s,
+     true,
+     u"2"_s,
+     {u"kept"_s},
+     u"999"_s},
 };
 
 // The dialogs on fakes, with an idle source that answers unless a test says otherwise. The clock
