@@ -3,15 +3,19 @@
 // the test's own; the X server's idle counter on an Xvfb of the test's own, with xdotool's input;
 // and a Wayland session, where the X server is never asked.
 #include "platform/linux/session_idle_monitor.h"
+#include "platform/linux/wayland_idle_source.h"
 #include "session_exit/private_bus.h"
 #include "support/test_support.h"
 
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -41,7 +45,7 @@ struct Heard
 IdleSession sessionOn(const PrivateBus& bus, QByteArray display = {}, bool wayland = false,
                       QString logind = {})
 {
-    return IdleSession{bus.client(), bus.client(), std::move(display), wayland, std::move(logind)};
+    return IdleSession{bus.client(), bus.client(), std::move(display), wayland, std::move(logind), {}};
 }
 
 // An X server of the test's own, at a display number nobody uses.
@@ -83,6 +87,78 @@ private:
     QProcess m_server;
     QByteArray m_display;
     int m_moves = 0;
+};
+
+// A headless sway of the test's own (wlroots' headless backend, no input devices), in a runtime
+// folder of its own; as the unprivileged user nobody when the test runs as root, which sway refuses.
+class OwnSway
+{
+public:
+    bool start(QString* why)
+    {
+        const QString sway = QStandardPaths::findExecutable(u"sway"_s);
+        if (sway.isEmpty() || !m_dir.isValid()) {
+            *why = u"no sway"_s;
+            return false;
+        }
+        QFile config(m_dir.filePath(u"config"_s));
+        if (!config.open(QIODevice::WriteOnly) || config.write("xwayland disable\n") < 0)
+            return false;
+        config.close();
+        QStringList command{sway, u"--config"_s, config.fileName()};
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (nobody == nullptr ||
+                ::chown(QFile::encodeName(m_dir.path()).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+                *why = u"no user nobody to run sway as"_s;
+                return false;
+            }
+            command =
+                QStringList{u"setpriv"_s, u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s} +
+                command;
+        }
+        QProcessEnvironment env;
+        env.insert(u"PATH"_s, qEnvironmentVariable("PATH"));
+        env.insert(u"HOME"_s, m_dir.path());
+        env.insert(u"XDG_RUNTIME_DIR"_s, m_dir.path());
+        env.insert(u"WLR_BACKENDS"_s, u"headless"_s);
+        env.insert(u"WLR_LIBINPUT_NO_DEVICES"_s, u"1"_s);
+        env.insert(u"WLR_RENDERER"_s, u"pixman"_s);
+        m_sway.setProcessEnvironment(env);
+        m_sway.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_sway.start(command.takeFirst(), command);
+        if (!m_sway.waitForStarted()) {
+            *why = u"sway did not start"_s;
+            return false;
+        }
+        const bool up = waitFor([&] {
+            const QStringList sockets =
+                QDir(m_dir.path()).entryList({u"wayland-*"_s}, QDir::System | QDir::Files | QDir::Hidden);
+            for (const QString& name : sockets) {
+                if (!name.endsWith(u".lock"_s))
+                    m_socket = QFile::encodeName(m_dir.filePath(name));
+            }
+            return !m_socket.isEmpty() || m_sway.state() == QProcess::NotRunning;
+        });
+        if (!up || m_socket.isEmpty())
+            *why = u"sway made no Wayland socket"_s;
+        return up && !m_socket.isEmpty();
+    }
+    ~OwnSway()
+    {
+        if (m_sway.state() != QProcess::NotRunning) {
+            m_sway.terminate();
+            if (!m_sway.waitForFinished())
+                m_sway.kill();
+        }
+        m_sway.waitForFinished();
+    }
+    const QByteArray& socket() const { return m_socket; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_sway;
+    QByteArray m_socket;
 };
 
 bool ready(const IdleMonitor& monitor)
@@ -232,4 +308,62 @@ TEST(SessionIdleMonitor, AWaylandSessionNeverAsksTheXServer)
     EXPECT_TRUE(monitor.sourceName().isEmpty());
     EXPECT_FALSE(monitor.available());
     EXPECT_FALSE(monitor.unavailableReason().isEmpty());
+}
+
+// Under a headless sway, the compositor's idle notice is the source of a Wayland session, though
+// an X display is named too: it tells when the seat has been idle for the threshold, input brings
+// the user back, and the next idle time is told again.
+TEST(SessionIdleMonitor, TheWaylandCompositorsIdleNoticeComesFirst)
+{
+    OwnSway sway;
+    QString why;
+    if (!sway.start(&why))
+        GTEST_SKIP() << why.toStdString();
+
+    SessionIdleMonitor monitor(IdleSession{QDBusConnection(u"none"_s), QDBusConnection(u"none"_s), ":99",
+                                           true, QString(), sway.socket()});
+    Heard heard(monitor);
+    ASSERT_TRUE(ready(monitor));
+    // sway 1.7 offers KDE's protocol; a later one the standard protocol, which is asked first.
+    EXPECT_TRUE(monitor.sourceName() == u"Wayland org_kde_kwin_idle"_s ||
+                monitor.sourceName() == u"Wayland ext_idle_notifier_v1"_s)
+        << monitor.sourceName().toStdString();
+    monitor.arm(300ms);
+    ASSERT_TRUE(waitFor([&] { return heard.lines == QStringList{u"idle"_s}; }))
+        << heard.lines.join(u',').toStdString();
+    EXPECT_LE(heard.lastSince, QDateTime::currentDateTimeUtc().addMSecs(-300));
+
+    // Input, as KDE's protocol lets a client report it, brings the user back; idle follows again.
+    WaylandIdleSource kde(WaylandIdleSource::Protocol::KdeIdle, sway.socket());
+    std::optional<bool> answered;
+    kde.probe([&](bool ok) { answered = ok; });
+    ASSERT_TRUE(waitFor([&] { return answered.has_value(); }));
+    if (!*answered)
+        GTEST_SKIP() << "this compositor offers no org_kde_kwin_idle";
+    QStringList told;
+    QObject::connect(&kde, &IdleSource::idleSince, &kde, [&] { told << u"idle"_s; });
+    QObject::connect(&kde, &IdleSource::activeAgain, &kde, [&] { told << u"active"_s; });
+    kde.arm(300ms);
+    ASSERT_TRUE(waitFor([&] { return told == QStringList{u"idle"_s}; })) << told.join(u',').toStdString();
+    ASSERT_TRUE(kde.simulateActivity());
+    ASSERT_TRUE(waitFor([&] { return told.size() >= 2; }));
+    EXPECT_EQ(told.at(1), u"active"_s);
+    EXPECT_TRUE(waitFor([&] {
+        return told == QStringList({u"idle"_s, u"active"_s, u"idle"_s});
+    })) << told.join(u',').toStdString();
+    // Disarmed, the source holds no timer of the compositor's any more.
+    kde.disarm();
+    EXPECT_FALSE(kde.simulateActivity());
+}
+
+// A compositor that is not there is no source: the next one is asked, and never the X server.
+TEST(SessionIdleMonitor, AWaylandDisplayThatIsNotThereIsNoSource)
+{
+    QTemporaryDir dir;
+    SessionIdleMonitor monitor(IdleSession{QDBusConnection(u"none"_s), QDBusConnection(u"none"_s), ":99",
+                                           true, QString(), QFile::encodeName(dir.filePath(u"wayland-9"_s))});
+    ASSERT_TRUE(ready(monitor));
+    EXPECT_TRUE(monitor.sourceName().isEmpty());
+    EXPECT_EQ(monitor.unavailableReason(),
+              u"This Wayland session tells no program how long the user has been idle."_s);
 }

@@ -1,5 +1,8 @@
 #include "platform/linux/session_idle_monitor.h"
 
+#include "platform/linux/idle_source.h"
+#include "platform/linux/wayland_idle_source.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -20,23 +23,6 @@
 namespace haltbox {
 
 using namespace std::chrono_literals;
-
-// One way of learning how long the user has been idle.
-class IdleSource : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    virtual QString name() const = 0;
-    // Asks whether the source answers; `answered` is called once, on the event loop.
-    virtual void probe(std::function<void(bool)> answered) = 0;
-    virtual void arm(std::chrono::milliseconds threshold) = 0;
-    virtual void disarm() = 0;
-
-Q_SIGNALS:
-    void idleSince(const QDateTime& since);
-    void activeAgain();
-};
 
 namespace {
 
@@ -478,10 +464,17 @@ private:
 
 IdleSession IdleSession::current()
 {
-    IdleSession s{QDBusConnection::sessionBus(), QDBusConnection::systemBus(), qgetenv("DISPLAY"), false,
-                  qEnvironmentVariable("XDG_SESSION_ID")};
+    IdleSession s{QDBusConnection::sessionBus(),
+                  QDBusConnection::systemBus(),
+                  qgetenv("DISPLAY"),
+                  false,
+                  qEnvironmentVariable("XDG_SESSION_ID"),
+                  {}};
     s.wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QStringLiteral("wayland") ||
                 !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    s.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    if (s.waylandDisplay.isEmpty() && s.wayland)
+        s.waylandDisplay = "wayland-0"; // the library's own default
     return s;
 }
 
@@ -490,6 +483,11 @@ SessionIdleMonitor::SessionIdleMonitor(IdleSession session, QObject* parent)
 {
     // A bus that is not there is not asked at all.
     const bool sessionBus = session.sessionBus.isConnected();
+    if (session.wayland && !session.waylandDisplay.isEmpty()) {
+        for (const auto protocol :
+             {WaylandIdleSource::Protocol::ExtIdleNotify, WaylandIdleSource::Protocol::KdeIdle})
+            m_candidates.push_back(std::make_unique<WaylandIdleSource>(protocol, session.waylandDisplay));
+    }
     if (sessionBus)
         m_candidates.push_back(std::make_unique<MutterIdleSource>(session.sessionBus));
     if (!session.wayland)

@@ -23,13 +23,16 @@ struct IdleSession
     bool wayland = false;
     // logind's id of the session ("XDG_SESSION_ID"); empty: the session logind finds for the caller.
     QString logindSession;
+    // The Wayland display ("WAYLAND_DISPLAY"); empty: none is asked.
+    QByteArray waylandDisplay;
 
     // The session this program runs in, as its environment names it.
     static IdleSession current();
 };
 
 // The idle monitor of Linux. The sources are tried in this order, each once, without waiting on the
-// window thread: GNOME's org.gnome.Mutter.IdleMonitor, the X SYNC extension's IDLETIME counter
+// window thread: in a Wayland session the compositor's ext_idle_notifier_v1, then KDE's
+// org_kde_kwin_idle; GNOME's org.gnome.Mutter.IdleMonitor, the X SYNC extension's IDLETIME counter
 // (not in a Wayland session), org.freedesktop.ScreenSaver's GetSessionIdleTime (asked at most once a
 // minute), and logind's IdleHint of the session. The first that answers is used.
 class SessionIdleMonitor final : public IdleMonitor

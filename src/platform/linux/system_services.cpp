@@ -77,7 +77,7 @@ std::unique_ptr<ProcessWatch> openProcessWatch()
 std::unique_ptr<IdleMonitor> openXIdleMonitor(const QByteArray& display)
 {
     const QDBusConnection none(QStringLiteral("haltbox-no-bus"));
-    return std::make_unique<SessionIdleMonitor>(IdleSession{none, none, display, false, QString()});
+    return std::make_unique<SessionIdleMonitor>(IdleSession{none, none, display, false, QString(), {}});
 }
 
 std::unique_ptr<Autostart> openAutostart()
