@@ -99,8 +99,8 @@ struct WaylandIdleSource::Connection
                 wl_registry_bind(registry, id, &ext_idle_notifier_v1_interface, 1));
         else if (c->owner->m_protocol == Protocol::KdeIdle &&
                  std::strcmp(interface, org_kde_kwin_idle_interface.name) == 0 && c->kdeIdle == nullptr)
-            c->kdeIdle =
-                static_cast<org_kde_kwin_idle*>(wl_registry_bind(registry, id, &org_kde_kwin_idle_interface, 1));
+            c->kdeIdle = static_cast<org_kde_kwin_idle*>(
+                wl_registry_bind(registry, id, &org_kde_kwin_idle_interface, 1));
     }
     static void globalRemove(void*, wl_registry*, uint32_t) {}
 
@@ -109,15 +109,21 @@ struct WaylandIdleSource::Connection
         auto* c = static_cast<Connection*>(data);
         wl_callback_destroy(c->listed);
         c->listed = nullptr;
-        const bool bound = c->owner->m_protocol == Protocol::ExtIdleNotify ? c->notifier != nullptr
-                                                                           : c->kdeIdle != nullptr;
+        const bool bound =
+            c->owner->m_protocol == Protocol::ExtIdleNotify ? c->notifier != nullptr : c->kdeIdle != nullptr;
         c->owner->finishProbe(c->seat != nullptr && bound);
     }
 
     static void extIdled(void* data, ext_idle_notification_v1*) { static_cast<Connection*>(data)->idled(); }
-    static void extResumed(void* data, ext_idle_notification_v1*) { static_cast<Connection*>(data)->resumed(); }
+    static void extResumed(void* data, ext_idle_notification_v1*)
+    {
+        static_cast<Connection*>(data)->resumed();
+    }
     static void kdeIdled(void* data, org_kde_kwin_idle_timeout*) { static_cast<Connection*>(data)->idled(); }
-    static void kdeResumed(void* data, org_kde_kwin_idle_timeout*) { static_cast<Connection*>(data)->resumed(); }
+    static void kdeResumed(void* data, org_kde_kwin_idle_timeout*)
+    {
+        static_cast<Connection*>(data)->resumed();
+    }
 
     static constexpr wl_registry_listener kRegistry{&global, &globalRemove};
     static constexpr wl_callback_listener kListed{&listDone};
@@ -196,8 +202,8 @@ void WaylandIdleSource::arm(std::chrono::milliseconds threshold)
         return;
     m_connection->dropTimers();
     m_threshold = threshold;
-    const auto timeout = static_cast<uint32_t>(
-        std::clamp<std::chrono::milliseconds::rep>(threshold.count(), 1, std::numeric_limits<uint32_t>::max()));
+    const auto timeout = static_cast<uint32_t>(std::clamp<std::chrono::milliseconds::rep>(
+        threshold.count(), 1, std::numeric_limits<uint32_t>::max()));
     Connection& c = *m_connection;
     if (m_protocol == Protocol::ExtIdleNotify) {
         c.notification = ext_idle_notifier_v1_get_idle_notification(c.notifier, timeout, c.seat);
