@@ -100,6 +100,12 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>it is not available on this machine</source>
         <translation>auf diesem Rechner nicht verfügbar</translation>
+        <source>No such program is running</source>
+        <translation>Kein solches Programm läuft</translation>
+    </message>
+    <message>
+        <source>This session tells no program how long you have been away.</source>
+        <translation>Diese Sitzung teilt keinem Programm mit, wie lange Sie abwesend waren.</translation>
     </message>
 </context>
 <context>
@@ -195,6 +201,32 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>the session bus is not available</source>
         <translation>der Sitzungsbus ist nicht verfügbar</translation>
+        <source>give one trigger at a time</source>
+        <translation>geben Sie nur einen Auslöser an</translation>
+    </message>
+    <message>
+        <source>%1 needs an argument</source>
+        <translation>%1 braucht ein Argument</translation>
+    </message>
+    <message>
+        <source>not a process id or a program&apos;s name: %1</source>
+        <translation>weder eine Prozessnummer noch ein Programmname: %1</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 999: %1</source>
+        <translation>keine Minutenzahl von 1 bis 999: %1</translation>
+    </message>
+    <message>
+        <source>--latest is given twice</source>
+        <translation>--latest ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>a trigger needs --logoff, --reboot or --shutdown</source>
+        <translation>ein Auslöser braucht --logoff, --reboot oder --shutdown</translation>
+    </message>
+    <message>
+        <source>--latest belongs to --after-exit or --after-idle</source>
+        <translation>--latest gehört zu --after-exit oder --after-idle</translation>
     </message>
 </context>
 <context>
@@ -726,6 +758,14 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>Please enable the &apos;Activate Automatic Termination when Windows starts&apos; option before proceeding.</source>
         <translation>Bitte aktivieren Sie zuerst die Option „Automatische Beendigung beim Start der Sitzung aktivieren“.</translation>
     </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Set what brings Termination: the moment, the end of a program, or your absence</source>
+        <translation>Legen Sie fest, was die Beendigung auslöst: der Zeitpunkt, das Ende eines Programms oder Ihre Abwesenheit</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::ProductNotice</name>
@@ -1074,6 +1114,8 @@ exportiert und importiert sie.
         <translation>Automatische Beendigung verschoben: jetzt am %1.</translation>
         <source>%1 is not available on this machine.</source>
         <translation>%1 ist auf diesem Rechner nicht verfügbar.</translation>
+        <source>Automatic Termination activated: %1, waiting for %2.</source>
+        <translation>Automatische Beendigung aktiviert: %1, wartet auf %2.</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1131,21 @@ exportiert und importiert sie.
     <message>
         <source>The log off was cancelled, probably by a program with unsaved work</source>
         <translation>Die Abmeldung wurde abgebrochen, vermutlich von einem Programm mit ungespeicherten Daten</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SessionIdleMonitor</name>
+    <message>
+        <source>The idle time of the session is still being looked for.</source>
+        <translation>Die Leerlaufzeit der Sitzung wird noch ermittelt.</translation>
+    </message>
+    <message>
+        <source>This Wayland session tells no program how long the user has been idle.</source>
+        <translation>Diese Wayland-Sitzung teilt keinem Programm mit, wie lange der Benutzer untätig war.</translation>
+    </message>
+    <message>
+        <source>This session tells no program how long the user has been idle.</source>
+        <translation>Diese Sitzung teilt keinem Programm mit, wie lange der Benutzer untätig war.</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1811,92 @@ exportiert und importiert sie.
     <message>
         <source>%1 (not available on this machine)</source>
         <translation>%1 (auf diesem Rechner nicht verfügbar)</translation>
+        <source>At the &amp;moment of the date and time</source>
+        <translation>Zum &amp;Zeitpunkt von Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Terminate at the date and time set on their pages</source>
+        <translation>Zu Datum und Uhrzeit beenden, die auf ihren Seiten eingestellt sind</translation>
+    </message>
+    <message>
+        <source>When a &amp;program ends</source>
+        <translation>Wenn ein &amp;Programm endet</translation>
+    </message>
+    <message>
+        <source>Terminate when every program of these names has ended</source>
+        <translation>Beenden, wenn jedes Programm dieser Namen beendet ist</translation>
+    </message>
+    <message>
+        <source>P&amp;rograms:</source>
+        <translation>Pro&amp;gramme:</translation>
+    </message>
+    <message>
+        <source>The names of the programs, separated by commas (firefox, rsync)</source>
+        <translation>Die Namen der Programme, durch Kommas getrennt (firefox, rsync)</translation>
+    </message>
+    <message>
+        <source>When I have been &amp;away</source>
+        <translation>Wenn ich &amp;abwesend war</translation>
+    </message>
+    <message>
+        <source>Terminate when no key or mouse has been used for these minutes</source>
+        <translation>Beenden, wenn diese Minuten lang weder Tastatur noch Maus benutzt wurden</translation>
+    </message>
+    <message>
+        <source>Minutes away</source>
+        <translation>Minuten Abwesenheit</translation>
+    </message>
+    <message>
+        <source>Minutes without input, from 1 to 999</source>
+        <translation>Minuten ohne Eingabe, von 1 bis 999</translation>
+    </message>
+    <message>
+        <source>The date and time stand as the &amp;latest moment</source>
+        <translation>Datum und Uhrzeit gelten als &amp;spätester Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Terminate at the date and time at the latest, even if the program has not ended or you have not been away (toggle)</source>
+        <translation>Spätestens zu Datum und Uhrzeit beenden, auch wenn das Programm nicht beendet ist oder Sie nicht abwesend waren (ein/aus)</translation>
+    </message>
+    <message>
+        <source>HaltBox can wait for programs to end, such as a download or a backup, or for you to be away, and then Terminate after the warning. A program is known by its name, as the system lists it.</source>
+        <translation>HaltBox kann warten, bis Programme enden, etwa ein Download oder eine Sicherung, oder bis Sie abwesend sind, und dann nach der Warnung beenden. Ein Programm wird an seinem Namen erkannt, wie das System ihn auflistet.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of at least one program.</source>
+        <translation>Bitte geben Sie den Namen mindestens eines Programms ein.</translation>
+    </message>
+    <message>
+        <source>A program&apos;s name cannot hold &quot;/&quot;: %1</source>
+        <translation>Der Name eines Programms darf kein „/“ enthalten: %1</translation>
+    </message>
+    <message>
+        <source>Please enter from 1 to 999 minutes away.</source>
+        <translation>Bitte geben Sie 1 bis 999 Minuten Abwesenheit ein.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot tell when you are away: %1</source>
+        <translation>HaltBox kann nicht erkennen, wann Sie abwesend sind: %1</translation>
+    </message>
+    <message>
+        <source>this system offers no idle source.</source>
+        <translation>dieses System bietet keine Quelle für die Abwesenheit.</translation>
+    </message>
+    <message>
+        <source>the idle sources are still being asked.</source>
+        <translation>die Quellen für die Abwesenheit werden noch abgefragt.</translation>
+    </message>
+    <message>
+        <source>Idle source: %1</source>
+        <translation>Quelle der Abwesenheit: %1</translation>
+    </message>
+    <message>
+        <source>No idle source: %1</source>
+        <translation>Keine Quelle der Abwesenheit: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Idle for %1 minutes.</source>
+        <translation>&amp;Nach %1 Minuten ohne Eingabe.</translation>
     </message>
 </context>
 <context>
@@ -1920,6 +2063,10 @@ exportiert und importiert sie.
     <message>
         <source>this value is given by a policy only, in policies.reg</source>
         <translation>dieser Wert wird nur von einer Richtlinie gesetzt, in policies.reg</translation>
+    </message>
+    <message>
+        <source>every name of the list must be a program&apos;s name, without &quot;/&quot;</source>
+        <translation>jeder Name der Liste muss ein Programmname sein, ohne &quot;/&quot;</translation>
     </message>
 </context>
 <context>
@@ -2259,6 +2406,37 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
     <message>
         <source>HaltBox could not lock the screen: %1.</source>
         <translation>HaltBox konnte den Bildschirm nicht sperren: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::Trigger</name>
+    <message>
+        <source>%1 ended at %2; logging off at %3</source>
+        <translation>%1 wurde um %2 beendet; Abmeldung um %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; logging off at %2</source>
+        <translation>Sie sind seit %1 abwesend; Abmeldung um %2</translation>
+    </message>
+    <message>
+        <source>%1 ended at %2; rebooting at %3</source>
+        <translation>%1 wurde um %2 beendet; Neustart um %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; rebooting at %2</source>
+        <translation>Sie sind seit %1 abwesend; Neustart um %2</translation>
+    </message>
+    <message>
+        <source>%1 ended at %2; shutting down at %3</source>
+        <translation>%1 wurde um %2 beendet; Herunterfahren um %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; shutting down at %2</source>
+        <translation>Sie sind seit %1 abwesend; Herunterfahren um %2</translation>
+    </message>
+    <message>
+        <source>away for %1 min</source>
+        <translation>%1 Min. abwesend</translation>
     </message>
 </context>
 <context>

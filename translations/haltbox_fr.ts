@@ -100,6 +100,12 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>it is not available on this machine</source>
         <translation>cette action n&apos;est pas disponible sur cet ordinateur</translation>
+        <source>No such program is running</source>
+        <translation>Aucun programme de ce nom n&apos;est en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>This session tells no program how long you have been away.</source>
+        <translation>Cette session n&apos;indique à aucun programme depuis combien de temps vous êtes absent.</translation>
     </message>
 </context>
 <context>
@@ -195,6 +201,32 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>the session bus is not available</source>
         <translation>le bus de session n&apos;est pas disponible</translation>
+        <source>give one trigger at a time</source>
+        <translation>indiquez un seul déclencheur à la fois</translation>
+    </message>
+    <message>
+        <source>%1 needs an argument</source>
+        <translation>%1 demande un argument</translation>
+    </message>
+    <message>
+        <source>not a process id or a program&apos;s name: %1</source>
+        <translation>ni un numéro de processus ni un nom de programme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 999: %1</source>
+        <translation>pas un nombre de minutes de 1 à 999&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--latest is given twice</source>
+        <translation>--latest est donné deux fois</translation>
+    </message>
+    <message>
+        <source>a trigger needs --logoff, --reboot or --shutdown</source>
+        <translation>un déclencheur demande --logoff, --reboot ou --shutdown</translation>
+    </message>
+    <message>
+        <source>--latest belongs to --after-exit or --after-idle</source>
+        <translation>--latest va avec --after-exit ou --after-idle</translation>
     </message>
 </context>
 <context>
@@ -726,6 +758,14 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>Please enable the &apos;Activate Automatic Termination when Windows starts&apos; option before proceeding.</source>
         <translation>Veuillez d&apos;abord activer l&apos;option «&#xa0;Activer l&apos;arrêt automatique à l&apos;ouverture de la session&#xa0;».</translation>
     </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>Set what brings Termination: the moment, the end of a program, or your absence</source>
+        <translation>Choisissez ce qui déclenche la fin&#xa0;: le moment, la fin d&apos;un programme ou votre absence</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::ProductNotice</name>
@@ -1073,6 +1113,8 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>Arrêt automatique reporté : désormais le %1.</translation>
         <source>%1 is not available on this machine.</source>
         <translation>%1 n&apos;est pas disponible sur cet ordinateur.</translation>
+        <source>Automatic Termination activated: %1, waiting for %2.</source>
+        <translation>Arrêt automatique activé&#xa0;: %1, en attente de %2.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1130,21 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>The log off was cancelled, probably by a program with unsaved work</source>
         <translation>La fermeture de session a été annulée, probablement par un programme dont le travail n&apos;est pas enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::SessionIdleMonitor</name>
+    <message>
+        <source>The idle time of the session is still being looked for.</source>
+        <translation>La durée d&apos;inactivité de la session est encore en cours de recherche.</translation>
+    </message>
+    <message>
+        <source>This Wayland session tells no program how long the user has been idle.</source>
+        <translation>Cette session Wayland n&apos;indique à aucun programme depuis combien de temps l&apos;utilisateur est inactif.</translation>
+    </message>
+    <message>
+        <source>This session tells no program how long the user has been idle.</source>
+        <translation>Cette session n&apos;indique à aucun programme depuis combien de temps l&apos;utilisateur est inactif.</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +1810,92 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>%1 (not available on this machine)</source>
         <translation>%1 (non disponible sur cet ordinateur)</translation>
+        <source>At the &amp;moment of the date and time</source>
+        <translation>Au &amp;moment de la date et de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Terminate at the date and time set on their pages</source>
+        <translation>Terminer à la date et à l&apos;heure réglées sur leurs pages</translation>
+    </message>
+    <message>
+        <source>When a &amp;program ends</source>
+        <translation>Quand un &amp;programme se termine</translation>
+    </message>
+    <message>
+        <source>Terminate when every program of these names has ended</source>
+        <translation>Terminer quand tous les programmes de ces noms se sont terminés</translation>
+    </message>
+    <message>
+        <source>P&amp;rograms:</source>
+        <translation>P&amp;rogrammes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The names of the programs, separated by commas (firefox, rsync)</source>
+        <translation>Les noms des programmes, séparés par des virgules (firefox, rsync)</translation>
+    </message>
+    <message>
+        <source>When I have been &amp;away</source>
+        <translation>Quand je suis &amp;absent</translation>
+    </message>
+    <message>
+        <source>Terminate when no key or mouse has been used for these minutes</source>
+        <translation>Terminer quand ni le clavier ni la souris n&apos;ont servi pendant ces minutes</translation>
+    </message>
+    <message>
+        <source>Minutes away</source>
+        <translation>Minutes d&apos;absence</translation>
+    </message>
+    <message>
+        <source>Minutes without input, from 1 to 999</source>
+        <translation>Minutes sans saisie, de 1 à 999</translation>
+    </message>
+    <message>
+        <source>The date and time stand as the &amp;latest moment</source>
+        <translation>La date et l&apos;heure sont le moment &amp;limite</translation>
+    </message>
+    <message>
+        <source>Terminate at the date and time at the latest, even if the program has not ended or you have not been away (toggle)</source>
+        <translation>Terminer au plus tard à la date et à l&apos;heure, même si le programme ne s&apos;est pas terminé ou si vous n&apos;avez pas été absent (activer/désactiver)</translation>
+    </message>
+    <message>
+        <source>HaltBox can wait for programs to end, such as a download or a backup, or for you to be away, and then Terminate after the warning. A program is known by its name, as the system lists it.</source>
+        <translation>HaltBox peut attendre la fin de programmes, comme un téléchargement ou une sauvegarde, ou votre absence, puis terminer après l&apos;avertissement. Un programme est reconnu à son nom, tel que le système l&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>Please enter the name of at least one program.</source>
+        <translation>Veuillez saisir le nom d&apos;au moins un programme.</translation>
+    </message>
+    <message>
+        <source>A program&apos;s name cannot hold &quot;/&quot;: %1</source>
+        <translation>Le nom d&apos;un programme ne peut pas contenir «&#xa0;/&#xa0;»&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Please enter from 1 to 999 minutes away.</source>
+        <translation>Veuillez saisir de 1 à 999 minutes d&apos;absence.</translation>
+    </message>
+    <message>
+        <source>HaltBox cannot tell when you are away: %1</source>
+        <translation>HaltBox ne peut pas savoir quand vous êtes absent&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>this system offers no idle source.</source>
+        <translation>ce système n&apos;offre aucune source d&apos;inactivité.</translation>
+    </message>
+    <message>
+        <source>the idle sources are still being asked.</source>
+        <translation>les sources d&apos;inactivité sont encore interrogées.</translation>
+    </message>
+    <message>
+        <source>Idle source: %1</source>
+        <translation>Source d&apos;inactivité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No idle source: %1</source>
+        <translation>Aucune source d&apos;inactivité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Idle for %1 minutes.</source>
+        <translation>&amp;Inactivité de %1 minutes.</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +2062,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>this value is given by a policy only, in policies.reg</source>
         <translation>cette valeur n&apos;est donnée que par une stratégie, dans policies.reg</translation>
+    </message>
+    <message>
+        <source>every name of the list must be a program&apos;s name, without &quot;/&quot;</source>
+        <translation>chaque nom de la liste doit être un nom de programme, sans &quot;/&quot;</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2405,37 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     <message>
         <source>HaltBox could not lock the screen: %1.</source>
         <translation>HaltBox n&apos;a pas pu verrouiller l&apos;écran&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::Trigger</name>
+    <message>
+        <source>%1 ended at %2; logging off at %3</source>
+        <translation>%1 s&apos;est terminé à %2&#xa0;; déconnexion à %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; logging off at %2</source>
+        <translation>Vous êtes absent depuis %1&#xa0;; déconnexion à %2</translation>
+    </message>
+    <message>
+        <source>%1 ended at %2; rebooting at %3</source>
+        <translation>%1 s&apos;est terminé à %2&#xa0;; redémarrage à %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; rebooting at %2</source>
+        <translation>Vous êtes absent depuis %1&#xa0;; redémarrage à %2</translation>
+    </message>
+    <message>
+        <source>%1 ended at %2; shutting down at %3</source>
+        <translation>%1 s&apos;est terminé à %2&#xa0;; arrêt à %3</translation>
+    </message>
+    <message>
+        <source>You have been away since %1; shutting down at %2</source>
+        <translation>Vous êtes absent depuis %1&#xa0;; arrêt à %2</translation>
+    </message>
+    <message>
+        <source>away for %1 min</source>
+        <translation>absence de %1&#xa0;min</translation>
     </message>
 </context>
 <context>

@@ -180,7 +180,7 @@ int runWithWindows(int& argc, char** argv)
     const RunningProgram program = runStartup(argumentText(QApplication::arguments()), state, services,
                                               sideWindows, tray, system.terminationSignals.get());
     // The commands of the command line, carried out on the window thread.
-    SessionCommands commands(state, *program.termination, *system.clock);
+    SessionCommands commands(state, *program.termination, *system.clock, system.processes.get());
     if (system.instance != nullptr) {
         QObject::connect(system.instance.get(), &SessionInstance::showRequested, program.form.get(),
                          [form = program.form.get()] { showMainWindow(*form); });

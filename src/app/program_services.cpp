@@ -15,6 +15,9 @@ Services servicesOf(const SystemServices& system, Prompts& prompts, SettingsStor
     services.powerActions = system.powerActions.get();
     services.eventLog = system.eventLog.get();
     services.sessionEndSignals = system.sessionEndSignals.get();
+    services.processes = system.processes.get();
+    services.idle = system.idle.get();
+    services.triggerAlarm = system.triggerAlarm.get();
     return services;
 }
 

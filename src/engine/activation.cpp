@@ -32,6 +32,7 @@ ActiveTerminationRecord activeTerminationFrom(const TerminationSettingsRecord& s
     a.Minute = settings.Minute;
     a.Second = settings.Second;
     a.RepeatDays = settings.RepeatDays & kRepeatDayBits;
+    a.Trigger = settings.Trigger;
     return a;
 }
 
@@ -76,6 +77,11 @@ QString activationRefusalText(ActivationCheck check)
         return QCoreApplication::translate(
             "haltbox::Activation", "The time entered for Automatic Termination has already passed. Please "
                                    "specify a different time before activating Automatic Termination.");
+    case ActivationCheck::NoSuchProgram:
+        return QCoreApplication::translate("haltbox::Activation", "No such program is running");
+    case ActivationCheck::NoIdleSource:
+        return QCoreApplication::translate("haltbox::Activation",
+                                           "This session tells no program how long you have been away.");
     }
     return {};
 }

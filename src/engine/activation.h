@@ -24,6 +24,8 @@ enum class ActivationCheck {
     AlreadyActivated, // one is activated already, or the program is ending
     FixedByPolicy,    // a command chose the moment or the type that a policy fixes
     NotAvailable,     // the action after which the session goes on is not offered on this machine
+    NoSuchProgram,    // the program whose end is waited for is not running
+    NoIdleSource,     // the session tells no program how long the user has been away
 };
 // A date after today is accepted whatever its time; today's date is accepted up to and including the
 // current second. A date that names no day of the calendar counts as passed. A record that carries

@@ -60,7 +60,8 @@ AutomaticTermination::AutomaticTermination(ProgramState& state, Services& servic
 
 AutomaticTermination::~AutomaticTermination()
 {
-    // The sequence and the schedule go first: they hold the alarm and the record.
+    // The trigger, the sequence and the schedule go first: they hold the alarms and the record.
+    m_trigger.reset();
     delete m_sequence;
     delete m_schedule;
 }
@@ -192,7 +193,10 @@ void AutomaticTermination::activateNow(CommandOrigin origin)
 {
     record(EventSeverity::Info, activatedLine(m_active, origin));
     m_trigger = m_triggers(m_active);
-    m_trigger->watch([this] { triggerChanged(); });
+    m_trigger->watch([this, trigger = m_trigger.get()] {
+        if (trigger == m_trigger.get())
+            triggerChanged();
+    });
     m_activated = true;
     m_snoozeSeconds = 0;
     m_snoozes = 0;
@@ -204,6 +208,30 @@ void AutomaticTermination::activateNow(CommandOrigin origin)
     Q_EMIT activatedChanged(true);
     m_schedule->startTermination([this](const QDateTime& nowUtc) { return momentsAt(nowUtc); });
     tick();
+}
+
+TriggerServices AutomaticTermination::triggerServices()
+{
+    if (m_services.triggerAlarm == nullptr && !m_ownTriggerAlarm)
+        m_ownTriggerAlarm = std::make_unique<TimerAlarm>(m_services.clock);
+    WallClockAlarm* alarm =
+        m_services.triggerAlarm != nullptr ? m_services.triggerAlarm : m_ownTriggerAlarm.get();
+    return {&m_services.clock, m_services.processes, m_services.idle, alarm, m_services.sleepWatch};
+}
+
+QString AutomaticTermination::triggerReason() const
+{
+    return m_activated && m_trigger ? m_trigger->reason(wholeSeconds(m_services.clock.utcNow())) : QString();
+}
+
+QString AutomaticTermination::waitingFor() const
+{
+    return m_activated && m_trigger ? m_trigger->waitingFor() : QString();
+}
+
+QString AutomaticTermination::triggerKind() const
+{
+    return m_activated && m_trigger ? m_trigger->kindName() : QString();
 }
 
 TickMoments AutomaticTermination::momentsAt(const QDateTime& nowUtc)
@@ -238,7 +266,7 @@ void AutomaticTermination::followMoment(const QDateTime& nowUtc)
         // warning opens at once.
         m_phase = TerminationPhase::Counting;
         m_previousTick.reset();
-        m_warningStage = -1;
+        showMoment(momentsAt(nowUtc).termination);
     } else if (!known && m_phase == TerminationPhase::Counting) {
         m_phase = TerminationPhase::Waiting;
         m_previousTick.reset();
@@ -404,6 +432,7 @@ DeactivationResult AutomaticTermination::deactivate(const std::optional<QString>
     m_activated = false;
     m_phase = TerminationPhase::Off;
     m_warningStage = -1;
+    m_trigger.reset();
     // The warning of a termination that will not come goes too.
     if (m_services.notifications != nullptr)
         m_services.notifications->close();
@@ -423,6 +452,11 @@ void AutomaticTermination::tick()
     if (m_phase != TerminationPhase::Counting)
         return;
     const TickMoments moments = momentsAt(now);
+    if (!moments.termination.isValid()) {
+        // No moment yet (a trigger waits): nothing is decided, and nothing is due.
+        m_previousTick.reset();
+        return;
+    }
     const TickDecision d = decideTick(m_active, moments, now, m_previousTick);
     m_previousTick = now;
     if (d.countdown)

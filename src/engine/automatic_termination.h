@@ -30,6 +30,7 @@ class WallClockAlarm;
 // jobs, and the request to end the session. The windows show it through its signals and pass the
 // user's commands on; the questions and messages around a command are theirs.
 class Trigger;
+struct TriggerServices;
 
 // What became of a request to deactivate.
 enum class DeactivationResult {
@@ -171,6 +172,12 @@ public:
     void end();
     bool hasEnded() const { return m_ended; }
 
+    // What the trigger in force says: why its moment came (for the warning), what it still waits
+    // for, and its kind ("moment", "process", "idle"); empty while not activated.
+    QString triggerReason() const;
+    QString waitingFor() const;
+    QString triggerKind() const;
+
 Q_SIGNALS:
     void activatedChanged(bool activated);
     void countdownChanged(const QString& text);
@@ -221,6 +228,7 @@ private:
     void sessionKeepingAnswered(SessionAction action, const PowerActionResult& result);
     void sleepBlockLifted();
     void reportSessionKeepingRefusal(SessionAction action, const PowerActionResult& result);
+    TriggerServices triggerServices();
     // Whether the record in force may not be deactivated because a policy fixes the deactivation
     // value of the settings it comes from.
     bool deactivationSetByPolicy(SettingsRecordKind record) const;
@@ -234,6 +242,7 @@ private:
     bool m_terminating = false;
     bool m_ended = false;
     std::unique_ptr<WallClockAlarm> m_ownAlarm; // when the services bring none
+    std::unique_ptr<WallClockAlarm> m_ownTriggerAlarm;
     TickSchedule* m_schedule = nullptr;
     TerminationSequence* m_sequence = nullptr;
     std::optional<QDateTime> m_previousTick; // the tick before, in this activation

@@ -10,7 +10,9 @@ class DesktopNotifications;
 class DriveService;
 class EventLog;
 class FolderBrowser;
+class IdleMonitor;
 class PowerActions;
+class ProcessWatch;
 class Prompts;
 class SettingsStore;
 class SessionEndSignals;
@@ -51,6 +53,11 @@ struct Services
     SessionEndSignals* sessionEndSignals = nullptr;
     // Sleep and lock (null: the system offers neither).
     PowerActions* powerActions = nullptr;
+    // The triggers' services: the user's processes, how long the user has been away, and an alarm
+    // of their own for a later look (null: none, none, a timer over `clock`).
+    ProcessWatch* processes = nullptr;
+    IdleMonitor* idle = nullptr;
+    WallClockAlarm* triggerAlarm = nullptr;
 };
 
 } // namespace haltbox

@@ -5,6 +5,7 @@
 #include "engine/display_texts.h"
 #include "engine/program_state.h"
 #include "platform/clock.h"
+#include "platform/process_watch.h"
 #include "settings/dates.h"
 #include "settings/registry.h"
 #include "settings/system_layer.h"
@@ -21,7 +22,7 @@ namespace {
 
 // What a command-line activation chooses: the moment and the type.
 constexpr SettingsGroup kMomentAndType[] = {SettingsGroup::Date, SettingsGroup::Time,
-                                            SettingsGroup::TerminationType};
+                                            SettingsGroup::TerminationType, SettingsGroup::Trigger};
 
 // How long a command waits for the program it started to take the session.
 constexpr std::chrono::milliseconds kStartWait{15000};
@@ -107,6 +108,8 @@ int commandExitCode(CommandAnswer answer)
         return cmdexit::kSnoozeRefused;
     case CommandAnswer::NotAvailable:
         return cmdexit::kNotAvailable;
+    case CommandAnswer::TriggerRefused:
+        return cmdexit::kTriggerRefused;
     }
     return cmdexit::kNoAnswer;
 }
@@ -168,6 +171,16 @@ QString isoMomentText(const QDateTime& moment)
                .arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
+QString triggerStatusLines(const StatusReply& s)
+{
+    // A program of an earlier version tells no trigger: its activation is a moment's.
+    const QString trigger = !s.activated          ? QString()
+                            : s.trigger.isEmpty() ? QStringLiteral("moment")
+                                                  : s.trigger;
+    return QStringLiteral("trigger=%1\nwaiting_for=%2\n")
+        .arg(trigger, s.activated ? s.waitingFor : QString());
+}
+
 QString statusLines(const StatusReply& s, std::optional<SessionManagerKind> plainManager)
 {
     if (!s.activated)
@@ -179,8 +192,9 @@ QString statusLines(const StatusReply& s, std::optional<SessionManagerKind> plai
         .arg(savesWork ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-SessionCommands::SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock)
-    : m_state(state), m_termination(termination), m_clock(clock)
+SessionCommands::SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock,
+                                 const ProcessWatch* processes)
+    : m_state(state), m_termination(termination), m_clock(clock), m_processes(processes)
 {
 }
 
@@ -190,14 +204,38 @@ CommandReply SessionCommands::activate(const QString& typeName, bool forced, con
     const std::optional<std::int32_t> action = commandActionFromName(typeName);
     if (action)
         type = kTypeSessionKeeping;
-    const std::optional<WhenSpec> when = parseWhen({whenText});
+    SessionCommand trigger;
+    const bool isTrigger = parseTriggerText(whenText, trigger);
+    const std::optional<WhenSpec> when =
+        isTrigger ? trigger.latest.value_or(WhenSpec{}) : parseWhen({whenText});
     if (!type || !when || (action && forced))
         return {
             CommandAnswer::InvalidRequest,
             QCoreApplication::translate("haltbox::SessionCommands", "not a type and a moment of HaltBox")};
     // The stored settings give everything but the type and the moment; they are not changed.
-    const ActiveTerminationRecord active = commandActivation(m_state.TerminationSettings, *type, forced,
-                                                             *when, m_clock.now(), action.value_or(0));
+    ActiveTerminationRecord active = commandActivation(m_state.TerminationSettings, *type, forced, *when,
+                                                       m_clock.now(), action.value_or(0));
+    active.Trigger = TriggerRecord{};
+    if (isTrigger) {
+        active.Trigger.Latest = trigger.latest.has_value();
+        if (trigger.trigger == SessionCommand::TriggerKind::AfterIdle) {
+            active.Trigger.Kind = kTriggerIdle;
+            active.Trigger.IdleMinutes = static_cast<std::int16_t>(trigger.idleMinutes);
+        } else {
+            active.Trigger.Kind = kTriggerProgramEnds;
+            bool isPid = false;
+            const qint64 pid = trigger.exitTarget.toLongLong(&isPid);
+            if (isPid) {
+                // The process as it is seen now: should its id pass to another, that one is not it.
+                active.ProcessId = pid;
+                if (m_processes != nullptr)
+                    if (const std::optional<SeenProcess> p = m_processes->process(pid))
+                        active.ProcessStart = p->startTicks;
+            } else {
+                active.Trigger.Programs = {trigger.exitTarget};
+            }
+        }
+    }
     const ActivationCheck check = m_termination.activate(active);
     switch (check) {
     case ActivationCheck::Accepted:
@@ -216,6 +254,13 @@ CommandReply SessionCommands::activate(const QString& typeName, bool forced, con
     case ActivationCheck::DatePassed:
     case ActivationCheck::TimePassed:
         return {CommandAnswer::MomentPassed, activationRefusalText(check)};
+    case ActivationCheck::NoSuchProgram:
+    case ActivationCheck::NoIdleSource:
+        return {CommandAnswer::TriggerRefused, activationRefusalText(check)};
+    }
+    if (isTrigger) {
+        const QDateTime moment = m_termination.currentMoment().toLocalTime();
+        return {CommandAnswer::Done, moment.isValid() ? isoMomentText(moment) : m_termination.waitingFor()};
     }
     return {CommandAnswer::Done, isoMomentText(terminationMoment(m_termination.ActiveTermination()))};
 }
@@ -259,7 +304,10 @@ StatusReply SessionCommands::status()
     if (!s.activated)
         return s;
     const ActiveTerminationRecord& active = m_termination.ActiveTermination();
-    const QDateTime moment = terminationMoment(active);
+    s.trigger = m_termination.triggerKind();
+    s.waitingFor = m_termination.waitingFor();
+    const QDateTime moment =
+        active.Trigger.Kind == kTriggerMoment ? terminationMoment(active) : m_termination.currentMoment().toLocalTime();
     s.moment = moment.isValid() ? isoMomentText(moment) : QString();
     s.type = commandTypeName(active.TerminationType.Type, active.TerminationType.Action);
     s.forced = active.TerminationType.Force;
@@ -336,7 +384,8 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
         // Which of the administrator's policies applies to this user, as this process reads it.
         std::fputs((statusLines(status, plainManager) + QStringLiteral("policy=") +
                     policyInForce(reg.systemLayer()) + u'\n' + QStringLiteral("snoozes=") +
-                    (status.snoozes ? QString::number(*status.snoozes) : QString()) + u'\n')
+                    (status.snoozes ? QString::number(*status.snoozes) : QString()) + u'\n' +
+                    triggerStatusLines(status))
                        .toLocal8Bit()
                        .constData(),
                    out);
@@ -400,8 +449,14 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                 refuse(errors, fixedByPolicyText());
                 return cmdexit::kFixedByPolicy;
             }
-            const ActivationCheck check = checkActivationMoment(
-                commandActivation({}, command.type, command.forced, command.when, clock.now()), clock.now());
+            // A trigger's moment is checked only where it has a latest one.
+            const bool momentNamed = command.trigger == SessionCommand::TriggerKind::Moment || command.latest;
+            const ActivationCheck check =
+                momentNamed ? checkActivationMoment(commandActivation({}, command.type, command.forced,
+                                                                      command.latest.value_or(command.when),
+                                                                      clock.now()),
+                                                    clock.now())
+                            : ActivationCheck::Accepted;
             if (check != ActivationCheck::Accepted) {
                 refuse(errors, activationRefusalText(check));
                 return cmdexit::kMomentPassed;
@@ -418,12 +473,18 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
             }
         }
         const CommandReply reply = client.activate(commandTypeName(command.type, command.action),
-                                                   command.forced, whenText(command.when));
+                                                   command.forced, triggerText(command));
         if (reply.answer != CommandAnswer::Done) {
             refuse(errors, noAnswerText(reply.message));
             return commandExitCode(reply.answer);
         }
         // The type's name is the command's own word ("logoff"), the moment the program's ISO answer.
+        if (command.trigger != SessionCommand::TriggerKind::Moment) {
+            printLine(out, QCoreApplication::translate("haltbox::SessionCommands",
+                                                       "Automatic Termination activated: %1, waiting for %2.")
+                               .arg(commandTypeName(command.type), reply.message));
+            return cmdexit::kOk;
+        }
         printLine(out, (command.forced
                             ? QCoreApplication::translate("haltbox::SessionCommands",
                                                           "Automatic Termination activated: forced %1 at %2.")

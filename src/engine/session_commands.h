@@ -17,6 +17,7 @@ namespace haltbox {
 class AutomaticTermination;
 class Clock;
 struct ProgramState;
+class ProcessWatch;
 
 // The exit codes of a command of the command line (--logoff ... --status).
 namespace cmdexit {
@@ -32,6 +33,7 @@ inline constexpr int kNoTerminal = 8; // a password is needed and standard input
 inline constexpr int kFixedByPolicy = 9;
 inline constexpr int kSnoozeRefused = 11; // --snooze: no (more) snooze allowed, or no moment to put off
 inline constexpr int kNotAvailable = 10; // the action is not available on this machine
+inline constexpr int kTriggerRefused = 12; // no such program is running, or no idle source
 } // namespace cmdexit
 
 // The exit code of an answer of the running program.
@@ -57,6 +59,9 @@ QString fixedByPolicyText();
 // "2026-06-15T12:10:00+02:00".
 QString isoMomentText(const QDateTime& moment);
 
+// The lines of --status that follow the policy's: the trigger ("moment", "process", "idle"; empty
+// when not activated) and what it still waits for.
+QString triggerStatusLines(const StatusReply& status);
 // The --status lines: activated, moment, type, forced, seconds_left, saves_work, each "key=value\n"
 // (the values after "activated=no" empty). saves_work is "yes" only for a plain request that a
 // desktop session manager (`plainManager`, as this session has it) takes: only that lets programs
@@ -68,7 +73,9 @@ QString statusLines(const StatusReply& status, std::optional<SessionManagerKind>
 class SessionCommands final : public SessionCommandHandler
 {
 public:
-    SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock);
+    // `processes` tells the process of a command's id as it runs now (null: none is known).
+    SessionCommands(ProgramState& state, AutomaticTermination& termination, const Clock& clock,
+                    const ProcessWatch* processes = nullptr);
 
     CommandReply activate(const QString& type, bool forced, const QString& when) override;
     CommandReply cancel(const QString& password) override;
@@ -79,6 +86,7 @@ private:
     ProgramState& m_state;
     AutomaticTermination& m_termination;
     const Clock& m_clock;
+    const ProcessWatch* m_processes;
 };
 
 // The command line's side: carries out `command` on the session's running program (starting one,

@@ -22,6 +22,7 @@ enum class CommandAnswer {
     FixedByPolicy, // a system policy fixes the moment or the type
     SnoozeRefused, // the termination in force allows no (more) snooze, or has no moment to put off
     NotAvailable,  // the action is not available on this machine
+    TriggerRefused, // the trigger cannot be watched (no such program, no idle source)
 };
 
 struct CommandReply
@@ -38,6 +39,8 @@ struct StatusReply
     QString type;   // "logoff", "reboot", "shutdown"; empty when not activated
     bool forced = false;
     qint64 secondsLeft = 0;
+    QString trigger;    // "moment", "process", "idle"; empty when not activated
+    QString waitingFor; // what the trigger still waits for ("firefox (4242)"); empty once it has a moment
     std::optional<int> snoozes{}; // the snoozes taken; nothing when not activated (or not told)
 };
 

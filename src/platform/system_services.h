@@ -5,9 +5,11 @@
 #include "platform/command_channel.h"
 #include "platform/drives.h"
 #include "platform/event_log.h"
+#include "platform/idle_monitor.h"
 #include "platform/login_sessions.h"
 #include "platform/notifications.h"
 #include "platform/power_actions.h"
+#include "platform/process_watch.h"
 #include "platform/registry_backend.h"
 #include "platform/session_end_signals.h"
 #include "platform/session_exit.h"
@@ -36,6 +38,9 @@ struct SystemServices
     std::unique_ptr<EventLog> eventLog;                   // the program's history in the system log
     std::unique_ptr<SessionEndSignals> sessionEndSignals; // null where the system tells nothing
     std::unique_ptr<PowerActions> powerActions;           // null where the system offers no sleep or lock
+    std::unique_ptr<ProcessWatch> processes;              // the user's processes, watched to their end
+    std::unique_ptr<IdleMonitor> idle;                    // how long the user has been away
+    std::unique_ptr<WallClockAlarm> triggerAlarm;         // the triggers' own alarm
 };
 
 // Builds every real service of this system for the program. Call it once, after the application
@@ -60,6 +65,11 @@ CommandServices makeCommandServices(const QString& program);
 std::unique_ptr<RegistryBackend> openSettingsStore();
 // A settings store in the given file, for tools that draw or measure on a store of their own.
 std::unique_ptr<RegistryBackend> openSettingsStoreAt(const QString& file);
+// The user's processes alone, and the X server's idle counter of one display alone (no bus is
+// asked), for the measurement of a trigger's wait.
+std::unique_ptr<ProcessWatch> openProcessWatch();
+std::unique_ptr<IdleMonitor> openXIdleMonitor(const QByteArray& display);
+
 // The current user's start with the desktop session alone, and the file it keeps its entry in.
 std::unique_ptr<Autostart> openAutostart();
 QString autostartLocation();

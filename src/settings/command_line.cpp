@@ -109,6 +109,7 @@ bool isCommandOption(const QString& arg)
 {
     return arg == u"--logoff" || arg == u"--reboot" || arg == u"--shutdown" || arg == u"--force" ||
            arg == u"--cancel" || arg == u"--status" || arg == u"--snooze" || arg == u"--dry-run" ||
+           arg == u"--after-exit" || arg == u"--after-idle" || arg == u"--latest" ||
            (arg.startsWith(u"--") && commandActionFromName(arg.mid(2)).has_value());
 }
 
@@ -174,6 +175,49 @@ QString whenText(const WhenSpec& when)
     return {};
 }
 
+QString triggerText(const SessionCommand& command)
+{
+    QStringList lines;
+    switch (command.trigger) {
+    case SessionCommand::TriggerKind::Moment:
+        return whenText(command.when);
+    case SessionCommand::TriggerKind::AfterExit:
+        lines << QStringLiteral("after-exit") << command.exitTarget;
+        break;
+    case SessionCommand::TriggerKind::AfterIdle:
+        lines << QStringLiteral("after-idle") << QString::number(command.idleMinutes);
+        break;
+    }
+    lines << (command.latest ? whenText(*command.latest) : QString());
+    return lines.join(u'\n');
+}
+
+bool parseTriggerText(const QString& text, SessionCommand& command)
+{
+    const QStringList lines = text.split(u'\n');
+    if (lines.size() != 3)
+        return false;
+    if (lines[0] == u"after-exit" && !lines[1].isEmpty()) {
+        command.trigger = SessionCommand::TriggerKind::AfterExit;
+        command.exitTarget = lines[1];
+    } else if (lines[0] == u"after-idle") {
+        bool ok = false;
+        command.trigger = SessionCommand::TriggerKind::AfterIdle;
+        command.idleMinutes = lines[1].toLongLong(&ok);
+        if (!ok || command.idleMinutes < kIdleMinutesMin || command.idleMinutes > kIdleMinutesMax)
+            return false;
+    } else {
+        return false;
+    }
+    command.latest.reset();
+    if (!lines[2].isEmpty()) {
+        command.latest = parseWhen({lines[2]});
+        if (!command.latest)
+            return false;
+    }
+    return true;
+}
+
 QString commandTypeName(std::int32_t typeCode, std::int32_t action)
 {
     if (typeCode == kTypeSessionKeeping) {
@@ -229,7 +273,48 @@ SessionCommand parseSessionCommand(const QStringList& arguments)
         return command;
     bool typeGiven = false;
     QStringList words;
-    for (const QString& arg : arguments) {
+    QStringList latestWords;
+    bool latestGiven = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == u"--after-exit" || arg == u"--after-idle") {
+            if (command.trigger != SessionCommand::TriggerKind::Moment)
+                return refuse(
+                    QCoreApplication::translate("haltbox::CommandLine", "give one trigger at a time"));
+            if (i + 1 >= arguments.size())
+                return refuse(
+                    QCoreApplication::translate("haltbox::CommandLine", "%1 needs an argument").arg(arg));
+            const QString value = arguments[++i];
+            if (arg == u"--after-exit") {
+                command.trigger = SessionCommand::TriggerKind::AfterExit;
+                command.exitTarget = value;
+                bool isNumber = false;
+                const qint64 pid = value.toLongLong(&isNumber);
+                if (value.isEmpty() || value.contains(u'/') || (isNumber && pid <= 0))
+                    return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                              "not a process id or a program's name: %1")
+                                      .arg(value));
+            } else {
+                command.trigger = SessionCommand::TriggerKind::AfterIdle;
+                bool ok = false;
+                command.idleMinutes = value.toLongLong(&ok);
+                if (!ok || command.idleMinutes < kIdleMinutesMin || command.idleMinutes > kIdleMinutesMax)
+                    return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                              "not a number of minutes from 1 to 999: %1")
+                                      .arg(value));
+            }
+            continue;
+        }
+        if (arg == u"--latest") {
+            if (latestGiven)
+                return refuse(QCoreApplication::translate("haltbox::CommandLine", "--latest is given twice"));
+            latestGiven = true;
+            continue;
+        }
+        if (latestGiven && !arg.startsWith(u"--")) {
+            latestWords << arg;
+            continue;
+        }
         if (arg == u"--dry-run") {
             if (command.dryRun)
                 return refuse(
@@ -278,6 +363,26 @@ SessionCommand parseSessionCommand(const QStringList& arguments)
     if (command.dryRun && command.kind != SessionCommand::Kind::Activate)
         return refuse(QCoreApplication::translate("haltbox::CommandLine",
                                                   "--dry-run needs --logoff, --reboot or --shutdown"));
+    if (!typeGiven && (command.trigger != SessionCommand::TriggerKind::Moment || latestGiven))
+        return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                  "a trigger needs --logoff, --reboot or --shutdown"));
+    if (latestGiven && command.trigger == SessionCommand::TriggerKind::Moment)
+        return refuse(QCoreApplication::translate("haltbox::CommandLine",
+                                                  "--latest belongs to --after-exit or --after-idle"));
+    if (command.trigger != SessionCommand::TriggerKind::Moment) {
+        if (!words.isEmpty())
+            return refuse(QCoreApplication::translate("haltbox::CommandLine", "unexpected argument: %1")
+                              .arg(words.join(u' ')));
+        if (latestGiven) {
+            command.latest = parseWhen(latestWords);
+            if (!command.latest)
+                return refuse(QCoreApplication::translate(
+                                  "haltbox::CommandLine",
+                                  "not a moment: %1 (HH:MM[:SS], YYYY-MM-DD HH:MM[:SS] or +MINUTES)")
+                                  .arg(latestWords.join(u' ')));
+        }
+        return command;
+    }
     if (!typeGiven) {
         if (command.forced)
             return refuse(QCoreApplication::translate("haltbox::CommandLine",

@@ -80,7 +80,21 @@ struct SessionCommand
     // --dry-run before an activation: print what it would do, and do nothing.
     bool dryRun = false;
     QString usageError; // set when the line asks for a command but is malformed
+    // In place of WHEN: --after-exit PID|NAME or --after-idle MINUTES, with an optional --latest WHEN.
+    enum class TriggerKind { Moment, AfterExit, AfterIdle };
+    TriggerKind trigger = TriggerKind::Moment;
+    QString exitTarget; // a process id (digits) or a program's name
+    qint64 idleMinutes = 0;
+    std::optional<WhenSpec> latest;
 };
+
+// The trigger of an activation as the command sends it to the running program, in place of the
+// moment's text: "after-exit" or "after-idle", its argument and the latest moment's text (or
+// nothing), one to a line. A text that is none is a moment's text (parseWhen()).
+QString triggerText(const SessionCommand& command);
+// Reads triggerText() back into `command` (its trigger, target, minutes and latest moment); false
+// when the text is not a trigger's.
+bool parseTriggerText(const QString& text, SessionCommand& command);
 // The command of the arguments behind the program's path. Kind::None, without usageError, when no
 // argument is one of the command options (the line is then one of "/" switches, or --help-file
 // alone). A "--" option other than the commands, --force, --help, --version and --help-file is a

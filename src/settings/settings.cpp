@@ -30,6 +30,7 @@ enum class Encoding {
     Text,          // as it stands
     TrimmedText,   // spaces trimmed on reading (the drive letters)
     FolderList,    // folders joined by kFolderSeparator; deleted when empty
+    NameList,      // programs' names, joined as the folders are
     ScrambledText, // letter form of the scrambler; plain in memory
     PolicyHash     // a password's crypt(3) hash, read from the policy alone and never stored
 };
@@ -208,6 +209,41 @@ template <typename R> void customMessageRule(R& r, const QString& stored)
     }
 }
 
+// A trigger this version does not know is none: the record's moment stands.
+template <typename R> void triggerKindRule(R& r, const QString&)
+{
+    if (r.Trigger.Kind < kTriggerMoment || r.Trigger.Kind > kTriggerIdle)
+        r.Trigger.Kind = kTriggerMoment;
+}
+
+// What a trigger's record stores beside it for the earlier versions, which know no trigger: with no
+// latest moment, a date long past, so that they activate nothing rather than act at a moment nobody
+// chose.
+constexpr std::int16_t kPastYear = 2000;
+
+TerminationSettingsRecord storedForEarlierVersions(TerminationSettingsRecord r)
+{
+    if (r.Trigger.Kind != kTriggerMoment && !r.Trigger.Latest) {
+        r.UseDate = true;
+        r.Day = 1;
+        r.Month = 1;
+        r.Year = kPastYear;
+    }
+    return r;
+}
+
+StartupTerminationSettingsRecord storedForEarlierVersions(StartupTerminationSettingsRecord r)
+{
+    if (r.Trigger.Kind != kTriggerMoment && !r.Trigger.Latest) {
+        r.UseDate = true;
+        r.ExactTime = true;
+        r.Day = 1;
+        r.Month = 1;
+        r.Year = kPastYear;
+    }
+    return r;
+}
+
 const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
 {
     using R = TerminationSettingsRecord;
@@ -267,6 +303,11 @@ const std::vector<Entry<TerminationSettingsRecord>>& terminationTable()
         {u"asnzen", G::WarningMessage, E::OnIf1, u"0", field<R, &R::Snooze, &SnoozeRecord::Enabled>()},
         {u"asnzmi", G::WarningMessage, E::Number, u"10", field<R, &R::Snooze, &SnoozeRecord::Minutes>()},
         {u"asnzcn", G::WarningMessage, E::Number, u"3", field<R, &R::Snooze, &SnoozeRecord::Count>()},
+        {u"attrgk", G::Trigger, E::Number, u"0", field<R, &R::Trigger, &TriggerRecord::Kind>(),
+         &triggerKindRule<R>},
+        {u"attrgp", G::Trigger, E::NameList, u"", field<R, &R::Trigger, &TriggerRecord::Programs>()},
+        {u"attrgi", G::Trigger, E::Number, u"60", field<R, &R::Trigger, &TriggerRecord::IdleMinutes>()},
+        {u"attrgl", G::Trigger, E::OnIf1, u"0", field<R, &R::Trigger, &TriggerRecord::Latest>()},
     };
     return table;
 }
@@ -344,6 +385,11 @@ const std::vector<Entry<StartupTerminationSettingsRecord>>& startupTerminationTa
         {u"ssnzen", G::WarningMessage, E::OnIf1, u"0", field<R, &R::Snooze, &SnoozeRecord::Enabled>()},
         {u"ssnzmi", G::WarningMessage, E::Number, u"10", field<R, &R::Snooze, &SnoozeRecord::Minutes>()},
         {u"ssnzcn", G::WarningMessage, E::Number, u"3", field<R, &R::Snooze, &SnoozeRecord::Count>()},
+        {u"sttrgk", G::Trigger, E::Number, u"0", field<R, &R::Trigger, &TriggerRecord::Kind>(),
+         &triggerKindRule<R>},
+        {u"sttrgp", G::Trigger, E::NameList, u"", field<R, &R::Trigger, &TriggerRecord::Programs>()},
+        {u"sttrgi", G::Trigger, E::Number, u"60", field<R, &R::Trigger, &TriggerRecord::IdleMinutes>()},
+        {u"sttrgl", G::Trigger, E::OnIf1, u"0", field<R, &R::Trigger, &TriggerRecord::Latest>()},
     };
     return table;
 }
@@ -409,7 +455,7 @@ void decode(QString& out, Encoding enc, const QString& stored, const QString&)
 
 void decode(QStringList& out, Encoding enc, const QString& stored, const QString&)
 {
-    Q_ASSERT(enc == Encoding::FolderList);
+    Q_ASSERT(enc == Encoding::FolderList || enc == Encoding::NameList);
     Q_UNUSED(enc);
     out = readFolderList(stored);
 }
@@ -650,12 +696,12 @@ QString storeUnreadableText(const SettingsLoadReport& report, bool activationAsk
 
 void appendSettingChanges(std::vector<RegChange>& changes, const TerminationSettingsRecord& record)
 {
-    appendChanges(changes, terminationTable(), record);
+    appendChanges(changes, terminationTable(), storedForEarlierVersions(record));
 }
 
 void appendSettingChanges(std::vector<RegChange>& changes, const StartupTerminationSettingsRecord& record)
 {
-    appendChanges(changes, startupTerminationTable(), record);
+    appendChanges(changes, startupTerminationTable(), storedForEarlierVersions(record));
 }
 
 void appendSettingChanges(std::vector<RegChange>& changes, const StartupOptionsRecord& record)
@@ -705,6 +751,8 @@ StoredValueForm formOf(Encoding encoding)
         return StoredValueForm::TrimmedText;
     case Encoding::FolderList:
         return StoredValueForm::FolderList;
+    case Encoding::NameList:
+        return StoredValueForm::NameList;
     case Encoding::ScrambledText:
         return StoredValueForm::ScrambledText;
     case Encoding::PolicyHash:

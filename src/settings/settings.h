@@ -99,9 +99,25 @@ struct TerminationOptions
     SnoozeRecord Snooze{};
 };
 
+// What makes the termination come: the moment of the clock, the end of programs, or the user away.
+inline constexpr std::int32_t kTriggerMoment = 0;
+inline constexpr std::int32_t kTriggerProgramEnds = 1;
+inline constexpr std::int32_t kTriggerIdle = 2;
+inline constexpr int kIdleMinutesMin = 1;
+inline constexpr int kIdleMinutesMax = 999;
+
+struct TriggerRecord
+{
+    std::int32_t Kind = kTriggerMoment;
+    QStringList Programs;          // the names of the programs whose end is waited for
+    std::int16_t IdleMinutes = 60; // how long the user is away
+    bool Latest = false;           // the date and time stand as the latest moment
+};
+
 // The Automatic Termination Settings.
 struct TerminationSettingsRecord : TerminationOptions
 {
+    TriggerRecord Trigger;
     bool DoubleClickTermination = false;
     bool UseDate = false;
     std::int16_t Day = 0;
@@ -121,6 +137,7 @@ struct TerminationSettingsRecord : TerminationOptions
 // The settings used when Automatic Termination is activated at start-up.
 struct StartupTerminationSettingsRecord : TerminationOptions
 {
+    TriggerRecord Trigger;
     bool ExactTime = false;
     std::int16_t Minute = 0;
     std::int16_t Second = 0;
@@ -186,6 +203,10 @@ struct ActiveTerminationRecord : TerminationOptions
     // Deactivation is not allowed because the administrator's policy fixes it (adeaca, sdeaca), as
     // the activation found it; the user is told so.
     bool DeactivationSetByPolicy = false;
+    // The trigger; with a program id (a command's), that one process as it was seen when chosen.
+    TriggerRecord Trigger;
+    qint64 ProcessId = 0;
+    quint64 ProcessStart = 0;
 };
 
 // Takes the termination options over from the settings an Automatic Termination is activated from:
@@ -278,6 +299,7 @@ enum class SettingsGroup {
     StartupOptions,
     Confirmations,
     History, // the program's history in the system log: no page edits it
+    Trigger, // the trigger, its programs, idle minutes and latest moment
 };
 
 // Whether a policy of the system layer fixes any value of that group of that record.

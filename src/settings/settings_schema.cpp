@@ -28,6 +28,8 @@ const std::vector<ValueMeaning> kTypeCodes = {{0, "log off"},
 const std::vector<ValueMeaning> kSessionKeepingCodes = {
     {0, "none: the type ends the session"}, {1, "suspend"},        {2, "hibernate"}, {3, "hybrid sleep"},
     {4, "suspend, then hibernate"},         {5, "lock the screen"}};
+const std::vector<ValueMeaning> kTriggerCodes = {
+    {0, "the moment"}, {1, "a program ends"}, {2, "the user is away"}};
 const std::vector<ValueMeaning> kWeekdays = {{1, "Sunday"},   {2, "Monday"}, {3, "Tuesday"}, {4, "Wednesday"},
                                              {5, "Thursday"}, {6, "Friday"}, {7, "Saturday"}};
 const std::vector<ValueMeaning> kStartupWeekdays = {
@@ -149,6 +151,10 @@ std::vector<ValueRule> buildSchema()
         switchRule(u"asnzen", "the warning may put the moment off (snooze)"),
         numberRule(u"asnzmi", kMinSnoozeMinutes, kMaxSnoozeMinutes, "minutes of one snooze"),
         numberRule(u"asnzcn", 1, kMaxSnoozeCount, "the most snoozes of one activation"),
+        numberRule(u"attrgk", 0, 2, "what starts the termination", kTriggerCodes),
+        textRule(u"attrgp", K::NameList, "the programs whose end is waited for"),
+        numberRule(u"attrgi", kIdleMinutesMin, kIdleMinutesMax, "minutes the user is away"),
+        switchRule(u"attrgl", "the date and time stand as the latest moment"),
         // Start-up options.
         switchRule(u"sustart", "start with the desktop session"),
         switchRule(u"suinter", "started with the session, show the main window (0: the tray icon only)"),
@@ -202,6 +208,10 @@ std::vector<ValueRule> buildSchema()
         switchRule(u"ssnzen", "the warning may put the moment off (snooze)"),
         numberRule(u"ssnzmi", kMinSnoozeMinutes, kMaxSnoozeMinutes, "minutes of one snooze"),
         numberRule(u"ssnzcn", 1, kMaxSnoozeCount, "the most snoozes of one activation"),
+        numberRule(u"sttrgk", 0, 2, "what starts the termination", kTriggerCodes),
+        textRule(u"sttrgp", K::NameList, "the programs whose end is waited for"),
+        numberRule(u"sttrgi", kIdleMinutesMin, kIdleMinutesMax, "minutes the user is away"),
+        switchRule(u"sttrgl", "the date and time stand as the latest moment"),
         // Confirmations.
         switchRule(u"conASC", "confirm saving the Advanced Settings"),
         switchRule(u"conATSC", "confirm saving the Automatic Termination Settings"),
@@ -334,6 +344,13 @@ QString textProblem(const ValueRule& rule, const QString& text)
         return QCoreApplication::translate("haltbox::SettingsSchema",
                                            "every folder of the list must be an absolute path");
     }
+    case K::NameList: {
+        const QStringList names = readFolderList(text);
+        if (std::none_of(names.begin(), names.end(), [](const QString& name) { return name.contains(u'/'); }))
+            return {};
+        return QCoreApplication::translate("haltbox::SettingsSchema",
+                                           "every name of the list must be a program's name, without \"/\"");
+    }
     case K::ScrambledText:
         // Only the form that HaltBox itself writes: one that gives its text back.
         if (text.isEmpty() || scrambleText(unscrambleText(text)) == text)
@@ -387,6 +404,8 @@ QString kindName(ValueKind kind)
         return QStringLiteral("drive-letters");
     case K::FolderList:
         return QStringLiteral("folder-list");
+    case K::NameList:
+        return QStringLiteral("name-list");
     case K::ScrambledText:
         return QStringLiteral("scrambled-text");
     case K::CryptHash:
@@ -479,6 +498,7 @@ QByteArray settingsSchemaJson()
             break;
         }
         case K::FolderList:
+        case K::NameList:
             o[QStringLiteral("separator")] = QString(kFolderSeparator);
             break;
         case K::CryptHash: {

@@ -23,6 +23,7 @@ enum class ValueKind {
     Text,          // any text
     DriveLetters,  // upper-case drive letters A-Z, one a drive, no separators
     FolderList,    // absolute folder paths joined by kFolderSeparator
+    NameList,      // programs' names (no "/"), joined as the folders are
     ScrambledText, // a text in the scrambler's letter form, as HaltBox stores it
     CryptHash,     // a crypt(3) password hash: $y$, $gy$, $7$, $6$ or $5$
 };

@@ -34,6 +34,7 @@ enum class StoredValueForm {
     Text,
     TrimmedText,
     FolderList,
+    NameList,
     ScrambledText,
     PolicyHash
 };

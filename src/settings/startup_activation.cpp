@@ -81,6 +81,18 @@ std::optional<ActiveTerminationRecord> startupActivation(const StartupTerminatio
     ActiveTerminationRecord A;
     if (passedToday != nullptr)
         *passedToday = false;
+    A.Trigger = S.Trigger;
+    // A trigger with nothing to wait for, or idle minutes out of range, activates nothing.
+    if ((S.Trigger.Kind == kTriggerProgramEnds && S.Trigger.Programs.isEmpty()) ||
+        (S.Trigger.Kind == kTriggerIdle &&
+         (S.Trigger.IdleMinutes < kIdleMinutesMin || S.Trigger.IdleMinutes > kIdleMinutesMax)))
+        return std::nullopt;
+    // A trigger without a latest moment names no moment at all: the trigger gives it later.
+    if (S.Trigger.Kind != kTriggerMoment && !S.Trigger.Latest) {
+        static_cast<TerminationOptions&>(A) = S;
+        A.DoubleClickTermination = false;
+        return A;
+    }
     // Today's time of day has passed: nothing, or the late start.
     const auto passed = [&]() -> std::optional<ActiveTerminationRecord> {
         if (passedToday != nullptr)

@@ -100,7 +100,7 @@ BACKSTOP_DROP_IN = ("# Written by haltbox-enforce --install-timer from the admin
 # A policy for the command line's activations: the type is fixed, a plain log off.
 TYPE_POLICY = {"attype": "0", "attypf": False}
 
-NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\npolicy=everyone\nsnoozes=\n"
+NOT_ACTIVATED = "activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\npolicy=everyone\nsnoozes=\ntrigger=\nwaiting_for=\n"
 BUS_NAME = "org.morvane.HaltBox"
 COMMAND_TIMEOUT = 60
 START_DEADLINE = 30
@@ -575,13 +575,14 @@ class AnsibleRole(RoleRuns):
         lines = status.stdout.splitlines()
         self.assertEqual(lines[:4], ["activated=yes", "moment=" + moment.isoformat(), "type=logoff",
                                      "forced=no"], status.stdout)
-        self.assertEqual(len(lines), 8, status.stdout)
+        self.assertEqual(len(lines), 10, status.stdout)
         self.assertRegex(lines[4], r"^seconds_left=\d+$")
         # The staged session has no desktop session manager: a plain log off cannot let programs
         # save there, and the status says so.
         self.assertEqual(lines[5], "saves_work=no", status.stdout)
         self.assertEqual(lines[6], "policy=everyone")
         self.assertEqual(lines[7], "snoozes=0")
+        self.assertEqual(lines[8:], ["trigger=moment", "waiting_for="], status.stdout)
         left = int(lines[4].split("=")[1])
         self.assertGreaterEqual(left, int((moment - after).total_seconds()))
         self.assertLessEqual(left, int((moment - before).total_seconds()) + 1)

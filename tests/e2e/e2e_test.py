@@ -40,6 +40,7 @@ Each prints what it checked and ends with "N passed, N failed".
 import datetime
 import math
 import os
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -944,6 +945,84 @@ def sleep_and_lock(build):
         c.check(proc.poll() is None, "the program still runs after the lock")
         proc.terminate()
         proc.wait(timeout=10)
+PAST_DATE = {"stdusd": 1, "sttexa": 1, "stddda": 1, "stddmo": 1, "stddyr": 2000, "stthou": 0,
+             "sttmin": 0, "sttsec": 0}
+
+
+def started_job(desk, name):
+    """A program of that name (a copy of sleep) that the test starts and may kill."""
+    program = os.path.join(desk.tmp, name)
+    shutil.copy("/bin/sleep", program)
+    return subprocess.Popen([program, "600"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def trigger_process_end(build):
+    """A start-up record that waits for a program: nothing while it runs, the warning in the next
+    second after it ends, and logind's call at the warning's minute after that."""
+    c = Checks()
+    with Desktop(build) as desk:
+        name = f"hbxjob{os.getpid()}"
+        job = started_job(desk, name)
+        try:
+            values = {"sttrgk": 1, "sttrgp": name, "sttrgl": 0, "sctdwn": 1, "sdeaca": 1, "swmsen": 1,
+                      "swmsmi": 1, "sttype": 0, "sttypf": 0}
+            values.update(PAST_DATE)
+            desk.set_values(values)
+            proc = desk.start_haltbox("/ata", "/ns")
+            wait_until(desk.tray_icon_window, 20, "the tray icon to dock")
+            c.check(not desk.find_windows("HaltBox - WARNING") and not desk.logind_calls(),
+                    "nothing while the program runs")
+            _, out, _ = haltbox_command(desk, "--status")
+            c.check("trigger=process\n" in out and f"waiting_for={name} ({job.pid})\n" in out,
+                    f"--status tells what it waits for: {out!r}")
+            ended = datetime.datetime.now()
+            job.kill()
+            job.wait()
+            wait_until(lambda: desk.find_windows("HaltBox - WARNING"), 10, "the warning window")
+            seen = datetime.datetime.now()
+            c.check((seen - ended).total_seconds() < 1.5,
+                    f"the warning opens at once ({seen:%H:%M:%S.%f} after the end at {ended:%H:%M:%S.%f})")
+            moment = ended.replace(microsecond=0) + datetime.timedelta(seconds=61)
+            wait_until(lambda: desk.logind_calls(), (moment - datetime.datetime.now()).total_seconds() + 10,
+                       "the exit call")
+            called = datetime.datetime.now()
+            c.check(desk.logind_calls() == ["Terminate"], f"logind receives Session.Terminate: {desk.logind_calls()}")
+            c.check(-0.5 < (called - moment).total_seconds() < 2.5,
+                    f"at the moment ({called:%H:%M:%S.%f} for {moment:%H:%M:%S})")
+            c.program_ended(proc)
+        finally:
+            job.kill()
+            job.wait()
+    return c.summary()
+
+
+def trigger_no_lockout(build):
+    """A policy's start-up record with a trigger: a program that is not running, or the user away
+    for minutes, ends no session at the start."""
+    c = Checks()
+    for what, values, watch in (
+            ("a program that is not running", {"sttrgk": 1, "sttrgp": f"hbxabsent{os.getpid()}"}, 65),
+            ("five minutes away", {"sttrgk": 2, "sttrgi": 5}, 20)):
+        with Desktop(build) as desk:
+            policy = {"susuact": 1, "sdeaca": 0, "swmsen": 1, "swmsmi": 1, "sttype": 0, "sttypf": 1}
+            policy.update(PAST_DATE)
+            policy.update(values)
+            lines = ["REGEDIT4", r"[HKEY_LOCAL_MACHINE\Software\Policies\Morvane\HaltBox]"]
+            lines += ['"%s"="%s"' % item for item in policy.items()]
+            folder = desk.env["HALTBOX_TEST_POLICY_DIR"]
+            os.makedirs(folder, mode=0o755, exist_ok=True)
+            with open(os.path.join(folder, "policies.reg"), "w") as f:
+                f.write("\n".join(lines) + "\n")
+            proc = desk.start_haltbox("/ata", "/ns")
+            wait_until(desk.tray_icon_window, 20, "the tray icon to dock")
+            _, out, _ = haltbox_command(desk, "--status")
+            c.check(out.startswith("activated=yes\n"), f"{what}: activated at the start ({out!r})")
+            deadline = time.monotonic() + watch
+            while time.monotonic() < deadline and not session_acts(desk):
+                time.sleep(0.5)
+            c.check(session_acts(desk) == [] and not desk.find_windows("HaltBox - WARNING"),
+                    f"{what}: no warning and no session-ending call in {watch} s: {desk.logind_calls()}")
+            c.check(proc.poll() is None, f"{what}: the program still runs")
     return c.summary()
 
 
@@ -974,6 +1053,10 @@ def main():
             return dry_run(build)
         if scenario == "sleep-and-lock":
             return sleep_and_lock(build)
+        if scenario == "trigger-process-end":
+            return trigger_process_end(build)
+        if scenario == "trigger-no-lockout":
+            return trigger_no_lockout(build)
         if scenario == "screenshots":
             return screenshots(build, *sys.argv[3:5])
     except HarnessError as e:

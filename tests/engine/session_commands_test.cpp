@@ -203,7 +203,7 @@ protected:
 
 QString notActivatedLines()
 {
-    return u"activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\npolicy=none\nsnoozes=\n"_s;
+    return u"activated=no\nmoment=\ntype=\nforced=\nseconds_left=\nsaves_work=\npolicy=none\nsnoozes=\ntrigger=\nwaiting_for=\n"_s;
 }
 
 // saves_work says whether the programs may save first: only a plain request that a desktop session
@@ -273,7 +273,7 @@ TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
     EXPECT_EQ(status.exitCode, cmdexit::kOk);
     EXPECT_EQ(
         status.out,
-        u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\nsaves_work=no\npolicy=none\nsnoozes=0\n"_s
+        u"activated=yes\nmoment=%1\ntype=shutdown\nforced=no\nseconds_left=%2\nsaves_work=no\npolicy=none\nsnoozes=0\ntrigger=moment\nwaiting_for=\n"_s
             .arg(QLatin1StringView(c.moment))
             .arg(c.secondsLeft));
 
@@ -343,7 +343,7 @@ TEST_P(KeepingActions, AreTakenWhereOfferedAndRefusedWithExitCode10Elsewhere)
               u"Automatic Termination activated: %1 at 2026-03-29T01:30:00+01:00.\n"_s.arg(word));
     EXPECT_EQ(run({u"--status"_s}).out,
               u"activated=yes\nmoment=2026-03-29T01:30:00+01:00\ntype=%1\nforced=no\nseconds_left=1800\n"
-              u"saves_work=no\npolicy=none\nsnoozes=0\n"_s.arg(word));
+              u"saves_work=no\npolicy=none\nsnoozes=0\ntrigger=moment\nwaiting_for=\n"_s.arg(word));
     const TerminationTypeRecord& type = termination.ActiveTermination().TerminationType;
     EXPECT_EQ(type.Type, kTypeSessionKeeping);
     EXPECT_EQ(type.Action, *code);
@@ -383,7 +383,7 @@ TEST_F(SessionCommandsTest, AForcedActivationSaysSo)
               u"Automatic Termination activated: forced reboot at 2026-03-29T01:01:00+01:00.\n"_s);
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\nsaves_work=no\npolicy=none\nsnoozes=0\n"_s);
+        u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\nsaves_work=no\npolicy=none\nsnoozes=0\ntrigger=moment\nwaiting_for=\n"_s);
     EXPECT_EQ(exitFlags(termination.ActiveTermination().TerminationType), kTypeReboot + kForceFlag);
 }
 
@@ -415,7 +415,7 @@ TEST_F(SessionCommandsTest, AnActivationWhileActivatedIsRefusedAndChangesNothing
     EXPECT_EQ(again.out, QString());
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\nsaves_work=no\npolicy=none\nsnoozes=0\n"_s);
+        u"activated=yes\nmoment=2026-03-29T03:00:00+02:00\ntype=shutdown\nforced=no\nseconds_left=3600\nsaves_work=no\npolicy=none\nsnoozes=0\ntrigger=moment\nwaiting_for=\n"_s);
 }
 
 // A policy that fixes the moment or the type refuses every activation from the command line, on the
@@ -697,7 +697,7 @@ TEST_F(SessionCommandsTest, AnActivationStartsTheProgramWhenNoneRuns)
     EXPECT_TRUE(termination.isActivated());
     EXPECT_EQ(
         run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\nsaves_work=no\npolicy=none\nsnoozes=0\n"_s);
+        u"activated=yes\nmoment=2026-03-29T12:00:00+02:00\ntype=logoff\nforced=no\nseconds_left=36000\nsaves_work=no\npolicy=none\nsnoozes=0\ntrigger=moment\nwaiting_for=\n"_s);
     // Now one runs: the next command starts none.
     EXPECT_EQ(run({u"--cancel"_s}, &starter).exitCode, cmdexit::kOk);
     EXPECT_EQ(starter.starts, 1);

@@ -267,3 +267,75 @@ TEST(AnsweredWithoutDisplay, OnlyLinesOfSwitchesStartTheWindows)
     for (const auto& c : cases)
         EXPECT_EQ(answeredWithoutDisplay(c.args), c.withoutDisplay) << c.args.join(u' ').toStdString();
 }
+
+// A trigger in place of WHEN: what is read, what is refused, and what the running program gets.
+TEST(ParseSessionCommand, ReadsTriggersInPlaceOfTheMoment)
+{
+    using Trigger = SessionCommand::TriggerKind;
+    struct Case
+    {
+        QStringList args;
+        bool usageError;
+        Trigger trigger = Trigger::Moment;
+        QString target = {};
+        qint64 minutes = 0;
+        std::optional<WhenSpec> latest = std::nullopt;
+    };
+    WhenSpec evening;
+    evening.form = Form::DateTime;
+    evening.date = QDate(2026, 12, 24);
+    evening.time = QTime(18, 0);
+    WhenSpec inAnHour;
+    inAnHour.form = Form::MinutesFromNow;
+    inAnHour.minutes = 60;
+    const auto words = [](const char* line) { return QString::fromLatin1(line).split(u' '); };
+    const Case cases[] = {
+        {words("--shutdown --after-exit 4242"), false, Trigger::AfterExit, QStringLiteral("4242")},
+        {words("--reboot --force --after-exit firefox"), false, Trigger::AfterExit,
+         QStringLiteral("firefox")},
+        {words("--logoff --after-idle 60"), false, Trigger::AfterIdle, {}, 60},
+        {words("--shutdown --after-idle 30 --latest 2026-12-24 18:00"),
+         false,
+         Trigger::AfterIdle,
+         {},
+         30,
+         evening},
+        {words("--after-exit render --shutdown --latest +60"), false, Trigger::AfterExit,
+         QStringLiteral("render"), 0, inAnHour},
+        {words("--shutdown --after-idle 0"), true},
+        {words("--shutdown --after-idle 1000"), true},
+        {words("--shutdown --after-idle soon"), true},
+        {words("--shutdown --after-exit 0"), true},
+        {words("--shutdown --after-exit /usr/bin/firefox"), true},
+        {words("--shutdown --after-exit"), true},
+        {words("--shutdown --after-exit 4242 --after-idle 5"), true},
+        {words("--shutdown --after-exit 4242 22:00"), true},
+        {words("--shutdown 22:00 --latest 23:00"), true},
+        {words("--after-idle 5"), true},
+        {words("--status --after-idle 5"), true},
+        {words("--shutdown --after-idle 5 --latest tomorrow"), true},
+    };
+    for (const Case& c : cases) {
+        const QString line = c.args.join(u' ');
+        const SessionCommand command = parseSessionCommand(c.args);
+        EXPECT_EQ(!command.usageError.isEmpty(), c.usageError) << line.toStdString();
+        if (c.usageError)
+            continue;
+        EXPECT_EQ(command.kind, Kind::Activate) << line.toStdString();
+        EXPECT_EQ(command.trigger, c.trigger) << line.toStdString();
+        EXPECT_EQ(command.exitTarget, c.target) << line.toStdString();
+        EXPECT_EQ(command.idleMinutes, c.minutes) << line.toStdString();
+        EXPECT_EQ(command.latest, c.latest) << line.toStdString();
+        // What the running program gets reads back as the same trigger, and never as a moment.
+        SessionCommand back;
+        ASSERT_TRUE(parseTriggerText(triggerText(command), back)) << line.toStdString();
+        EXPECT_FALSE(parseWhen({triggerText(command)}).has_value());
+        EXPECT_EQ(back.trigger, command.trigger);
+        EXPECT_EQ(back.exitTarget, command.exitTarget);
+        EXPECT_EQ(back.idleMinutes, command.idleMinutes);
+        EXPECT_EQ(back.latest, command.latest);
+    }
+    // A moment's text is no trigger's.
+    SessionCommand none;
+    EXPECT_FALSE(parseTriggerText(QStringLiteral("22:00:00"), none));
+}

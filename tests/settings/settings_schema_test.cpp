@@ -39,6 +39,8 @@ ValueKind kindOfForm(StoredValueForm form)
         return ValueKind::DriveLetters;
     case StoredValueForm::FolderList:
         return ValueKind::FolderList;
+    case StoredValueForm::NameList:
+        return ValueKind::NameList;
     case StoredValueForm::ScrambledText:
         return ValueKind::ScrambledText;
     case StoredValueForm::PolicyHash:

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "settings/settings_save.h"
 #include "settings/settings_table.h"
+#include "settings/startup_activation.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "approm approq approa approp "
                                      "atdusd atddda atddmo atddyr atdwkd atdwda atdwmo atdwyr atthou attmin "
                                      "attsec atdrep attypf attype atactn atinhm awmsen "
-                                     "awmsmi awmscu awmscm awmsst asnzen asnzmi asnzcn "
+                                     "awmsmi awmscu awmscm awmsst asnzen asnzmi asnzcn attrgk attrgp attrgi attrgl "
                                      // start-up options
                                      "sustart suinter susuact sulogd "
                                      // start-up termination settings
@@ -143,7 +144,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
                                      "spproq spproa spprop stdusd "
                                      "stddmo stddda stddyr stdwkd stdrep sttexa sttaft stthou sttmin sttsec sttypf "
                                      "sttype stactn stinhm swmsen swmsmi swmscu "
-                                     "swmscm swmsst ssnzen ssnzmi ssnzcn "
+                                     "swmscm swmsst ssnzen ssnzmi ssnzcn sttrgk sttrgp sttrgi sttrgl "
                                      // confirmations
                                      "conASC conATSC conATA conHN conFHN conQ conDCT")
                                      .split(u' ');
@@ -157,7 +158,7 @@ TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
     EXPECT_EQ(report.result, regerr::Success);
     // ...in which every value is looked up once, in the fixed order.
     EXPECT_EQ(report.stored, expected);
-    EXPECT_EQ(expected.size(), 38 + 4 + 36 + 7);
+    EXPECT_EQ(expected.size(), 42 + 4 + 40 + 7);
 
     // The writers' tables are the same tables, in the same order.
     EXPECT_EQ(terminationSettingsValueNames() + startupOptionsValueNames() +
@@ -551,6 +552,7 @@ template <typename R> void fillCommon(R& r)
     r.TerminationType = {true, kTypeReboot};
     r.WarningMessage = {false, 17, true, qs("Bye"), qs("13,2")};
     r.Snooze = {true, 19, 5};
+    r.Trigger = {kTriggerIdle, {qs("render"), qs("my backup")}, 45, true};
 }
 
 } // namespace
@@ -654,7 +656,7 @@ template <typename R> void expectSameMoment(const R& loaded, const R& saved)
 TEST_P(SavedRecords, RoundTripEveryValueInForce)
 {
     saveRecords(reg, t, u, o, c);
-    EXPECT_EQ(store.valueNames().size(), 85 - namesNotInForce(GetParam()).size());
+    EXPECT_EQ(store.valueNames().size(), 93 - namesNotInForce(GetParam()).size());
 
     // The stored forms.
     EXPECT_EQ(store.text(qs("actdwn")), qs("0"));
@@ -715,6 +717,13 @@ TEST_P(SavedRecords, RoundTripEveryValueInForce)
     } else {
         EXPECT_EQ(s.StartupTerminationSettings.MinutesAfter, u.MinutesAfter);
     }
+    for (const TriggerRecord* loaded :
+         {&s.TerminationSettings.Trigger, &s.StartupTerminationSettings.Trigger}) {
+        EXPECT_EQ(loaded->Kind, kTriggerIdle);
+        EXPECT_EQ(loaded->Programs, t.Trigger.Programs);
+        EXPECT_EQ(loaded->IdleMinutes, 45);
+        EXPECT_TRUE(loaded->Latest);
+    }
     EXPECT_EQ(s.StartupOptions.StartWithWindows, o.StartWithWindows);
     EXPECT_EQ(s.StartupOptions.StartInterface, o.StartInterface);
     EXPECT_EQ(s.StartupOptions.ActivateAtStartup, o.ActivateAtStartup);
@@ -735,7 +744,7 @@ TEST_P(SavedRecords, DeleteTheValuesNotInForce)
                             startupOptionsValueNames() + confirmOptionsValueNames();
     for (const QString& name : all)
         store.putText(name, qs("1"));
-    ASSERT_EQ(store.valueNames().size(), 85);
+    ASSERT_EQ(store.valueNames().size(), 93);
 
     saveRecords(reg, t, u, o, c);
     const QStringList gone = namesNotInForce(GetParam());
@@ -796,4 +805,78 @@ TEST_F(SettingsLoadTest, EachSaveWritesOnlyItsRecordsNames)
     for (const QString& name : advancedStore.valueNames())
         EXPECT_TRUE(advancedNames.contains(name, Qt::CaseInsensitive)) << name.toStdString();
     EXPECT_FALSE(advancedStore.valueNames().isEmpty());
+}
+
+// A trigger is stored under its own names; with no latest moment the record's date is written long
+// past, so that a version that knows no trigger activates nothing, and this version reads the
+// trigger back whole.
+TEST_F(SettingsLoadTest, TriggersAreStoredWithAPastDateForVersionsThatKnowNone)
+{
+    struct Case
+    {
+        const char* what;
+        TriggerRecord trigger;
+        bool pastDate;
+    };
+    const Case cases[] = {
+        {"programs, no latest moment",
+         {kTriggerProgramEnds, {qs("firefox"), qs("my render")}, 60, false},
+         true},
+        {"idle, no latest moment", {kTriggerIdle, {}, 45, false}, true},
+        {"idle with a latest moment", {kTriggerIdle, {}, 45, true}, false},
+        {"the moment", {kTriggerMoment, {}, 60, false}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::MemoryRegistry caseStore;
+        SettingsStore caseReg(caseStore);
+        TerminationSettingsRecord t;
+        t.UseDate = false;
+        t.WeekdayDay = 20;
+        t.WeekdayMonth = 6;
+        t.WeekdayYear = 2026;
+        t.Trigger = c.trigger;
+        StartupTerminationSettingsRecord u;
+        u.UseDate = false;
+        u.ExactTime = false;
+        u.MinutesAfter = 30;
+        u.Trigger = c.trigger;
+        std::vector<RegChange> changes;
+        appendSettingChanges(changes, t);
+        appendSettingChanges(changes, u);
+        ASSERT_EQ(caseReg.applyChanges(RegistryRoot::CurrentUser, changes, std::chrono::steady_clock::now()),
+                  regerr::Success);
+        const auto text = [&caseStore](const char* name) {
+            const auto v = caseStore.queryValue(kSettingsPath, qs(name));
+            return v ? SettingsStore::textOf(*v).value_or(qs("(not a text)")) : qs("(none)");
+        };
+        EXPECT_EQ(text("attrgk"), QString::number(c.trigger.Kind));
+        EXPECT_EQ(text("sttrgi"), QString::number(c.trigger.IdleMinutes));
+        EXPECT_EQ(text("attrgl"), c.trigger.Latest ? qs("1") : qs("0"));
+        EXPECT_EQ(text("atdusd"), c.pastDate ? qs("1") : qs("0"));
+        EXPECT_EQ(text("stdusd"), c.pastDate ? qs("1") : qs("0"));
+        EXPECT_EQ(text("sttexa"), c.pastDate ? qs("1") : qs("0"));
+        if (c.pastDate) {
+            EXPECT_EQ(text("atddyr"), qs("2000"));
+            EXPECT_EQ(text("stddyr"), qs("2000"));
+        }
+        const StoredSettings loaded = loadSettings(caseReg, clock);
+        EXPECT_EQ(loaded.TerminationSettings.Trigger.Kind, c.trigger.Kind);
+        EXPECT_EQ(loaded.TerminationSettings.Trigger.Programs, c.trigger.Programs);
+        EXPECT_EQ(loaded.StartupTerminationSettings.Trigger.IdleMinutes, c.trigger.IdleMinutes);
+        EXPECT_EQ(loaded.StartupTerminationSettings.Trigger.Latest, c.trigger.Latest);
+        // What a version without triggers makes of the start-up record: nothing, where the date is past.
+        StartupTerminationSettingsRecord earlier = loaded.StartupTerminationSettings;
+        earlier.Trigger = {};
+        EXPECT_EQ(startupActivation(earlier, clock.now()).has_value(), !c.pastDate);
+    }
+}
+
+TEST_F(SettingsLoadTest, AnUnknownTriggerIsTheMoment)
+{
+    store.setValue(kSettingsPath, SettingsStore::textValue(qs("attrgk"), qs("7")));
+    store.setValue(kSettingsPath, SettingsStore::textValue(qs("sttrgk"), qs("-1")));
+    const StoredSettings loaded = load();
+    EXPECT_EQ(loaded.TerminationSettings.Trigger.Kind, kTriggerMoment);
+    EXPECT_EQ(loaded.StartupTerminationSettings.Trigger.Kind, kTriggerMoment);
 }

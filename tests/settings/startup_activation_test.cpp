@@ -395,3 +395,50 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"minutes after start-up in words", {{"sttexa", "0"}, {"sttaft", "many"}}, false}));
 
 } // namespace
+
+// A trigger at start-up: without a latest moment it activates with no moment at all (whatever the
+// stored date, which is past for the versions that know no trigger); with nothing to wait for, or
+// idle minutes out of range, it activates nothing.
+TEST(StartupActivationTrigger, ActivatesWithoutAMomentOrNotAtAll)
+{
+    test::ScopedTimeZone zone("Europe/Berlin");
+    const QDateTime now(QDate(2026, 6, 15), QTime(12, 0, 0));
+    struct Case
+    {
+        const char* what;
+        TriggerRecord trigger;
+        bool activates;
+    };
+    const Case cases[] = {
+        {"a program", {kTriggerProgramEnds, {QStringLiteral("render")}, 60, false}, true},
+        {"no program named", {kTriggerProgramEnds, {}, 60, false}, false},
+        {"idle one minute", {kTriggerIdle, {}, 1, false}, true},
+        {"idle 999 minutes", {kTriggerIdle, {}, 999, false}, true},
+        {"idle no minutes", {kTriggerIdle, {}, 0, false}, false},
+        {"idle 1000 minutes", {kTriggerIdle, {}, 1000, false}, false},
+        // The latest moment is a moment like any: past here.
+        {"a program with a latest moment",
+         {kTriggerProgramEnds, {QStringLiteral("render")}, 60, true},
+         false},
+    };
+    for (const Case& c : cases) {
+        StartupTerminationSettingsRecord s;
+        s.ExactTime = true;
+        s.UseDate = true;
+        s.Day = 1;
+        s.Month = 1;
+        s.Year = 2000;
+        s.Trigger = c.trigger;
+        s.WarningMessage.Enabled = true;
+        s.WarningMessage.Minutes = 3;
+        const std::optional<ActiveTerminationRecord> a = startupActivation(s, now);
+        ASSERT_EQ(a.has_value(), c.activates) << c.what;
+        if (!a)
+            continue;
+        EXPECT_EQ(a->Trigger.Kind, c.trigger.Kind) << c.what;
+        EXPECT_EQ(a->Trigger.Programs, c.trigger.Programs) << c.what;
+        EXPECT_FALSE(a->Moment.has_value()) << c.what;
+        EXPECT_EQ(a->WarningMessage.Minutes, 3) << c.what;
+        EXPECT_EQ(a->ProcessId, 0) << c.what;
+    }
+}

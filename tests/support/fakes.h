@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/termination_jobs.h"
+#include "platform/idle_monitor.h"
 #include "platform/notifications.h"
 #include "platform/power_actions.h"
+#include "platform/process_watch.h"
 #include "platform/registry_backend.h"
 #include "platform/session_exit.h"
 #include "support/fake_autostart.h"
@@ -92,6 +94,71 @@ public:
 
 private:
     Journal& m_journal;
+};
+
+// The user's processes as a test says: start() and end() them; a watch is kept until the end.
+class FakeProcessWatch final : public ProcessWatch
+{
+public:
+    SeenProcess start(const QString& name, qint64 pid, quint64 startTicks = 100)
+    {
+        SeenProcess p{pid, name, startTicks};
+        running.append(p);
+        return p;
+    }
+    // The process ends: a watch of it is told.
+    void end(qint64 pid)
+    {
+        running.removeIf([pid](const SeenProcess& p) { return p.pid == pid; });
+        if (watched.removeAll(pid) > 0)
+            Q_EMIT ended(pid);
+    }
+    std::optional<SeenProcess> process(qint64 pid) const override
+    {
+        for (const SeenProcess& p : running)
+            if (p.pid == pid)
+                return p;
+        return std::nullopt;
+    }
+    std::vector<SeenProcess> processesNamed(const QString& name) const override
+    {
+        ++looks;
+        std::vector<SeenProcess> out;
+        for (const SeenProcess& p : running)
+            if (p.name == name)
+                out.push_back(p);
+        return out;
+    }
+    bool watch(const SeenProcess& p) override
+    {
+        const std::optional<SeenProcess> now = process(p.pid);
+        if (!now || now->startTicks != p.startTicks)
+            return false;
+        if (!watched.contains(p.pid))
+            watched.append(p.pid);
+        return true;
+    }
+    void unwatch(qint64 pid) override { watched.removeAll(pid); }
+
+    QList<SeenProcess> running;
+    QList<qint64> watched;
+    mutable int looks = 0;
+};
+
+// An idle source that a test drives: idle() and input().
+class FakeIdleMonitor final : public IdleMonitor
+{
+public:
+    bool isReady() const override { return true; }
+    QString sourceName() const override { return name; }
+    QString unavailableReason() const override { return name.isEmpty() ? QStringLiteral("none") : QString(); }
+    void arm(std::chrono::milliseconds t) override { threshold = t; }
+    void disarm() override { threshold.reset(); }
+    void idle(const QDateTime& since) { Q_EMIT idleSince(since); }
+    void input() { Q_EMIT activeAgain(); }
+
+    QString name = QStringLiteral("fake");
+    std::optional<std::chrono::milliseconds> threshold;
 };
 
 // A tray icon that records what the main window asks of it; a test fires the double click.

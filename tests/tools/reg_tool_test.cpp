@@ -647,7 +647,7 @@ TEST_F(RegTool, SchemaPrintsEverySettingAsJson)
     const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonObject settings = doc.object().value(QStringLiteral("settings")).toObject();
-    EXPECT_EQ(settings.size(), 89);
+    EXPECT_EQ(settings.size(), 97);
     // Sorted by name in the text itself.
     qsizetype last = 0;
     for (const char* name : {"actdwn", "approh", "attype", "conASC", "conQ", "sdeaca", "stthou", "swmsmi"}) {
@@ -657,6 +657,8 @@ TEST_F(RegTool, SchemaPrintsEverySettingAsJson)
     }
 
     const auto setting = [&](const char* name) { return settings.value(QLatin1StringView(name)).toObject(); };
+    // The programs of a trigger: names in the folder list's encoding.
+    EXPECT_EQ(setting("sttrgp").value(QStringLiteral("kind")).toString(), QStringLiteral("name-list"));
     const QJsonArray everywhere{QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("machine.reg"),
                                 QStringLiteral("policies.reg")};
     const QJsonObject attype = setting("attype");

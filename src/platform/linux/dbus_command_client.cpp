@@ -149,14 +149,19 @@ CommandReply DbusCommandClient::status(StatusReply* status)
         return {CommandAnswer::NoAnswer, refused.answer == CommandAnswer::Done ? QString() : refused.message};
     }
     const QVariantList a = reply.arguments();
-    *status = {a.value(0).toBool(), a.value(1).toString(),   a.value(2).toString(),
-               a.value(3).toBool(), a.value(4).toLongLong(), std::nullopt};
-    // The snoozes are asked apart, so that Status answers as it always has; a program that does not
-    // know them leaves the key empty.
+    *status = {a.value(0).toBool(), a.value(1).toString(), a.value(2).toString(), a.value(3).toBool(),
+               a.value(4).toLongLong()};
+    // The snoozes and the trigger are asked apart, so that Status answers as it always has; a program
+    // that does not know them leaves their keys empty.
     if (status->activated) {
         const QDBusMessage snoozes = call(u"Snoozes"_s, {});
         if (snoozes.type() == QDBusMessage::ReplyMessage && snoozes.signature() == u"i"_s)
             status->snoozes = snoozes.arguments().value(0).toInt();
+        const QDBusMessage trigger = call(u"Trigger"_s, {});
+        if (trigger.type() == QDBusMessage::ReplyMessage && trigger.signature() == u"ss"_s) {
+            status->trigger = trigger.arguments().value(0).toString();
+            status->waitingFor = trigger.arguments().value(1).toString();
+        }
     }
     return {};
 }

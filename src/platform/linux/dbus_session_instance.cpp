@@ -89,6 +89,11 @@ public:
       <arg name="deadline" type="x" direction="in"/>
       <arg name="taken" type="i" direction="out"/>
     </method>
+    <method name="Trigger">
+      <arg name="deadline" type="x" direction="in"/>
+      <arg name="trigger" type="s" direction="out"/>
+      <arg name="waitingFor" type="s" direction="out"/>
+    </method>
   </interface>
 )"_s.arg(kInterface);
     }
@@ -203,7 +208,8 @@ const QList<Method>& methods()
 {
     static const QList<Method> list{{u"Show"_s, QString()}, {u"Activate"_s, u"sbs"_s},
                                     {u"Cancel"_s, u"s"_s},  {u"Status"_s, QString()},
-                                    {u"Snooze"_s, u"i"_s},  {u"Snoozes"_s, QString()}};
+                                    {u"Snooze"_s, u"i"_s},  {u"Snoozes"_s, QString()},
+                                    {u"Trigger"_s, QString()}};
     return list;
 }
 
@@ -235,6 +241,8 @@ QString DbusSessionInstance::errorName(CommandAnswer answer)
         return kInterface + u".Error.SnoozeRefused"_s;
     case CommandAnswer::NotAvailable:
         return kInterface + u".Error.NotAvailable"_s;
+    case CommandAnswer::TriggerRefused:
+        return kInterface + u".Error.TriggerRefused"_s;
     }
     return {};
 }
@@ -245,7 +253,7 @@ CommandAnswer DbusSessionInstance::answerOfError(const QString& name)
          {CommandAnswer::InvalidRequest, CommandAnswer::NotActivated, CommandAnswer::AlreadyActivated,
           CommandAnswer::MomentPassed, CommandAnswer::DeactivationForbidden, CommandAnswer::PasswordRequired,
           CommandAnswer::WrongPassword, CommandAnswer::FixedByPolicy, CommandAnswer::SnoozeRefused,
-          CommandAnswer::NotAvailable}) {
+          CommandAnswer::NotAvailable, CommandAnswer::TriggerRefused}) {
         if (name == errorName(a))
             return a;
     }
@@ -265,7 +273,7 @@ void DbusSessionInstance::answer(const QDBusMessage& call)
     if (method == methods().end()) {
         m_bus.send(call.createErrorReply(
             QDBusError::UnknownMethod,
-            u"HaltBox answers nothing but %1.Show, Activate, Cancel, Status, Snooze and Snoozes"_s.arg(
+            u"HaltBox answers nothing but %1.Show, Activate, Cancel, Status, Snooze, Snoozes and Trigger"_s.arg(
                 kInterface)));
         return;
     }
@@ -349,8 +357,14 @@ void DbusSessionInstance::carryOut(const QDBusMessage& call)
     // The password is compared and forgotten here: it is never logged nor kept.
     if (member == u"Status"_s) {
         const StatusReply s = m_handler->status();
-        m_bus.send(call.createReply(
-            {s.activated, s.moment, s.type, s.forced, QVariant::fromValue<qlonglong>(s.secondsLeft)}));
+        m_bus.send(
+            call.createReply({s.activated, s.moment, s.type, s.forced,
+                              QVariant::fromValue<qlonglong>(s.secondsLeft)}));
+        return;
+    }
+    if (member == u"Trigger"_s) {
+        const StatusReply s = m_handler->status();
+        m_bus.send(call.createReply({s.trigger, s.waitingFor}));
         return;
     }
     if (member == u"Snoozes"_s) {

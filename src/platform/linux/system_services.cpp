@@ -9,6 +9,8 @@
 #include "platform/linux/dbus_session_instance.h"
 #include "platform/linux/logind_sessions.h"
 #include "platform/linux/logind_sleep_watch.h"
+#include "platform/linux/pidfd_process_watch.h"
+#include "platform/linux/session_idle_monitor.h"
 #include "platform/linux/sqlite_registry.h"
 #include "platform/linux/syslog_event_log.h"
 #include "platform/linux/timerfd_alarm.h"
@@ -41,6 +43,9 @@ SystemServices makeSystemServices()
     services.sessionEndSignals = std::make_unique<DbusSessionEndSignals>(QDBusConnection::sessionBus());
     services.powerActions =
         std::make_unique<DbusPowerActions>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    services.processes = std::make_unique<PidfdProcessWatch>();
+    services.idle = std::make_unique<SessionIdleMonitor>(IdleSession::current());
+    services.triggerAlarm = std::make_unique<TimerfdAlarm>();
     return services;
 }
 
@@ -65,6 +70,17 @@ std::unique_ptr<RegistryBackend> openSettingsStore()
 std::unique_ptr<RegistryBackend> openSettingsStoreAt(const QString& file)
 {
     return std::make_unique<SqliteRegistry>(file);
+}
+
+std::unique_ptr<ProcessWatch> openProcessWatch()
+{
+    return std::make_unique<PidfdProcessWatch>();
+}
+
+std::unique_ptr<IdleMonitor> openXIdleMonitor(const QByteArray& display)
+{
+    const QDBusConnection none(QStringLiteral("haltbox-no-bus"));
+    return std::make_unique<SessionIdleMonitor>(IdleSession{none, none, display, false, QString(), {}});
 }
 
 std::unique_ptr<Autostart> openAutostart()

@@ -120,6 +120,15 @@ void WarningDialog::showInhibitors(const QList<InhibitorInfo>& inhibitors)
     m_messageText->setPlainText(parts.join(QStringLiteral("\n\n")));
 }
 
+void WarningDialog::setReason(const QString& reason)
+{
+    if (reason.isEmpty())
+        return;
+    const QString message = m_messageText->toPlainText();
+    m_messageText->setPlainText(message.isEmpty() ? reason : reason + QStringLiteral("\n\n") + message);
+    setAccessibleDescription(reason + u'\n' + accessibleDescription());
+}
+
 void WarningDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

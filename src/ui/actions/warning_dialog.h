@@ -26,6 +26,8 @@ public:
                            const QLocale& locale = QLocale());
 
     int nCloseSeconds() const { return m_closeSeconds; }
+    // Why the moment came (a program ended, the user went away), shown above the message.
+    void setReason(const QString& reason);
 
     // Shows how and when the session ends, as the record now says (a later stage, a moved moment).
     void showTermination(const ActiveTerminationRecord& active, const QLocale& locale = QLocale());

@@ -437,7 +437,8 @@ void MainWindow::activateOrDeactivate()
         return;
     const ActivationCheck check = m_termination.activate();
     if (check == ActivationCheck::DatePassed || check == ActivationCheck::TimePassed ||
-        check == ActivationCheck::NotAvailable)
+        check == ActivationCheck::NotAvailable || check == ActivationCheck::NoSuchProgram ||
+        check == ActivationCheck::NoIdleSource)
         m_services.prompts.information(activationRefusalText(check), this);
 }
 
@@ -469,6 +470,7 @@ void MainWindow::showWarning()
     // put off); its close countdown goes on.
     if (m_warning.isNull()) {
         m_warning = new WarningDialog(active);
+        m_warning->setReason(m_termination.triggerReason());
         connect(m_warning, &WarningDialog::snoozeRequested, this, &MainWindow::snoozeFromWindow);
         notifyWarning(m_services.notifications, m_warning, active, urgent, snoozeMinutes);
         // The programs that would lose work, as the login manager lists them: the answer fills the

@@ -162,6 +162,17 @@ const PageRow kPages[] = {
      QT_TRANSLATE_NOOP("haltbox::PageTable", "Set which actions HaltBox should confirm before performing"),
      SettingsRecordKind::ConfirmOptions,
      G::Confirmations},
+    {PageId::Trigger,
+     "frmTrigger",
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Trigger"),
+     0,
+     QT_TRANSLATE_NOOP("haltbox::PageTable", "Trigger"),
+     {"trigger"},
+     nullptr,
+     QT_TRANSLATE_NOOP("haltbox::PageTable",
+                       "Set what brings Termination: the moment, the end of a program, or your absence"),
+     SettingsRecordKind::TerminationSettings,
+     G::Trigger},
 };
 
 const PageRow& pageOf(PageId id)
@@ -174,7 +185,7 @@ constexpr PageId kStartupSubPages[] = {
     PageId::Countdown,      PageId::Deactivation, PageId::Eject,
     PageId::Folders,        PageId::Name,         PageId::PasswordProtect,
     PageId::Date,           PageId::Time,         PageId::TerminationType,
-    PageId::WarningMessage,
+    PageId::WarningMessage, PageId::Trigger,
 };
 
 // The blanks that a sub-page of the start-up page stands indented by.
@@ -186,7 +197,7 @@ std::vector<PageRow> settingsRows()
     for (PageId id :
          {PageId::Welcome, PageId::Countdown, PageId::DoubleClickTermination, PageId::Deactivation,
           PageId::Eject, PageId::Folders, PageId::Name, PageId::PasswordProtect, PageId::Date, PageId::Time,
-          PageId::TerminationType, PageId::WarningMessage})
+          PageId::TerminationType, PageId::WarningMessage, PageId::Trigger})
         rows.push_back(pageOf(id));
     return rows;
 }

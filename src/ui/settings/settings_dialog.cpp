@@ -290,6 +290,9 @@ void SettingsDialog::buildPages(const PageContext& context)
         case PageId::WarningMessage:
             page = new WarningMessagePage(row, context, m_stack);
             break;
+        case PageId::Trigger:
+            page = new TriggerPage(row, m_kind, m_services.idle, m_stack);
+            break;
         }
         page->setEnabled(false);
         m_stack->addWidget(page);

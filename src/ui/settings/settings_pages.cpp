@@ -2,6 +2,7 @@
 
 #include "settings/repetition.h"
 #include "platform/power_actions.h"
+#include "settings/settings_codec.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_helpers.h"
 
@@ -1429,6 +1430,184 @@ void WarningMessagePage::snoozeClicked()
     setEnabledLook(m_snoozeCount->edit(), on);
     m_snoozeMinutesLabel->setEnabled(on);
     m_snoozeCountLabel->setEnabled(on);
+}
+
+// ---- Trigger ---------------------------------------------------------------------------------------
+
+TriggerPage::TriggerPage(const PageRow& row, DialogKind kind, IdleMonitor* idle, QWidget* parent)
+    : SettingsPage(row, parent), m_kind(kind), m_idle(idle)
+{
+    m_moment = addOption(
+        "optTrgMoment", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "At the &moment of the date and time"),
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Terminate at the date and time set on their pages"));
+    m_program = addOption(
+        "optTrgProgram", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When a &program ends"),
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Terminate when every program of these names has ended"));
+    m_programs = new QLineEdit(this);
+    m_programs->setObjectName(QStringLiteral("txtTrgPrograms"));
+    m_programsLabel =
+        label("lblTrgPrograms", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "P&rograms:"), m_programs);
+    nameField(m_programs, nameOfCaption(m_programsLabel->text()),
+              QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                "The names of the programs, separated by commas (firefox, rsync)"));
+    auto* programsRow = new QHBoxLayout;
+    programsRow->addSpacing(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 2);
+    programsRow->addWidget(m_programsLabel);
+    programsRow->addWidget(m_programs, 1);
+    addControls(programsRow);
+
+    m_away = addOption("optTrgIdle", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "When I have been &away"),
+                       QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                         "Terminate when no key or mouse has been used for these minutes"));
+    m_minutesBefore = new QLabel(this);
+    m_minutesBefore->setObjectName(QStringLiteral("lblTrgIdle"));
+    auto* minutes = new FittedLineEdit(3, this);
+    minutes->setObjectName(QStringLiteral("txtTrgIdle"));
+    minutes->setAlignment(Qt::AlignCenter);
+    nameField(minutes, said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes away")),
+              QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes without input, from 1 to 999"));
+    m_minutesAfter = new QLabel(this);
+    m_minutesAfter->setObjectName(QStringLiteral("lblTrgIdle2"));
+    splitAroundField(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Idle for %1 minutes.")),
+                     m_minutesBefore, m_minutesAfter);
+    m_minutesBefore->setBuddy(minutes);
+    auto* minutesRow = new QHBoxLayout;
+    minutesRow->addSpacing(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 2);
+    minutesRow->addWidget(m_minutesBefore);
+    minutesRow->addWidget(minutes);
+    minutesRow->addWidget(m_minutesAfter, 1);
+    addControls(minutesRow);
+    m_source = new QLabel(this);
+    m_source->setObjectName(QStringLiteral("lblTrgIdleSource"));
+    m_source->setWordWrap(true);
+    addControl(m_source);
+
+    m_latest =
+        addSwitch("chkTrgLatest",
+                  QT_TRANSLATE_NOOP("haltbox::SettingsPage", "The date and time stand as the &latest moment"),
+                  QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                    "Terminate at the date and time at the latest, even if the program "
+                                    "has not ended or you have not been away (toggle)"));
+    addLine();
+    addNote(
+        "lblTrgNote",
+        QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                          "HaltBox can wait for programs to end, such as a download or a backup, or for you "
+                          "to be away, and then Terminate after the warning. A program is known by its "
+                          "name, as the system lists it."));
+    finish();
+
+    m_minutes = new FieldEditor(minutes, KeyFilter::Digits, 3, true);
+    for (QRadioButton* option : {m_moment, m_program, m_away})
+        connect(option, &QRadioButton::clicked, this, [this] { kindClicked(); });
+    if (m_idle)
+        connect(m_idle, &IdleMonitor::ready, this, [this] { showIdleSource(); });
+    m_moment->setChecked(true);
+    kindClicked();
+    showIdleSource();
+}
+
+QString TriggerPage::shownPrograms(const QStringList& programs)
+{
+    return programs.join(QStringLiteral(", "));
+}
+
+QStringList TriggerPage::enteredPrograms(const QString& text)
+{
+    QStringList names;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const QString name = part.trimmed();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+void TriggerPage::loadFrom(const PageRecords& records)
+{
+    const TriggerRecord& r =
+        records.settings != nullptr ? records.settings->Trigger : records.startup->Trigger;
+    QRadioButton* option = r.Kind == kTriggerProgramEnds ? m_program
+                           : r.Kind == kTriggerIdle      ? m_away
+                                                         : m_moment;
+    option->setChecked(true);
+    m_programs->setText(shownPrograms(r.Programs));
+    m_minutes->setValue(QString::number(r.IdleMinutes));
+    m_latest->setChecked(r.Latest);
+    kindClicked();
+}
+
+void TriggerPage::read(DialogInput& in) const
+{
+    in.trigger.Kind = m_program->isChecked() ? kTriggerProgramEnds
+                      : m_away->isChecked()  ? kTriggerIdle
+                                             : kTriggerMoment;
+    in.trigger.Programs = enteredPrograms(m_programs->text());
+    in.trigger.Latest = m_latest->isChecked();
+    in.idleMinutes = m_minutes->value();
+}
+
+std::optional<Refusal> TriggerPage::check(const DialogInput& in, const QDateTime& now) const
+{
+    static_cast<void>(now);
+    // The Advanced Settings check nothing while activation at start-up is off.
+    if (m_kind == DialogKind::Advanced && !in.startup.ActivateAtStartup)
+        return std::nullopt;
+    if (in.trigger.Kind == kTriggerProgramEnds) {
+        if (in.trigger.Programs.isEmpty())
+            return Refusal{id(), said(QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                                        "Please enter the name of at least one program."))};
+        for (const QString& name : in.trigger.Programs) {
+            if (name.contains(QLatin1Char('/')) || name.contains(kFolderSeparator))
+                return Refusal{id(), said(QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                                            "A program's name cannot hold \"/\": %1"))
+                                         .arg(name)};
+        }
+    }
+    if (in.trigger.Kind == kTriggerIdle) {
+        const int minutes = fieldValue(in.idleMinutes);
+        if (minutes < kIdleMinutesMin || minutes > kIdleMinutesMax)
+            return Refusal{id(), said(QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                                        "Please enter from 1 to 999 minutes away."))};
+        if (const QString reason = idleRefusalReason(); !reason.isEmpty())
+            return Refusal{id(), said(QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                                        "HaltBox cannot tell when you are away: %1"))
+                                     .arg(reason)};
+    }
+    return std::nullopt;
+}
+
+QString TriggerPage::idleRefusalReason() const
+{
+    if (!m_idle)
+        return said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "this system offers no idle source."));
+    if (!m_idle->isReady())
+        return said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "the idle sources are still being asked."));
+    if (!m_idle->available())
+        return m_idle->unavailableReason();
+    return QString();
+}
+
+void TriggerPage::showIdleSource()
+{
+    if (m_idle && m_idle->isReady() && m_idle->available())
+        m_source->setText(
+            said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Idle source: %1")).arg(m_idle->sourceName()));
+    else
+        m_source->setText(
+            said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "No idle source: %1")).arg(idleRefusalReason()));
+}
+
+void TriggerPage::kindClicked()
+{
+    const bool program = m_program->isChecked();
+    const bool away = m_away->isChecked();
+    m_programsLabel->setEnabled(program);
+    setEnabledLook(m_programs, program);
+    m_minutesBefore->setEnabled(away);
+    setEnabledLook(m_minutes->edit(), away);
+    m_minutesAfter->setEnabled(away);
+    m_latest->setEnabled(program || away);
 }
 
 // ---- Automatic Termination Startup Settings ---------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drives.h"
+#include "platform/idle_monitor.h"
 #include "platform/session_managers.h"
 #include "ui/settings/field_editors.h"
 #include "ui/settings/folder_list_editor.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -373,6 +376,41 @@ private:
     QLabel* m_snoozeMinutesLabel = nullptr;
     FieldEditor* m_snoozeCount = nullptr;
     QLabel* m_snoozeCountLabel = nullptr;
+};
+
+// What brings the termination: the moment, the end of programs, or the user away, with the idle
+// source of this session shown. OK refuses an empty program list, minutes out of range, and the
+// user away where no idle source answers.
+class TriggerPage final : public SettingsPage
+{
+public:
+    // idle: the session's idle monitor; null where there is none.
+    TriggerPage(const PageRow& row, DialogKind kind, IdleMonitor* idle, QWidget* parent);
+    void loadFrom(const PageRecords& records) override;
+    void read(DialogInput& in) const override;
+    std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
+
+    // The names as the field shows them (comma-separated), and back.
+    static QString shownPrograms(const QStringList& programs);
+    static QStringList enteredPrograms(const QString& text);
+
+private:
+    void kindClicked();
+    void showIdleSource();
+    // Why the user's absence cannot be told; empty while an idle source answers.
+    QString idleRefusalReason() const;
+    DialogKind m_kind;
+    QPointer<IdleMonitor> m_idle;
+    QRadioButton* m_moment;
+    QRadioButton* m_program;
+    QRadioButton* m_away;
+    QLabel* m_programsLabel;
+    QLineEdit* m_programs;
+    QLabel* m_minutesBefore;
+    FieldEditor* m_minutes;
+    QLabel* m_minutesAfter;
+    QCheckBox* m_latest;
+    QLabel* m_source;
 };
 
 // The Advanced Settings' start-up page. startupActivation() follows its two switches.

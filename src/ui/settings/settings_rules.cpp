@@ -268,6 +268,10 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
     if (advanced && !in.startup.ActivateAtStartup)
         return std::nullopt;
     const QDate today = now.date();
+    // A trigger without a latest moment never reads the date and time.
+    const bool momentUnused = in.trigger.Kind != kTriggerMoment && !in.trigger.Latest;
+    if (momentUnused && (page == CheckedPage::Date || page == CheckedPage::Time))
+        return std::nullopt;
     switch (page) {
     case CheckedPage::PasswordProtect:
         if (in.passwordProtect.Enabled && (!advanced || in.activatesAtStartup))
@@ -324,6 +328,20 @@ QDate nextWeekdayDate(int w, const QDate& today)
     return today;
 }
 
+namespace {
+
+// The trigger as the dialog holds it; idle minutes out of range leave the stored ones.
+void putTrigger(const DialogInput& in, TriggerRecord& trigger)
+{
+    const int minutes = fieldValue(in.idleMinutes);
+    const std::int16_t kept = trigger.IdleMinutes;
+    trigger = in.trigger;
+    trigger.IdleMinutes =
+        minutes >= kIdleMinutesMin && minutes <= kIdleMinutesMax ? static_cast<std::int16_t>(minutes) : kept;
+}
+
+} // namespace
+
 TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationSettingsRecord r,
                                              const QDateTime& now)
 {
@@ -371,6 +389,7 @@ TerminationSettingsRecord settingsRecordFrom(const DialogInput& in, TerminationS
     }
     r.RepeatDays = in.repeatDays;
     alignWeekdayWithRepetition(r, now.date());
+    putTrigger(in, r.Trigger);
     return r;
 }
 
@@ -422,6 +441,7 @@ StartupTerminationSettingsRecord startupRecordFrom(const DialogInput& in, Startu
     }
     r.RepeatDays = in.repeatDays;
     alignWeekdayWithRepetition(r);
+    putTrigger(in, r.Trigger);
     return r;
 }
 

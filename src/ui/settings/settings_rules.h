@@ -37,6 +37,7 @@ enum class PageId {
     TerminationType,
     WarningMessage,
     Confirmations, // Advanced Settings only
+    Trigger,
 };
 
 // ---- Field editors ---------------------------------------------------------------------------
@@ -107,6 +108,9 @@ struct DialogInput
     StartupOptionsRecord startup;
     bool activatesAtStartup = false;
     ConfirmOptionsRecord confirm;
+    // The trigger as chosen; the idle minutes as typed (stored only when they are in range).
+    TriggerRecord trigger;
+    QString idleMinutes;
 };
 
 // A refusal of OK: the page that shows the offending field and the message.

@@ -323,7 +323,7 @@ TEST_P(DialogAccessibility, PageRowsAreReadWithoutTheirIndent)
             << "row " << i;
         delete list->takeItem(list->row(plain));
     }
-    EXPECT_EQ(indented, GetParam() == DialogKind::Advanced ? 10 : 0);
+    EXPECT_EQ(indented, GetParam() == DialogKind::Advanced ? 11 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogAccessibility,

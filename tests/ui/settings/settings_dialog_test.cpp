@@ -1475,9 +1475,9 @@ TEST_F(SettingsDialogs, TheSelectionFollowsThePageTheGateShows)
 
     // A row that is not held back is shown and selected as clicked.
     prompts.shown.clear();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(12)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(13)).center());
     EXPECT_EQ(frameName(*f4), QStringLiteral("frmCD"));
-    EXPECT_TRUE(waitFor([&] { return onlyRowSelected(12); }));
+    EXPECT_TRUE(waitFor([&] { return onlyRowSelected(13); }));
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 

@@ -145,6 +145,7 @@ TEST(PageTables, KeysLeadToTheirRows)
         {DialogKind::Settings, "termtype", 10},
         {DialogKind::Settings, "wm", 11},
         {DialogKind::Settings, "warnmess", 11},
+        {DialogKind::Settings, " Trigger ", 12},
         {DialogKind::Settings, "nothing", 0},
         {DialogKind::Settings, "atss", 0},
         {DialogKind::Advanced, "dct", 0},
@@ -160,18 +161,19 @@ TEST(PageTables, KeysLeadToTheirRows)
         {DialogKind::Advanced, "tt", 9},
         {DialogKind::Advanced, "ttype", 10},
         {DialogKind::Advanced, "wm", 11},
-        {DialogKind::Advanced, "cd", 12},
-        {DialogKind::Advanced, "confirmd", 12},
-        {DialogKind::Advanced, "confirmation dialogs", 12},
+        {DialogKind::Advanced, "trigger", 12},
+        {DialogKind::Advanced, "cd", 13},
+        {DialogKind::Advanced, "confirmd", 13},
+        {DialogKind::Advanced, "confirmation dialogs", 13},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pageRowForKey(c.kind, QString::fromUtf8(c.key)), c.row) << c.key;
-    EXPECT_EQ(pageRows(DialogKind::Settings).size(), 12u);
-    EXPECT_EQ(pageRows(DialogKind::Advanced).size(), 13u);
+    EXPECT_EQ(pageRows(DialogKind::Settings).size(), 13u);
+    EXPECT_EQ(pageRows(DialogKind::Advanced).size(), 14u);
     // The gate holds the row texts of the sub-pages, never the short keys.
     for (const char* gated :
          {"countdown", "deactivation", "eject", "folders", "name", "password protect", "termination date",
-          "termination time", "termination type", "warning message", "   Name  "})
+          "termination time", "termination type", "warning message", "trigger", "   Name  "})
         EXPECT_TRUE(isGatedKey(DialogKind::Advanced, QString::fromUtf8(gated))) << gated;
     for (const char* free : {"deac", "folder", "pp", "td", "tt", "wm", "ttype", "atss", "cd", "welcome"})
         EXPECT_FALSE(isGatedKey(DialogKind::Advanced, QString::fromUtf8(free))) << free;
