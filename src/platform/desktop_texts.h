@@ -19,10 +19,9 @@ inline constexpr char kAutostartComment[] =
     QT_TRANSLATE_NOOP("haltbox::DesktopEntry", "Ends the desktop session at a chosen moment");
 inline constexpr char kMetainfoSummary[] =
     QT_TRANSLATE_NOOP("haltbox::DesktopEntry", "End the desktop session at a chosen moment");
-inline constexpr char kMetainfoDescription1[] =
-    QT_TRANSLATE_NOOP("haltbox::DesktopEntry",
-                      "HaltBox logs you off, reboots or shuts down the machine at a date, or the next "
-                      "occurrence of a weekday, and a time of day, plainly or forcefully.");
+inline constexpr char kMetainfoDescription1[] = QT_TRANSLATE_NOOP(
+    "haltbox::DesktopEntry", "HaltBox logs you off, reboots or shuts down the machine at a date, or the next "
+                             "occurrence of a weekday, and a time of day, plainly or forcefully.");
 inline constexpr char kMetainfoDescription2[] = QT_TRANSLATE_NOOP(
     "haltbox::DesktopEntry",
     "Before that it can show a warning, empty chosen folders and eject the media of chosen drives. "

@@ -53,7 +53,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4 || (args[1] != u"desktop" && args[1] != u"metainfo")) {
-        std::fprintf(stderr, "usage: haltbox_desktop_l10n desktop|metainfo TEMPLATE OUTPUT CATALOGUE.qm...\n");
+        std::fprintf(stderr,
+                     "usage: haltbox_desktop_l10n desktop|metainfo TEMPLATE OUTPUT CATALOGUE.qm...\n");
         return 2;
     }
     const bool desktop = args[1] == u"desktop";
