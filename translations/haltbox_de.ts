@@ -47,6 +47,14 @@
         <source>About HaltBox</source>
         <translation>Über HaltBox</translation>
     </message>
+    <message>
+        <source>Morvane - software that keeps time</source>
+        <translation>Morvane – Software, die pünktlich ist</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::Activation</name>
@@ -160,14 +168,6 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>die Xfce-Sitzungsverwaltung</translation>
     </message>
     <message>
-        <source>%1 second</source>
-        <translation>%1 Sekunde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
-    </message>
-    <message>
         <source>%1 did not answer within %2 (%3)</source>
         <translation>%1 hat nicht innerhalb von %2 geantwortet (%3)</translation>
     </message>
@@ -210,6 +210,49 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>the Cinnamon session manager</source>
         <translation>die Cinnamon-Sitzungsverwaltung</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <comment>a decimal number of seconds, such as 0.3</comment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::DesktopEntry</name>
+    <message>
+        <source>Session Timer</source>
+        <translation>Sitzungs-Zeitschaltuhr</translation>
+    </message>
+    <message>
+        <source>End the desktop session at a chosen moment: log off, reboot or shut down</source>
+        <translation>Die Sitzung zu einem gewählten Zeitpunkt beenden: abmelden, neu starten oder herunterfahren</translation>
+    </message>
+    <message>
+        <source>shutdown;logoff;reboot;timer;schedule;</source>
+        <translation>Herunterfahren;Abmelden;Neustart;Zeitschaltuhr;Zeitplan;Ausschalten;</translation>
+    </message>
+    <message>
+        <source>Ends the desktop session at a chosen moment</source>
+        <translation>Beendet die Sitzung zu einem gewählten Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>End the desktop session at a chosen moment</source>
+        <translation>Die Sitzung zu einem gewählten Zeitpunkt beenden</translation>
+    </message>
+    <message>
+        <source>HaltBox logs you off, reboots or shuts down the machine at a date, or the next occurrence of a weekday, and a time of day, plainly or forcefully.</source>
+        <translation>HaltBox meldet Sie ab, startet den Rechner neu oder fährt ihn herunter: an einem Datum oder am nächsten gewählten Wochentag, zu einer Uhrzeit, normal oder zwangsweise.</translation>
+    </message>
+    <message>
+        <source>Before that it can show a warning, empty chosen folders and eject the media of chosen drives. Deactivation can be forbidden or locked by a password with a reminder. It lives in the notification area, offers immediate commands, and can start with the desktop session and activate itself.</source>
+        <translation>Vorher kann es eine Warnung zeigen, gewählte Ordner leeren und die Medien gewählter Laufwerke auswerfen. Die Deaktivierung kann verboten oder durch ein Kennwort mit Erinnerungsfrage geschützt werden. HaltBox wohnt im Infobereich, bietet Sofortbefehle und kann mit der Sitzung starten und sich selbst aktivieren.</translation>
     </message>
 </context>
 <context>
@@ -273,20 +316,16 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>HaltBox – Automatische Beendigung aktiviert</translation>
     </message>
     <message>
-        <source>This window will automatically close in %1 seconds.</source>
-        <translation>Dieses Fenster schließt sich in %1 Sekunden von selbst.</translation>
-    </message>
-    <message>
         <source>HaltBox - WARNING</source>
         <translation>HaltBox – WARNUNG</translation>
     </message>
     <message>
         <source>Please deactivate Automatic Termination before quitting HaltBox.</source>
-        <translation>Bitte deaktivieren Sie die automatische Beendigung, bevor Sie HaltBox beenden.</translation>
+        <translation>Bitte deaktivieren Sie die automatische Beendigung, bevor Sie HaltBox schließen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to quit HaltBox?</source>
-        <translation>Möchten Sie HaltBox wirklich beenden?</translation>
+        <translation>Möchten Sie HaltBox wirklich schließen?</translation>
     </message>
     <message>
         <source>The help file [%1] could not be found in this application&apos;s directory [%2]. The help file appears to be missing.</source>
@@ -299,6 +338,13 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>Your administrator does not allow Automatic Termination to be deactivated.</source>
         <translation>Ihr Administrator erlaubt nicht, die automatische Beendigung zu deaktivieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This window will automatically close in %n seconds.</source>
+        <translation>
+            <numerusform>Dieses Fenster schließt sich in %n Sekunde von selbst.</numerusform>
+            <numerusform>Dieses Fenster schließt sich in %n Sekunden von selbst.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -499,7 +545,7 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
     <message>
         <source>E&amp;xit HaltBox</source>
-        <translation>HaltBox &amp;beenden</translation>
+        <translation>HaltBox s&amp;chließen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1336,10 +1382,6 @@ exportiert und importiert sie.
         <translation>An welchem Tag soll HaltBox die Sitzung beenden? Geben Sie ein Datum ein oder wählen Sie einen Wochentag.</translation>
     </message>
     <message>
-        <source>Dates are entered in MM/DD/YYYY format. For example, 11th August 2000 would be 08/11/2000.</source>
-        <translation>Das Datum wird im Format MM/TT/JJJJ eingegeben (Monat/Tag/Jahr). Der 11. August 2000 wäre zum Beispiel 08/11/2000.</translation>
-    </message>
-    <message>
         <source>On the same day</source>
         <translation>Am selben Tag</translation>
     </message>
@@ -1505,11 +1547,11 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>&amp;Quitting of HaltBox</source>
-        <translation>&amp;Beenden von HaltBox</translation>
+        <translation>S&amp;chließen von HaltBox</translation>
     </message>
     <message>
         <source>When the user exits HaltBox</source>
-        <translation>Wenn der Benutzer HaltBox beendet</translation>
+        <translation>Wenn der Benutzer HaltBox schließt</translation>
     </message>
     <message>
         <source>HaltBox &amp;Now (manual Termination)</source>
@@ -1568,14 +1610,6 @@ exportiert und importiert sie.
         <translation>Zu leerende Ordner</translation>
     </message>
     <message>
-        <source>Terminate Window&amp;s %1 minutes after it starts.</source>
-        <translation>Sitzung &amp;beenden %1 Minuten nach ihrem Start.</translation>
-    </message>
-    <message>
-        <source>&amp;Display message %1 minute(s) before Termination.</source>
-        <translation>Meldung &amp;zeigen %1 Minute(n) vor der Beendigung.</translation>
-    </message>
-    <message>
         <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
         <translation>Dieses Laufwerk ist fest im Computer eingebaut, und HaltBox wirft es nie aus.</translation>
     </message>
@@ -1586,6 +1620,43 @@ exportiert und importiert sie.
     <message>
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
         <translation>HaltBox kennt keine Sitzungsverwaltung dieser Arbeitsumgebung: Auch ohne „Beendigung erzwingen“ werden Anwendungen beendet, ohne dass sie ihre Arbeit speichern können.</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <comment>the month in a date&apos;s pattern</comment>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>the day in a date&apos;s pattern</comment>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <comment>the year in a date&apos;s pattern</comment>
+        <translation>JJJJ</translation>
+    </message>
+    <message>
+        <source>Choose the date on a calendar</source>
+        <translation>Datum im Kalender wählen</translation>
+    </message>
+    <message>
+        <source>Dates are entered in %1 format. For example, 11th August 2000 would be %2.</source>
+        <translation>Das Datum wird im Format %1 eingegeben. Der 11. August 2000 wäre zum Beispiel %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Terminate Window&amp;s %n minutes after it starts.</source>
+        <translation>
+            <numerusform>Sitzung &amp;beenden %n Minute nach ihrem Start.</numerusform>
+            <numerusform>Sitzung &amp;beenden %n Minuten nach ihrem Start.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Display message %n minute(s) before Termination.</source>
+        <translation>
+            <numerusform>Meldung &amp;zeigen %n Minute vor der Beendigung.</numerusform>
+            <numerusform>Meldung &amp;zeigen %n Minuten vor der Beendigung.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1849,13 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::SplashScreen</name>
+    <message>
+        <source>Ends your session on time</source>
+        <translation>Beendet Ihre Sitzung pünktlich</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::Startup</name>
     <message>
         <source>Today&apos;s moment for Automatic Termination at start-up has already passed, so Automatic Termination was not activated.</source>
@@ -1885,12 +1963,12 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
         <translation>Erzwungene Abmeldung am %1 um %2</translation>
     </message>
     <message>
-        <source>HaltBox is logging off Windows at</source>
-        <translation>HaltBox meldet die Sitzung ab am</translation>
+        <source>HaltBox is logging off Windows at %1 %2</source>
+        <translation>HaltBox meldet die Sitzung am %1 um %2 ab.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully logging off Windows at</source>
-        <translation>HaltBox meldet die Sitzung zwangsweise ab am</translation>
+        <source>HaltBox is forcefully logging off Windows at %1 %2</source>
+        <translation>HaltBox meldet die Sitzung am %1 um %2 zwangsweise ab.</translation>
     </message>
     <message>
         <source>Are you sure you wish to log off the current user?</source>
@@ -1913,12 +1991,12 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
         <translation>Erzwungenes Herunterfahren am %1 um %2</translation>
     </message>
     <message>
-        <source>HaltBox is shutting down this machine at</source>
-        <translation>HaltBox fährt diesen Rechner herunter am</translation>
+        <source>HaltBox is shutting down this machine at %1 %2</source>
+        <translation>HaltBox fährt diesen Rechner am %1 um %2 herunter.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully shutting down this machine at</source>
-        <translation>HaltBox fährt diesen Rechner zwangsweise herunter am</translation>
+        <source>HaltBox is forcefully shutting down this machine at %1 %2</source>
+        <translation>HaltBox fährt diesen Rechner am %1 um %2 zwangsweise herunter.</translation>
     </message>
     <message>
         <source>Are you sure you wish to shut down this machine?</source>
@@ -1941,12 +2019,12 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
         <translation>Erzwungener Neustart am %1 um %2</translation>
     </message>
     <message>
-        <source>HaltBox is rebooting this machine at</source>
-        <translation>HaltBox startet diesen Rechner neu am</translation>
+        <source>HaltBox is rebooting this machine at %1 %2</source>
+        <translation>HaltBox startet diesen Rechner am %1 um %2 neu.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully rebooting this machine at</source>
-        <translation>HaltBox startet diesen Rechner zwangsweise neu am</translation>
+        <source>HaltBox is forcefully rebooting this machine at %1 %2</source>
+        <translation>HaltBox startet diesen Rechner am %1 um %2 zwangsweise neu.</translation>
     </message>
     <message>
         <source>Are you sure you wish to reboot this machine?</source>

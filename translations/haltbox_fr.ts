@@ -47,6 +47,14 @@
         <source>About HaltBox</source>
         <translation>À propos de HaltBox</translation>
     </message>
+    <message>
+        <source>Morvane - software that keeps time</source>
+        <translation>Morvane – des logiciels à l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::Activation</name>
@@ -160,14 +168,6 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <translation>le gestionnaire de session Xfce</translation>
     </message>
     <message>
-        <source>%1 second</source>
-        <translation>%1&#xa0;seconde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1&#xa0;secondes</translation>
-    </message>
-    <message>
         <source>%1 did not answer within %2 (%3)</source>
         <translation>%1 n&apos;a pas répondu dans un délai de %2 (%3)</translation>
     </message>
@@ -189,7 +189,7 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
     <message>
         <source>%1, and %2</source>
-        <translation>%1, et %2</translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>HaltBox could not end the session: %1 is not a known exit request.</source>
@@ -210,6 +210,49 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>the Cinnamon session manager</source>
         <translation>le gestionnaire de session Cinnamon</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <comment>a decimal number of seconds, such as 0.3</comment>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n&#xa0;seconde</numerusform>
+            <numerusform>%n&#xa0;secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::DesktopEntry</name>
+    <message>
+        <source>Session Timer</source>
+        <translation>Minuterie de session</translation>
+    </message>
+    <message>
+        <source>End the desktop session at a chosen moment: log off, reboot or shut down</source>
+        <translation>Mettre fin à la session à un moment choisi&#xa0;: fermer la session, redémarrer ou éteindre</translation>
+    </message>
+    <message>
+        <source>shutdown;logoff;reboot;timer;schedule;</source>
+        <translation>éteindre;extinction;fermer la session;déconnexion;redémarrer;minuterie;planifier;</translation>
+    </message>
+    <message>
+        <source>Ends the desktop session at a chosen moment</source>
+        <translation>Met fin à la session à un moment choisi</translation>
+    </message>
+    <message>
+        <source>End the desktop session at a chosen moment</source>
+        <translation>Mettre fin à la session à un moment choisi</translation>
+    </message>
+    <message>
+        <source>HaltBox logs you off, reboots or shuts down the machine at a date, or the next occurrence of a weekday, and a time of day, plainly or forcefully.</source>
+        <translation>HaltBox ferme votre session, redémarre ou éteint l&apos;ordinateur à une date, ou au prochain jour de la semaine choisi, et à une heure donnée, normalement ou de force.</translation>
+    </message>
+    <message>
+        <source>Before that it can show a warning, empty chosen folders and eject the media of chosen drives. Deactivation can be forbidden or locked by a password with a reminder. It lives in the notification area, offers immediate commands, and can start with the desktop session and activate itself.</source>
+        <translation>Auparavant, il peut afficher un avertissement, vider des dossiers choisis et éjecter les supports de lecteurs choisis. La désactivation peut être interdite ou protégée par un mot de passe avec un aide-mémoire. Il se loge dans la zone de notification, offre des commandes immédiates, et peut démarrer avec la session et s&apos;activer lui-même.</translation>
     </message>
 </context>
 <context>
@@ -273,10 +316,6 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <translation>HaltBox – Arrêt automatique activé</translation>
     </message>
     <message>
-        <source>This window will automatically close in %1 seconds.</source>
-        <translation>Cette fenêtre se fermera automatiquement dans %1&#xa0;secondes.</translation>
-    </message>
-    <message>
         <source>HaltBox - WARNING</source>
         <translation>HaltBox – AVERTISSEMENT</translation>
     </message>
@@ -299,6 +338,13 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>Your administrator does not allow Automatic Termination to be deactivated.</source>
         <translation>Votre administrateur ne permet pas de désactiver l&apos;arrêt automatique.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This window will automatically close in %n seconds.</source>
+        <translation>
+            <numerusform>Cette fenêtre se fermera automatiquement dans %n&#xa0;seconde.</numerusform>
+            <numerusform>Cette fenêtre se fermera automatiquement dans %n&#xa0;secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -979,7 +1025,7 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <name>haltbox::SessionEndWatch</name>
     <message>
         <source>The shutdown was cancelled, probably by a program with unsaved work</source>
-        <translation>L&apos;arrêt a été annulé, probablement par un programme dont le travail n&apos;est pas enregistré</translation>
+        <translation>L&apos;extinction a été annulée, probablement par un programme dont le travail n&apos;est pas enregistré</translation>
     </message>
     <message>
         <source>The reboot was cancelled, probably by a program with unsaved work</source>
@@ -1335,10 +1381,6 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>Choisissez le jour où HaltBox doit mettre fin à la session&#xa0;: saisissez une date ou choisissez un jour de la semaine.</translation>
     </message>
     <message>
-        <source>Dates are entered in MM/DD/YYYY format. For example, 11th August 2000 would be 08/11/2000.</source>
-        <translation>Les dates sont saisies au format MM/JJ/AAAA (mois/jour/année). Par exemple, le 11&#xa0;août 2000 s&apos;écrit 08/11/2000.</translation>
-    </message>
-    <message>
         <source>On the same day</source>
         <translation>Le jour même</translation>
     </message>
@@ -1524,7 +1566,7 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
     <message>
         <source>When the user manually forcefully reboots, shuts down, or logs off using HaltBox</source>
-        <translation>Quand l&apos;utilisateur force à la main avec HaltBox le redémarrage, l&apos;arrêt ou la fermeture de la session</translation>
+        <translation>Quand l&apos;utilisateur force à la main avec HaltBox le redémarrage, l&apos;extinction ou la fermeture de la session</translation>
     </message>
     <message>
         <source>&amp;Changes to Automatic Termination Settings</source>
@@ -1567,14 +1609,6 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>Dossiers à vider</translation>
     </message>
     <message>
-        <source>Terminate Window&amp;s %1 minutes after it starts.</source>
-        <translation>Fin de la &amp;session %1 minutes après son ouverture.</translation>
-    </message>
-    <message>
-        <source>&amp;Display message %1 minute(s) before Termination.</source>
-        <translation>A&amp;fficher le message %1 minute(s) avant l&apos;arrêt.</translation>
-    </message>
-    <message>
         <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
         <translation>Ce lecteur est fixe dans l&apos;ordinateur, et HaltBox ne l&apos;éjecte jamais.</translation>
     </message>
@@ -1585,6 +1619,43 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>HaltBox knows no session manager of this desktop: even without Force Termination, applications are ended without being asked to save their work.</source>
         <translation>HaltBox ne connaît aucun gestionnaire de session de ce bureau&#xa0;: même sans «&#xa0;Forcer l&apos;arrêt&#xa0;», les applications sont fermées sans pouvoir enregistrer leur travail.</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <comment>the month in a date&apos;s pattern</comment>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>the day in a date&apos;s pattern</comment>
+        <translation>JJ</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <comment>the year in a date&apos;s pattern</comment>
+        <translation>AAAA</translation>
+    </message>
+    <message>
+        <source>Choose the date on a calendar</source>
+        <translation>Choisir la date dans un calendrier</translation>
+    </message>
+    <message>
+        <source>Dates are entered in %1 format. For example, 11th August 2000 would be %2.</source>
+        <translation>Les dates sont saisies au format %1. Par exemple, le 11&#xa0;août 2000 s&apos;écrit %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Terminate Window&amp;s %n minutes after it starts.</source>
+        <translation>
+            <numerusform>Fin de la &amp;session %n&#xa0;minute après son ouverture.</numerusform>
+            <numerusform>Fin de la &amp;session %n&#xa0;minutes après son ouverture.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Display message %n minute(s) before Termination.</source>
+        <translation>
+            <numerusform>A&amp;fficher le message %n&#xa0;minute avant l&apos;arrêt.</numerusform>
+            <numerusform>A&amp;fficher le message %n&#xa0;minutes avant l&apos;arrêt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1848,13 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::SplashScreen</name>
+    <message>
+        <source>Ends your session on time</source>
+        <translation>Met fin à votre session à l&apos;heure</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::Startup</name>
     <message>
         <source>Today&apos;s moment for Automatic Termination at start-up has already passed, so Automatic Termination was not activated.</source>
@@ -1884,12 +1962,12 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
         <translation>Fermeture de session forcée le %1 à %2</translation>
     </message>
     <message>
-        <source>HaltBox is logging off Windows at</source>
-        <translation>HaltBox va fermer la session le</translation>
+        <source>HaltBox is logging off Windows at %1 %2</source>
+        <translation>HaltBox va fermer la session le %1 à %2.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully logging off Windows at</source>
-        <translation>HaltBox va fermer de force la session le</translation>
+        <source>HaltBox is forcefully logging off Windows at %1 %2</source>
+        <translation>HaltBox va fermer de force la session le %1 à %2.</translation>
     </message>
     <message>
         <source>Are you sure you wish to log off the current user?</source>
@@ -1905,19 +1983,19 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     </message>
     <message>
         <source>Shutting down on %1 at %2</source>
-        <translation>Arrêt le %1 à %2</translation>
+        <translation>Extinction le %1 à %2</translation>
     </message>
     <message>
         <source>Forcefully Shutting down on %1 at %2</source>
-        <translation>Arrêt forcé le %1 à %2</translation>
+        <translation>Extinction forcée le %1 à %2</translation>
     </message>
     <message>
-        <source>HaltBox is shutting down this machine at</source>
-        <translation>HaltBox va éteindre cet ordinateur le</translation>
+        <source>HaltBox is shutting down this machine at %1 %2</source>
+        <translation>HaltBox va éteindre cet ordinateur le %1 à %2.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully shutting down this machine at</source>
-        <translation>HaltBox va éteindre de force cet ordinateur le</translation>
+        <source>HaltBox is forcefully shutting down this machine at %1 %2</source>
+        <translation>HaltBox va éteindre de force cet ordinateur le %1 à %2.</translation>
     </message>
     <message>
         <source>Are you sure you wish to shut down this machine?</source>
@@ -1925,7 +2003,7 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     </message>
     <message>
         <source>Are you sure you wish to forcefully shut down this machine?</source>
-        <translation>Voulez-vous vraiment forcer l&apos;arrêt de cet ordinateur&#xa0;?</translation>
+        <translation>Voulez-vous vraiment forcer l&apos;extinction de cet ordinateur&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -1940,12 +2018,12 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
         <translation>Redémarrage forcé le %1 à %2</translation>
     </message>
     <message>
-        <source>HaltBox is rebooting this machine at</source>
-        <translation>HaltBox va redémarrer cet ordinateur le</translation>
+        <source>HaltBox is rebooting this machine at %1 %2</source>
+        <translation>HaltBox va redémarrer cet ordinateur le %1 à %2.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully rebooting this machine at</source>
-        <translation>HaltBox va redémarrer de force cet ordinateur le</translation>
+        <source>HaltBox is forcefully rebooting this machine at %1 %2</source>
+        <translation>HaltBox va redémarrer de force cet ordinateur le %1 à %2.</translation>
     </message>
     <message>
         <source>Are you sure you wish to reboot this machine?</source>
@@ -1969,7 +2047,7 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     </message>
     <message>
         <source>HaltBox could not forcefully shut down this machine: %1.</source>
-        <translation>HaltBox n&apos;a pas pu forcer l&apos;arrêt de cet ordinateur&#xa0;: %1.</translation>
+        <translation>HaltBox n&apos;a pas pu forcer l&apos;extinction de cet ordinateur&#xa0;: %1.</translation>
     </message>
     <message>
         <source>HaltBox could not reboot this machine: %1.</source>

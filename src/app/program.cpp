@@ -55,6 +55,7 @@ std::optional<int> answerWithoutDisplay(int& argc, char** argv, const QStringLis
         return std::nullopt;
     QCoreApplication core(argc, argv);
     installTranslations(core);
+    writeDatesInTheTextsLanguage();
 
     // --help and --version answer before anything else.
     QString output;
@@ -125,6 +126,7 @@ int runWithWindows(int& argc, char** argv)
     QGuiApplication::setDesktopFileName(desktopEntryId());
     // The user's language, Qt's own texts in it, and this system's wording, before any window.
     installTranslations(app);
+    writeDatesInTheTextsLanguage();
 
     const SystemServices system = makeSystemServices();
     // One program per session: a second start shows the first one's window and ends, before it

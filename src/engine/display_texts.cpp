@@ -104,15 +104,27 @@ QString currentTimeText(const QDateTime& now, const QLocale& locale)
 QString warningTypeText(const TerminationTypeRecord& type)
 {
     if (const Action* row = findAction(type.Type))
-        return row->warningText(type.Force);
+        return row->warningLines(type.Force, QString(), QString()).first;
     // A type code the program does not know leaves its phrase out, untranslated.
-    return type.Force ? QStringLiteral("HaltBox is forcefully ") : QStringLiteral("HaltBox is ");
+    return type.Force ? QStringLiteral("HaltBox is forcefully") : QStringLiteral("HaltBox is");
 }
 
 QString warningTerminationText(const ActiveTerminationRecord& active, const QLocale& locale)
 {
-    return dayAndDate(terminationDate(active), locale) + u' ' +
-           formatTimeOfDay(terminationTimeOfDay(active), locale);
+    const QString day = dayAndDate(terminationDate(active), locale);
+    const QString time = formatTimeOfDay(terminationTimeOfDay(active), locale);
+    if (const Action* row = findAction(active.TerminationType.Type))
+        return row->warningLines(active.TerminationType.Force, day, time).second;
+    return day + u' ' + time;
+}
+
+QString warningSentence(const ActiveTerminationRecord& active, const QLocale& locale)
+{
+    const QString day = dayAndDate(terminationDate(active), locale);
+    const QString time = formatTimeOfDay(terminationTimeOfDay(active), locale);
+    if (const Action* row = findAction(active.TerminationType.Type))
+        return row->warningText(active.TerminationType.Force, day, time);
+    return warningTypeText(active.TerminationType) + u' ' + day + u' ' + time;
 }
 
 QString warningInfoText()
@@ -127,9 +139,8 @@ QString warningMessageText(const WarningMessageRecord& warning)
 
 QString warningCloseText(int seconds)
 {
-    return translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
-                                        "This window will automatically close in %1 seconds."))
-        .arg(seconds);
+    return QCoreApplication::translate("haltbox::DisplayTexts",
+                                       "This window will automatically close in %n seconds.", nullptr, seconds);
 }
 
 QString warningNotificationSummary()
@@ -139,8 +150,7 @@ QString warningNotificationSummary()
 
 QString warningNotificationBody(const ActiveTerminationRecord& active, const QLocale& locale)
 {
-    QString body = warningTypeText(active.TerminationType) + u' ' + warningTerminationText(active, locale) +
-                   u'\n' + warningInfoText();
+    QString body = warningSentence(active, locale) + u'\n' + warningInfoText();
     if (const QString message = warningMessageText(active.WarningMessage); !message.isEmpty())
         body += u'\n' + message;
     return body;

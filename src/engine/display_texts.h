@@ -30,12 +30,15 @@ QString trayTip(bool activated);
 // The clock of the main window: the weekday, a blank, the date with time.
 QString currentTimeText(const QDateTime& now, const QLocale& locale = QLocale());
 
-// Warning dialog.
+// Warning dialog. The warning is one sentence with the moment in it, shown on two lines: the words
+// before the moment (lblType), and the rest from the moment on (lblTermination).
 QString warningTypeText(const TerminationTypeRecord& type); // lblType
 QString warningTerminationText(const ActiveTerminationRecord& active,
                                const QLocale& locale = QLocale()); // lblTermination
-QString warningMessageText(const WarningMessageRecord& warning);   // txtMessage
-QString warningCloseText(int seconds);                             // lblClose
+// The whole sentence on one line, as the notification says it.
+QString warningSentence(const ActiveTerminationRecord& active, const QLocale& locale = QLocale());
+QString warningMessageText(const WarningMessageRecord& warning); // txtMessage
+QString warningCloseText(int seconds);                           // lblClose
 // lblInfo, the fixed advice: its source text, and the text in the user's language.
 inline constexpr char kWarningInfoText[] = QT_TRANSLATE_NOOP(
     "haltbox::DisplayTexts",

@@ -19,6 +19,7 @@
 #include <vector>
 
 class QCheckBox;
+class QCalendarWidget;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -27,6 +28,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 class QWidget;
 
 namespace haltbox {
@@ -278,10 +280,16 @@ private:
     // weekday: 1-7 (8 "On the same day" in the Advanced Settings); other numbers select nothing.
     void load(bool useDate, int day, int month, int year, int weekday);
     void optionClicked();
+    // The calendar opens on the date typed (today where the fields hold no date); a day chosen
+    // there is typed into the fields.
+    void showTypedDateOnCalendar();
+    void typeDate(QDate date);
     DialogKind m_kind;
     QRadioButton* m_byDate;
     QRadioButton* m_byWeekday;
     NumberFields* m_date;
+    QToolButton* m_calendar;
+    QCalendarWidget* m_calendarView;
     QComboBox* m_weekday; // each row holds its weekday's number
 };
 
