@@ -106,7 +106,7 @@ QString warningTypeText(const TerminationTypeRecord& type)
     if (const Action* row = findAction(type.Type))
         return row->warningLines(type.Force, QString(), QString()).first;
     // A type code the program does not know leaves its phrase out, untranslated.
-    return type.Force ? QStringLiteral("HaltBox is forcefully") : QStringLiteral("HaltBox is");
+    return type.Force ? QStringLiteral("HaltBox is forcefully ") : QStringLiteral("HaltBox is ");
 }
 
 QString warningTerminationText(const ActiveTerminationRecord& active, const QLocale& locale)
