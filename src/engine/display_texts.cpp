@@ -139,8 +139,8 @@ QString warningMessageText(const WarningMessageRecord& warning)
 
 QString warningCloseText(int seconds)
 {
-    return QCoreApplication::translate("haltbox::DisplayTexts",
-                                       "This window will automatically close in %n seconds.", nullptr, seconds);
+    return QCoreApplication::translate(
+        "haltbox::DisplayTexts", "This window will automatically close in %n seconds.", nullptr, seconds);
 }
 
 QString warningNotificationSummary()
