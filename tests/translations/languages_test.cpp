@@ -4,8 +4,8 @@
 #include "catalogue_files.h"
 #include "engine/display_texts.h"
 #include "main_window_fixture.h"
+#include "platform/translations.h"
 #include "ui/actions/warning_dialog.h"
-#include "ui/common/translations.h"
 #include "ui/settings/settings_dialog.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "ui/common/translations.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
