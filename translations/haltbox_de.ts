@@ -940,6 +940,252 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::RegTool</name>
+    <message>
+        <source>The operation completed successfully.</source>
+        <translation>Der Vorgang wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Usage: haltbox-reg COMMAND ...
+Reads and changes HaltBox&apos;s settings store, in the manner of reg.exe.
+
+  query KEY [/v NAME]            show the values and subkeys of KEY, or one value
+  add KEY /v NAME [/t TYPE] /d DATA [/f]
+                                 set a value; /f overwrites an existing one
+  delete KEY [/v NAME] [/f]      delete a key with its subkeys, or one value;
+                                 /f deletes without asking
+  export KEY FILE [/y]           write KEY and its subkeys to a registry file;
+                                 /y overwrites an existing file
+  import FILE                    apply a registry file, all of it or nothing
+  schema                         print, as JSON, every setting&apos;s name, kind, valid
+                                 values, default and the files that may hold it
+  --help                         show this text
+
+KEY is HKEY_CURRENT_USER\path or HKCU\path. NAME &quot;&quot; is the key&apos;s default value.
+query and export also read the system&apos;s settings, read-only:
+HKLM\Software\Morvane\HaltBox (the machine&apos;s defaults, machine.reg, from the
+first folder of $XDG_CONFIG_DIRS (/etc/xdg) that holds Morvane/HaltBox/machine.reg) and
+HKLM\Software\Policies\Morvane\HaltBox (the policies, policies.reg, from
+/etc/xdg/Morvane/HaltBox alone, used only when root alone can change it);
+add, delete and import refuse them (exit code 3).
+TYPE is REG_SZ (the default), REG_DWORD (DATA decimal or 0x hex) or REG_BINARY
+(DATA hex digits, two for each byte). Switches may be written /x or -x, in any case.
+</source>
+        <translation>Aufruf: haltbox-reg BEFEHL ...
+Liest und ändert den Einstellungsspeicher von HaltBox, nach Art von reg.exe.
+
+  query KEY [/v NAME]            zeigt die Werte und Unterschlüssel von KEY oder einen Wert
+  add KEY /v NAME [/t TYPE] /d DATA [/f]
+                                 setzt einen Wert; /f überschreibt einen vorhandenen
+  delete KEY [/v NAME] [/f]      löscht einen Schlüssel mit seinen Unterschlüsseln oder einen
+                                 Wert; /f löscht ohne Rückfrage
+  export KEY FILE [/y]           schreibt KEY und seine Unterschlüssel in eine Registrierungsdatei;
+                                 /y überschreibt eine vorhandene Datei
+  import FILE                    wendet eine Registrierungsdatei an, ganz oder gar nicht
+  schema                         gibt als JSON zu jeder Einstellung Name, Art, gültige Werte,
+                                 Vorgabe und die Dateien aus, die sie enthalten dürfen
+  --help                         zeigt diesen Text
+
+KEY ist HKEY_CURRENT_USER\Pfad oder HKCU\Pfad. NAME &quot;&quot; ist der Standardwert des Schlüssels.
+query und export lesen auch die Einstellungen des Systems, nur lesend:
+HKLM\Software\Morvane\HaltBox (die Vorgaben des Rechners, machine.reg, aus dem
+ersten Ordner von $XDG_CONFIG_DIRS (/etc/xdg), der Morvane/HaltBox/machine.reg enthält) und
+HKLM\Software\Policies\Morvane\HaltBox (die Richtlinien, policies.reg, allein aus
+/etc/xdg/Morvane/HaltBox, nur verwendet, wenn allein root sie ändern kann);
+add, delete und import lehnen sie ab (Exit-Code 3).
+TYPE ist REG_SZ (die Vorgabe), REG_DWORD (DATA dezimal oder hexadezimal mit 0x) oder REG_BINARY
+(DATA Hexadezimalziffern, zwei je Byte). Schalter können als /x oder -x geschrieben werden, in
+beliebiger Groß- und Kleinschreibung.
+</translation>
+    </message>
+    <message>
+        <source>the key or value does not exist</source>
+        <translation>der Schlüssel oder Wert ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>only HKEY_CURRENT_USER is available</source>
+        <translation>nur HKEY_CURRENT_USER ist verfügbar</translation>
+    </message>
+    <message>
+        <source>the settings store stayed busy; try again</source>
+        <translation>der Einstellungsspeicher blieb belegt; versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>invalid parameter</source>
+        <translation>ungültiger Parameter</translation>
+    </message>
+    <message>
+        <source>invalid key name</source>
+        <translation>ungültiger Schlüsselname</translation>
+    </message>
+    <message>
+        <source>the settings store is damaged</source>
+        <translation>der Einstellungsspeicher ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be opened</source>
+        <translation>der Einstellungsspeicher lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be read</source>
+        <translation>der Einstellungsspeicher lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be written</source>
+        <translation>der Einstellungsspeicher lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 (see haltbox-reg --help)</source>
+        <translation>%1 (siehe haltbox-reg --help)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: the system&apos;s settings are the files machine.reg and policies.reg that an administrator writes; nothing was changed</source>
+        <translation>%1 ist schreibgeschützt: die Einstellungen des Systems sind die Dateien machine.reg und policies.reg, die ein Administrator schreibt; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1 holds keys of HKEY_LOCAL_MACHINE, which is read-only: the system&apos;s settings are the files machine.reg and policies.reg that an administrator writes; nothing was changed</source>
+        <translation>%1 enthält Schlüssel von HKEY_LOCAL_MACHINE, das schreibgeschützt ist: die Einstellungen des Systems sind die Dateien machine.reg und policies.reg, die ein Administrator schreibt; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown switch %1</source>
+        <translation>unbekannter Schalter %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>/%1 does not belong to %2</source>
+        <translation>/%1 gehört nicht zu %2</translation>
+    </message>
+    <message>
+        <source>the command is: haltbox-reg %1</source>
+        <translation>der Befehl lautet: haltbox-reg %1</translation>
+    </message>
+    <message>
+        <source>only HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE are available, not %1</source>
+        <translation>nur HKEY_CURRENT_USER und HKEY_LOCAL_MACHINE sind verfügbar, nicht %1</translation>
+    </message>
+    <message>
+        <source>invalid key name %1: it must begin with HKEY_CURRENT_USER or HKCU, HKEY_LOCAL_MACHINE or HKLM</source>
+        <translation>ungültiger Schlüsselname %1: er muss mit HKEY_CURRENT_USER oder HKCU, HKEY_LOCAL_MACHINE oder HKLM beginnen</translation>
+    </message>
+    <message>
+        <source>invalid key name %1: it has an empty part</source>
+        <translation>ungültiger Schlüsselname %1: er hat einen leeren Teil</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist (HKEY_LOCAL_MACHINE holds only Software\Morvane\HaltBox and Software\Policies\Morvane\HaltBox)</source>
+        <translation>der Schlüssel %1 ist nicht vorhanden (HKEY_LOCAL_MACHINE enthält nur Software\Morvane\HaltBox und Software\Policies\Morvane\HaltBox)</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist: no system file %2 is there</source>
+        <translation>der Schlüssel %1 ist nicht vorhanden: es gibt keine Systemdatei %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the value %1 does not exist in %2</source>
+        <translation>der Wert %1 ist in %2 nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist</source>
+        <translation>der Schlüssel %1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>invalid REG_DWORD data %1: give a number from 0 to 4294967295, in decimal or as 0x hex</source>
+        <translation>ungültige REG_DWORD-Daten %1: geben Sie eine Zahl von 0 bis 4294967295 an, dezimal oder hexadezimal mit 0x</translation>
+    </message>
+    <message>
+        <source>invalid REG_BINARY data %1: give hex digits, two for each byte</source>
+        <translation>ungültige REG_BINARY-Daten %1: geben Sie Hexadezimalziffern an, zwei je Byte</translation>
+    </message>
+    <message>
+        <source>unknown type %1: use REG_SZ, REG_DWORD or REG_BINARY</source>
+        <translation>unbekannter Typ %1: verwenden Sie REG_SZ, REG_DWORD oder REG_BINARY</translation>
+    </message>
+    <message>
+        <source>the value %1 already exists in %2; add /f to overwrite it</source>
+        <translation>der Wert %1 ist in %2 bereits vorhanden; geben Sie /f an, um ihn zu überschreiben</translation>
+    </message>
+    <message>
+        <source>%1 is set by your administrator&apos;s policy; the value written here has no effect while the policy holds</source>
+        <translation>%1 ist durch eine Richtlinie Ihres Administrators festgelegt; der hier geschriebene Wert bleibt wirkungslos, solange die Richtlinie gilt</translation>
+    </message>
+    <message>
+        <source>%1 (Yes/No) </source>
+        <extracomment>A question that asks for &quot;yes&quot; or &quot;y&quot; (or the translated &quot;yes&quot; or its first letter).</extracomment>
+        <translation>%1 (Ja/Nein) </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The answer to a question that confirms it; its first letter does too, as do &quot;yes&quot; and &quot;y&quot;.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER itself cannot be deleted</source>
+        <translation>HKEY_CURRENT_USER selbst lässt sich nicht löschen</translation>
+    </message>
+    <message>
+        <source>Delete the value %1 of %2?</source>
+        <translation>Den Wert %1 von %2 löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the key %1 and all its subkeys?</source>
+        <translation>Den Schlüssel %1 mit allen Unterschlüsseln löschen?</translation>
+    </message>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>nichts wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add /y to overwrite it</source>
+        <translation>%1 ist bereits vorhanden; geben Sie /y an, um die Datei zu überschreiben</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; an export writes only to a new file or over a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei; ein Export schreibt nur in eine neue Datei oder über eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot export: %1</source>
+        <translation>Export nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a registry file</source>
+        <translation>%1 ist für eine Registrierungsdatei zu groß</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8; nothing was done</source>
+        <translation>Argument %1 ist kein gültiges UTF-8; es wurde nichts ausgeführt</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SessionCommands</name>
     <message>
         <source>HaltBox is not running in this session; Automatic Termination is not activated.</source>
@@ -998,14 +1244,6 @@ exportiert und importiert sie.
         <translation>HaltBox konnte in dieser Sitzung nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>Automatic Termination activated: forced %1 at %2.</source>
-        <translation>Automatische Beendigung aktiviert: %1, erzwungen, um %2.</translation>
-    </message>
-    <message>
-        <source>Automatic Termination activated: %1 at %2.</source>
-        <translation>Automatische Beendigung aktiviert: %1 um %2.</translation>
-    </message>
-    <message>
         <source>HaltBox did not answer in time; nothing was done.</source>
         <translation>HaltBox hat nicht rechtzeitig geantwortet; es wurde nichts ausgeführt.</translation>
     </message>
@@ -1020,6 +1258,10 @@ exportiert und importiert sie.
     <message>
         <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
         <translation>HaltBox kann hier nicht gestartet werden: die Anzeige lässt sich nicht öffnen (%1); es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: %1.</source>
+        <translation>Automatische Beendigung aktiviert: %1.</translation>
     </message>
 </context>
 <context>

@@ -939,6 +939,253 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::RegTool</name>
+    <message>
+        <source>The operation completed successfully.</source>
+        <translation>L&apos;opération a réussi.</translation>
+    </message>
+    <message>
+        <source>Usage: haltbox-reg COMMAND ...
+Reads and changes HaltBox&apos;s settings store, in the manner of reg.exe.
+
+  query KEY [/v NAME]            show the values and subkeys of KEY, or one value
+  add KEY /v NAME [/t TYPE] /d DATA [/f]
+                                 set a value; /f overwrites an existing one
+  delete KEY [/v NAME] [/f]      delete a key with its subkeys, or one value;
+                                 /f deletes without asking
+  export KEY FILE [/y]           write KEY and its subkeys to a registry file;
+                                 /y overwrites an existing file
+  import FILE                    apply a registry file, all of it or nothing
+  schema                         print, as JSON, every setting&apos;s name, kind, valid
+                                 values, default and the files that may hold it
+  --help                         show this text
+
+KEY is HKEY_CURRENT_USER\path or HKCU\path. NAME &quot;&quot; is the key&apos;s default value.
+query and export also read the system&apos;s settings, read-only:
+HKLM\Software\Morvane\HaltBox (the machine&apos;s defaults, machine.reg, from the
+first folder of $XDG_CONFIG_DIRS (/etc/xdg) that holds Morvane/HaltBox/machine.reg) and
+HKLM\Software\Policies\Morvane\HaltBox (the policies, policies.reg, from
+/etc/xdg/Morvane/HaltBox alone, used only when root alone can change it);
+add, delete and import refuse them (exit code 3).
+TYPE is REG_SZ (the default), REG_DWORD (DATA decimal or 0x hex) or REG_BINARY
+(DATA hex digits, two for each byte). Switches may be written /x or -x, in any case.
+</source>
+        <translation>Utilisation : haltbox-reg COMMANDE ...
+Lit et modifie le magasin de paramètres de HaltBox, à la manière de reg.exe.
+
+  query KEY [/v NAME]            affiche les valeurs et les sous-clés de KEY, ou une valeur
+  add KEY /v NAME [/t TYPE] /d DATA [/f]
+                                 définit une valeur ; /f remplace une valeur existante
+  delete KEY [/v NAME] [/f]      supprime une clé avec ses sous-clés, ou une valeur ;
+                                 /f supprime sans demander
+  export KEY FILE [/y]           écrit KEY et ses sous-clés dans un fichier de registre ;
+                                 /y remplace un fichier existant
+  import FILE                    applique un fichier de registre, en entier ou pas du tout
+  schema                         affiche en JSON, pour chaque paramètre, son nom, son genre, ses
+                                 valeurs valides, sa valeur par défaut et les fichiers qui
+                                 peuvent le contenir
+  --help                         affiche ce texte
+
+KEY est HKEY_CURRENT_USER\chemin ou HKCU\chemin. NAME &quot;&quot; est la valeur par défaut de la clé.
+query et export lisent aussi les paramètres du système, en lecture seule :
+HKLM\Software\Morvane\HaltBox (les valeurs par défaut de la machine, machine.reg, tirées du
+premier dossier de $XDG_CONFIG_DIRS (/etc/xdg) qui contient Morvane/HaltBox/machine.reg) et
+HKLM\Software\Policies\Morvane\HaltBox (les stratégies, policies.reg, tirées de
+/etc/xdg/Morvane/HaltBox seul, utilisées seulement si root seul peut le modifier) ;
+add, delete et import les refusent (code de sortie 3).
+TYPE est REG_SZ (par défaut), REG_DWORD (DATA en décimal ou en hexadécimal avec 0x) ou REG_BINARY
+(DATA en chiffres hexadécimaux, deux par octet). Les options s&apos;écrivent /x ou -x, en majuscules
+ou en minuscules.
+</translation>
+    </message>
+    <message>
+        <source>the key or value does not exist</source>
+        <translation>la clé ou la valeur n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>only HKEY_CURRENT_USER is available</source>
+        <translation>seule HKEY_CURRENT_USER est disponible</translation>
+    </message>
+    <message>
+        <source>the settings store stayed busy; try again</source>
+        <translation>le magasin de paramètres est resté occupé&#xa0;; réessayez</translation>
+    </message>
+    <message>
+        <source>invalid parameter</source>
+        <translation>paramètre non valide</translation>
+    </message>
+    <message>
+        <source>invalid key name</source>
+        <translation>nom de clé non valide</translation>
+    </message>
+    <message>
+        <source>the settings store is damaged</source>
+        <translation>le magasin de paramètres est endommagé</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be opened</source>
+        <translation>le magasin de paramètres ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be read</source>
+        <translation>le magasin de paramètres ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be written</source>
+        <translation>le magasin de paramètres ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>%1 (see haltbox-reg --help)</source>
+        <translation>%1 (voir haltbox-reg --help)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: the system&apos;s settings are the files machine.reg and policies.reg that an administrator writes; nothing was changed</source>
+        <translation>%1 est en lecture seule&#xa0;: les paramètres du système sont les fichiers machine.reg et policies.reg qu&apos;écrit un administrateur&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>%1 holds keys of HKEY_LOCAL_MACHINE, which is read-only: the system&apos;s settings are the files machine.reg and policies.reg that an administrator writes; nothing was changed</source>
+        <translation>%1 contient des clés de HKEY_LOCAL_MACHINE, qui est en lecture seule&#xa0;: les paramètres du système sont les fichiers machine.reg et policies.reg qu&apos;écrit un administrateur&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown switch %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>/%1 does not belong to %2</source>
+        <translation>/%1 ne va pas avec %2</translation>
+    </message>
+    <message>
+        <source>the command is: haltbox-reg %1</source>
+        <translation>la commande est&#xa0;: haltbox-reg %1</translation>
+    </message>
+    <message>
+        <source>only HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE are available, not %1</source>
+        <translation>seules HKEY_CURRENT_USER et HKEY_LOCAL_MACHINE sont disponibles, pas %1</translation>
+    </message>
+    <message>
+        <source>invalid key name %1: it must begin with HKEY_CURRENT_USER or HKCU, HKEY_LOCAL_MACHINE or HKLM</source>
+        <translation>nom de clé non valide %1&#xa0;: il doit commencer par HKEY_CURRENT_USER ou HKCU, HKEY_LOCAL_MACHINE ou HKLM</translation>
+    </message>
+    <message>
+        <source>invalid key name %1: it has an empty part</source>
+        <translation>nom de clé non valide %1&#xa0;: il a une partie vide</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist (HKEY_LOCAL_MACHINE holds only Software\Morvane\HaltBox and Software\Policies\Morvane\HaltBox)</source>
+        <translation>la clé %1 n&apos;existe pas (HKEY_LOCAL_MACHINE ne contient que Software\Morvane\HaltBox et Software\Policies\Morvane\HaltBox)</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist: no system file %2 is there</source>
+        <translation>la clé %1 n&apos;existe pas&#xa0;: il n&apos;y a pas de fichier système %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the value %1 does not exist in %2</source>
+        <translation>la valeur %1 n&apos;existe pas dans %2</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist</source>
+        <translation>la clé %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>invalid REG_DWORD data %1: give a number from 0 to 4294967295, in decimal or as 0x hex</source>
+        <translation>données REG_DWORD non valides %1&#xa0;: donnez un nombre de 0 à 4294967295, en décimal ou en hexadécimal avec 0x</translation>
+    </message>
+    <message>
+        <source>invalid REG_BINARY data %1: give hex digits, two for each byte</source>
+        <translation>données REG_BINARY non valides %1&#xa0;: donnez des chiffres hexadécimaux, deux par octet</translation>
+    </message>
+    <message>
+        <source>unknown type %1: use REG_SZ, REG_DWORD or REG_BINARY</source>
+        <translation>type inconnu %1&#xa0;: utilisez REG_SZ, REG_DWORD ou REG_BINARY</translation>
+    </message>
+    <message>
+        <source>the value %1 already exists in %2; add /f to overwrite it</source>
+        <translation>la valeur %1 existe déjà dans %2&#xa0;; ajoutez /f pour la remplacer</translation>
+    </message>
+    <message>
+        <source>%1 is set by your administrator&apos;s policy; the value written here has no effect while the policy holds</source>
+        <translation>%1 est fixé par une stratégie de votre administrateur&#xa0;; la valeur écrite ici reste sans effet tant que la stratégie s&apos;applique</translation>
+    </message>
+    <message>
+        <source>%1 (Yes/No) </source>
+        <extracomment>A question that asks for &quot;yes&quot; or &quot;y&quot; (or the translated &quot;yes&quot; or its first letter).</extracomment>
+        <translation>%1 (Oui/Non) </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The answer to a question that confirms it; its first letter does too, as do &quot;yes&quot; and &quot;y&quot;.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER itself cannot be deleted</source>
+        <translation>HKEY_CURRENT_USER elle-même ne peut pas être supprimée</translation>
+    </message>
+    <message>
+        <source>Delete the value %1 of %2?</source>
+        <translation>Supprimer la valeur %1 de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete the key %1 and all its subkeys?</source>
+        <translation>Supprimer la clé %1 et toutes ses sous-clés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>rien n&apos;a été supprimé</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add /y to overwrite it</source>
+        <translation>%1 existe déjà&#xa0;; ajoutez /y pour le remplacer</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; an export writes only to a new file or over a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;; un export n&apos;écrit que dans un nouveau fichier ou par-dessus un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot export: %1</source>
+        <translation>exportation impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a registry file</source>
+        <translation>%1 est trop volumineux pour un fichier de registre</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8; nothing was done</source>
+        <translation>l&apos;argument %1 n&apos;est pas de l&apos;UTF-8 valide&#xa0;; rien n&apos;a été fait</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SessionCommands</name>
     <message>
         <source>HaltBox is not running in this session; Automatic Termination is not activated.</source>
@@ -997,14 +1244,6 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>HaltBox n&apos;a pas pu être lancé dans cette session.</translation>
     </message>
     <message>
-        <source>Automatic Termination activated: forced %1 at %2.</source>
-        <translation>Arrêt automatique activé&#xa0;: %1 forcé à %2.</translation>
-    </message>
-    <message>
-        <source>Automatic Termination activated: %1 at %2.</source>
-        <translation>Arrêt automatique activé&#xa0;: %1 à %2.</translation>
-    </message>
-    <message>
         <source>HaltBox did not answer in time; nothing was done.</source>
         <translation>HaltBox n&apos;a pas répondu à temps&#xa0;; rien n&apos;a été fait.</translation>
     </message>
@@ -1019,6 +1258,10 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>HaltBox cannot be started here: the display cannot be opened (%1); nothing was done.</source>
         <translation>HaltBox ne peut pas être lancé ici&#xa0;: l&apos;affichage ne peut pas être ouvert (%1)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: %1.</source>
+        <translation>Arrêt automatique activé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

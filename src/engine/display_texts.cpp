@@ -81,6 +81,13 @@ QString terminationText(const ActiveTerminationRecord& active, const QLocale& lo
            dayAndDate(date, locale) + QStringLiteral(" at ") + time;
 }
 
+QString activatedMomentText(const Action& type, bool forced, const QDateTime& moment, const QLocale& locale)
+{
+    const QDateTime local = moment.toLocalTime();
+    return type.activatedText(forced, dayAndDate(local.date(), locale),
+                              formatTimeOfDay(local.time(), locale));
+}
+
 QString stateText(bool activated)
 {
     return activated ? translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",

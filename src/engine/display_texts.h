@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/termination_types.h"
 #include "settings/settings.h"
 
 #include <QDateTime>
@@ -20,6 +21,10 @@ QString whoText(const ActiveTerminationRecord& active); // lblWho
 QString deactivationText(const ActiveTerminationRecord& active);
 QString terminationText(const ActiveTerminationRecord& active,
                         const QLocale& locale = QLocale()); // lblTermination
+// The same line for an action at a moment, as the command line tells an activation: the type's own
+// words with the moment's weekday, date and time of day in the locale (local time).
+QString activatedMomentText(const Action& type, bool forced, const QDateTime& moment,
+                            const QLocale& locale = QLocale());
 
 // State line of the main window (lblAT).
 QString stateText(bool activated);

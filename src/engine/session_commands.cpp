@@ -351,13 +351,15 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
             refuse(errors, noAnswerText(reply.message));
             return commandExitCode(reply.answer);
         }
-        // The type's name is the command's own word ("logoff"), the moment the program's ISO answer.
-        printLine(out, (command.forced
-                            ? QCoreApplication::translate("haltbox::SessionCommands",
-                                                          "Automatic Termination activated: forced %1 at %2.")
-                            : QCoreApplication::translate("haltbox::SessionCommands",
-                                                          "Automatic Termination activated: %1 at %2."))
-                           .arg(commandTypeName(command.type), reply.message));
+        // The program answers with the moment in ISO form (as --status gives it); people read the
+        // type's own words and the moment in their locale, as the main window says them.
+        const QDateTime moment = QDateTime::fromString(reply.message, Qt::ISODate);
+        const Action* action = findAction(command.type);
+        printLine(out, QCoreApplication::translate("haltbox::SessionCommands",
+                                                   "Automatic Termination activated: %1.")
+                           .arg(action != nullptr && moment.isValid()
+                                    ? activatedMomentText(*action, command.forced, moment)
+                                    : reply.message));
         return cmdexit::kOk;
     }
     }
