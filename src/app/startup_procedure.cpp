@@ -129,7 +129,7 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
         QString ignored;
         reconcileAutostart(*services.autostart, state.StartupOptions, &ignored);
     }
-    state.bStartHidden = switches.startHidden;
+    state.startHidden = switches.startHidden;
 
     RunningProgram program;
     program.termination = std::make_unique<AutomaticTermination>(state, services);
@@ -162,7 +162,7 @@ RunningProgram runStartup(const QString& text, ProgramState& state, Services& se
                          tellSystemSettingsChanged(form, services, *termination);
                      });
 
-    if (!state.bStartHidden) {
+    if (!state.startHidden) {
         form->show();
     } else if (tray.isAvailable()) {
         // Only the tray icon: the window is not even made on the screen until the user asks for it.

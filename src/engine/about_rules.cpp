@@ -60,9 +60,9 @@ int pickLogo(double random, int count)
     return k < 1 ? 1 : (k > count ? count : k);
 }
 
-LinkLook linkLook(bool bHovered)
+LinkLook linkLook(bool hovered)
 {
-    return bHovered ? LinkLook{255, 0, 0, true} : LinkLook{0, 0, 255, false};
+    return hovered ? LinkLook{255, 0, 0, true} : LinkLook{0, 0, 255, false};
 }
 
 float secondsSinceMidnight(const QDateTime& moment)
@@ -70,9 +70,9 @@ float secondsSinceMidnight(const QDateTime& moment)
     return static_cast<float>(moment.time().msecsSinceStartOfDay()) / 1000.0f;
 }
 
-bool splashClickCloses(float sngShownAt, float sngNow)
+bool splashClickCloses(float shownAtSeconds, float nowSeconds)
 {
-    return sngNow - sngShownAt > 3.0f;
+    return nowSeconds - shownAtSeconds > 3.0f;
 }
 
 } // namespace haltbox

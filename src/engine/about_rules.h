@@ -29,13 +29,13 @@ struct LinkLook
     int blue = 255;
     bool underlined = false;
 };
-LinkLook linkLook(bool bHovered);
+LinkLook linkLook(bool hovered);
 
 // Seconds since the midnight before `moment`, as the splash keeps them (single precision).
 float secondsSinceMidnight(const QDateTime& moment);
 
 // Whether a click on the splash closes it: only when more than three seconds have passed since it
 // was shown. Across midnight the difference is negative, so a click does nothing then.
-bool splashClickCloses(float sngShownAt, float sngNow);
+bool splashClickCloses(float shownAtSeconds, float nowSeconds);
 
 } // namespace haltbox

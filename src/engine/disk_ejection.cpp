@@ -14,10 +14,10 @@ QString ejectingDiskText(QChar letter)
     return QCoreApplication::translate("haltbox::DiskEjection", "Ejecting disk in drive %1:...").arg(letter);
 }
 
-QList<QChar> ejectionLetters(const QString& sDrives)
+QList<QChar> ejectionLetters(const QString& driveLetters)
 {
     QList<QChar> letters;
-    for (const QChar c : sDrives)
+    for (const QChar c : driveLetters)
         letters << c.toUpper();
     return letters;
 }

@@ -14,6 +14,6 @@ QString ejectingDiskText(QChar letter); // "Ejecting disk in drive " + letter + 
 
 // The letters of a stored Eject.Drives text, in order, each upper-cased. Every character is
 // requested, as stored; one that names no drive is refused by the drive service.
-QList<QChar> ejectionLetters(const QString& sDrives);
+QList<QChar> ejectionLetters(const QString& driveLetters);
 
 } // namespace haltbox

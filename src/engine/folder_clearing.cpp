@@ -16,9 +16,9 @@ QString examiningText()
     return QCoreApplication::translate("haltbox::FolderClearing", "Examining current directory...");
 }
 
-QString deletingFileText(int nNumber)
+QString deletingFileText(int number)
 {
-    return QCoreApplication::translate("haltbox::FolderClearing", "Deleting file #%1...").arg(nNumber);
+    return QCoreApplication::translate("haltbox::FolderClearing", "Deleting file #%1...").arg(number);
 }
 
 QString clearingDoneText()
@@ -26,9 +26,9 @@ QString clearingDoneText()
     return QCoreApplication::translate("haltbox::FolderClearing", "Done");
 }
 
-bool isClearableFolderEntry(const QString& sEntry)
+bool isClearableFolderEntry(const QString& entry)
 {
-    return sEntry.startsWith(u'/');
+    return entry.startsWith(u'/');
 }
 
 int wipedRow(double random, int height)

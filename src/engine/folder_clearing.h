@@ -9,15 +9,15 @@ namespace haltbox {
 // The rules of folder clearing (FolderClearingWindow), apart from the window.
 
 // The status lines, in the order the clearing shows them.
-QString seekingText();                 // "Seeking..."
-QString examiningText();               // "Examining current directory..."
-QString deletingFileText(int nNumber); // "Deleting file #" + number + "..."
-QString clearingDoneText();            // "Done"
+QString seekingText();                // "Seeking..."
+QString examiningText();              // "Examining current directory..."
+QString deletingFileText(int number); // "Deleting file #" + number + "..."
+QString clearingDoneText();           // "Done"
 
 // Whether a stored folder entry is cleared at all: only an absolute path is. An empty entry or a
 // relative one ("." or "Documents") would name whatever the working directory is at that moment,
 // so it is passed over. The entry is a path taken literally, never a pattern.
-bool isClearableFolderEntry(const QString& sEntry);
+bool isClearableFolderEntry(const QString& entry);
 
 // The pacing and the bounds of the clearing.
 struct ClearingTiming

@@ -24,7 +24,7 @@ class WallClockAlarm;
 // activated or ending is AutomaticTermination's own (`isActivated()`, `isTerminating()`).
 struct ProgramState : StoredSettings
 {
-    bool bStartHidden = false; // started with "M"
+    bool startHidden = false; // started with "M"
 };
 
 // The operating-system services the program uses, built once in main. Tests hand in fakes.

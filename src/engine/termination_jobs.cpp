@@ -196,9 +196,9 @@ void FolderClearingJob::leaveFolder()
 
 // ---- DiskEjectionJob --------------------------------------------------------------------------
 
-DiskEjectionJob::DiskEjectionJob(const QString& sDrives, DriveService* drives,
+DiskEjectionJob::DiskEjectionJob(const QString& driveLetters, DriveService* drives,
                                  std::chrono::milliseconds start, QObject* parent)
-    : TerminationJob(parent), m_drives(drives), m_letters(ejectionLetters(sDrives))
+    : TerminationJob(parent), m_drives(drives), m_letters(ejectionLetters(driveLetters))
 {
     m_start.setSingleShot(true);
     m_start.setInterval(start);

@@ -112,7 +112,7 @@ class DiskEjectionJob : public TerminationJob
     Q_OBJECT
 public:
     // `drives` may be null (no drive service on this system): every status line still shows.
-    DiskEjectionJob(const QString& sDrives, DriveService* drives,
+    DiskEjectionJob(const QString& driveLetters, DriveService* drives,
                     std::chrono::milliseconds start = std::chrono::seconds(1), QObject* parent = nullptr);
 
     void start() override;

@@ -12,9 +12,9 @@ QChar upperLetter(QChar c)
 
 } // namespace
 
-QChar driveLetterOf(const QString& sDrive)
+QChar driveLetterOf(const QString& driveName)
 {
-    return sDrive.isEmpty() ? QChar() : upperLetter(sDrive.front());
+    return driveName.isEmpty() ? QChar() : upperLetter(driveName.front());
 }
 
 QString driveListText(QChar letter, const QString& name)
@@ -26,9 +26,9 @@ QString driveListText(QChar letter, const QString& name)
     return text;
 }
 
-bool isEjectableDrive(const QString& sDrive, const QList<DriveEntry>& drives)
+bool isEjectableDrive(const QString& driveName, const QList<DriveEntry>& drives)
 {
-    const QChar letter = driveLetterOf(sDrive);
+    const QChar letter = driveLetterOf(driveName);
     if (letter.isNull())
         return false;
     for (const DriveEntry& drive : drives) {

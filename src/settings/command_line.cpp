@@ -25,16 +25,16 @@ QString trimBlanks(const QString& s)
 
 } // namespace
 
-int splitArguments(const QString& sText, QStringList& aItems, const QString& sFind)
+int splitArguments(const QString& text, QStringList& items, const QString& marker)
 {
-    QString t = trimBlanks(sText.toUpper());
+    QString t = trimBlanks(text.toUpper());
     if (t.isEmpty())
         return kSplitEmpty;
 
     qsizetype n = -1;
     for (;;) {
         // Positions count from 1; 0 when absent.
-        const qsizetype p = t.indexOf(sFind) + 1;
+        const qsizetype p = t.indexOf(marker) + 1;
         const qsizetype b = t.indexOf(u' ') + 1;
         if (b == 0)
             break;
@@ -44,15 +44,15 @@ int splitArguments(const QString& sText, QStringList& aItems, const QString& sFi
         const qsizetype count = b - p - 1;
         if (count < 0)
             return kSplitFailed;
-        while (aItems.size() <= n)
-            aItems.append(QString());
-        aItems[n] = t.mid(p, count);
+        while (items.size() <= n)
+            items.append(QString());
+        items[n] = t.mid(p, count);
         t = t.mid(b);
     }
     ++n;
-    while (aItems.size() <= n)
-        aItems.append(QString());
-    aItems[n] = t.mid(1);
+    while (items.size() <= n)
+        items.append(QString());
+    items[n] = t.mid(1);
     return kSplitDone;
 }
 

@@ -16,10 +16,10 @@ inline constexpr int kSplitEmpty = 2;
 inline constexpr int kSplitFailed = 0;
 
 // Splits a command line such as "/ATA /M" into its switch words, upper-cased: each word runs from
-// the character after sFind to the next blank. Gives kSplitDone, kSplitEmpty when the text is empty
+// the character after marker to the next blank. Gives kSplitDone, kSplitEmpty when the text is empty
 // after trimming, or kSplitFailed when the text is malformed (words stored until then stay in
-// aItems).
-int splitArguments(const QString& sText, QStringList& aItems, const QString& sFind);
+// items).
+int splitArguments(const QString& text, QStringList& items, const QString& marker);
 
 // What the switches "M", "NS" and "ATA" ask of the start-up.
 struct StartupSwitches

@@ -17,10 +17,10 @@ QString versionText()
     return versionLabelText(kMajorVersion, kMinorVersion);
 }
 
-QString versionLabelText(int nMajor, int nMinor)
+QString versionLabelText(int majorVersion, int minorVersion)
 {
-    return QString::number(nMajor) + u'.' + (nMinor < 10 ? QStringLiteral("0") : QString()) +
-           QString::number(nMinor);
+    return QString::number(majorVersion) + u'.' + (minorVersion < 10 ? QStringLiteral("0") : QString()) +
+           QString::number(minorVersion);
 }
 
 QString commandLineHelp()

@@ -13,7 +13,7 @@ namespace haltbox {
 QString versionText();
 // A version as the about box shows it: the major number in decimal, ".", and the minor number with
 // a "0" in front when it is below 10 (2 and 50 give "2.50", 2 and 5 give "2.05").
-QString versionLabelText(int nMajor, int nMinor);
+QString versionLabelText(int majorVersion, int minorVersion);
 
 // What `haltbox --help` prints.
 QString commandLineHelp();

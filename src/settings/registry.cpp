@@ -9,21 +9,21 @@ RegValue SettingsStore::textValue(const QString& name, const QString& text)
     return {name, regtype::Sz, text.toUtf8()};
 }
 
-RegResult SettingsStore::applyChanges(RegistryRoot hKey, const std::vector<RegChange>& changes,
+RegResult SettingsStore::applyChanges(RegistryRoot root, const std::vector<RegChange>& changes,
                                       RegDeadline deadline)
 {
-    if (hKey != RegistryRoot::CurrentUser)
+    if (root != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
     return m_backend.applyBatchUntil(changes, deadline);
 }
 
 SettingsStore::SettingsStore(RegistryBackend& backend) : m_backend(backend) {}
 
-RegResult SettingsStore::deleteValue(RegistryRoot hKey, const QString& sPath, const QString& sValue)
+RegResult SettingsStore::deleteValue(RegistryRoot root, const QString& path, const QString& valueName)
 {
-    if (hKey != RegistryRoot::CurrentUser)
+    if (root != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
-    return m_backend.deleteValue(sPath, sValue);
+    return m_backend.deleteValue(path, valueName);
 }
 
 std::optional<QString> SettingsStore::textOf(const RegValue& value)
@@ -34,32 +34,32 @@ std::optional<QString> SettingsStore::textOf(const RegValue& value)
     return textFromUtf8(QByteArrayView(value.data).first(end < 0 ? value.data.size() : end));
 }
 
-RegSnapshot SettingsStore::readValues(RegistryRoot hKey, const QString& sPath, RegDeadline deadline)
+RegSnapshot SettingsStore::readValues(RegistryRoot root, const QString& path, RegDeadline deadline)
 {
-    if (hKey == RegistryRoot::LocalMachine) {
+    if (root == RegistryRoot::LocalMachine) {
         RegSnapshot system;
-        if (sPath.compare(kMachineSettingsPath, Qt::CaseInsensitive) == 0)
+        if (path.compare(kMachineSettingsPath, Qt::CaseInsensitive) == 0)
             system.values = m_system.machine;
-        else if (sPath.compare(kPolicySettingsPath, Qt::CaseInsensitive) == 0)
+        else if (path.compare(kPolicySettingsPath, Qt::CaseInsensitive) == 0)
             system.values = m_system.policies;
         else
             system.result = regerr::FileNotFound;
         return system;
     }
-    if (hKey != RegistryRoot::CurrentUser) {
+    if (root != RegistryRoot::CurrentUser) {
         RegSnapshot refused;
         refused.result = regerr::InvalidHandle;
         return refused;
     }
-    return m_backend.readSnapshot(sPath, deadline);
+    return m_backend.readSnapshot(path, deadline);
 }
 
-RegResult SettingsStore::setString(RegistryRoot hKey, const QString& sPath, const QString& sValue,
-                                   const QString& sData)
+RegResult SettingsStore::setString(RegistryRoot root, const QString& path, const QString& valueName,
+                                   const QString& data)
 {
-    if (hKey != RegistryRoot::CurrentUser)
+    if (root != RegistryRoot::CurrentUser)
         return regerr::InvalidHandle;
-    return m_backend.setValue(sPath, textValue(sValue, sData));
+    return m_backend.setValue(path, textValue(valueName, data));
 }
 
 } // namespace haltbox

@@ -36,21 +36,22 @@ public:
     void setSystemLayer(SystemLayer layer) { m_system = std::move(layer); }
     const SystemLayer& systemLayer() const { return m_system; }
 
-    RegResult deleteValue(RegistryRoot hKey, const QString& sPath, const QString& sValue);
-    RegResult setString(RegistryRoot hKey, const QString& sPath, const QString& sValue, const QString& sData);
+    RegResult deleteValue(RegistryRoot root, const QString& path, const QString& valueName);
+    RegResult setString(RegistryRoot root, const QString& path, const QString& valueName,
+                        const QString& data);
 
     // Every value of a key, read together in one read of the store; a busy store is waited for until
     // the deadline at most. The snapshot says why a read failed (InvalidHandle for another root).
-    RegSnapshot readValues(RegistryRoot hKey, const QString& sPath, RegDeadline deadline);
+    RegSnapshot readValues(RegistryRoot root, const QString& path, RegDeadline deadline);
     // The text of a REG_SZ value, cut before its first character of code 0; nothing for a value of
     // another type.
     static std::optional<QString> textOf(const RegValue& value);
 
     // The stored form of a text value, as setString writes it.
     static RegValue textValue(const QString& name, const QString& text);
-    // Applies every change (key paths below hKey) or none of them, in one transaction; a busy store
+    // Applies every change (key paths below root) or none of them, in one transaction; a busy store
     // is waited for until the deadline at most (then LockViolation, and nothing is changed).
-    RegResult applyChanges(RegistryRoot hKey, const std::vector<RegChange>& changes, RegDeadline deadline);
+    RegResult applyChanges(RegistryRoot root, const std::vector<RegChange>& changes, RegDeadline deadline);
 
 private:
     RegistryBackend& m_backend;

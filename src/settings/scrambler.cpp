@@ -116,24 +116,24 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
-QString scrambleText(const QString& sText)
+QString scrambleText(const QString& text)
 {
     // An unpaired surrogate has no UTF-8 form; converting it would silently change the text.
-    for (qsizetype i = 0; i < sText.size(); ++i) {
-        const QChar c = sText[i];
-        if (c.isHighSurrogate() && i + 1 < sText.size() && sText[i + 1].isLowSurrogate()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i;
             continue;
         }
         if (c.isSurrogate())
             return {};
     }
-    return scrambleBytes(sText.toUtf8());
+    return scrambleBytes(text.toUtf8());
 }
 
-QString unscrambleText(const QString& sText)
+QString unscrambleText(const QString& text)
 {
-    const QByteArray bytes = unscrambleBytes(sText);
+    const QByteArray bytes = unscrambleBytes(text);
     if (!isValidUtf8(bytes))
         return {};
     // A password may begin with U+FEFF: it must come back with it.

@@ -35,11 +35,11 @@ QByteArray unscrambleBytes(QStringView stored);
 
 // The letter form of a text, worked out on its UTF-8 bytes. Empty for the empty text and for a text
 // that has no UTF-8 form (an unpaired surrogate).
-QString scrambleText(const QString& sText);
+QString scrambleText(const QString& text);
 
 // The text back from its letter form. Empty when unscrambleBytes fails or its bytes are not valid
 // UTF-8.
-QString unscrambleText(const QString& sText);
+QString unscrambleText(const QString& text);
 
 // Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF).
 bool isValidUtf8(QByteArrayView bytes);

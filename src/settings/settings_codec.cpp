@@ -32,10 +32,10 @@ NumberReading readNumber(QStringView text)
 
     // The significant digits and the power of ten that scales them.
     std::string digits;
-    const qsizetype intStart = i;
+    const qsizetype digitsStart = i;
     while (i < n && isDigit(text[i]))
         digits.push_back(static_cast<char>(text[i++].unicode()));
-    if (i == intStart)
+    if (i == digitsStart)
         return {};
     std::int64_t scale = 0;
     if (i < n && text[i] == u'.') {

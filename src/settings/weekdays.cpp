@@ -27,9 +27,9 @@ QString weekdayName(int n)
     return weekdayNames()[static_cast<size_t>(n - 1)];
 }
 
-int string2weekday(const QString& sWeekday)
+int weekdayFromName(const QString& name)
 {
-    const QString wanted = trimBlanks(sWeekday);
+    const QString wanted = trimBlanks(name);
     const auto& names = weekdayNames();
     for (size_t i = 0; i < names.size(); ++i) {
         if (wanted.compare(names[i], Qt::CaseInsensitive) == 0)

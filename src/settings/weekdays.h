@@ -12,6 +12,6 @@ QString weekdayName(int n);
 
 // The weekday number of an English weekday name in any case, leading and trailing spaces ignored;
 // 0 for any other text.
-int string2weekday(const QString& sWeekday);
+int weekdayFromName(const QString& name);
 
 } // namespace haltbox

@@ -174,12 +174,12 @@ TEST(WeekdaysTest, NamesAndNumbers)
     for (int n = 1; n <= 7; ++n) {
         const QString name = QString::fromLatin1(names[n - 1]);
         EXPECT_EQ(weekdayName(n), name);
-        EXPECT_EQ(string2weekday(name), n);
-        EXPECT_EQ(string2weekday(QStringLiteral("  ") + name.toUpper() + QStringLiteral(" ")), n);
-        EXPECT_EQ(string2weekday(name.toLower()), n);
+        EXPECT_EQ(weekdayFromName(name), n);
+        EXPECT_EQ(weekdayFromName(QStringLiteral("  ") + name.toUpper() + QStringLiteral(" ")), n);
+        EXPECT_EQ(weekdayFromName(name.toLower()), n);
     }
     for (int n : {0, 8, -1, 100})
         EXPECT_EQ(weekdayName(n), QString()) << n;
     for (const char* text : {"", "Sun", "On the same day", "Mon day", "Sundays"})
-        EXPECT_EQ(string2weekday(QString::fromLatin1(text)), 0) << text;
+        EXPECT_EQ(weekdayFromName(QString::fromLatin1(text)), 0) << text;
 }

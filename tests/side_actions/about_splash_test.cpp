@@ -225,7 +225,7 @@ TEST(Splash, ClosesByItsRules)
     EXPECT_EQ(splash->size(), QSize(twipsToPixels(splash, 5760), twipsToPixels(splash, 2880)));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FLOAT_EQ(splash->sngShownAt(), 43200.0f);
+    EXPECT_FLOAT_EQ(splash->shownAtSeconds(), 43200.0f);
     splash->show();
     clock.advanceSecs(2);
     QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(100, 100));

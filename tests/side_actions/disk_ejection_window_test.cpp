@@ -49,7 +49,7 @@ public:
 
 } // namespace
 
-TEST(Form7Test, IsTheEjectionWindow)
+TEST(DiskEjectionWindowTest, IsTheEjectionWindow)
 {
     DiskEjectionJob job(QStringLiteral("A"), nullptr);
     QPointer<DiskEjectionWindow> form = new DiskEjectionWindow(job);
@@ -64,7 +64,7 @@ TEST(Form7Test, IsTheEjectionWindow)
 
 // The window shows the drive the job is at, and closes when the job has finished; it calls no
 // drive itself.
-TEST(Form7Test, ShowsTheJobAndClosesWhenItFinishes)
+TEST(DiskEjectionWindowTest, ShowsTheJobAndClosesWhenItFinishes)
 {
     HeldDrives drives;
     DiskEjectionJob job(QStringLiteral("aD"), &drives, 10ms);
@@ -134,23 +134,23 @@ TEST(ProgramWindowsSteps, WindowsCloseWithTheirJobsAndOnce)
     DiskEjectionJob ejection(QStringLiteral("A"), nullptr, 10ms);
     windows.showFolderClearing(&owner, clearing);
     windows.showDiskEjection(&owner, ejection);
-    QPointer<QWidget> form6 = owner.findChild<QWidget*>(QStringLiteral("Form6"));
-    QPointer<QWidget> form7 = owner.findChild<QWidget*>(QStringLiteral("Form7"));
-    ASSERT_FALSE(form6.isNull());
-    ASSERT_FALSE(form7.isNull());
+    QPointer<QWidget> folderClearing = owner.findChild<QWidget*>(QStringLiteral("Form6"));
+    QPointer<QWidget> diskEjection = owner.findChild<QWidget*>(QStringLiteral("Form7"));
+    ASSERT_FALSE(folderClearing.isNull());
+    ASSERT_FALSE(diskEjection.isNull());
     ejection.start();
-    EXPECT_TRUE(waitFor([&] { return form7.isNull(); }));
-    EXPECT_FALSE(form6.isNull());
+    EXPECT_TRUE(waitFor([&] { return diskEjection.isNull(); }));
+    EXPECT_FALSE(folderClearing.isNull());
     windows.closeAll();
-    EXPECT_TRUE(waitFor([&] { return form6.isNull(); }));
+    EXPECT_TRUE(waitFor([&] { return folderClearing.isNull(); }));
 
     // The end of a termination: the job's "finished" unloads everything while the window is open.
     DiskEjectionJob last(QString(), nullptr, 10ms);
     QObject::connect(&last, &TerminationJob::finished, &owner, [&windows] { windows.closeAll(); });
     windows.showDiskEjection(&owner, last);
-    form7 = owner.findChild<QWidget*>(QStringLiteral("Form7"));
-    ASSERT_FALSE(form7.isNull());
+    diskEjection = owner.findChild<QWidget*>(QStringLiteral("Form7"));
+    ASSERT_FALSE(diskEjection.isNull());
     last.start();
-    EXPECT_TRUE(waitFor([&] { return form7.isNull(); }));
+    EXPECT_TRUE(waitFor([&] { return diskEjection.isNull(); }));
     windows.closeAll();
 }

@@ -28,7 +28,7 @@ ClearingTiming quickTiming()
 
 } // namespace
 
-TEST(Form6Test, IsTheClearingWindow)
+TEST(FolderClearingWindowTest, IsTheClearingWindow)
 {
     FolderClearingJob job(
         {}, [](const QString&) { return nullptr; }, quickTiming());
@@ -46,7 +46,7 @@ TEST(Form6Test, IsTheClearingWindow)
 
 // The window shows each line the job tells, the folder it is at while it is there, and closes
 // (deleting itself) when the job has finished.
-TEST(Form6Test, ShowsTheJobAndClosesWhenItFinishes)
+TEST(FolderClearingWindowTest, ShowsTheJobAndClosesWhenItFinishes)
 {
     ClearingSandbox box;
     ASSERT_TRUE(box.isValid());
@@ -78,7 +78,7 @@ TEST(Form6Test, ShowsTheJobAndClosesWhenItFinishes)
     EXPECT_EQ(folderShown, (QStringList{QString(), QString(), f, f, f}));
 }
 
-TEST(Form6Test, OpenedOverAFinishedJobShowsItsLastLineAndCloses)
+TEST(FolderClearingWindowTest, OpenedOverAFinishedJobShowsItsLastLineAndCloses)
 {
     FolderClearingJob job(
         {}, [](const QString&) { return nullptr; }, quickTiming());

@@ -36,7 +36,7 @@ constexpr const char* kLogoFiles[] = {":/about/logo-1.svg", ":/about/logo-2.svg"
                                       ":/about/logo-4.svg", ":/about/logo-5.svg", ":/about/logo-main.svg"};
 constexpr int kLogoCount = 6;
 
-constexpr ControlRow kForm2Controls[] = {
+constexpr ControlRow kAboutBoxControls[] = {
     {.kind = K::Label, .name = "Picture1", .place = {120, 120, 7575, 1455}},
     {.kind = K::Picture,
      .name = "imgLogoMain",
@@ -147,7 +147,7 @@ void AboutBox::buildControls()
 {
     setTwipsSize(this, 7815, 5175);
     centreOnScreen(this);
-    const Controls c = makeControls(this, kForm2Controls);
+    const Controls c = makeControls(this, kAboutBoxControls);
     paintBlack(c.widget("Picture1"));
     paintBlack(c.widget("Picture2"));
 
@@ -174,13 +174,13 @@ void AboutBox::buildControls()
     bold.setBold(true);
     title->setFont(bold);
 
-    m_lblWEBSITE = c.get<QLabel>("lblWEBSITE");
-    m_lblEMAIL = c.get<QLabel>("lblEMAIL");
-    m_lblWEBSITE->setText(makerWebsite());
-    m_lblEMAIL->setText(makerEmail());
+    m_websiteLink = c.get<QLabel>("lblWEBSITE");
+    m_emailLink = c.get<QLabel>("lblEMAIL");
+    m_websiteLink->setText(makerWebsite());
+    m_emailLink->setText(makerEmail());
     notice->setAccessibleName(tr("Notice"));
     notice->setTabChangesFocus(true);
-    for (QLabel* link : {m_lblWEBSITE, m_lblEMAIL}) {
+    for (QLabel* link : {m_websiteLink, m_emailLink}) {
         link->setWordWrap(false);
         sizeToText(link);
         // Reached by Tab as well, and followed with Enter or Space; read as its text and its tip.
@@ -202,17 +202,17 @@ void AboutBox::buildControls()
         setFittedText(label, label->text());
     }
 
-    m_btnOK = c.get<QPushButton>("btnOK");
-    m_btnOK->setDefault(true);
-    m_btnOK->setAutoDefault(true);
-    m_btnOK->setCursor(Qt::PointingHandCursor);
-    connect(m_btnOK, &QPushButton::clicked, this, &QWidget::close);
+    m_okButton = c.get<QPushButton>("btnOK");
+    m_okButton->setDefault(true);
+    m_okButton->setAutoDefault(true);
+    m_okButton->setCursor(Qt::PointingHandCursor);
+    connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
     connect(this, &QDialog::rejected, this, &QWidget::close); // Escape: OK is also the cancel button
 }
 
-void AboutBox::setLinkLook(QLabel* label, bool bHovered)
+void AboutBox::setLinkLook(QLabel* label, bool hovered)
 {
-    const LinkLook look = linkLook(bHovered);
+    const LinkLook look = linkLook(hovered);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(look.red, look.green, look.blue));
     label->setPalette(palette);
@@ -223,13 +223,13 @@ void AboutBox::setLinkLook(QLabel* label, bool bHovered)
 
 void AboutBox::followLink(const QLabel* link)
 {
-    m_shell.open(QUrl(link == m_lblWEBSITE ? makerWebsite() : makerMailLink()));
+    m_shell.open(QUrl(link == m_websiteLink ? makerWebsite() : makerMailLink()));
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     auto* link = qobject_cast<QLabel*>(watched);
-    if (link == nullptr || (link != m_lblWEBSITE && link != m_lblEMAIL))
+    if (link == nullptr || (link != m_websiteLink && link != m_emailLink))
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Enter:

@@ -36,14 +36,14 @@ protected:
 
 private:
     void buildControls();
-    void setLinkLook(QLabel* label, bool bHovered);
+    void setLinkLook(QLabel* label, bool hovered);
     void followLink(const QLabel* link);
 
     Shell& m_shell;
     int m_logo = 1;
-    QLabel* m_lblWEBSITE = nullptr;
-    QLabel* m_lblEMAIL = nullptr;
-    QPushButton* m_btnOK = nullptr;
+    QLabel* m_websiteLink = nullptr;
+    QLabel* m_emailLink = nullptr;
+    QPushButton* m_okButton = nullptr;
 };
 
 } // namespace haltbox

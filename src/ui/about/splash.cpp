@@ -47,25 +47,25 @@ SplashScreen::SplashScreen(const Clock& clock, QWidget* parent)
     light.setColor(QPalette::WindowText, QColor(0xd0, 0xd0, 0xd0));
     tagline->setPalette(light);
     tagline->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_image1 = c.get<QLabel>("Image1");
-    m_image1->installEventFilter(this);
+    m_pictureLabel = c.get<QLabel>("Image1");
+    m_pictureLabel->installEventFilter(this);
     // Clicks on the picture are clicks on the window.
     c.widget("imgSplash")->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(5000);
-    m_timer1->setSingleShot(true);
-    connect(m_timer1, &QTimer::timeout, this, &QWidget::close);
-    m_timer1->start();
+    m_closeTimer = new QTimer(this);
+    m_closeTimer->setObjectName(QStringLiteral("Timer1"));
+    m_closeTimer->setInterval(5000);
+    m_closeTimer->setSingleShot(true);
+    connect(m_closeTimer, &QTimer::timeout, this, &QWidget::close);
+    m_closeTimer->start();
 
     setTopmost(true, this);
-    m_sngShownAt = secondsSinceMidnight(m_clock.now());
+    m_shownAtSeconds = secondsSinceMidnight(m_clock.now());
 }
 
 void SplashScreen::unloader()
 {
-    if (splashClickCloses(m_sngShownAt, secondsSinceMidnight(m_clock.now())))
+    if (splashClickCloses(m_shownAtSeconds, secondsSinceMidnight(m_clock.now())))
         close();
 }
 
@@ -78,7 +78,7 @@ void SplashScreen::mouseReleaseEvent(QMouseEvent* event)
 
 bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_image1 && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_pictureLabel && event->type() == QEvent::MouseButtonDblClick) {
         close();
         return true;
     }

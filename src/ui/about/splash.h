@@ -18,7 +18,7 @@ class SplashScreen final : public QWidget
 public:
     explicit SplashScreen(const Clock& clock, QWidget* parent = nullptr);
 
-    float sngShownAt() const { return m_sngShownAt; }
+    float shownAtSeconds() const { return m_shownAtSeconds; }
 
     // A click on the window: closes the splash when the click rule allows it.
     void unloader();
@@ -29,9 +29,9 @@ protected:
 
 private:
     const Clock& m_clock;
-    float m_sngShownAt = 0.0f;
-    QLabel* m_image1 = nullptr;
-    QTimer* m_timer1 = nullptr;
+    float m_shownAtSeconds = 0.0f;
+    QLabel* m_pictureLabel = nullptr;
+    QTimer* m_closeTimer = nullptr;
 };
 
 } // namespace haltbox

@@ -16,7 +16,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr ControlRow kForm7Controls[] = {
+constexpr ControlRow kDiskEjectionControls[] = {
     {.kind = K::Picture, .name = "Image1", .place = {120, 120, 480, 480}},
     {.kind = K::Label,
      .name = "lblStatus",
@@ -40,9 +40,9 @@ DiskEjectionWindow::DiskEjectionWindow(DiskEjectionJob& job, QWidget* parent)
 
     setTwipsSize(this, twipsWidthForTitle(this, 4680), 735);
     centreOnScreen(this);
-    const Controls c = makeControls(this, kForm7Controls);
-    m_lblStatus = c.get<QLabel>("lblStatus");
-    m_lblStatus->setAttribute(Qt::WA_TranslucentBackground);
+    const Controls c = makeControls(this, kDiskEjectionControls);
+    m_statusLabel = c.get<QLabel>("lblStatus");
+    m_statusLabel->setAttribute(Qt::WA_TranslucentBackground);
 
     // Load: on top, the job's line once it has told one.
     setTopmost(true, this);
@@ -56,12 +56,12 @@ DiskEjectionWindow::DiskEjectionWindow(DiskEjectionJob& job, QWidget* parent)
 
 QString DiskEjectionWindow::statusText() const
 {
-    return m_lblStatus->text();
+    return m_statusLabel->text();
 }
 
 void DiskEjectionWindow::setStatus(const QString& text)
 {
-    setFittedText(m_lblStatus, text);
+    setFittedText(m_statusLabel, text);
     Q_EMIT statusShown(text);
 }
 

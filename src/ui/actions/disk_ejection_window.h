@@ -26,7 +26,7 @@ Q_SIGNALS:
 private:
     void setStatus(const QString& text);
 
-    QLabel* m_lblStatus = nullptr;
+    QLabel* m_statusLabel = nullptr;
 };
 
 } // namespace haltbox

@@ -19,7 +19,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr ControlRow kForm6Controls[] = {
+constexpr ControlRow kFolderClearingControls[] = {
     {.kind = K::Picture, .name = "Image1", .place = {120, 120, 480, 480}},
     {.kind = K::Label, .name = "lblStatus", .place = {720, 120, 4695, 255}},
     {.kind = K::TextBox, .name = "txtFolder", .place = {720, 480, 4695, 285}},
@@ -44,68 +44,68 @@ FolderClearingWindow::FolderClearingWindow(FolderClearingJob& job, QWidget* pare
     // Load: on top, empty lines (or what the job has told already), the animation.
     setTopmost(true, this);
     setStatus(job.status());
-    m_txtFolder->setText(job.folder());
+    m_folderField->setText(job.folder());
     connect(&job, &TerminationJob::statusChanged, this, &FolderClearingWindow::setStatus);
-    connect(&job, &FolderClearingJob::folderChanged, m_txtFolder, &QLineEdit::setText);
+    connect(&job, &FolderClearingJob::folderChanged, m_folderField, &QLineEdit::setText);
     connect(&job, &TerminationJob::finished, this, &FolderClearingWindow::jobFinished);
     if (job.isFinished())
         QTimer::singleShot(0, this, &FolderClearingWindow::jobFinished);
     else
-        m_timer1->start();
+        m_animationTimer->start();
 }
 
 void FolderClearingWindow::buildControls(std::chrono::milliseconds animation)
 {
     setTwipsSize(this, twipsWidthForTitle(this, 5655), 1215);
     centreOnScreen(this);
-    const Controls c = makeControls(this, kForm6Controls);
-    m_image1 = c.get<QLabel>("Image1");
-    m_lblStatus = c.get<QLabel>("lblStatus");
-    m_txtFolder = c.get<QLineEdit>("txtFolder");
+    const Controls c = makeControls(this, kFolderClearingControls);
+    m_pictureLabel = c.get<QLabel>("Image1");
+    m_statusLabel = c.get<QLabel>("lblStatus");
+    m_folderField = c.get<QLineEdit>("txtFolder");
 
-    m_txtFolder->setReadOnly(true);
-    m_txtFolder->setFrame(false);
-    m_txtFolder->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = m_txtFolder->palette();
+    m_folderField->setReadOnly(true);
+    m_folderField->setFrame(false);
+    m_folderField->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = m_folderField->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    m_txtFolder->setPalette(palette);
+    m_folderField->setPalette(palette);
 
-    m_picture = m_image1->pixmap();
+    m_picture = m_pictureLabel->pixmap();
     m_wiped = m_picture;
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(animation);
-    connect(m_timer1, &QTimer::timeout, this, &FolderClearingWindow::timer1Tick);
+    m_animationTimer = new QTimer(this);
+    m_animationTimer->setObjectName(QStringLiteral("Timer1"));
+    m_animationTimer->setInterval(animation);
+    connect(m_animationTimer, &QTimer::timeout, this, &FolderClearingWindow::wipeNextLine);
 }
 
 QString FolderClearingWindow::statusText() const
 {
-    return m_lblStatus->text();
+    return m_statusLabel->text();
 }
 
 QString FolderClearingWindow::folderText() const
 {
-    return m_txtFolder->text();
+    return m_folderField->text();
 }
 
 void FolderClearingWindow::setStatus(const QString& text)
 {
-    m_lblStatus->setText(text);
+    m_statusLabel->setText(text);
     Q_EMIT statusShown(text);
 }
 
 void FolderClearingWindow::jobFinished()
 {
-    m_timer1->stop();
+    m_animationTimer->stop();
     m_wiped = m_picture;
-    m_image1->setPixmap(m_wiped);
+    m_pictureLabel->setPixmap(m_wiped);
     close();
 }
 
-void FolderClearingWindow::timer1Tick()
+void FolderClearingWindow::wipeNextLine()
 {
-    ++m_nAnimation;
+    ++m_wipedLines;
     if (!m_wiped.isNull()) {
         const int height = static_cast<int>(m_wiped.deviceIndependentSize().height());
         const int row = wipedRow(std::generate_canonical<double, 32>(m_random), height) - 1;
@@ -113,12 +113,12 @@ void FolderClearingWindow::timer1Tick()
         painter.setPen(palette().color(QPalette::Window));
         painter.drawLine(0, row, static_cast<int>(m_wiped.deviceIndependentSize().width()) - 1, row);
         painter.end();
-        m_image1->setPixmap(m_wiped);
+        m_pictureLabel->setPixmap(m_wiped);
     }
-    if (m_nAnimation >= kWipesPerPicture) {
+    if (m_wipedLines >= kWipesPerPicture) {
         m_wiped = m_picture;
-        m_image1->setPixmap(m_wiped);
-        m_nAnimation = 0;
+        m_pictureLabel->setPixmap(m_wiped);
+        m_wipedLines = 0;
     }
 }
 

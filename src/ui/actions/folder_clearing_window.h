@@ -38,16 +38,16 @@ private:
     void buildControls(std::chrono::milliseconds animation);
     void setStatus(const QString& text);
     void jobFinished();
-    void timer1Tick();
+    void wipeNextLine();
 
-    QLabel* m_lblStatus = nullptr;
-    QLineEdit* m_txtFolder = nullptr;
-    QLabel* m_image1 = nullptr;
-    QTimer* m_timer1 = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QLineEdit* m_folderField = nullptr;
+    QLabel* m_pictureLabel = nullptr;
+    QTimer* m_animationTimer = nullptr;
 
     QPixmap m_picture;
     QPixmap m_wiped;
-    int m_nAnimation = 0;
+    int m_wipedLines = 0;
     std::mt19937 m_random;
 };
 

@@ -21,7 +21,7 @@ namespace {
 using K = ControlKind;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
-constexpr ControlRow kForm5Controls[] = {
+constexpr ControlRow kWarningDialogControls[] = {
     {.kind = K::Picture, .name = "imgHaltBox", .place = {120, 120, 480, 480}},
     {.kind = K::Label, .name = "lblType", .place = {840, 120, 4215, 255}, .alignment = kCentre},
     {.kind = K::Label,
@@ -79,16 +79,16 @@ WarningDialog::WarningDialog(const ActiveTerminationRecord& active, QWidget* par
     applyFormFont(this);
     buildControls();
 
-    setFittedText(m_lblType, warningTypeText(active.TerminationType));
-    setFittedText(m_lblTermination, warningTerminationText(active, locale));
-    m_txtMessage->setPlainText(warningMessageText(active.WarningMessage));
-    m_nCloseSeconds = 10;
-    setFittedText(m_lblClose, warningCloseText(m_nCloseSeconds));
-    setAccessibleDescription(QStringList{m_lblType->text(), m_lblTermination->text(), m_lblInfo->text(),
-                                         m_txtMessage->toPlainText()}
+    setFittedText(m_typeLabel, warningTypeText(active.TerminationType));
+    setFittedText(m_terminationLabel, warningTerminationText(active, locale));
+    m_messageText->setPlainText(warningMessageText(active.WarningMessage));
+    m_closeSeconds = 10;
+    setFittedText(m_closeLabel, warningCloseText(m_closeSeconds));
+    setAccessibleDescription(QStringList{m_typeLabel->text(), m_terminationLabel->text(), m_infoLabel->text(),
+                                         m_messageText->toPlainText()}
                                  .join(QLatin1Char('\n'))
                                  .trimmed());
-    m_timer1->start();
+    m_closeCountdown->start();
 }
 
 void WarningDialog::showEvent(QShowEvent* event)
@@ -105,41 +105,41 @@ void WarningDialog::buildControls()
     setTwipsSize(this, 5175, 4095);
     centreOnScreen(this);
 
-    const Controls c = makeControls(this, kForm5Controls);
-    m_imgHaltBox = c.get<QLabel>("imgHaltBox");
-    m_lblType = c.get<QLabel>("lblType");
-    m_lblTermination = c.get<QLabel>("lblTermination");
-    m_lblInfo = c.get<QLabel>("lblInfo");
-    m_lblInfo->setText(warningInfoText());
-    m_txtMessage = c.get<QPlainTextEdit>("txtMessage");
-    m_lblClose = c.get<QLabel>("lblClose");
-    m_command1 = c.get<QPushButton>("Command1");
+    const Controls c = makeControls(this, kWarningDialogControls);
+    m_iconLabel = c.get<QLabel>("imgHaltBox");
+    m_typeLabel = c.get<QLabel>("lblType");
+    m_terminationLabel = c.get<QLabel>("lblTermination");
+    m_infoLabel = c.get<QLabel>("lblInfo");
+    m_infoLabel->setText(warningInfoText());
+    m_messageText = c.get<QPlainTextEdit>("txtMessage");
+    m_closeLabel = c.get<QLabel>("lblClose");
+    m_closeButton = c.get<QPushButton>("Command1");
 
-    m_txtMessage->setReadOnly(true);
-    m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = m_txtMessage->palette();
+    m_messageText->setReadOnly(true);
+    m_messageText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = m_messageText->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    m_txtMessage->setPalette(palette);
+    m_messageText->setPalette(palette);
 
-    m_command1->setDefault(true);
-    m_command1->setAutoDefault(true);
+    m_closeButton->setDefault(true);
+    m_closeButton->setAutoDefault(true);
     // Enter presses the default button; Escape rejects the dialog, which closes it as well.
-    connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(this, &QDialog::rejected, this, &QWidget::close);
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, &WarningDialog::timer1Tick);
+    m_closeCountdown = new QTimer(this);
+    m_closeCountdown->setObjectName(QStringLiteral("Timer1"));
+    m_closeCountdown->setInterval(1000);
+    connect(m_closeCountdown, &QTimer::timeout, this, &WarningDialog::countCloseDown);
 }
 
-void WarningDialog::timer1Tick()
+void WarningDialog::countCloseDown()
 {
-    if (m_nCloseSeconds != 0) {
-        --m_nCloseSeconds;
-        setFittedText(m_lblClose, warningCloseText(m_nCloseSeconds));
+    if (m_closeSeconds != 0) {
+        --m_closeSeconds;
+        setFittedText(m_closeLabel, warningCloseText(m_closeSeconds));
     } else {
-        m_timer1->stop();
+        m_closeCountdown->stop();
         Q_EMIT countdownEnded();
         close();
     }

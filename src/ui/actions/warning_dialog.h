@@ -24,10 +24,10 @@ public:
     explicit WarningDialog(const ActiveTerminationRecord& active, QWidget* parent = nullptr,
                            const QLocale& locale = QLocale());
 
-    int nCloseSeconds() const { return m_nCloseSeconds; }
+    int nCloseSeconds() const { return m_closeSeconds; }
 
     // One tick of the close countdown (Timer1).
-    void timer1Tick();
+    void countCloseDown();
 
 Q_SIGNALS:
     // The close countdown has run out and the dialog closes itself ("Close" does not emit it).
@@ -40,15 +40,15 @@ protected:
 private:
     void buildControls();
 
-    QLabel* m_imgHaltBox = nullptr;
-    QLabel* m_lblType = nullptr;
-    QLabel* m_lblTermination = nullptr;
-    QLabel* m_lblInfo = nullptr;
-    QPlainTextEdit* m_txtMessage = nullptr;
-    QLabel* m_lblClose = nullptr;
-    QPushButton* m_command1 = nullptr;
-    QTimer* m_timer1 = nullptr;
-    int m_nCloseSeconds = 10;
+    QLabel* m_iconLabel = nullptr;
+    QLabel* m_typeLabel = nullptr;
+    QLabel* m_terminationLabel = nullptr;
+    QLabel* m_infoLabel = nullptr;
+    QPlainTextEdit* m_messageText = nullptr;
+    QLabel* m_closeLabel = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QTimer* m_closeCountdown = nullptr;
+    int m_closeSeconds = 10;
 };
 
 } // namespace haltbox

@@ -171,7 +171,7 @@ void trimSystemMenu(QWidget* window)
         window->installEventFilter(new CloseRequestFilter(window));
 }
 
-void setTopmost(bool bTopmost, QWidget* window)
+void setTopmost(bool topmost, QWidget* window)
 {
     if (window == nullptr)
         return;
@@ -179,8 +179,8 @@ void setTopmost(bool bTopmost, QWidget* window)
     // and changing the flags of a shown window would only take it off the screen and map it anew.
     // There a shown window keeps its flags and asks only to come to the front.
     if (!window->isVisible() || !compositorPlacesWindows())
-        changeWindowFlags(window, window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, bTopmost));
-    if (bTopmost && window->isVisible()) {
+        changeWindowFlags(window, window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, topmost));
+    if (topmost && window->isVisible()) {
         window->raise();
         window->activateWindow();
     }

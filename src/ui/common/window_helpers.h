@@ -19,7 +19,7 @@ void trimSystemMenu(QWidget* window);
 // and size. A visible window stays visible and is brought to the front when placed on top. Where the
 // compositor decides stacking alone (Wayland), a shown window is only brought to the front and
 // activated, as far as the compositor allows.
-void setTopmost(bool bTopmost, QWidget* window);
+void setTopmost(bool topmost, QWidget* window);
 
 // Ends whatever every shown top-level window but `except` waits for: a dialog or message is
 // rejected (its exec() returns), any other window is closed. For a termination signal.

@@ -46,7 +46,7 @@ using K = ControlKind;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
 // MainWindow's controls. frmInstructions and frmActivated share one place; the display shows one of them.
-constexpr ControlRow kForm1Controls[] = {
+constexpr ControlRow kMainWindowControls[] = {
     {.kind = K::Frame, .name = "frmAT", .place = {120, 0, 5055, 855}},
     {.kind = K::Picture, .name = "imgAT", .place = {120, 240, 480, 480}, .parent = "frmAT"},
     {.kind = K::Label,
@@ -197,7 +197,7 @@ MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermina
     buildMenus();
     connect(&m_termination, &AutomaticTermination::clockTicked, this, &MainWindow::clockTick);
     connect(&m_termination, &AutomaticTermination::activatedChanged, this, &MainWindow::changeActivated);
-    connect(&m_termination, &AutomaticTermination::countdownChanged, m_lblCountdown, &QLabel::setText);
+    connect(&m_termination, &AutomaticTermination::countdownChanged, m_countdownLabel, &QLabel::setText);
     connect(&m_termination, &AutomaticTermination::warningDue, this, &MainWindow::showWarning);
     connect(&m_termination, &AutomaticTermination::folderClearingStarted, this,
             &MainWindow::showFolderClearing);
@@ -206,7 +206,7 @@ MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermina
     m_termination.startClock();
 
     // Load.
-    m_tray.add(trayTip(false), m_smnuMenu);
+    m_tray.add(trayTip(false), m_trayMenu);
     connect(&m_tray, &TrayIcon::doubleClicked, this, &MainWindow::trayDoubleClick);
     connect(&m_tray, &TrayIcon::becameAvailable, this, &MainWindow::trayBecameAvailable);
     clockTick();
@@ -222,49 +222,49 @@ MainWindow::~MainWindow()
 void MainWindow::buildControls()
 {
     setTwipsSize(this, 5295, 5655);
-    const Controls c = makeControls(this, kForm1Controls);
-    m_frmAT = c.get<QGroupBox>("frmAT");
-    m_lblAT = c.get<QLabel>("lblAT");
-    m_frmInstructions = c.get<QGroupBox>("frmInstructions");
-    m_frmActivated = c.get<QGroupBox>("frmActivated");
-    m_lblWho = c.get<QLabel>("lblWho");
-    m_lblDeac = c.get<QLabel>("lblDeac");
-    m_lblPasswordText = c.get<QLabel>("lblPasswordText");
-    m_txtPassword = c.get<QLineEdit>("txtPassword");
-    m_btnForgot = c.get<QPushButton>("btnForgot");
-    m_lblTermination = c.get<QLabel>("lblTermination");
-    m_frmCountdown = c.get<QGroupBox>("frmCountdown");
-    m_lblCountdown = c.get<QLabel>("lblCountdown");
-    m_frmButtons = c.get<QGroupBox>("frmButtons");
-    m_btnActivate = c.get<QPushButton>("btnActivate");
-    m_btnSettings = c.get<QPushButton>("btnSettings");
-    m_frmMenu = c.get<QGroupBox>("frmMenu");
-    m_btnMenu = c.get<QPushButton>("btnMenu");
-    m_lblCurrentTime = c.get<QLabel>("lblCurrentTime");
+    const Controls c = makeControls(this, kMainWindowControls);
+    m_stateFrame = c.get<QGroupBox>("frmAT");
+    m_stateLabel = c.get<QLabel>("lblAT");
+    m_instructionsFrame = c.get<QGroupBox>("frmInstructions");
+    m_activatedFrame = c.get<QGroupBox>("frmActivated");
+    m_activatedByLabel = c.get<QLabel>("lblWho");
+    m_deactivationLabel = c.get<QLabel>("lblDeac");
+    m_passwordLabel = c.get<QLabel>("lblPasswordText");
+    m_passwordEdit = c.get<QLineEdit>("txtPassword");
+    m_forgotButton = c.get<QPushButton>("btnForgot");
+    m_terminationLabel = c.get<QLabel>("lblTermination");
+    m_countdownFrame = c.get<QGroupBox>("frmCountdown");
+    m_countdownLabel = c.get<QLabel>("lblCountdown");
+    m_buttonsFrame = c.get<QGroupBox>("frmButtons");
+    m_activateButton = c.get<QPushButton>("btnActivate");
+    m_settingsButton = c.get<QPushButton>("btnSettings");
+    m_menuFrame = c.get<QGroupBox>("frmMenu");
+    m_menuButton = c.get<QPushButton>("btnMenu");
+    m_currentTimeLabel = c.get<QLabel>("lblCurrentTime");
 
-    setFittedText(m_lblPasswordText, m_lblPasswordText->text());
-    auto* passwordBox = new PasswordBox(m_txtPassword);
+    setFittedText(m_passwordLabel, m_passwordLabel->text());
+    auto* passwordBox = new PasswordBox(m_passwordEdit);
     connect(passwordBox, &PasswordBox::focused, this, [this] {
         m_activateIsDefault = true;
-        m_btnActivate->setDefault(true);
+        m_activateButton->setDefault(true);
     });
     QFont countdownFont(QStringLiteral("Arial"));
     countdownFont.setPointSizeF(27.75);
     countdownFont.setBold(true);
-    m_lblCountdown->setFont(countdownFont);
-    m_lblCountdown->setWordWrap(false);
+    m_countdownLabel->setFont(countdownFont);
+    m_countdownLabel->setWordWrap(false);
     // The two labels that change every second paint their own background, so a new text repaints
     // the label alone and not the frames behind it.
-    m_lblCountdown->setAutoFillBackground(true);
-    m_lblCurrentTime->setAutoFillBackground(true);
+    m_countdownLabel->setAutoFillBackground(true);
+    m_currentTimeLabel->setAutoFillBackground(true);
     // Their size is fixed, so a new text asks for no layout of the window either.
-    m_lblCountdown->setFixedSize(m_lblCountdown->size());
-    m_lblCurrentTime->setFixedSize(m_lblCurrentTime->size());
+    m_countdownLabel->setFixedSize(m_countdownLabel->size());
+    m_currentTimeLabel->setFixedSize(m_currentTimeLabel->size());
 
-    connect(m_btnActivate, &QPushButton::clicked, this, &MainWindow::activateOrDeactivate);
-    connect(m_btnForgot, &QPushButton::clicked, this, &MainWindow::remindPassword);
-    connect(m_btnSettings, &QPushButton::clicked, this, &MainWindow::openSettings);
-    connect(m_btnMenu, &QPushButton::clicked, this, &MainWindow::openMenu);
+    connect(m_activateButton, &QPushButton::clicked, this, &MainWindow::activateOrDeactivate);
+    connect(m_forgotButton, &QPushButton::clicked, this, &MainWindow::remindPassword);
+    connect(m_settingsButton, &QPushButton::clicked, this, &MainWindow::openSettings);
+    connect(m_menuButton, &QPushButton::clicked, this, &MainWindow::openMenu);
 }
 
 void MainWindow::buildMenus()
@@ -276,66 +276,66 @@ void MainWindow::buildMenus()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    m_mnuAdvancedSettings = command("mnuAdvancedSettings", tr("Ad&vanced Settings..."));
-    QAction* mnuAbout = command("mnuAbout", tr("&About HaltBox"));
-    QAction* mnuHelp = command("mnuHelp", tr("HaltBox &Help"));
-    m_mnuHide = command("mnuHide", tr("H&ide HaltBox"));
-    m_mnuExit = command("mnuExit", tr("E&xit HaltBox"));
+    m_advancedSettingsAction = command("mnuAdvancedSettings", tr("Ad&vanced Settings..."));
+    QAction* aboutAction = command("mnuAbout", tr("&About HaltBox"));
+    QAction* helpAction = command("mnuHelp", tr("HaltBox &Help"));
+    m_hideAction = command("mnuHide", tr("H&ide HaltBox"));
+    m_exitAction = command("mnuExit", tr("E&xit HaltBox"));
 
     // The main menu, opened by btnMenu.
-    m_mnuMenu = new QMenu(this);
-    m_mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    addItem(m_mnuMenu, "mnuCancel", tr("&Cancel"));
-    m_mnuMenu->addSeparator();
-    m_mnuMenu->addAction(m_mnuAdvancedSettings);
-    m_mnuMenu->addSeparator();
-    m_mnuMenu->addActions({mnuAbout, mnuHelp});
-    m_mnuMenu->addSeparator();
-    QMenu* mnuHaltBoxNow = addSubmenu(m_mnuMenu, "mnuHaltBoxNow", tr("HaltBox &Now"));
-    m_mnuMenu->addSeparator();
-    m_mnuMenu->addAction(m_mnuHide);
-    m_mnuMenu->addSeparator();
-    m_mnuMenu->addAction(m_mnuExit);
+    m_mainMenu = new QMenu(this);
+    m_mainMenu->setObjectName(QStringLiteral("mnuMenu"));
+    addItem(m_mainMenu, "mnuCancel", tr("&Cancel"));
+    m_mainMenu->addSeparator();
+    m_mainMenu->addAction(m_advancedSettingsAction);
+    m_mainMenu->addSeparator();
+    m_mainMenu->addActions({aboutAction, helpAction});
+    m_mainMenu->addSeparator();
+    QMenu* haltBoxNowMenu = addSubmenu(m_mainMenu, "mnuHaltBoxNow", tr("HaltBox &Now"));
+    m_mainMenu->addSeparator();
+    m_mainMenu->addAction(m_hideAction);
+    m_mainMenu->addSeparator();
+    m_mainMenu->addAction(m_exitAction);
 
     // The tray menu, opened by the tray icon.
-    m_smnuMenu = new QMenu(this);
-    m_smnuMenu->setObjectName(QStringLiteral("smnuMenu"));
-    addItem(m_smnuMenu, "smnuCancel", tr("&Cancel"));
-    m_smnuMenu->addSeparator();
-    m_smnuShow = addItem(m_smnuMenu, "smnuShow", tr("&Show HaltBox"));
-    m_smnuMenu->addAction(m_mnuHide);
-    m_smnuMenu->addSeparator();
-    m_smnuMenu->addAction(m_mnuAdvancedSettings);
-    m_smnuMenu->addSeparator();
-    m_smnuMenu->addActions({mnuAbout, mnuHelp});
-    m_smnuMenu->addSeparator();
-    QMenu* smnuHBN = addSubmenu(m_smnuMenu, "smnuHBN", tr("HaltBox &Now"));
-    m_smnuMenu->addSeparator();
-    m_smnuMenu->addAction(m_mnuExit);
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->setObjectName(QStringLiteral("smnuMenu"));
+    addItem(m_trayMenu, "smnuCancel", tr("&Cancel"));
+    m_trayMenu->addSeparator();
+    m_showAction = addItem(m_trayMenu, "smnuShow", tr("&Show HaltBox"));
+    m_trayMenu->addAction(m_hideAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_advancedSettingsAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addActions({aboutAction, helpAction});
+    m_trayMenu->addSeparator();
+    QMenu* trayHaltBoxNowMenu = addSubmenu(m_trayMenu, "smnuHBN", tr("HaltBox &Now"));
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_exitAction);
 
     // The two "HaltBox Now" submenus: "&Force" with the forced commands, a line, the plain ones.
-    QMenu* mnuForce = addSubmenu(mnuHaltBoxNow, "mnuForce", tr("&Force"));
-    mnuHaltBoxNow->addSeparator()->setObjectName(QStringLiteral("mnuHaltBoxNowLine1"));
-    QMenu* smnuHBNForce = addSubmenu(smnuHBN, "smnuHBNForce", tr("&Force"));
-    smnuHBN->addSeparator()->setObjectName(QStringLiteral("smnuHBNLine1"));
+    QMenu* mnuForce = addSubmenu(haltBoxNowMenu, "mnuForce", tr("&Force"));
+    haltBoxNowMenu->addSeparator()->setObjectName(QStringLiteral("mnuHaltBoxNowLine1"));
+    QMenu* smnuHBNForce = addSubmenu(trayHaltBoxNowMenu, "smnuHBNForce", tr("&Force"));
+    trayHaltBoxNowMenu->addSeparator()->setObjectName(QStringLiteral("smnuHBNLine1"));
     // The forced ones first, since their submenu leads; each menu lists reboot, log off, shut down.
     for (const bool forced : {true, false}) {
         for (const HaltBoxNowCommand& c : haltBoxNowCommands()) {
             if (c.forced != forced)
                 continue;
             QAction* action = command(c.item.toLatin1().constData(), c.caption);
-            (forced ? mnuForce : mnuHaltBoxNow)->addAction(action);
-            (forced ? smnuHBNForce : smnuHBN)->addAction(action);
+            (forced ? mnuForce : haltBoxNowMenu)->addAction(action);
+            (forced ? smnuHBNForce : trayHaltBoxNowMenu)->addAction(action);
             connect(action, &QAction::triggered, this, [this, &c] { haltBoxNow(c); });
         }
     }
 
-    connect(m_mnuAdvancedSettings, &QAction::triggered, this, &MainWindow::openAdvancedSettings);
-    connect(mnuAbout, &QAction::triggered, this, &MainWindow::openAbout);
-    connect(mnuHelp, &QAction::triggered, this, &MainWindow::openHelp);
-    connect(m_mnuHide, &QAction::triggered, this, &MainWindow::hideChosen);
-    connect(m_smnuShow, &QAction::triggered, this, &MainWindow::showFromTray);
-    connect(m_mnuExit, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(m_advancedSettingsAction, &QAction::triggered, this, &MainWindow::openAdvancedSettings);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::openAbout);
+    connect(helpAction, &QAction::triggered, this, &MainWindow::openHelp);
+    connect(m_hideAction, &QAction::triggered, this, &MainWindow::hideChosen);
+    connect(m_showAction, &QAction::triggered, this, &MainWindow::showFromTray);
+    connect(m_exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
 }
 
 WarningDialog* MainWindow::warningDialog() const
@@ -349,35 +349,35 @@ void MainWindow::changeActivated(bool activated)
 {
     const ActiveTerminationRecord& a = m_termination.ActiveTermination();
     if (activated) {
-        m_btnActivate->setText(tr("&Deactivate"));
-        setFittedText(m_lblAT, stateText(true));
-        m_lblWho->setText(whoText(a));
-        m_lblDeac->setText(deactivationText(a));
-        setFittedText(m_lblTermination, terminationText(a));
+        m_activateButton->setText(tr("&Deactivate"));
+        setFittedText(m_stateLabel, stateText(true));
+        m_activatedByLabel->setText(whoText(a));
+        m_deactivationLabel->setText(deactivationText(a));
+        setFittedText(m_terminationLabel, terminationText(a));
         showViews(false, false);
-        m_frmCountdown->setVisible(a.Countdown);
+        m_countdownFrame->setVisible(a.Countdown);
 
         const bool p = a.PasswordProtect.Enabled && a.Deactivation;
-        m_lblPasswordText->setEnabled(p);
-        m_txtPassword->clear();
-        m_txtPassword->setEnabled(p);
-        QPalette palette = m_txtPassword->palette();
+        m_passwordLabel->setEnabled(p);
+        m_passwordEdit->clear();
+        m_passwordEdit->setEnabled(p);
+        QPalette palette = m_passwordEdit->palette();
         palette.setColor(QPalette::Base, this->palette().color(p ? QPalette::Base : QPalette::Button));
-        m_txtPassword->setPalette(palette);
+        m_passwordEdit->setPalette(palette);
         // A password that a policy gives as a hash has no reminder: it cannot be shown back.
-        m_btnForgot->setEnabled(p && a.PasswordProtect.PasswordHash.isEmpty());
+        m_forgotButton->setEnabled(p && a.PasswordProtect.PasswordHash.isEmpty());
 
-        m_btnActivate->setEnabled(a.Deactivation);
-        m_btnSettings->setEnabled(false);
-        for (QAction* item : {m_mnuExit, m_mnuAdvancedSettings})
+        m_activateButton->setEnabled(a.Deactivation);
+        m_settingsButton->setEnabled(false);
+        for (QAction* item : {m_exitAction, m_advancedSettingsAction})
             item->setEnabled(false);
         m_tray.modify(trayTip(true));
     } else {
-        m_btnActivate->setText(tr("&Activate"));
-        setFittedText(m_lblAT, stateText(false));
+        m_activateButton->setText(tr("&Activate"));
+        setFittedText(m_stateLabel, stateText(false));
         showViews(false, true);
-        m_btnSettings->setEnabled(true);
-        for (QAction* item : {m_mnuExit, m_mnuAdvancedSettings})
+        m_settingsButton->setEnabled(true);
+        for (QAction* item : {m_exitAction, m_advancedSettingsAction})
             item->setEnabled(true);
         m_tray.modify(trayTip(false));
     }
@@ -387,21 +387,21 @@ void MainWindow::showViews(bool hideAll, bool showInstructions)
 {
     const bool instructions = !hideAll && showInstructions;
     const bool activated = !hideAll && !showInstructions;
-    m_frmInstructions->setVisible(instructions);
-    m_frmInstructions->setEnabled(instructions);
-    m_frmActivated->setVisible(activated);
-    m_frmActivated->setEnabled(activated);
+    m_instructionsFrame->setVisible(instructions);
+    m_instructionsFrame->setEnabled(instructions);
+    m_activatedFrame->setVisible(activated);
+    m_activatedFrame->setEnabled(activated);
 }
 
-void MainWindow::changeHidden(bool bHidden)
+void MainWindow::changeHidden(bool hidden)
 {
-    m_mnuHide->setEnabled(!bHidden);
-    m_smnuShow->setEnabled(bHidden);
+    m_hideAction->setEnabled(!hidden);
+    m_showAction->setEnabled(hidden);
 }
 
 void MainWindow::clockTick()
 {
-    setTickingText(m_lblCurrentTime, currentTimeText(m_services.clock.now()));
+    setTickingText(m_currentTimeLabel, currentTimeText(m_services.clock.now()));
 }
 
 // ---- Activation and deactivation --------------------------------------------------------------
@@ -411,10 +411,10 @@ void MainWindow::activateOrDeactivate()
     if (m_unloaded)
         return;
     if (m_termination.isActivated()) {
-        if (m_termination.deactivate(m_txtPassword->text(), CommandOrigin::Window) ==
+        if (m_termination.deactivate(m_passwordEdit->text(), CommandOrigin::Window) ==
             DeactivationResult::WrongPassword) {
-            m_txtPassword->setFocus();
-            m_txtPassword->selectAll();
+            m_passwordEdit->setFocus();
+            m_passwordEdit->selectAll();
             m_services.prompts.information(wrongPasswordText(), this);
         }
         return;
@@ -433,8 +433,8 @@ void MainWindow::remindPassword()
     if (given.isEmpty())
         return;
     m_services.prompts.information(reminderResultText(protect, given), this);
-    m_txtPassword->setFocus();
-    m_txtPassword->selectAll();
+    m_passwordEdit->setFocus();
+    m_passwordEdit->selectAll();
 }
 
 // ---- Countdown and termination ----------------------------------------------------------------
@@ -512,13 +512,13 @@ void MainWindow::openSettings()
 
 QPoint MainWindow::btnMenuPopupPoint() const
 {
-    return {m_frmMenu->x() + m_btnMenu->x() + m_btnMenu->width() / 2,
-            m_frmMenu->y() + m_btnMenu->y() + m_btnMenu->height() / 2};
+    return {m_menuFrame->x() + m_menuButton->x() + m_menuButton->width() / 2,
+            m_menuFrame->y() + m_menuButton->y() + m_menuButton->height() / 2};
 }
 
 void MainWindow::openMenu()
 {
-    m_mnuMenu->popup(mapToGlobal(btnMenuPopupPoint()));
+    m_mainMenu->popup(mapToGlobal(btnMenuPopupPoint()));
 }
 
 void MainWindow::openAdvancedSettings()
@@ -572,7 +572,7 @@ void MainWindow::hideToTray()
 
 void MainWindow::trayBecameAvailable()
 {
-    if (m_unloaded || !isMinimized() || !(m_waitingForTray || m_state.bStartHidden))
+    if (m_unloaded || !isMinimized() || !(m_waitingForTray || m_state.startHidden))
         return;
     m_waitingForTray = false;
     hide();
@@ -624,8 +624,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool onButton = qobject_cast<QAbstractButton*>(focusWidget()) != nullptr;
     if (enter && !onButton && event->modifiers() == Qt::NoModifier && m_activateIsDefault &&
-        m_btnActivate->isEnabled() && m_btnActivate->isVisible()) {
-        m_btnActivate->click();
+        m_activateButton->isEnabled() && m_activateButton->isVisible()) {
+        m_activateButton->click();
         event->accept();
         return;
     }
@@ -667,8 +667,8 @@ bool MainWindow::unloadWindows(bool askFirst)
     m_unloaded = true;
     // A termination sequence that is still running ends here, without a session exit.
     m_termination.end();
-    m_mnuMenu->close();
-    m_smnuMenu->close();
+    m_mainMenu->close();
+    m_trayMenu->close();
     m_side.closeAll();
     if (!m_warning.isNull())
         m_warning->close();

@@ -43,7 +43,7 @@ public:
     // The display switches.
     void changeActivated(bool activated);
     void showViews(bool hideAll, bool showInstructions);
-    void changeHidden(bool bHidden);
+    void changeHidden(bool hidden);
 
     // One tick of the termination timer tmrHaltBox (the termination decides), and of the clock
     // tmrCurrentTime. Both timers run on the wall clock: the clock at each change of the second while
@@ -73,8 +73,8 @@ public:
     void haltBoxNow(const HaltBoxNowCommand& command);
 
     WarningDialog* warningDialog() const;
-    QMenu* mnuMenu() const { return m_mnuMenu; }
-    QMenu* smnuMenu() const { return m_smnuMenu; }
+    QMenu* mnuMenu() const { return m_mainMenu; }
+    QMenu* smnuMenu() const { return m_trayMenu; }
 
 public Q_SLOTS:
     void activateOrDeactivate();
@@ -122,32 +122,32 @@ private:
     SideWindows& m_side;
     TrayIcon& m_tray;
 
-    QGroupBox* m_frmAT = nullptr;
-    QLabel* m_lblAT = nullptr;
-    QGroupBox* m_frmInstructions = nullptr;
-    QGroupBox* m_frmActivated = nullptr;
-    QLabel* m_lblWho = nullptr;
-    QLabel* m_lblDeac = nullptr;
-    QLabel* m_lblPasswordText = nullptr;
-    QLineEdit* m_txtPassword = nullptr;
-    QPushButton* m_btnForgot = nullptr;
-    QLabel* m_lblTermination = nullptr;
-    QGroupBox* m_frmCountdown = nullptr;
-    QLabel* m_lblCountdown = nullptr;
-    QGroupBox* m_frmButtons = nullptr;
-    QPushButton* m_btnActivate = nullptr;
-    QPushButton* m_btnSettings = nullptr;
-    QGroupBox* m_frmMenu = nullptr;
-    QPushButton* m_btnMenu = nullptr;
-    QLabel* m_lblCurrentTime = nullptr;
+    QGroupBox* m_stateFrame = nullptr;
+    QLabel* m_stateLabel = nullptr;
+    QGroupBox* m_instructionsFrame = nullptr;
+    QGroupBox* m_activatedFrame = nullptr;
+    QLabel* m_activatedByLabel = nullptr;
+    QLabel* m_deactivationLabel = nullptr;
+    QLabel* m_passwordLabel = nullptr;
+    QLineEdit* m_passwordEdit = nullptr;
+    QPushButton* m_forgotButton = nullptr;
+    QLabel* m_terminationLabel = nullptr;
+    QGroupBox* m_countdownFrame = nullptr;
+    QLabel* m_countdownLabel = nullptr;
+    QGroupBox* m_buttonsFrame = nullptr;
+    QPushButton* m_activateButton = nullptr;
+    QPushButton* m_settingsButton = nullptr;
+    QGroupBox* m_menuFrame = nullptr;
+    QPushButton* m_menuButton = nullptr;
+    QLabel* m_currentTimeLabel = nullptr;
 
-    QMenu* m_mnuMenu = nullptr;
-    QMenu* m_smnuMenu = nullptr;
+    QMenu* m_mainMenu = nullptr;
+    QMenu* m_trayMenu = nullptr;
     // The commands of both menus (one action each), and the tray's own "Show".
-    QAction* m_mnuAdvancedSettings = nullptr;
-    QAction* m_mnuHide = nullptr;
-    QAction* m_mnuExit = nullptr;
-    QAction* m_smnuShow = nullptr;
+    QAction* m_advancedSettingsAction = nullptr;
+    QAction* m_hideAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_showAction = nullptr;
 
     QPointer<WarningDialog> m_warning;
     QString m_programDirectory;

@@ -330,9 +330,9 @@ bool SettingsDialog::startupActivation() const
     return startup != nullptr && startup->startupActivation();
 }
 
-void SettingsDialog::showPage(const QString& sPage)
+void SettingsDialog::showPage(const QString& page)
 {
-    QString key = sPage;
+    QString key = page;
     if (m_kind == DialogKind::Advanced && !startupActivation() && isGatedKey(m_kind, key)) {
         key = QStringLiteral("atss");
         m_services.prompts.information(startupGateMessage(), this);

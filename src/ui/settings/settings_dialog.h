@@ -54,7 +54,7 @@ public:
     // Brings the page of a key into view (blanks trimmed, any case) and selects its row. In the
     // Advanced Settings a start-up sub-page stays closed, with a message, while start-up activation
     // is off.
-    void showPage(const QString& sPage);
+    void showPage(const QString& page);
     // The row in view, and its page frame.
     int currentRow() const;
     QGroupBox* currentFrame() const;

@@ -117,9 +117,9 @@ void giveCaptionRoom(QPushButton* button)
     button->setMinimumWidth(std::max(button->sizeHint().width(), needed));
 }
 
-void setEnabledLook(QWidget* control, bool bEnabled)
+void setEnabledLook(QWidget* control, bool enabled)
 {
-    control->setEnabled(bEnabled);
+    control->setEnabled(enabled);
     giveDisabledLook(control);
 }
 
@@ -488,28 +488,28 @@ std::optional<Refusal> PasswordProtectPage::check(const DialogInput& in, const Q
     return pageRefusal(m_kind, CheckedPage::PasswordProtect, in, now);
 }
 
-void PasswordProtectPage::enablePP(bool bEnabled)
+void PasswordProtectPage::enablePasswordFields(bool enabled)
 {
-    setEnabledLook(m_password->edit(), bEnabled);
-    m_mask->setEnabled(bEnabled);
-    setEnabledLook(m_question->edit(), bEnabled);
-    setEnabledLook(m_answer->edit(), bEnabled);
+    setEnabledLook(m_password->edit(), enabled);
+    m_mask->setEnabled(enabled);
+    setEnabledLook(m_question->edit(), enabled);
+    setEnabledLook(m_answer->edit(), enabled);
     for (QLabel* shown : {m_passwordLabel, m_questionLabel, m_answerLabel})
-        shown->setEnabled(bEnabled);
+        shown->setEnabled(enabled);
 }
 
-void PasswordProtectPage::enableDeactivation(bool bEnabled)
+void PasswordProtectPage::enableDeactivation(bool enabled)
 {
-    m_deactivation = bEnabled;
-    m_enabled->setEnabled(bEnabled);
-    enablePP(bEnabled);
-    if (!m_enabled->isChecked() || bEnabled)
+    m_deactivation = enabled;
+    m_enabled->setEnabled(enabled);
+    enablePasswordFields(enabled);
+    if (!m_enabled->isChecked() || enabled)
         ppClicked();
 }
 
 void PasswordProtectPage::ppClicked()
 {
-    enablePP(m_enabled->isChecked() && m_deactivation);
+    enablePasswordFields(m_enabled->isChecked() && m_deactivation);
 }
 
 void PasswordProtectPage::maskClicked()
@@ -985,10 +985,10 @@ void DatePage::typeDate(QDate date)
 
 void DatePage::optionClicked()
 {
-    const bool bDate = m_byDate->isChecked();
-    m_date->setFieldsEnabled(bDate);
-    m_calendar->setEnabled(bDate);
-    setEnabledLook(m_weekday, !bDate);
+    const bool byDate = m_byDate->isChecked();
+    m_date->setFieldsEnabled(byDate);
+    m_calendar->setEnabled(byDate);
+    setEnabledLook(m_weekday, !byDate);
 }
 
 // ---- Termination Time -----------------------------------------------------------------------------
@@ -1119,14 +1119,14 @@ void TimePage::optionClicked()
 {
     if (m_kind != DialogKind::Advanced)
         return;
-    const bool bExact = m_exact->isChecked();
-    m_exactFrame->setEnabled(bExact);
-    m_exactLabel->setEnabled(bExact);
-    m_time->setFieldsEnabled(bExact);
-    m_afterFrame->setEnabled(!bExact);
-    m_afterBefore->setEnabled(!bExact);
-    m_afterAfter->setEnabled(!bExact);
-    setEnabledLook(m_after->edit(), !bExact);
+    const bool exactTime = m_exact->isChecked();
+    m_exactFrame->setEnabled(exactTime);
+    m_exactLabel->setEnabled(exactTime);
+    m_time->setFieldsEnabled(exactTime);
+    m_afterFrame->setEnabled(!exactTime);
+    m_afterBefore->setEnabled(!exactTime);
+    m_afterAfter->setEnabled(!exactTime);
+    setEnabledLook(m_after->edit(), !exactTime);
 }
 
 // ---- Termination Type -----------------------------------------------------------------------------
@@ -1378,7 +1378,7 @@ void StartupPage::read(DialogInput& in) const
 {
     // The system log's switch has no control: it is written back as it was read.
     in.startup = {m_startup->isChecked(), m_interface->isChecked(), m_activate->isChecked(), m_logEvents};
-    in.bSUActivate = m_startupActivation;
+    in.activatesAtStartup = m_startupActivation;
 }
 
 void StartupPage::startupClicked()

@@ -38,7 +38,7 @@ class Prompts;
 
 // Gives a text box, list or drop-down list its enabled state and the background that goes with it:
 // the window colour when enabled, the button face when not. Other controls only change their state.
-void setEnabledLook(QWidget* control, bool bEnabled);
+void setEnabledLook(QWidget* control, bool enabled);
 
 // Gives a push button room for its whole caption and the style's margins on both sides of it.
 void giveCaptionRoom(QPushButton* button);
@@ -174,12 +174,12 @@ public:
     void read(DialogInput& in) const override;
     std::optional<Refusal> check(const DialogInput& in, const QDateTime& now) const override;
     // Deactivation allowed or not: the switch and its fields follow.
-    void enableDeactivation(bool bEnabled);
+    void enableDeactivation(bool enabled);
 
 private:
     void ppClicked();
     void maskClicked();
-    void enablePP(bool bEnabled);
+    void enablePasswordFields(bool enabled);
     DialogKind m_kind;
     QCheckBox* m_enabled;
     QLabel* m_passwordLabel;

@@ -240,7 +240,7 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
     const QDate today = now.date();
     switch (page) {
     case CheckedPage::PasswordProtect:
-        if (in.passwordProtect.Enabled && (!advanced || in.bSUActivate))
+        if (in.passwordProtect.Enabled && (!advanced || in.activatesAtStartup))
             return passwordRefusal(in.passwordProtect);
         return std::nullopt;
     case CheckedPage::Date:
@@ -271,7 +271,7 @@ std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const Dial
         return std::nullopt;
     }
     case CheckedPage::WarningMessage:
-        if (!advanced || in.bSUActivate)
+        if (!advanced || in.activatesAtStartup)
             return warningRefusal(in);
         return std::nullopt;
     }

@@ -99,7 +99,7 @@ struct DialogInput
     QString message;
     // AdvancedSettings only.
     StartupOptionsRecord startup;
-    bool bSUActivate = false;
+    bool activatesAtStartup = false;
     ConfirmOptionsRecord confirm;
 };
 
@@ -113,7 +113,7 @@ struct Refusal
 
 // The pages whose fields OK checks, and the check of each: the first refusal of that page, judged on
 // everything the dialog holds (the time page reads the date; the Advanced Settings check nothing
-// while activation at start-up is off, and the password and warning only with bSUActivate).
+// while activation at start-up is off, and the password and warning only with activatesAtStartup).
 enum class CheckedPage { PasswordProtect, Date, Time, WarningMessage };
 std::optional<Refusal> pageRefusal(DialogKind kind, CheckedPage page, const DialogInput& in,
                                    const QDateTime& now);

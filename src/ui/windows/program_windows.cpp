@@ -24,7 +24,7 @@ ProgramWindows::~ProgramWindows()
     closeAll();
     // No event loop runs any more to delete what closed: what is left goes now. No window is being
     // destroyed at this point (the guarded pointers of those that were are already null).
-    for (QPointer<QWidget>* window : {&m_form2, &m_splash, &m_form6, &m_form7})
+    for (QPointer<QWidget>* window : {&m_aboutBox, &m_splash, &m_folderClearing, &m_diskEjection})
         delete window->data();
 }
 
@@ -32,16 +32,16 @@ ProgramWindows::~ProgramWindows()
 
 void ProgramWindows::showAbout(QWidget* parent)
 {
-    if (!m_form2.isNull())
+    if (!m_aboutBox.isNull())
         return;
     // The logo is drawn from a generator seeded with the seconds since midnight.
     std::mt19937 generator(
         static_cast<std::mt19937::result_type>(secondsSinceMidnight(m_services.clock.now())));
-    auto* form2 = new AboutBox(
+    auto* aboutBox = new AboutBox(
         m_services.shell, [generator]() mutable { return std::generate_canonical<double, 32>(generator); },
         parent);
-    m_form2 = form2;
-    form2->exec();
+    m_aboutBox = aboutBox;
+    aboutBox->exec();
 }
 
 void ProgramWindows::showSplash()
@@ -94,16 +94,16 @@ void ProgramWindows::showAdvancedSettings(QWidget* parent)
 
 void ProgramWindows::showFolderClearing(QWidget* parent, FolderClearingJob& job)
 {
-    auto* form6 = new FolderClearingWindow(job, parent);
-    m_form6 = form6;
-    form6->open();
+    auto* folderClearing = new FolderClearingWindow(job, parent);
+    m_folderClearing = folderClearing;
+    folderClearing->open();
 }
 
 void ProgramWindows::showDiskEjection(QWidget* parent, DiskEjectionJob& job)
 {
-    auto* form7 = new DiskEjectionWindow(job, parent);
-    m_form7 = form7;
-    form7->open();
+    auto* diskEjection = new DiskEjectionWindow(job, parent);
+    m_diskEjection = diskEjection;
+    diskEjection->open();
 }
 
 // ---- Closing ----------------------------------------------------------------------------------
@@ -120,12 +120,12 @@ void ProgramWindows::closeAll()
             open->deleteLater();
         }
     };
-    closeNow(m_form2);
+    closeNow(m_aboutBox);
     for (SettingsDialog* dialog : {m_settings.data(), m_advancedSettings.data()}) {
         if (dialog != nullptr)
             dialog->requestClose();
     }
-    for (QPointer<QWidget>* window : {&m_splash, &m_form6, &m_form7})
+    for (QPointer<QWidget>* window : {&m_splash, &m_folderClearing, &m_diskEjection})
         closeNow(*window);
 }
 

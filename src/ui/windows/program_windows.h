@@ -37,10 +37,10 @@ private:
     QPointer<SettingsDialog> m_advancedSettings; // AdvancedSettings while it is open
     // The side actions and the about windows while they are open; each deletes itself (later) on
     // closing.
-    QPointer<QWidget> m_form2;
+    QPointer<QWidget> m_aboutBox;
     QPointer<QWidget> m_splash;
-    QPointer<QWidget> m_form6;
-    QPointer<QWidget> m_form7;
+    QPointer<QWidget> m_folderClearing;
+    QPointer<QWidget> m_diskEjection;
 };
 
 } // namespace haltbox

@@ -80,12 +80,12 @@ TEST(WarningDialogTest, CountsDownThenClosesItself)
     dialog->show();
     auto* label = child<QLabel>(dialog, "lblClose");
     for (int expected = 9; expected >= 0; --expected) {
-        dialog->timer1Tick();
+        dialog->countCloseDown();
         EXPECT_EQ(dialog->nCloseSeconds(), expected);
         EXPECT_EQ(label->text(), warningCloseText(expected));
     }
     EXPECT_TRUE(dialog->isVisible());
-    dialog->timer1Tick(); // eleven seconds after load
+    dialog->countCloseDown(); // eleven seconds after load
     EXPECT_TRUE(test::waitFor([&] { return dialog.isNull(); }));
 }
 

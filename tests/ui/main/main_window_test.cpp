@@ -471,7 +471,7 @@ TEST_F(MainWindowTest, WarningOpensAtItsSecondAndIsOnlyRaisedAgain)
     EXPECT_FALSE(warning->isModal());
     EXPECT_EQ(warning->parentWidget(), nullptr);
     EXPECT_TRUE(warning->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    warning->timer1Tick();
+    warning->countCloseDown();
     EXPECT_EQ(warning->nCloseSeconds(), 9);
 
     // A second tick in the same second brings the same dialog forward; its countdown goes on.

@@ -82,7 +82,7 @@ TEST_F(StartupProcedure, WithoutSwitchesShowsSplashAndWindow)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(tray.added);
     EXPECT_FALSE(program.termination->isActivated());
-    EXPECT_FALSE(state.bStartHidden);
+    EXPECT_FALSE(state.startHidden);
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
     // The settings were loaded: an empty store gives every confirmation on.
     EXPECT_TRUE(state.ConfirmOptions.Activation);
@@ -94,7 +94,7 @@ TEST_F(StartupProcedure, HiddenWithoutSplash)
     MainWindow& w = start("/m /NS");
     EXPECT_FALSE(journal.contains(QStringLiteral("frmSplash")));
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(state.bStartHidden);
+    EXPECT_TRUE(state.startHidden);
     EXPECT_TRUE(tray.added);
     // Hiding at start-up leaves both tray items as they are until the window is shown or hidden again.
     EXPECT_TRUE(commandIn(w, "smnuShow")->isEnabled());

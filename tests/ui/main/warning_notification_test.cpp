@@ -92,7 +92,7 @@ TEST_P(WarningNotificationEnds, FollowsTheWarning)
     switch (c.end) {
     case End::CountdownRunsOut: // 10 ... 0, and closed a second later
         for (int i = 0; i <= 10; ++i)
-            dialog->timer1Tick();
+            dialog->countCloseDown();
         break;
     case End::CloseButton:
         dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();

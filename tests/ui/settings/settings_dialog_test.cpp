@@ -336,7 +336,7 @@ TEST_F(SettingsDialogs, HoverShowsTheRowsDescription)
 
 // In any order of clicks: chkPP is enabled exactly when deactivation is allowed, the password
 // controls exactly when both are checked; date boxes and weekday list never together; the custom
-// message follows its own box; bSUActivate is both start-up boxes.
+// message follows its own box; activatesAtStartup is both start-up boxes.
 TEST_F(SettingsDialogs, SwitchRulesHoldInEveryOrderOfClicks)
 {
     auto f4 = open<AdvancedSettings>();
@@ -657,7 +657,7 @@ const std::function<void(SettingsDialog&)> kPasswordOn = [](SettingsDialog& d) {
     control<QCheckBox>(d, "chkPP")->click();
 };
 
-const RefusedCase kForm3Refusals[] = {
+const RefusedCase kSettingsRefusals[] = {
     {"hour 24 (Enter skips the field's check)", setText("txtTTHour", "24"), "frmTT",
      "Invalid hour entered. Please try again."},
     {"minute 60", setText("txtTTMinute", "60"), "frmTT", "Invalid minute entered. Please try again."},
@@ -690,14 +690,14 @@ const RefusedCase kForm3Refusals[] = {
      "frmWM", "To use the custom message feature, please enter a custom message."},
 };
 
-class Form3Refusals : public SettingsDialogs, public ::testing::WithParamInterface<RefusedCase>
+class SettingsRefusals : public SettingsDialogs, public ::testing::WithParamInterface<RefusedCase>
 {
 };
 
 } // namespace
 
 // Every refusal of OK shows its page and its one message, and nothing is written anywhere.
-TEST_P(Form3Refusals, WriteNothing)
+TEST_P(SettingsRefusals, WriteNothing)
 {
     const RefusedCase& c = GetParam();
     state.TerminationSettings.Day = 20; // 20 June 2026, 23:59:59: ahead of the clock
@@ -713,7 +713,7 @@ TEST_P(Form3Refusals, WriteNothing)
     EXPECT_EQ(state.TerminationSettings.Countdown, before.Countdown);
     EXPECT_NE(f3->result(), QDialog::Accepted);
 }
-INSTANTIATE_TEST_SUITE_P(Ok, Form3Refusals, ::testing::ValuesIn(kForm3Refusals));
+INSTANTIATE_TEST_SUITE_P(Ok, SettingsRefusals, ::testing::ValuesIn(kSettingsRefusals));
 
 // An empty time field is read as 0, not as a failure.
 TEST_F(SettingsDialogs, AnEmptyTimeFieldIsZero)
@@ -1303,7 +1303,7 @@ class StartupChecks : public SettingsDialogs, public ::testing::WithParamInterfa
 
 } // namespace
 
-// While bSUActivate is off (start-up activation or start with the session unchecked), OK passes over
+// While activatesAtStartup is off (start-up activation or start with the session unchecked), OK passes over
 // the password and warning checks of the start-up values; the date checks still apply, and the
 // start-up values are still written whenever chkSUActivate is checked.
 TEST_P(StartupChecks, PasswordAndWarningChecksWaitForStartupActivation)
