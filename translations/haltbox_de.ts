@@ -47,6 +47,14 @@
         <source>About HaltBox</source>
         <translation>Über HaltBox</translation>
     </message>
+    <message>
+        <source>Morvane - software that keeps time</source>
+        <translation>Morvane – Software, die pünktlich ist</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::Activation</name>
@@ -244,14 +252,6 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>die Xfce-Sitzungsverwaltung</translation>
     </message>
     <message>
-        <source>%1 second</source>
-        <translation>%1 Sekunde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
-    </message>
-    <message>
         <source>%1 did not answer within %2 (%3)</source>
         <translation>%1 hat nicht innerhalb von %2 geantwortet (%3)</translation>
     </message>
@@ -294,6 +294,49 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>the Cinnamon session manager</source>
         <translation>die Cinnamon-Sitzungsverwaltung</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <comment>a decimal number of seconds, such as 0.3</comment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::DesktopEntry</name>
+    <message>
+        <source>Session Timer</source>
+        <translation>Sitzungs-Zeitschaltuhr</translation>
+    </message>
+    <message>
+        <source>End the desktop session at a chosen moment: log off, reboot or shut down</source>
+        <translation>Die Sitzung zu einem gewählten Zeitpunkt beenden: abmelden, neu starten oder herunterfahren</translation>
+    </message>
+    <message>
+        <source>shutdown;logoff;reboot;timer;schedule;</source>
+        <translation>Herunterfahren;Abmelden;Neustart;Zeitschaltuhr;Zeitplan;Ausschalten;</translation>
+    </message>
+    <message>
+        <source>Ends the desktop session at a chosen moment</source>
+        <translation>Beendet die Sitzung zu einem gewählten Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>End the desktop session at a chosen moment</source>
+        <translation>Die Sitzung zu einem gewählten Zeitpunkt beenden</translation>
+    </message>
+    <message>
+        <source>HaltBox logs you off, reboots or shuts down the machine at a date, or the next occurrence of a weekday, and a time of day, plainly or forcefully.</source>
+        <translation>HaltBox meldet Sie ab, startet den Rechner neu oder fährt ihn herunter: an einem Datum oder am nächsten gewählten Wochentag, zu einer Uhrzeit, normal oder zwangsweise.</translation>
+    </message>
+    <message>
+        <source>Before that it can show a warning, empty chosen folders and eject the media of chosen drives. Deactivation can be forbidden or locked by a password with a reminder. It lives in the notification area, offers immediate commands, and can start with the desktop session and activate itself.</source>
+        <translation>Vorher kann es eine Warnung zeigen, gewählte Ordner leeren und die Medien gewählter Laufwerke auswerfen. Die Deaktivierung kann verboten oder durch ein Kennwort mit Erinnerungsfrage geschützt werden. HaltBox wohnt im Infobereich, bietet Sofortbefehle und kann mit der Sitzung starten und sich selbst aktivieren.</translation>
     </message>
 </context>
 <context>
@@ -357,20 +400,16 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>HaltBox – Automatische Beendigung aktiviert</translation>
     </message>
     <message>
-        <source>This window will automatically close in %1 seconds.</source>
-        <translation>Dieses Fenster schließt sich in %1 Sekunden von selbst.</translation>
-    </message>
-    <message>
         <source>HaltBox - WARNING</source>
         <translation>HaltBox – WARNUNG</translation>
     </message>
     <message>
         <source>Please deactivate Automatic Termination before quitting HaltBox.</source>
-        <translation>Bitte deaktivieren Sie die automatische Beendigung, bevor Sie HaltBox beenden.</translation>
+        <translation>Bitte deaktivieren Sie die automatische Beendigung, bevor Sie HaltBox schließen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to quit HaltBox?</source>
-        <translation>Möchten Sie HaltBox wirklich beenden?</translation>
+        <translation>Möchten Sie HaltBox wirklich schließen?</translation>
     </message>
     <message>
         <source>The help file [%1] could not be found in this application&apos;s directory [%2]. The help file appears to be missing.</source>
@@ -391,6 +430,12 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>Programs that may lose work:</source>
         <translation>Programme, die ungesicherte Daten verlieren könnten:</translation>
+    <message numerus="yes">
+        <source>This window will automatically close in %n seconds.</source>
+        <translation>
+            <numerusform>Dieses Fenster schließt sich in %n Sekunde von selbst.</numerusform>
+            <numerusform>Dieses Fenster schließt sich in %n Sekunden von selbst.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,7 +636,7 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     </message>
     <message>
         <source>E&amp;xit HaltBox</source>
-        <translation>HaltBox &amp;beenden</translation>
+        <translation>HaltBox s&amp;chließen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1004,6 +1049,252 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::RegTool</name>
+    <message>
+        <source>The operation completed successfully.</source>
+        <translation>Der Vorgang wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Usage: haltbox-reg COMMAND ...
+Reads and changes HaltBox&apos;s settings store, in the manner of reg.exe.
+
+  query KEY [/v NAME]            show the values and subkeys of KEY, or one value
+  add KEY /v NAME [/t TYPE] /d DATA [/f]
+                                 set a value; /f overwrites an existing one
+  delete KEY [/v NAME] [/f]      delete a key with its subkeys, or one value;
+                                 /f deletes without asking
+  export KEY FILE [/y]           write KEY and its subkeys to a registry file;
+                                 /y overwrites an existing file
+  import FILE                    apply a registry file, all of it or nothing
+  schema                         print, as JSON, every setting&apos;s name, kind, valid
+                                 values, default and the files that may hold it
+  --help                         show this text
+
+KEY is HKEY_CURRENT_USER\path or HKCU\path. NAME &quot;&quot; is the key&apos;s default value.
+query and export also read the system&apos;s settings, read-only:
+HKLM\Software\Morvane\HaltBox (the machine&apos;s defaults, machine.reg, from the
+first folder of $XDG_CONFIG_DIRS (/etc/xdg) that holds Morvane/HaltBox/machine.reg) and
+HKLM\Software\Policies\Morvane\HaltBox (the policies, policies.reg, from
+/etc/xdg/Morvane/HaltBox alone, used only when root alone can change it);
+add, delete and import refuse them (exit code 3).
+TYPE is REG_SZ (the default), REG_DWORD (DATA decimal or 0x hex) or REG_BINARY
+(DATA hex digits, two for each byte). Switches may be written /x or -x, in any case.
+</source>
+        <translation>Aufruf: haltbox-reg BEFEHL ...
+Liest und ändert den Einstellungsspeicher von HaltBox, nach Art von reg.exe.
+
+  query KEY [/v NAME]            zeigt die Werte und Unterschlüssel von KEY oder einen Wert
+  add KEY /v NAME [/t TYPE] /d DATA [/f]
+                                 setzt einen Wert; /f überschreibt einen vorhandenen
+  delete KEY [/v NAME] [/f]      löscht einen Schlüssel mit seinen Unterschlüsseln oder einen
+                                 Wert; /f löscht ohne Rückfrage
+  export KEY FILE [/y]           schreibt KEY und seine Unterschlüssel in eine Registrierungsdatei;
+                                 /y überschreibt eine vorhandene Datei
+  import FILE                    wendet eine Registrierungsdatei an, ganz oder gar nicht
+  schema                         gibt als JSON zu jeder Einstellung Name, Art, gültige Werte,
+                                 Vorgabe und die Dateien aus, die sie enthalten dürfen
+  --help                         zeigt diesen Text
+
+KEY ist HKEY_CURRENT_USER\Pfad oder HKCU\Pfad. NAME &quot;&quot; ist der Standardwert des Schlüssels.
+query und export lesen auch die Einstellungen des Systems, nur lesend:
+HKLM\Software\Morvane\HaltBox (die Vorgaben des Rechners, machine.reg, aus dem
+ersten Ordner von $XDG_CONFIG_DIRS (/etc/xdg), der Morvane/HaltBox/machine.reg enthält) und
+HKLM\Software\Policies\Morvane\HaltBox (die Richtlinien, policies.reg, allein aus
+/etc/xdg/Morvane/HaltBox, nur verwendet, wenn allein root sie ändern kann);
+add, delete und import lehnen sie ab (Exit-Code 3).
+TYPE ist REG_SZ (die Vorgabe), REG_DWORD (DATA dezimal oder hexadezimal mit 0x) oder REG_BINARY
+(DATA Hexadezimalziffern, zwei je Byte). Schalter können als /x oder -x geschrieben werden, in
+beliebiger Groß- und Kleinschreibung.
+</translation>
+    </message>
+    <message>
+        <source>the key or value does not exist</source>
+        <translation>der Schlüssel oder Wert ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>only HKEY_CURRENT_USER is available</source>
+        <translation>nur HKEY_CURRENT_USER ist verfügbar</translation>
+    </message>
+    <message>
+        <source>the settings store stayed busy; try again</source>
+        <translation>der Einstellungsspeicher blieb belegt; versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>invalid parameter</source>
+        <translation>ungültiger Parameter</translation>
+    </message>
+    <message>
+        <source>invalid key name</source>
+        <translation>ungültiger Schlüsselname</translation>
+    </message>
+    <message>
+        <source>the settings store is damaged</source>
+        <translation>der Einstellungsspeicher ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be opened</source>
+        <translation>der Einstellungsspeicher lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be read</source>
+        <translation>der Einstellungsspeicher lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be written</source>
+        <translation>der Einstellungsspeicher lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 (see haltbox-reg --help)</source>
+        <translation>%1 (siehe haltbox-reg --help)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: the system&apos;s settings are the files machine.reg and policies.reg that an administrator writes; nothing was changed</source>
+        <translation>%1 ist schreibgeschützt: die Einstellungen des Systems sind die Dateien machine.reg und policies.reg, die ein Administrator schreibt; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1 holds keys of HKEY_LOCAL_MACHINE, which is read-only: the system&apos;s settings are the files machine.reg and policies.reg that an administrator writes; nothing was changed</source>
+        <translation>%1 enthält Schlüssel von HKEY_LOCAL_MACHINE, das schreibgeschützt ist: die Einstellungen des Systems sind die Dateien machine.reg und policies.reg, die ein Administrator schreibt; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown switch %1</source>
+        <translation>unbekannter Schalter %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>/%1 does not belong to %2</source>
+        <translation>/%1 gehört nicht zu %2</translation>
+    </message>
+    <message>
+        <source>the command is: haltbox-reg %1</source>
+        <translation>der Befehl lautet: haltbox-reg %1</translation>
+    </message>
+    <message>
+        <source>only HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE are available, not %1</source>
+        <translation>nur HKEY_CURRENT_USER und HKEY_LOCAL_MACHINE sind verfügbar, nicht %1</translation>
+    </message>
+    <message>
+        <source>invalid key name %1: it must begin with HKEY_CURRENT_USER or HKCU, HKEY_LOCAL_MACHINE or HKLM</source>
+        <translation>ungültiger Schlüsselname %1: er muss mit HKEY_CURRENT_USER oder HKCU, HKEY_LOCAL_MACHINE oder HKLM beginnen</translation>
+    </message>
+    <message>
+        <source>invalid key name %1: it has an empty part</source>
+        <translation>ungültiger Schlüsselname %1: er hat einen leeren Teil</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist (HKEY_LOCAL_MACHINE holds only Software\Morvane\HaltBox and Software\Policies\Morvane\HaltBox)</source>
+        <translation>der Schlüssel %1 ist nicht vorhanden (HKEY_LOCAL_MACHINE enthält nur Software\Morvane\HaltBox und Software\Policies\Morvane\HaltBox)</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist: no system file %2 is there</source>
+        <translation>der Schlüssel %1 ist nicht vorhanden: es gibt keine Systemdatei %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the value %1 does not exist in %2</source>
+        <translation>der Wert %1 ist in %2 nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist</source>
+        <translation>der Schlüssel %1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>invalid REG_DWORD data %1: give a number from 0 to 4294967295, in decimal or as 0x hex</source>
+        <translation>ungültige REG_DWORD-Daten %1: geben Sie eine Zahl von 0 bis 4294967295 an, dezimal oder hexadezimal mit 0x</translation>
+    </message>
+    <message>
+        <source>invalid REG_BINARY data %1: give hex digits, two for each byte</source>
+        <translation>ungültige REG_BINARY-Daten %1: geben Sie Hexadezimalziffern an, zwei je Byte</translation>
+    </message>
+    <message>
+        <source>unknown type %1: use REG_SZ, REG_DWORD or REG_BINARY</source>
+        <translation>unbekannter Typ %1: verwenden Sie REG_SZ, REG_DWORD oder REG_BINARY</translation>
+    </message>
+    <message>
+        <source>the value %1 already exists in %2; add /f to overwrite it</source>
+        <translation>der Wert %1 ist in %2 bereits vorhanden; geben Sie /f an, um ihn zu überschreiben</translation>
+    </message>
+    <message>
+        <source>%1 is set by your administrator&apos;s policy; the value written here has no effect while the policy holds</source>
+        <translation>%1 ist durch eine Richtlinie Ihres Administrators festgelegt; der hier geschriebene Wert bleibt wirkungslos, solange die Richtlinie gilt</translation>
+    </message>
+    <message>
+        <source>%1 (Yes/No) </source>
+        <extracomment>A question that asks for &quot;yes&quot; or &quot;y&quot; (or the translated &quot;yes&quot; or its first letter).</extracomment>
+        <translation>%1 (Ja/Nein) </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The answer to a question that confirms it; its first letter does too, as do &quot;yes&quot; and &quot;y&quot;.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER itself cannot be deleted</source>
+        <translation>HKEY_CURRENT_USER selbst lässt sich nicht löschen</translation>
+    </message>
+    <message>
+        <source>Delete the value %1 of %2?</source>
+        <translation>Den Wert %1 von %2 löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the key %1 and all its subkeys?</source>
+        <translation>Den Schlüssel %1 mit allen Unterschlüsseln löschen?</translation>
+    </message>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>nichts wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add /y to overwrite it</source>
+        <translation>%1 ist bereits vorhanden; geben Sie /y an, um die Datei zu überschreiben</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; an export writes only to a new file or over a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei; ein Export schreibt nur in eine neue Datei oder über eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot export: %1</source>
+        <translation>Export nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a registry file</source>
+        <translation>%1 ist für eine Registrierungsdatei zu groß</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8; nothing was done</source>
+        <translation>Argument %1 ist kein gültiges UTF-8; es wurde nichts ausgeführt</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SessionCommands</name>
     <message>
         <source>HaltBox is not running in this session; Automatic Termination is not activated.</source>
@@ -1062,14 +1353,6 @@ exportiert und importiert sie.
         <translation>HaltBox konnte in dieser Sitzung nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>Automatic Termination activated: forced %1 at %2.</source>
-        <translation>Automatische Beendigung aktiviert: %1, erzwungen, um %2.</translation>
-    </message>
-    <message>
-        <source>Automatic Termination activated: %1 at %2.</source>
-        <translation>Automatische Beendigung aktiviert: %1 um %2.</translation>
-    </message>
-    <message>
         <source>HaltBox did not answer in time; nothing was done.</source>
         <translation>HaltBox hat nicht rechtzeitig geantwortet; es wurde nichts ausgeführt.</translation>
     </message>
@@ -1116,6 +1399,8 @@ exportiert und importiert sie.
         <translation>%1 ist auf diesem Rechner nicht verfügbar.</translation>
         <source>Automatic Termination activated: %1, waiting for %2.</source>
         <translation>Automatische Beendigung aktiviert: %1, wartet auf %2.</translation>
+        <source>Automatic Termination activated: %1.</source>
+        <translation>Automatische Beendigung aktiviert: %1.</translation>
     </message>
 </context>
 <context>
@@ -1493,10 +1778,6 @@ exportiert und importiert sie.
         <translation>An welchem Tag soll HaltBox die Sitzung beenden? Geben Sie ein Datum ein oder wählen Sie einen Wochentag.</translation>
     </message>
     <message>
-        <source>Dates are entered in MM/DD/YYYY format. For example, 11th August 2000 would be 08/11/2000.</source>
-        <translation>Das Datum wird im Format MM/TT/JJJJ eingegeben (Monat/Tag/Jahr). Der 11. August 2000 wäre zum Beispiel 08/11/2000.</translation>
-    </message>
-    <message>
         <source>On the same day</source>
         <translation>Am selben Tag</translation>
     </message>
@@ -1662,11 +1943,11 @@ exportiert und importiert sie.
     </message>
     <message>
         <source>&amp;Quitting of HaltBox</source>
-        <translation>&amp;Beenden von HaltBox</translation>
+        <translation>S&amp;chließen von HaltBox</translation>
     </message>
     <message>
         <source>When the user exits HaltBox</source>
-        <translation>Wenn der Benutzer HaltBox beendet</translation>
+        <translation>Wenn der Benutzer HaltBox schließt</translation>
     </message>
     <message>
         <source>HaltBox &amp;Now (manual Termination)</source>
@@ -1723,14 +2004,6 @@ exportiert und importiert sie.
     <message>
         <source>Folders to clear</source>
         <translation>Zu leerende Ordner</translation>
-    </message>
-    <message>
-        <source>Terminate Window&amp;s %1 minutes after it starts.</source>
-        <translation>Sitzung &amp;beenden %1 Minuten nach ihrem Start.</translation>
-    </message>
-    <message>
-        <source>&amp;Display message %1 minute(s) before Termination.</source>
-        <translation>Meldung &amp;zeigen %1 Minute(n) vor der Beendigung.</translation>
     </message>
     <message>
         <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
@@ -1897,6 +2170,41 @@ exportiert und importiert sie.
     <message>
         <source>&amp;Idle for %1 minutes.</source>
         <translation>&amp;Nach %1 Minuten ohne Eingabe.</translation>
+        <source>MM</source>
+        <comment>the month in a date&apos;s pattern</comment>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>the day in a date&apos;s pattern</comment>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <comment>the year in a date&apos;s pattern</comment>
+        <translation>JJJJ</translation>
+    </message>
+    <message>
+        <source>Choose the date on a calendar</source>
+        <translation>Datum im Kalender wählen</translation>
+    </message>
+    <message>
+        <source>Dates are entered in %1 format. For example, 11th August 2000 would be %2.</source>
+        <translation>Das Datum wird im Format %1 eingegeben. Der 11. August 2000 wäre zum Beispiel %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Terminate Window&amp;s %n minutes after it starts.</source>
+        <translation>
+            <numerusform>Sitzung &amp;beenden %n Minute nach ihrem Start.</numerusform>
+            <numerusform>Sitzung &amp;beenden %n Minuten nach ihrem Start.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Display message %n minute(s) before Termination.</source>
+        <translation>
+            <numerusform>Meldung &amp;zeigen %n Minute vor der Beendigung.</numerusform>
+            <numerusform>Meldung &amp;zeigen %n Minuten vor der Beendigung.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2413,13 @@ exportiert und importiert sie.
     </message>
 </context>
 <context>
+    <name>haltbox::SplashScreen</name>
+    <message>
+        <source>Ends your session on time</source>
+        <translation>Beendet Ihre Sitzung pünktlich</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::Startup</name>
     <message>
         <source>Today&apos;s moment for Automatic Termination at start-up has already passed, so Automatic Termination was not activated.</source>
@@ -2212,12 +2527,12 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
         <translation>Erzwungene Abmeldung am %1 um %2</translation>
     </message>
     <message>
-        <source>HaltBox is logging off Windows at</source>
-        <translation>HaltBox meldet die Sitzung ab am</translation>
+        <source>HaltBox is logging off Windows at %1 %2</source>
+        <translation>HaltBox meldet die Sitzung am %1 um %2 ab.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully logging off Windows at</source>
-        <translation>HaltBox meldet die Sitzung zwangsweise ab am</translation>
+        <source>HaltBox is forcefully logging off Windows at %1 %2</source>
+        <translation>HaltBox meldet die Sitzung am %1 um %2 zwangsweise ab.</translation>
     </message>
     <message>
         <source>Are you sure you wish to log off the current user?</source>
@@ -2240,12 +2555,12 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
         <translation>Erzwungenes Herunterfahren am %1 um %2</translation>
     </message>
     <message>
-        <source>HaltBox is shutting down this machine at</source>
-        <translation>HaltBox fährt diesen Rechner herunter am</translation>
+        <source>HaltBox is shutting down this machine at %1 %2</source>
+        <translation>HaltBox fährt diesen Rechner am %1 um %2 herunter.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully shutting down this machine at</source>
-        <translation>HaltBox fährt diesen Rechner zwangsweise herunter am</translation>
+        <source>HaltBox is forcefully shutting down this machine at %1 %2</source>
+        <translation>HaltBox fährt diesen Rechner am %1 um %2 zwangsweise herunter.</translation>
     </message>
     <message>
         <source>Are you sure you wish to shut down this machine?</source>
@@ -2268,12 +2583,12 @@ Alle anderen Werte dieser Datei werden verwendet.</translation>
         <translation>Erzwungener Neustart am %1 um %2</translation>
     </message>
     <message>
-        <source>HaltBox is rebooting this machine at</source>
-        <translation>HaltBox startet diesen Rechner neu am</translation>
+        <source>HaltBox is rebooting this machine at %1 %2</source>
+        <translation>HaltBox startet diesen Rechner am %1 um %2 neu.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully rebooting this machine at</source>
-        <translation>HaltBox startet diesen Rechner zwangsweise neu am</translation>
+        <source>HaltBox is forcefully rebooting this machine at %1 %2</source>
+        <translation>HaltBox startet diesen Rechner am %1 um %2 zwangsweise neu.</translation>
     </message>
     <message>
         <source>Are you sure you wish to reboot this machine?</source>

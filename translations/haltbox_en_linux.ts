@@ -58,8 +58,12 @@
         <translation>Put a check next to the drive(s) you want ejected before HaltBox Terminates the Session.</translation>
     </message>
     <message>
+        <source>Hide the password behind asterixes (*) (toggle)</source>
+        <translation>Hide the password behind asterisks (*) (toggle)</translation>
+    </message>
+    <message>
         <source>HaltBox can clear selected folders when Terminating Windows. Add or remove paths to folders above, or click &apos;Browse...&apos; to select a folder from the Browse Folder dialog.</source>
-        <translation>HaltBox can clear selected folders when Terminating the Session. Add or remove paths to folders above, or click &apos;Browse...&apos; to select a folder from the Browse Folder dialog.</translation>
+        <translation>HaltBox can clear selected folders when Terminating the Session. Add or remove paths to folders above, or click &apos;Browse...&apos; to select a folder in the folder chooser.</translation>
     </message>
     <message>
         <source>Select the date when you want HaltBox to Terminate Windows. Either enter a Date, or select a Weekday.</source>
@@ -85,9 +89,12 @@
         <source>Terminate Windows a&amp;t:</source>
         <translation>Terminate the Session a&amp;t:</translation>
     </message>
-    <message>
-        <source>Terminate Window&amp;s %1 minutes after it starts.</source>
-        <translation>Terminate the &amp;Session %1 minutes after it starts.</translation>
+    <message numerus="yes">
+        <source>Terminate Window&amp;s %n minutes after it starts.</source>
+        <translation>
+            <numerusform>Terminate the &amp;Session %n minute after it starts.</numerusform>
+            <numerusform>Terminate the &amp;Session %n minutes after it starts.</numerusform>
+        </translation>
     </message>
     <message>
         <source>When would you like HaltBox to Terminate Windows? To Terminate Windows at a specific time, enter the exact time in HH:MM:SS format. To Terminate Windows a set number of minutes after it starts, enter the value (in minutes) in the Time After slot.</source>
@@ -133,12 +140,12 @@
 <context>
     <name>haltbox::TerminationType</name>
     <message>
-        <source>HaltBox is logging off Windows at</source>
-        <translation>HaltBox is logging off the desktop session at</translation>
+        <source>HaltBox is logging off Windows at %1 %2</source>
+        <translation>HaltBox is logging off the desktop session at %1 %2</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully logging off Windows at</source>
-        <translation>HaltBox is forcefully logging off the desktop session at</translation>
+        <source>HaltBox is forcefully logging off Windows at %1 %2</source>
+        <translation>HaltBox is forcefully logging off the desktop session at %1 %2</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@
         <source>About HaltBox</source>
         <translation>À propos de HaltBox</translation>
     </message>
+    <message>
+        <source>Morvane - software that keeps time</source>
+        <translation>Morvane – des logiciels à l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::Activation</name>
@@ -244,14 +252,6 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <translation>le gestionnaire de session Xfce</translation>
     </message>
     <message>
-        <source>%1 second</source>
-        <translation>%1&#xa0;seconde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1&#xa0;secondes</translation>
-    </message>
-    <message>
         <source>%1 did not answer within %2 (%3)</source>
         <translation>%1 n&apos;a pas répondu dans un délai de %2 (%3)</translation>
     </message>
@@ -273,7 +273,7 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
     <message>
         <source>%1, and %2</source>
-        <translation>%1, et %2</translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>HaltBox could not end the session: %1 is not a known exit request.</source>
@@ -294,6 +294,49 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>the Cinnamon session manager</source>
         <translation>le gestionnaire de session Cinnamon</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <comment>a decimal number of seconds, such as 0.3</comment>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n&#xa0;seconde</numerusform>
+            <numerusform>%n&#xa0;secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::DesktopEntry</name>
+    <message>
+        <source>Session Timer</source>
+        <translation>Minuterie de session</translation>
+    </message>
+    <message>
+        <source>End the desktop session at a chosen moment: log off, reboot or shut down</source>
+        <translation>Mettre fin à la session à un moment choisi&#xa0;: fermer la session, redémarrer ou éteindre</translation>
+    </message>
+    <message>
+        <source>shutdown;logoff;reboot;timer;schedule;</source>
+        <translation>éteindre;extinction;fermer la session;déconnexion;redémarrer;minuterie;planifier;</translation>
+    </message>
+    <message>
+        <source>Ends the desktop session at a chosen moment</source>
+        <translation>Met fin à la session à un moment choisi</translation>
+    </message>
+    <message>
+        <source>End the desktop session at a chosen moment</source>
+        <translation>Mettre fin à la session à un moment choisi</translation>
+    </message>
+    <message>
+        <source>HaltBox logs you off, reboots or shuts down the machine at a date, or the next occurrence of a weekday, and a time of day, plainly or forcefully.</source>
+        <translation>HaltBox ferme votre session, redémarre ou éteint l&apos;ordinateur à une date, ou au prochain jour de la semaine choisi, et à une heure donnée, normalement ou de force.</translation>
+    </message>
+    <message>
+        <source>Before that it can show a warning, empty chosen folders and eject the media of chosen drives. Deactivation can be forbidden or locked by a password with a reminder. It lives in the notification area, offers immediate commands, and can start with the desktop session and activate itself.</source>
+        <translation>Auparavant, il peut afficher un avertissement, vider des dossiers choisis et éjecter les supports de lecteurs choisis. La désactivation peut être interdite ou protégée par un mot de passe avec un aide-mémoire. Il se loge dans la zone de notification, offre des commandes immédiates, et peut démarrer avec la session et s&apos;activer lui-même.</translation>
     </message>
 </context>
 <context>
@@ -357,10 +400,6 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <translation>HaltBox – Arrêt automatique activé</translation>
     </message>
     <message>
-        <source>This window will automatically close in %1 seconds.</source>
-        <translation>Cette fenêtre se fermera automatiquement dans %1&#xa0;secondes.</translation>
-    </message>
-    <message>
         <source>HaltBox - WARNING</source>
         <translation>HaltBox – AVERTISSEMENT</translation>
     </message>
@@ -391,6 +430,12 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>Programs that may lose work:</source>
         <translation>Programmes qui risquent de perdre des données non enregistrées&#xa0;:</translation>
+    <message numerus="yes">
+        <source>This window will automatically close in %n seconds.</source>
+        <translation>
+            <numerusform>Cette fenêtre se fermera automatiquement dans %n&#xa0;seconde.</numerusform>
+            <numerusform>Cette fenêtre se fermera automatiquement dans %n&#xa0;secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1048,253 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::RegTool</name>
+    <message>
+        <source>The operation completed successfully.</source>
+        <translation>L&apos;opération a réussi.</translation>
+    </message>
+    <message>
+        <source>Usage: haltbox-reg COMMAND ...
+Reads and changes HaltBox&apos;s settings store, in the manner of reg.exe.
+
+  query KEY [/v NAME]            show the values and subkeys of KEY, or one value
+  add KEY /v NAME [/t TYPE] /d DATA [/f]
+                                 set a value; /f overwrites an existing one
+  delete KEY [/v NAME] [/f]      delete a key with its subkeys, or one value;
+                                 /f deletes without asking
+  export KEY FILE [/y]           write KEY and its subkeys to a registry file;
+                                 /y overwrites an existing file
+  import FILE                    apply a registry file, all of it or nothing
+  schema                         print, as JSON, every setting&apos;s name, kind, valid
+                                 values, default and the files that may hold it
+  --help                         show this text
+
+KEY is HKEY_CURRENT_USER\path or HKCU\path. NAME &quot;&quot; is the key&apos;s default value.
+query and export also read the system&apos;s settings, read-only:
+HKLM\Software\Morvane\HaltBox (the machine&apos;s defaults, machine.reg, from the
+first folder of $XDG_CONFIG_DIRS (/etc/xdg) that holds Morvane/HaltBox/machine.reg) and
+HKLM\Software\Policies\Morvane\HaltBox (the policies, policies.reg, from
+/etc/xdg/Morvane/HaltBox alone, used only when root alone can change it);
+add, delete and import refuse them (exit code 3).
+TYPE is REG_SZ (the default), REG_DWORD (DATA decimal or 0x hex) or REG_BINARY
+(DATA hex digits, two for each byte). Switches may be written /x or -x, in any case.
+</source>
+        <translation>Utilisation : haltbox-reg COMMANDE ...
+Lit et modifie le magasin de paramètres de HaltBox, à la manière de reg.exe.
+
+  query KEY [/v NAME]            affiche les valeurs et les sous-clés de KEY, ou une valeur
+  add KEY /v NAME [/t TYPE] /d DATA [/f]
+                                 définit une valeur ; /f remplace une valeur existante
+  delete KEY [/v NAME] [/f]      supprime une clé avec ses sous-clés, ou une valeur ;
+                                 /f supprime sans demander
+  export KEY FILE [/y]           écrit KEY et ses sous-clés dans un fichier de registre ;
+                                 /y remplace un fichier existant
+  import FILE                    applique un fichier de registre, en entier ou pas du tout
+  schema                         affiche en JSON, pour chaque paramètre, son nom, son genre, ses
+                                 valeurs valides, sa valeur par défaut et les fichiers qui
+                                 peuvent le contenir
+  --help                         affiche ce texte
+
+KEY est HKEY_CURRENT_USER\chemin ou HKCU\chemin. NAME &quot;&quot; est la valeur par défaut de la clé.
+query et export lisent aussi les paramètres du système, en lecture seule :
+HKLM\Software\Morvane\HaltBox (les valeurs par défaut de la machine, machine.reg, tirées du
+premier dossier de $XDG_CONFIG_DIRS (/etc/xdg) qui contient Morvane/HaltBox/machine.reg) et
+HKLM\Software\Policies\Morvane\HaltBox (les stratégies, policies.reg, tirées de
+/etc/xdg/Morvane/HaltBox seul, utilisées seulement si root seul peut le modifier) ;
+add, delete et import les refusent (code de sortie 3).
+TYPE est REG_SZ (par défaut), REG_DWORD (DATA en décimal ou en hexadécimal avec 0x) ou REG_BINARY
+(DATA en chiffres hexadécimaux, deux par octet). Les options s&apos;écrivent /x ou -x, en majuscules
+ou en minuscules.
+</translation>
+    </message>
+    <message>
+        <source>the key or value does not exist</source>
+        <translation>la clé ou la valeur n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>only HKEY_CURRENT_USER is available</source>
+        <translation>seule HKEY_CURRENT_USER est disponible</translation>
+    </message>
+    <message>
+        <source>the settings store stayed busy; try again</source>
+        <translation>le magasin de paramètres est resté occupé&#xa0;; réessayez</translation>
+    </message>
+    <message>
+        <source>invalid parameter</source>
+        <translation>paramètre non valide</translation>
+    </message>
+    <message>
+        <source>invalid key name</source>
+        <translation>nom de clé non valide</translation>
+    </message>
+    <message>
+        <source>the settings store is damaged</source>
+        <translation>le magasin de paramètres est endommagé</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be opened</source>
+        <translation>le magasin de paramètres ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be read</source>
+        <translation>le magasin de paramètres ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be written</source>
+        <translation>le magasin de paramètres ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>%1 (see haltbox-reg --help)</source>
+        <translation>%1 (voir haltbox-reg --help)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: the system&apos;s settings are the files machine.reg and policies.reg that an administrator writes; nothing was changed</source>
+        <translation>%1 est en lecture seule&#xa0;: les paramètres du système sont les fichiers machine.reg et policies.reg qu&apos;écrit un administrateur&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>%1 holds keys of HKEY_LOCAL_MACHINE, which is read-only: the system&apos;s settings are the files machine.reg and policies.reg that an administrator writes; nothing was changed</source>
+        <translation>%1 contient des clés de HKEY_LOCAL_MACHINE, qui est en lecture seule&#xa0;: les paramètres du système sont les fichiers machine.reg et policies.reg qu&apos;écrit un administrateur&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown switch %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>/%1 does not belong to %2</source>
+        <translation>/%1 ne va pas avec %2</translation>
+    </message>
+    <message>
+        <source>the command is: haltbox-reg %1</source>
+        <translation>la commande est&#xa0;: haltbox-reg %1</translation>
+    </message>
+    <message>
+        <source>only HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE are available, not %1</source>
+        <translation>seules HKEY_CURRENT_USER et HKEY_LOCAL_MACHINE sont disponibles, pas %1</translation>
+    </message>
+    <message>
+        <source>invalid key name %1: it must begin with HKEY_CURRENT_USER or HKCU, HKEY_LOCAL_MACHINE or HKLM</source>
+        <translation>nom de clé non valide %1&#xa0;: il doit commencer par HKEY_CURRENT_USER ou HKCU, HKEY_LOCAL_MACHINE ou HKLM</translation>
+    </message>
+    <message>
+        <source>invalid key name %1: it has an empty part</source>
+        <translation>nom de clé non valide %1&#xa0;: il a une partie vide</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist (HKEY_LOCAL_MACHINE holds only Software\Morvane\HaltBox and Software\Policies\Morvane\HaltBox)</source>
+        <translation>la clé %1 n&apos;existe pas (HKEY_LOCAL_MACHINE ne contient que Software\Morvane\HaltBox et Software\Policies\Morvane\HaltBox)</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist: no system file %2 is there</source>
+        <translation>la clé %1 n&apos;existe pas&#xa0;: il n&apos;y a pas de fichier système %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the value %1 does not exist in %2</source>
+        <translation>la valeur %1 n&apos;existe pas dans %2</translation>
+    </message>
+    <message>
+        <source>the key %1 does not exist</source>
+        <translation>la clé %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>invalid REG_DWORD data %1: give a number from 0 to 4294967295, in decimal or as 0x hex</source>
+        <translation>données REG_DWORD non valides %1&#xa0;: donnez un nombre de 0 à 4294967295, en décimal ou en hexadécimal avec 0x</translation>
+    </message>
+    <message>
+        <source>invalid REG_BINARY data %1: give hex digits, two for each byte</source>
+        <translation>données REG_BINARY non valides %1&#xa0;: donnez des chiffres hexadécimaux, deux par octet</translation>
+    </message>
+    <message>
+        <source>unknown type %1: use REG_SZ, REG_DWORD or REG_BINARY</source>
+        <translation>type inconnu %1&#xa0;: utilisez REG_SZ, REG_DWORD ou REG_BINARY</translation>
+    </message>
+    <message>
+        <source>the value %1 already exists in %2; add /f to overwrite it</source>
+        <translation>la valeur %1 existe déjà dans %2&#xa0;; ajoutez /f pour la remplacer</translation>
+    </message>
+    <message>
+        <source>%1 is set by your administrator&apos;s policy; the value written here has no effect while the policy holds</source>
+        <translation>%1 est fixé par une stratégie de votre administrateur&#xa0;; la valeur écrite ici reste sans effet tant que la stratégie s&apos;applique</translation>
+    </message>
+    <message>
+        <source>%1 (Yes/No) </source>
+        <extracomment>A question that asks for &quot;yes&quot; or &quot;y&quot; (or the translated &quot;yes&quot; or its first letter).</extracomment>
+        <translation>%1 (Oui/Non) </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The answer to a question that confirms it; its first letter does too, as do &quot;yes&quot; and &quot;y&quot;.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER itself cannot be deleted</source>
+        <translation>HKEY_CURRENT_USER elle-même ne peut pas être supprimée</translation>
+    </message>
+    <message>
+        <source>Delete the value %1 of %2?</source>
+        <translation>Supprimer la valeur %1 de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete the key %1 and all its subkeys?</source>
+        <translation>Supprimer la clé %1 et toutes ses sous-clés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>rien n&apos;a été supprimé</translation>
+    </message>
+    <message>
+        <source>%1 already exists; add /y to overwrite it</source>
+        <translation>%1 existe déjà&#xa0;; ajoutez /y pour le remplacer</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; an export writes only to a new file or over a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;; un export n&apos;écrit que dans un nouveau fichier ou par-dessus un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot export: %1</source>
+        <translation>exportation impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a registry file</source>
+        <translation>%1 est trop volumineux pour un fichier de registre</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8; nothing was done</source>
+        <translation>l&apos;argument %1 n&apos;est pas de l&apos;UTF-8 valide&#xa0;; rien n&apos;a été fait</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::SessionCommands</name>
     <message>
         <source>HaltBox is not running in this session; Automatic Termination is not activated.</source>
@@ -1061,14 +1353,6 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>HaltBox n&apos;a pas pu être lancé dans cette session.</translation>
     </message>
     <message>
-        <source>Automatic Termination activated: forced %1 at %2.</source>
-        <translation>Arrêt automatique activé&#xa0;: %1 forcé à %2.</translation>
-    </message>
-    <message>
-        <source>Automatic Termination activated: %1 at %2.</source>
-        <translation>Arrêt automatique activé&#xa0;: %1 à %2.</translation>
-    </message>
-    <message>
         <source>HaltBox did not answer in time; nothing was done.</source>
         <translation>HaltBox n&apos;a pas répondu à temps&#xa0;; rien n&apos;a été fait.</translation>
     </message>
@@ -1115,13 +1399,15 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>%1 n&apos;est pas disponible sur cet ordinateur.</translation>
         <source>Automatic Termination activated: %1, waiting for %2.</source>
         <translation>Arrêt automatique activé&#xa0;: %1, en attente de %2.</translation>
+        <source>Automatic Termination activated: %1.</source>
+        <translation>Arrêt automatique activé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>haltbox::SessionEndWatch</name>
     <message>
         <source>The shutdown was cancelled, probably by a program with unsaved work</source>
-        <translation>L&apos;arrêt a été annulé, probablement par un programme dont le travail n&apos;est pas enregistré</translation>
+        <translation>L&apos;extinction a été annulée, probablement par un programme dont le travail n&apos;est pas enregistré</translation>
     </message>
     <message>
         <source>The reboot was cancelled, probably by a program with unsaved work</source>
@@ -1492,10 +1778,6 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
         <translation>Choisissez le jour où HaltBox doit mettre fin à la session&#xa0;: saisissez une date ou choisissez un jour de la semaine.</translation>
     </message>
     <message>
-        <source>Dates are entered in MM/DD/YYYY format. For example, 11th August 2000 would be 08/11/2000.</source>
-        <translation>Les dates sont saisies au format MM/JJ/AAAA (mois/jour/année). Par exemple, le 11&#xa0;août 2000 s&apos;écrit 08/11/2000.</translation>
-    </message>
-    <message>
         <source>On the same day</source>
         <translation>Le jour même</translation>
     </message>
@@ -1681,7 +1963,7 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
     <message>
         <source>When the user manually forcefully reboots, shuts down, or logs off using HaltBox</source>
-        <translation>Quand l&apos;utilisateur force à la main avec HaltBox le redémarrage, l&apos;arrêt ou la fermeture de la session</translation>
+        <translation>Quand l&apos;utilisateur force à la main avec HaltBox le redémarrage, l&apos;extinction ou la fermeture de la session</translation>
     </message>
     <message>
         <source>&amp;Changes to Automatic Termination Settings</source>
@@ -1722,14 +2004,6 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>Folders to clear</source>
         <translation>Dossiers à vider</translation>
-    </message>
-    <message>
-        <source>Terminate Window&amp;s %1 minutes after it starts.</source>
-        <translation>Fin de la &amp;session %1 minutes après son ouverture.</translation>
-    </message>
-    <message>
-        <source>&amp;Display message %1 minute(s) before Termination.</source>
-        <translation>A&amp;fficher le message %1 minute(s) avant l&apos;arrêt.</translation>
     </message>
     <message>
         <source>This drive is fixed in the computer, and HaltBox never ejects it.</source>
@@ -1896,6 +2170,41 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     <message>
         <source>&amp;Idle for %1 minutes.</source>
         <translation>&amp;Inactivité de %1 minutes.</translation>
+        <source>MM</source>
+        <comment>the month in a date&apos;s pattern</comment>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <comment>the day in a date&apos;s pattern</comment>
+        <translation>JJ</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <comment>the year in a date&apos;s pattern</comment>
+        <translation>AAAA</translation>
+    </message>
+    <message>
+        <source>Choose the date on a calendar</source>
+        <translation>Choisir la date dans un calendrier</translation>
+    </message>
+    <message>
+        <source>Dates are entered in %1 format. For example, 11th August 2000 would be %2.</source>
+        <translation>Les dates sont saisies au format %1. Par exemple, le 11&#xa0;août 2000 s&apos;écrit %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Terminate Window&amp;s %n minutes after it starts.</source>
+        <translation>
+            <numerusform>Fin de la &amp;session %n&#xa0;minute après son ouverture.</numerusform>
+            <numerusform>Fin de la &amp;session %n&#xa0;minutes après son ouverture.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Display message %n minute(s) before Termination.</source>
+        <translation>
+            <numerusform>A&amp;fficher le message %n&#xa0;minute avant l&apos;arrêt.</numerusform>
+            <numerusform>A&amp;fficher le message %n&#xa0;minutes avant l&apos;arrêt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2104,6 +2413,13 @@ variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbo
     </message>
 </context>
 <context>
+    <name>haltbox::SplashScreen</name>
+    <message>
+        <source>Ends your session on time</source>
+        <translation>Met fin à votre session à l&apos;heure</translation>
+    </message>
+</context>
+<context>
     <name>haltbox::Startup</name>
     <message>
         <source>Today&apos;s moment for Automatic Termination at start-up has already passed, so Automatic Termination was not activated.</source>
@@ -2211,12 +2527,12 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
         <translation>Fermeture de session forcée le %1 à %2</translation>
     </message>
     <message>
-        <source>HaltBox is logging off Windows at</source>
-        <translation>HaltBox va fermer la session le</translation>
+        <source>HaltBox is logging off Windows at %1 %2</source>
+        <translation>HaltBox va fermer la session le %1 à %2.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully logging off Windows at</source>
-        <translation>HaltBox va fermer de force la session le</translation>
+        <source>HaltBox is forcefully logging off Windows at %1 %2</source>
+        <translation>HaltBox va fermer de force la session le %1 à %2.</translation>
     </message>
     <message>
         <source>Are you sure you wish to log off the current user?</source>
@@ -2232,19 +2548,19 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     </message>
     <message>
         <source>Shutting down on %1 at %2</source>
-        <translation>Arrêt le %1 à %2</translation>
+        <translation>Extinction le %1 à %2</translation>
     </message>
     <message>
         <source>Forcefully Shutting down on %1 at %2</source>
-        <translation>Arrêt forcé le %1 à %2</translation>
+        <translation>Extinction forcée le %1 à %2</translation>
     </message>
     <message>
-        <source>HaltBox is shutting down this machine at</source>
-        <translation>HaltBox va éteindre cet ordinateur le</translation>
+        <source>HaltBox is shutting down this machine at %1 %2</source>
+        <translation>HaltBox va éteindre cet ordinateur le %1 à %2.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully shutting down this machine at</source>
-        <translation>HaltBox va éteindre de force cet ordinateur le</translation>
+        <source>HaltBox is forcefully shutting down this machine at %1 %2</source>
+        <translation>HaltBox va éteindre de force cet ordinateur le %1 à %2.</translation>
     </message>
     <message>
         <source>Are you sure you wish to shut down this machine?</source>
@@ -2252,7 +2568,7 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     </message>
     <message>
         <source>Are you sure you wish to forcefully shut down this machine?</source>
-        <translation>Voulez-vous vraiment forcer l&apos;arrêt de cet ordinateur&#xa0;?</translation>
+        <translation>Voulez-vous vraiment forcer l&apos;extinction de cet ordinateur&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
@@ -2267,12 +2583,12 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
         <translation>Redémarrage forcé le %1 à %2</translation>
     </message>
     <message>
-        <source>HaltBox is rebooting this machine at</source>
-        <translation>HaltBox va redémarrer cet ordinateur le</translation>
+        <source>HaltBox is rebooting this machine at %1 %2</source>
+        <translation>HaltBox va redémarrer cet ordinateur le %1 à %2.</translation>
     </message>
     <message>
-        <source>HaltBox is forcefully rebooting this machine at</source>
-        <translation>HaltBox va redémarrer de force cet ordinateur le</translation>
+        <source>HaltBox is forcefully rebooting this machine at %1 %2</source>
+        <translation>HaltBox va redémarrer de force cet ordinateur le %1 à %2.</translation>
     </message>
     <message>
         <source>Are you sure you wish to reboot this machine?</source>
@@ -2296,7 +2612,7 @@ Toutes les autres valeurs de ce fichier sont utilisées.</translation>
     </message>
     <message>
         <source>HaltBox could not forcefully shut down this machine: %1.</source>
-        <translation>HaltBox n&apos;a pas pu forcer l&apos;arrêt de cet ordinateur&#xa0;: %1.</translation>
+        <translation>HaltBox n&apos;a pas pu forcer l&apos;extinction de cet ordinateur&#xa0;: %1.</translation>
     </message>
     <message>
         <source>HaltBox could not reboot this machine: %1.</source>

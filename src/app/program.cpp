@@ -11,6 +11,7 @@
 #include "platform/folder_files.h"
 #include "platform/power_actions.h"
 #include "platform/system_services.h"
+#include "platform/translations.h"
 #include "settings/command_line.h"
 #include "settings/program_info.h"
 #include "settings/registry.h"
@@ -19,7 +20,6 @@
 #include "ui/common/folder_chooser.h"
 #include "ui/common/message_prompts.h"
 #include "ui/common/second_start.h"
-#include "ui/common/translations.h"
 #include "ui/main/main_window.h"
 #include "ui/main/side_windows.h"
 #include "ui/main/tray_icon.h"
@@ -86,6 +86,7 @@ std::optional<int> answerWithoutDisplay(int& argc, char** argv, const QStringLis
         return std::nullopt;
     QCoreApplication core(argc, argv);
     installTranslations(core);
+    writeDatesInTheTextsLanguage();
 
     // --help and --version answer before anything else.
     QString output;
@@ -158,6 +159,7 @@ int runWithWindows(int& argc, char** argv)
     QGuiApplication::setDesktopFileName(desktopEntryId());
     // The user's language, Qt's own texts in it, and this system's wording, before any window.
     installTranslations(app);
+    writeDatesInTheTextsLanguage();
 
     const SystemServices system = makeSystemServices();
     // One program per session: a second start shows the first one's window and ends, before it

@@ -83,6 +83,19 @@ QString terminationText(const ActiveTerminationRecord& active, const QLocale& lo
            dayAndDate(date, locale) + QStringLiteral(" at ") + time;
 }
 
+QString activatedMomentText(const Action& type, bool forced, const QDateTime& moment, const QLocale& locale)
+{
+    const QDateTime local = moment.toLocalTime();
+    return type.activatedText(forced, dayAndDate(local.date(), locale),
+                              formatTimeOfDay(local.time(), locale));
+}
+
+QString activatedMomentText(const SessionKeepingAction& action, const QDateTime& moment, const QLocale& locale)
+{
+    const QDateTime local = moment.toLocalTime();
+    return action.activatedText(dayAndDate(local.date(), locale), formatTimeOfDay(local.time(), locale));
+}
+
 QString stateText(bool activated)
 {
     return activated ? translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
@@ -106,7 +119,7 @@ QString currentTimeText(const QDateTime& now, const QLocale& locale)
 QString warningTypeText(const TerminationTypeRecord& type)
 {
     if (const Action* row = findAction(type.Type))
-        return row->warningText(type.Force);
+        return row->warningLines(type.Force, QString(), QString()).first;
     // A type code the program does not know leaves its phrase out, untranslated.
     return type.Force ? QStringLiteral("HaltBox is forcefully ") : QStringLiteral("HaltBox is ");
 }
@@ -139,8 +152,20 @@ QString inhibitorsText(const QList<InhibitorInfo>& inhibitors)
 
 QString warningTerminationText(const ActiveTerminationRecord& active, const QLocale& locale)
 {
-    return dayAndDate(terminationDate(active), locale) + u' ' +
-           formatTimeOfDay(terminationTimeOfDay(active), locale);
+    const QString day = dayAndDate(terminationDate(active), locale);
+    const QString time = formatTimeOfDay(terminationTimeOfDay(active), locale);
+    if (const Action* row = findAction(active.TerminationType.Type))
+        return row->warningLines(active.TerminationType.Force, day, time).second;
+    return day + u' ' + time;
+}
+
+QString warningSentence(const ActiveTerminationRecord& active, const QLocale& locale)
+{
+    const QString day = dayAndDate(terminationDate(active), locale);
+    const QString time = formatTimeOfDay(terminationTimeOfDay(active), locale);
+    if (const Action* row = findAction(active.TerminationType.Type))
+        return row->warningText(active.TerminationType.Force, day, time);
+    return warningTypeText(active.TerminationType) + u' ' + day + u' ' + time;
 }
 
 QString warningInfoText()
@@ -155,9 +180,8 @@ QString warningMessageText(const WarningMessageRecord& warning)
 
 QString warningCloseText(int seconds)
 {
-    return translated(QT_TRANSLATE_NOOP("haltbox::DisplayTexts",
-                                        "This window will automatically close in %1 seconds."))
-        .arg(seconds);
+    return QCoreApplication::translate(
+        "haltbox::DisplayTexts", "This window will automatically close in %n seconds.", nullptr, seconds);
 }
 
 QString warningNotificationSummary()
@@ -167,8 +191,7 @@ QString warningNotificationSummary()
 
 QString warningNotificationBody(const ActiveTerminationRecord& active, const QLocale& locale)
 {
-    QString body = warningTypeText(active.TerminationType) + u' ' + warningTerminationText(active, locale) +
-                   u'\n' + warningInfoText();
+    QString body = warningSentence(active, locale) + u'\n' + warningInfoText();
     if (const QString message = warningMessageText(active.WarningMessage); !message.isEmpty())
         body += u'\n' + message;
     return body;

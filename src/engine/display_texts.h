@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/power_actions.h"
+#include "platform/termination_types.h"
 #include "settings/settings.h"
 
 #include <QDateTime>
@@ -21,6 +22,13 @@ QString whoText(const ActiveTerminationRecord& active); // lblWho
 QString deactivationText(const ActiveTerminationRecord& active);
 QString terminationText(const ActiveTerminationRecord& active,
                         const QLocale& locale = QLocale()); // lblTermination
+// The same line for an action at a moment, as the command line tells an activation: the type's own
+// words with the moment's weekday, date and time of day in the locale (local time).
+QString activatedMomentText(const Action& type, bool forced, const QDateTime& moment,
+                            const QLocale& locale = QLocale());
+// The same for an action after which the session goes on.
+QString activatedMomentText(const SessionKeepingAction& action, const QDateTime& moment,
+                            const QLocale& locale = QLocale());
 
 // State line of the main window (lblAT).
 QString stateText(bool activated);
@@ -31,7 +39,8 @@ QString trayTip(bool activated);
 // The clock of the main window: the weekday, a blank, the date with time.
 QString currentTimeText(const QDateTime& now, const QLocale& locale = QLocale());
 
-// Warning dialog.
+// Warning dialog. The warning is one sentence with the moment in it, shown on two lines: the words
+// before the moment (lblType), and the rest from the moment on (lblTermination).
 QString warningTypeText(const TerminationTypeRecord& type); // lblType
 // lblType for the termination in force: an action after which the session goes on says it in one
 // sentence with its day and time ("HaltBox will suspend the computer on %1 at %2.").
@@ -41,8 +50,10 @@ QString warningTypeText(const ActiveTerminationRecord& active, const QLocale& lo
 QString inhibitorsText(const QList<InhibitorInfo>& inhibitors);
 QString warningTerminationText(const ActiveTerminationRecord& active,
                                const QLocale& locale = QLocale()); // lblTermination
-QString warningMessageText(const WarningMessageRecord& warning);   // txtMessage
-QString warningCloseText(int seconds);                             // lblClose
+// The whole sentence on one line, as the notification says it.
+QString warningSentence(const ActiveTerminationRecord& active, const QLocale& locale = QLocale());
+QString warningMessageText(const WarningMessageRecord& warning); // txtMessage
+QString warningCloseText(int seconds);                           // lblClose
 // lblInfo, the fixed advice: its source text, and the text in the user's language.
 inline constexpr char kWarningInfoText[] = QT_TRANSLATE_NOOP(
     "haltbox::DisplayTexts",

@@ -478,19 +478,25 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
             refuse(errors, noAnswerText(reply.message));
             return commandExitCode(reply.answer);
         }
-        // The type's name is the command's own word ("logoff"), the moment the program's ISO answer.
         if (command.trigger != SessionCommand::TriggerKind::Moment) {
             printLine(out, QCoreApplication::translate("haltbox::SessionCommands",
                                                        "Automatic Termination activated: %1, waiting for %2.")
-                               .arg(commandTypeName(command.type), reply.message));
+                               .arg(commandTypeName(command.type, command.action), reply.message));
             return cmdexit::kOk;
         }
-        printLine(out, (command.forced
-                            ? QCoreApplication::translate("haltbox::SessionCommands",
-                                                          "Automatic Termination activated: forced %1 at %2.")
-                            : QCoreApplication::translate("haltbox::SessionCommands",
-                                                          "Automatic Termination activated: %1 at %2."))
-                           .arg(commandTypeName(command.type, command.action), reply.message));
+        // The program answers with the moment in ISO form (as --status gives it); people read the
+        // type's own words and the moment in their locale, as the main window says them.
+        const QDateTime moment = QDateTime::fromString(reply.message, Qt::ISODate);
+        QString activated = reply.message;
+        if (moment.isValid()) {
+            if (const SessionKeepingAction* keeping = findSessionKeepingAction(command.action))
+                activated = activatedMomentText(*keeping, moment);
+            else if (const Action* action = findAction(command.type)) {
+                activated = activatedMomentText(*action, command.forced, moment);
+            }
+        }
+        printLine(out, QCoreApplication::translate("haltbox::SessionCommands", "Automatic Termination activated: %1.")
+                           .arg(activated));
         return cmdexit::kOk;
     }
     }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace haltbox {
 
 namespace {
@@ -23,8 +25,9 @@ const std::array<Action, 3>& actions()
          QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Reboot"),
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Rebooting on %1 at %2"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType", "Forcefully Rebooting on %1 at %2")},
-         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is rebooting this machine at"),
-          QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is forcefully rebooting this machine at")},
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is rebooting this machine at %1 %2"),
+          QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                            "HaltBox is forcefully rebooting this machine at %1 %2")},
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to reboot this machine?"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType",
                             "Are you sure you wish to forcefully reboot this machine?")},
@@ -37,8 +40,9 @@ const std::array<Action, 3>& actions()
          QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Log Off"),
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Logging off on %1 at %2"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType", "Forcefully Logging off on %1 at %2")},
-         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is logging off Windows at"),
-          QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is forcefully logging off Windows at")},
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is logging off Windows at %1 %2"),
+          QT_TRANSLATE_NOOP("haltbox::TerminationType",
+                            "HaltBox is forcefully logging off Windows at %1 %2")},
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to log off the current user?"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType",
                             "Are you sure you wish to forcefully log off the current user?")},
@@ -51,9 +55,9 @@ const std::array<Action, 3>& actions()
          QT_TRANSLATE_NOOP("haltbox::TerminationType", "&Shutdown"),
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Shutting down on %1 at %2"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType", "Forcefully Shutting down on %1 at %2")},
-         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is shutting down this machine at"),
+         {QT_TRANSLATE_NOOP("haltbox::TerminationType", "HaltBox is shutting down this machine at %1 %2"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType",
-                            "HaltBox is forcefully shutting down this machine at")},
+                            "HaltBox is forcefully shutting down this machine at %1 %2")},
          {QT_TRANSLATE_NOOP("haltbox::TerminationType", "Are you sure you wish to shut down this machine?"),
           QT_TRANSLATE_NOOP("haltbox::TerminationType",
                             "Are you sure you wish to forcefully shut down this machine?")},
@@ -74,9 +78,21 @@ QString Action::activatedText(bool forced, const QString& day, const QString& ti
     return translated(activated[forced ? 1 : 0]).arg(day, time);
 }
 
-QString Action::warningText(bool forced) const
+QString Action::warningText(bool forced, const QString& day, const QString& time) const
 {
-    return translated(warning[forced ? 1 : 0]);
+    return translated(warning[forced ? 1 : 0]).arg(day, time);
+}
+
+std::pair<QString, QString> Action::warningLines(bool forced, const QString& day, const QString& time) const
+{
+    const QString sentence = translated(warning[forced ? 1 : 0]);
+    qsizetype moment = sentence.size();
+    for (const QStringView argument : {u"%1", u"%2"}) {
+        const qsizetype at = sentence.indexOf(argument);
+        if (at >= 0)
+            moment = std::min(moment, at);
+    }
+    return {sentence.left(moment).trimmed(), sentence.mid(moment).arg(day, time)};
 }
 
 QString Action::questionText(bool forced) const

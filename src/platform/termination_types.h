@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace haltbox {
 
@@ -36,7 +37,7 @@ struct Action
     QString commandName;      // its word on the command line and in --status: "logoff"
     const char* menuCaption;  // the HaltBox Now item: "&Log Off"
     const char* activated[2]; // the main window's termination line: "Logging off on %1 at %2"
-    const char* warning[2];   // the warning: "HaltBox is [forcefully] logging off Windows at"
+    const char* warning[2];   // the warning: "HaltBox is [forcefully] logging off Windows at %1 %2"
     const char* question[2];  // "Are you sure you wish to [forcefully] log off the current user?"
     const char* failed[2];    // "HaltBox could not [forcefully] log off the current user: %1."
 
@@ -45,7 +46,11 @@ struct Action
     QString menuText() const;
     // %1 is the weekday and date, %2 the time of day.
     QString activatedText(bool forced, const QString& day, const QString& time) const;
-    QString warningText(bool forced) const;
+    // The warning sentence; %1 is the weekday and date, %2 the time of day.
+    QString warningText(bool forced, const QString& day, const QString& time) const;
+    // The same sentence as the warning window's two lines: the words before the moment, and the
+    // rest from the moment on.
+    std::pair<QString, QString> warningLines(bool forced, const QString& day, const QString& time) const;
     QString questionText(bool forced) const;
     // %1 is why: the reasons of the routes that were tried.
     QString failureText(bool forced, const QString& reasons) const;

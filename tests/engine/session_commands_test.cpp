@@ -9,12 +9,14 @@
 #include "platform/linux/dbus_command_client.h"
 #include "platform/linux/dbus_session_instance.h"
 #include "platform/linux/display_reach.h"
+#include "platform/translations.h"
 #include "settings/registry.h"
 #include "support/fakes.h"
 #include "support/memory_registry.h"
 #include "support/private_bus.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QFileInfo>
@@ -224,8 +226,9 @@ struct WhenCase
 {
     const char* name;
     QStringList args;
-    const char* moment;
+    const char* moment; // as --status gives it
     qint64 secondsLeft;
+    const char* shown; // the moment as people read it in the C locale
 };
 
 class EachMoment : public SessionCommandsTest, public ::testing::WithParamInterface<WhenCase>
@@ -265,7 +268,7 @@ TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
     const Ran activated = run(c.args);
     EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
     EXPECT_EQ(activated.out,
-              u"Automatic Termination activated: shutdown at %1.\n"_s.arg(QLatin1StringView(c.moment)));
+              u"Automatic Termination activated: Shutting down on %1.\n"_s.arg(QLatin1StringView(c.shown)));
     EXPECT_EQ(activated.err, QString());
     ASSERT_TRUE(termination.isActivated());
 
@@ -293,16 +296,19 @@ TEST_P(EachMoment, ActivatesTheRunningProgramFromTheSettingsAndTellsItsState)
 INSTANTIATE_TEST_SUITE_P(
     Berlin, EachMoment,
     ::testing::Values(
-        WhenCase{"TimeToday", {u"--shutdown"_s, u"01:30:15"_s}, "2026-03-29T01:30:15+01:00", 1815},
+        WhenCase{"TimeToday", {u"--shutdown"_s, u"01:30:15"_s}, "2026-03-29T01:30:15+01:00", 1815,
+                 "Sunday 29 Mar 2026 at 01:30:15"},
         // Inside the skipped hour: the first instant after the gap.
-        WhenCase{"TimeTodayInTheSkippedHour", {u"--shutdown"_s, u"02:30"_s}, "2026-03-29T03:00:00+02:00", 3600},
+        WhenCase{"TimeTodayInTheSkippedHour", {u"--shutdown"_s, u"02:30"_s}, "2026-03-29T03:00:00+02:00", 3600,
+                 "Sunday 29 Mar 2026 at 03:00:00"},
         WhenCase{"DateAndTimeAsTwoArguments", {u"--shutdown"_s, u"2026-03-30"_s, u"08:00"_s},
-                 "2026-03-30T08:00:00+02:00", 108000},
+                 "2026-03-30T08:00:00+02:00", 108000, "Monday 30 Mar 2026 at 08:00:00"},
         // In the hour that repeats: its first occurrence.
         WhenCase{"DateAndTimeAsOneArgument", {u"--shutdown"_s, u"2026-10-25 02:30"_s}, "2026-10-25T02:30:00+02:00",
-                 18145800},
+                 18145800, "Sunday 25 Oct 2026 at 02:30:00"},
         // Real minutes, across the jump of the clocks.
-        WhenCase{"MinutesFromNow", {u"--shutdown"_s, u"+120"_s}, "2026-03-29T04:00:00+02:00", 7200}),
+        WhenCase{"MinutesFromNow", {u"--shutdown"_s, u"+120"_s}, "2026-03-29T04:00:00+02:00", 7200,
+                 "Sunday 29 Mar 2026 at 04:00:00"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 // clang-format on
 
@@ -379,13 +385,75 @@ TEST_F(SessionCommandsTest, AForcedActivationSaysSo)
     startProgram();
     const Ran activated = run({u"--reboot"_s, u"--force"_s, u"+1"_s});
     EXPECT_EQ(activated.exitCode, cmdexit::kOk);
-    EXPECT_EQ(activated.out,
-              u"Automatic Termination activated: forced reboot at 2026-03-29T01:01:00+01:00.\n"_s);
+    EXPECT_EQ(
+        activated.out,
+        u"Automatic Termination activated: Forcefully Rebooting on Sunday 29 Mar 2026 at 01:01:00.\n"_s);
     EXPECT_EQ(
         run({u"--status"_s}).out,
         u"activated=yes\nmoment=2026-03-29T01:01:00+01:00\ntype=reboot\nforced=yes\nseconds_left=60\nsaves_work=no\npolicy=none\nsnoozes=0\ntrigger=moment\nwaiting_for=\n"_s);
     EXPECT_EQ(exitFlags(termination.ActiveTermination().TerminationType), kTypeReboot + kForceFlag);
 }
+
+struct LanguageCase
+{
+    const char* name;
+    QLocale locale;
+    QStringList args;
+    QString said;
+};
+
+class InALanguage : public SessionCommandsTest, public ::testing::WithParamInterface<LanguageCase>
+{
+protected:
+    void TearDown() override
+    {
+        removeTranslations(*QCoreApplication::instance());
+        QLocale::setDefault(m_locale);
+        SessionCommandsTest::TearDown();
+    }
+
+    const QLocale m_locale;
+};
+
+// People read the type in their words and the moment in their locale; scripts read --status, the
+// same in every language.
+TEST_P(InALanguage, TheActivationIsToldInItAndTheStatusStaysForScripts)
+{
+    const LanguageCase& c = GetParam();
+    installTranslations(*QCoreApplication::instance(), c.locale);
+    QLocale::setDefault(c.locale);
+    startProgram();
+    const Ran activated = run(c.args);
+    EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
+    EXPECT_EQ(activated.out, c.said + u'\n');
+    EXPECT_EQ(
+        run({u"--status"_s}).out,
+        u"activated=yes\nmoment=2026-03-29T01:30:15+01:00\ntype=%1\nforced=%2\nseconds_left=1815\nsaves_work=no\npolicy=none\n"_s
+            .arg(c.args.first().mid(2), c.args.contains(u"--force"_s) ? u"yes"_s : u"no"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SessionCommands, InALanguage,
+    ::testing::Values(
+        LanguageCase{"German",
+                     QLocale(QLocale::German, QLocale::Germany),
+                     {u"--shutdown"_s, u"01:30:15"_s},
+                     u"Automatische Beendigung aktiviert: Herunterfahren am Sonntag 29.03.26 um 01:30:15."_s},
+        LanguageCase{
+            "GermanForced",
+            QLocale(QLocale::German, QLocale::Germany),
+            {u"--reboot"_s, u"--force"_s, u"01:30:15"_s},
+            u"Automatische Beendigung aktiviert: Erzwungener Neustart am Sonntag 29.03.26 um 01:30:15."_s},
+        LanguageCase{
+            "French",
+            QLocale(QLocale::French, QLocale::France),
+            {u"--logoff"_s, u"01:30:15"_s},
+            u"Arrêt automatique activé\u00a0: Fermeture de session le dimanche 29/03/2026 à 01:30:15."_s},
+        LanguageCase{"BritishEnglish",
+                     QLocale(QLocale::English, QLocale::UnitedKingdom),
+                     {u"--shutdown"_s, u"01:30:15"_s},
+                     u"Automatic Termination activated: Shutting down on Sunday 29/03/2026 at 01:30:15."_s}),
+    [](const ::testing::TestParamInfo<LanguageCase>& row) { return std::string(row.param.name); });
 
 TEST_F(SessionCommandsTest, APassedMomentIsRefusedWithTheDialogsMessage)
 {
@@ -716,7 +784,7 @@ TEST_F(SessionCommandsTest, TheRealProgramIsStartedHiddenAndActivated)
     qputenv("DBUS_SESSION_BUS_ADDRESS", sessionBus);
     const QDBusReply<uint> pid = bus.control().interface()->servicePid(DbusSessionInstance::kBusName);
     EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
-    EXPECT_TRUE(activated.out.startsWith(u"Automatic Termination activated: shutdown at "_s))
+    EXPECT_TRUE(activated.out.startsWith(u"Automatic Termination activated: Shutting down on "_s))
         << activated.out.toStdString();
 
     const Ran status = run({u"--status"_s});

@@ -61,11 +61,19 @@ protected:
     }
 
     // The built program, on this test's store.
-    ToolRun runProgram(const QStringList& args, const QByteArray& input = QByteArray())
+    // `language` is the LANG and LANGUAGE of the run; the tests' C locale where it is empty.
+    ToolRun runProgram(const QStringList& args, const QByteArray& input = QByteArray(),
+                       const std::pair<QString, QString>& language = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HALTBOX_REGISTRY"), storePath());
+        if (!language.first.isEmpty()) {
+            env.remove(QStringLiteral("LC_ALL"));
+            env.remove(QStringLiteral("LC_MESSAGES"));
+            env.insert(QStringLiteral("LANG"), language.first);
+            env.insert(QStringLiteral("LANGUAGE"), language.second);
+        }
         process.setProcessEnvironment(env);
         process.start(builtProgram(QStringLiteral("haltbox-reg")), args);
         EXPECT_TRUE(process.waitForStarted()) << process.errorString().toStdString();
@@ -728,6 +736,103 @@ TEST_F(RegTool, SchemaPrintsEverySettingAsJson)
     EXPECT_EQ(extra.err,
               QStringLiteral("haltbox-reg: the command is: haltbox-reg schema (see haltbox-reg --help)\n"));
 }
+
+struct LanguageCase
+{
+    const char* name;
+    std::pair<QString, QString> language; // LANG, LANGUAGE
+    QString usageLine;                    // the first line of --help
+    QString unknownCommand;               // the refusal of "frob"
+    QString readOnly;                     // the words after the key in the refusal of a change of HKLM
+    QString badLine;                      // the catalogues' own refusal of a bad line of a registry file
+    QString question;                     // the question of a delete
+    QByteArray yes;                       // an answer that confirms it
+    QString done;
+};
+
+class RegToolInALanguage : public RegTool, public ::testing::WithParamInterface<LanguageCase>
+{
+};
+
+// The built program speaks the user's language in every text for people, and gives scripts the
+// same values and exit codes as in English.
+TEST_P(RegToolInALanguage, SaysItsTextsInItAndKeepsTheValuesForScripts)
+{
+    const LanguageCase& c = GetParam();
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\") + kKey;
+
+    const ToolRun help = runProgram({QStringLiteral("--help")}, {}, c.language);
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out.section(u'\n', 0, 0), c.usageLine);
+
+    const ToolRun unknown = runProgram({QStringLiteral("frob")}, {}, c.language);
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_EQ(unknown.err, QStringLiteral("haltbox-reg: %1\n").arg(c.unknownCommand));
+
+    const ToolRun machine =
+        runProgram({QStringLiteral("add"), QStringLiteral("HKLM\\") + kKey, QStringLiteral("/v"),
+                    QStringLiteral("x"), QStringLiteral("/d"), QStringLiteral("1")},
+                   {}, c.language);
+    EXPECT_EQ(machine.code, 3);
+    EXPECT_TRUE(machine.err.startsWith(
+        QStringLiteral("haltbox-reg: HKEY_LOCAL_MACHINE\\%1 %2").arg(kKey, c.readOnly)))
+        << machine.err.toStdString();
+
+    writeFile(file(QStringLiteral("bad.reg")), "Windows Registry Editor Version 5.00\n\n"
+                                               "[HKEY_CURRENT_USER\\Software\\Morvane\\HaltBox]\n"
+                                               "\"bad\"=dword:xyz\n");
+    const ToolRun import =
+        runProgram({QStringLiteral("import"), file(QStringLiteral("bad.reg"))}, {}, c.language);
+    EXPECT_EQ(import.code, 1);
+    EXPECT_TRUE(import.err.contains(c.badLine)) << import.err.toStdString();
+
+    // The values as scripts read them: the same in every language.
+    const QString values = QStringLiteral("\n%1\n    atddmo    REG_SZ    12\n\n%1\\Sub\n\n").arg(key);
+    const ToolRun query = runProgram({QStringLiteral("query"), key}, {}, c.language);
+    EXPECT_EQ(query.code, 0);
+    EXPECT_EQ(query.out, values);
+    EXPECT_EQ(query.err, QString());
+
+    // The question is answered in the user's words.
+    const ToolRun removed =
+        runProgram({QStringLiteral("delete"), key, QStringLiteral("/v"), QStringLiteral("atddmo")},
+                   c.yes + '\n', c.language);
+    EXPECT_EQ(removed.code, 0) << removed.err.toStdString();
+    EXPECT_EQ(removed.out, c.question.arg(QStringLiteral("atddmo"), key) + c.done + u'\n');
+    RegResult rc = regerr::Success;
+    EXPECT_FALSE(store.queryValue(kKey, QStringLiteral("atddmo"), &rc));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RegTool, RegToolInALanguage,
+    ::testing::Values(LanguageCase{"German",
+                                   {QStringLiteral("de_DE.UTF-8"), QStringLiteral("de")},
+                                   QStringLiteral("Aufruf: haltbox-reg BEFEHL ..."),
+                                   QStringLiteral("unbekannter Befehl frob (siehe haltbox-reg --help)"),
+                                   QStringLiteral("ist schreibgeschützt"),
+                                   QStringLiteral("Zeile 4"),
+                                   QStringLiteral("Den Wert %1 von %2 löschen? (Ja/Nein) "),
+                                   "j",
+                                   QStringLiteral("Der Vorgang wurde erfolgreich abgeschlossen.")},
+                      LanguageCase{"French",
+                                   {QStringLiteral("fr_FR.UTF-8"), QStringLiteral("fr")},
+                                   QStringLiteral("Utilisation : haltbox-reg COMMANDE ..."),
+                                   QStringLiteral("commande inconnue frob (voir haltbox-reg --help)"),
+                                   QStringLiteral("est en lecture seule"),
+                                   QStringLiteral("ligne 4"),
+                                   QStringLiteral("Supprimer la valeur %1 de %2\u00a0? (Oui/Non) "),
+                                   "oui",
+                                   QStringLiteral("L'opération a réussi.")},
+                      LanguageCase{"English",
+                                   {QStringLiteral("en_US.UTF-8"), QStringLiteral("en")},
+                                   QStringLiteral("Usage: haltbox-reg COMMAND ..."),
+                                   QStringLiteral("unknown command frob (see haltbox-reg --help)"),
+                                   QStringLiteral("is read-only"),
+                                   QStringLiteral("line 4"),
+                                   QStringLiteral("Delete the value %1 of %2? (Yes/No) "),
+                                   "y",
+                                   QStringLiteral("The operation completed successfully.")}),
+    [](const ::testing::TestParamInfo<LanguageCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 

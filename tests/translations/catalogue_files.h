@@ -15,8 +15,10 @@ namespace haltbox::test {
 
 struct Entry
 {
-    QString translation;
+    QString translation; // a plural entry's last form
     bool finished = false;
+    bool numerus = false; // a count's text, with a form for each plural of the language
+    QStringList forms;
 };
 
 // (context, source) -> translation, as a .ts file holds them.
@@ -30,17 +32,33 @@ inline Catalogue readCatalogue(const QString& path)
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
         if (xml.name() == u"name") {
             context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            const bool finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-            catalogue.insert({context, source}, {xml.readElementText(), finished});
+            Entry entry;
+            entry.finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            entry.numerus = numerus;
+            if (!numerus) {
+                entry.translation = xml.readElementText();
+            } else {
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == u"numerusform")
+                        entry.forms << xml.readElementText();
+                    else
+                        xml.skipCurrentElement();
+                }
+                entry.translation = entry.forms.value(entry.forms.size() - 1);
+            }
+            catalogue.insert({context, source}, entry);
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();

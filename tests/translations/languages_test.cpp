@@ -4,8 +4,8 @@
 #include "catalogue_files.h"
 #include "engine/display_texts.h"
 #include "main_window_fixture.h"
+#include "platform/translations.h"
 #include "ui/actions/warning_dialog.h"
-#include "ui/common/translations.h"
 #include "ui/settings/settings_dialog.h"
 
 #include <QAbstractButton>
@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -33,8 +34,9 @@ struct LanguageCase
     const char* termination; // lblTermination: log off today at 12:10:00
     const char* clock;       // lblCurrentTime at 12:00:00
     const char* warningTitle;
-    const char* warningType; // a plain log off
-    const char* qtCancel;    // Qt's own standard button
+    const char* warningType;     // a plain log off
+    const char* warningSentence; // the same warning as one sentence, as the notification says it
+    const char* qtCancel;        // Qt's own standard button
 };
 
 [[maybe_unused]] void PrintTo(const LanguageCase& c, std::ostream* os)
@@ -42,10 +44,12 @@ struct LanguageCase
     *os << c.name;
 }
 
+// The catalogues beneath every language: the system's English, then English's plural forms.
 QStringList withSystem(QStringList names)
 {
     if (!systemCatalogueName().isEmpty())
         names << systemCatalogueName() + QStringLiteral(".qm");
+    names << QStringLiteral("haltbox_en_plurals.qm");
     return names;
 }
 
@@ -130,6 +134,11 @@ TEST_P(Languages, MainWindowWarningAndDatesReadInTheLanguage)
     WarningDialog warning(active);
     EXPECT_EQ(warning.windowTitle(), utf8(c.warningTitle));
     EXPECT_EQ(warning.findChild<QLabel*>(QStringLiteral("lblType"))->text(), utf8(c.warningType));
+    EXPECT_EQ(warningSentence(active), utf8(c.warningSentence));
+    // The window's two lines are that sentence.
+    EXPECT_EQ(warning.findChild<QLabel*>(QStringLiteral("lblType"))->text() + u' ' +
+                  warning.findChild<QLabel*>(QStringLiteral("lblTermination"))->text(),
+              utf8(c.warningSentence));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), utf8(c.qtCancel));
 }
 
@@ -142,7 +151,8 @@ const LanguageCase kGermanCase =
                  "Abmeldung am Montag 15.06.26 um 12:10:00",
                  "Montag 15.06.26 12:00:00",
                  "HaltBox – WARNUNG",
-                 "HaltBox meldet die Sitzung ab am",
+                 "HaltBox meldet die Sitzung am",
+                 "HaltBox meldet die Sitzung am Montag 15.06.26 um 12:10:00 ab.",
                  "Abbrechen"};
 const LanguageCase kFrenchCase =
     LanguageCase{"French",
@@ -154,6 +164,7 @@ const LanguageCase kFrenchCase =
                  "lundi 15/06/2026 12:00:00",
                  "HaltBox – AVERTISSEMENT",
                  "HaltBox va fermer la session le",
+                 "HaltBox va fermer la session le lundi 15/06/2026 à 12:10:00.",
                  "Annuler"};
 // C.UTF-8: the source texts, with the Linux wording where they name the system.
 const LanguageCase kLinuxEnglishCase = LanguageCase{"LinuxEnglish",
@@ -165,6 +176,8 @@ const LanguageCase kLinuxEnglishCase = LanguageCase{"LinuxEnglish",
                                                     "Monday 15 Jun 2026 12:00:00",
                                                     "HaltBox - WARNING",
                                                     "HaltBox is logging off the desktop session at",
+                                                    "HaltBox is logging off the desktop session at Monday 15 "
+                                                    "Jun 2026 12:10:00",
                                                     "Cancel"};
 
 INSTANTIATE_TEST_SUITE_P(Translations, Languages,
@@ -183,10 +196,24 @@ TEST(TranslationFallback, EveryTextHasWordsAndLinuxEnglishChangesOnlyItsOwn)
     // with the system's English beneath, as "LANG=C.UTF-8 haltbox" does.
     ASSERT_EQ(QLocale::system().language(), QLocale::C);
     EXPECT_EQ(installTranslations(*QCoreApplication::instance()), withSystem({}));
+    const Catalogue englishPlurals = readCatalogue(catalogueFile("haltbox_en_plurals"));
     for (auto it = sourceTexts().cbegin(); it != sourceTexts().cend(); ++it) {
         const QByteArray context = it.key().first.toUtf8();
         const QByteArray source = it.key().second.toUtf8();
         const auto own = linux.constFind(it.key());
+        if (it->numerus) {
+            // A count reads in English's forms, the Linux wording's where it has its own.
+            const Catalogue::const_iterator english =
+                own != linux.cend() ? own : englishPlurals.constFind(it.key());
+            ASSERT_NE(english, englishPlurals.cend()) << source.constData();
+            for (int n : {1, 2}) {
+                EXPECT_EQ(
+                    QCoreApplication::translate(context.constData(), source.constData(), nullptr, n),
+                    QString(english->forms.value(n - 1)).replace(QStringLiteral("%n"), QString::number(n)))
+                    << source.constData();
+            }
+            continue;
+        }
         EXPECT_EQ(QCoreApplication::translate(context.constData(), source.constData()),
                   own != linux.cend() ? own->translation : it.key().second)
             << source.constData();
@@ -308,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Date de l'arrêt", "&Démarrer HaltBox à l'ouverture de la session",
                                    "&Fin de la session à\u00a0:", "Dimanche", "Le jour même",
                                    "Choisir l'heure à laquelle HaltBox doit mettre fin à la session",
-                                   "Fin de la &session ", "minutes après son ouverture."},
+                                   // the field holds 0, which French counts as one
+                                   "Fin de la &session ", "minute après son ouverture."},
                       // C.UTF-8: the source texts, with the Linux wording where they name the system.
                       SettingsCase{"LinuxEnglish", QLocale::c(), "HaltBox Automatic Termination Settings",
                                    "Termination Date", "Termination Date",
@@ -351,4 +379,131 @@ TEST_P(SettingsInLanguage, AccessKeysAreUniqueOnEachPage)
     };
     checkPages(*open<AutomaticTerminationSettings>());
     checkPages(*open<AdvancedSettings>());
+}
+
+// ---- Counts ------------------------------------------------------------------------------------------
+
+namespace {
+
+struct CountCase
+{
+    const char* name;
+    QLocale locale;
+    int count;
+    const char* closeText;  // the warning's closing line
+    const char* afterStart; // the Advanced Settings' sentence around the minutes after start-up
+};
+
+[[maybe_unused]] void PrintTo(const CountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Counts : public MainWindowFixture, public ::testing::WithParamInterface<CountCase>
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(GetParam().locale);
+        installTranslations(*QCoreApplication::instance(), GetParam().locale);
+    }
+    void TearDown() override
+    {
+        removeTranslations(*QCoreApplication::instance());
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+const CountCase kCounts[] = {
+    {"English1", QLocale::c(), 1, "This window will automatically close in 1 second.",
+     "Terminate the &Session |1| minute after it starts."},
+    {"English2", QLocale::c(), 2, "This window will automatically close in 2 seconds.",
+     "Terminate the &Session |2| minutes after it starts."},
+    {"German1", QLocale(QLocale::German, QLocale::Germany), 1,
+     "Dieses Fenster schließt sich in 1 Sekunde von selbst.",
+     "Sitzung &beenden |1| Minute nach ihrem Start."},
+    {"German5", QLocale(QLocale::German, QLocale::Germany), 5,
+     "Dieses Fenster schließt sich in 5 Sekunden von selbst.",
+     "Sitzung &beenden |5| Minuten nach ihrem Start."},
+    {"French1", QLocale(QLocale::French, QLocale::France), 1,
+     "Cette fenêtre se fermera automatiquement dans 1\u00a0seconde.",
+     "Fin de la &session |1|\u00a0minute après son ouverture."},
+    {"French0", QLocale(QLocale::French, QLocale::France), 0,
+     "Cette fenêtre se fermera automatiquement dans 0\u00a0seconde.",
+     "Fin de la &session |0|\u00a0minute après son ouverture."},
+    {"French2", QLocale(QLocale::French, QLocale::France), 2,
+     "Cette fenêtre se fermera automatiquement dans 2\u00a0secondes.",
+     "Fin de la &session |2|\u00a0minutes après son ouverture."},
+};
+
+} // namespace
+
+// A count reads in its language's plural form, in a message and in a sentence around a field, whose
+// words follow the number typed.
+TEST_P(Counts, ReadInTheLanguagesPluralForm)
+{
+    const CountCase& c = GetParam();
+    EXPECT_EQ(warningCloseText(c.count), utf8(c.closeText));
+
+    state.StartupOptions = {true, false, true};
+    AdvancedSettings settings(state, services, nullptr);
+    settings.load();
+    auto* field = control<QLineEdit>(settings, "txtTTAfter");
+    field->setText(QString::number(c.count));
+    const QString shown = control<QLabel>(settings, "lblTTAfterText1")->text() + u'|' + field->text() + u'|' +
+                          control<QLabel>(settings, "lblTTAfterText2")->text();
+    // The labels beside the field keep their blanks apart from the field's own.
+    EXPECT_EQ(shown.simplified().remove(u' ').remove(QChar(0xa0)),
+              utf8(c.afterStart).simplified().remove(u' ').remove(QChar(0xa0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, Counts, ::testing::ValuesIn(kCounts),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// ---- One language for the texts and the dates ---------------------------------------------------------
+
+// Dates are written in the language of the texts around them: in the format of LC_TIME's locale when
+// it is of that language, else in that language's own.
+TEST(DateLanguage, DatesFollowTheTextsLanguage)
+{
+    struct Case
+    {
+        const char* what;
+        QLocale::Language texts;
+        const char* timeLocale;
+        const char* dates; // the locale's name
+    };
+    const Case cases[] = {
+        {"German texts, German dates", QLocale::German, "de_DE.UTF-8", "de_DE"},
+        {"German texts, Swiss German dates keep their format", QLocale::German, "de_CH.UTF-8", "de_CH"},
+        {"French texts (LANGUAGE=fr), German LC_TIME", QLocale::French, "de_DE.UTF-8", "fr_FR"},
+        {"German texts, French LC_TIME", QLocale::German, "fr_FR.UTF-8", "de_DE"},
+        {"English texts, British dates", QLocale::English, "en_GB.UTF-8", "en_GB"},
+        {"English texts, the C locale", QLocale::English, "C", "C"},
+        {"English texts (no catalogue), Spanish LC_TIME", QLocale::English, "es_ES.UTF-8", "en_US"},
+    };
+    for (const Case& c : cases) {
+        const QLocale time = QString::fromLatin1(c.timeLocale) == u"C"
+                                 ? QLocale::c()
+                                 : QLocale(QString::fromLatin1(c.timeLocale));
+        EXPECT_EQ(dateLocale(c.texts, time).name(), QString::fromLatin1(c.dates)) << c.what;
+    }
+}
+
+// The language shown is the catalogue's that was installed; English where none was.
+TEST(DateLanguage, TheShownLanguageIsTheCatalogues)
+{
+    struct Case
+    {
+        QLocale locale;
+        QLocale::Language shown;
+    };
+    for (const Case& c : {Case{QLocale(QLocale::German, QLocale::Austria), QLocale::German},
+                          Case{QLocale(QLocale::French, QLocale::Canada), QLocale::French},
+                          Case{QLocale(QLocale::Spanish, QLocale::Spain), QLocale::English},
+                          Case{QLocale::c(), QLocale::English}}) {
+        installTranslations(*QCoreApplication::instance(), c.locale);
+        EXPECT_EQ(shownLanguage(), c.shown) << c.locale.name().toStdString();
+    }
+    removeTranslations(*QCoreApplication::instance());
 }

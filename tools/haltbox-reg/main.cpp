@@ -1,6 +1,7 @@
 // haltbox-reg: reads and changes HaltBox's settings store from the command line.
 #include "haltbox-reg/reg_tool.h"
 #include "platform/system_services.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -10,6 +11,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The user's language, as the program speaks it; the values and exit codes stay as they are.
+    haltbox::installTranslations(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);

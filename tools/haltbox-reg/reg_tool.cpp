@@ -9,6 +9,7 @@
 #include "settings/settings_schema.h"
 #include "settings/system_layer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -35,11 +36,16 @@ constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
 
 const QString kRootName = QStringLiteral("HKEY_CURRENT_USER");
 const QString kMachineRootName = QStringLiteral("HKEY_LOCAL_MACHINE");
-const QString kDoneText = QStringLiteral("The operation completed successfully.");
+QString doneText()
+{
+    return QCoreApplication::translate("haltbox::RegTool", "The operation completed successfully.");
+}
 
 QString helpText()
 {
-    return QStringLiteral(
+    // The commands, switches, key names and file names are the same in every language.
+    return QCoreApplication::translate(
+        "haltbox::RegTool",
         "Usage: haltbox-reg COMMAND ...\n"
         "Reads and changes HaltBox's settings store, in the manner of reg.exe.\n"
         "\n"
@@ -70,27 +76,27 @@ QString describe(RegResult rc)
 {
     switch (rc) {
     case regerr::FileNotFound:
-        return QStringLiteral("the key or value does not exist");
+        return QCoreApplication::translate("haltbox::RegTool", "the key or value does not exist");
     case regerr::AccessDenied:
-        return QStringLiteral("access is denied");
+        return QCoreApplication::translate("haltbox::RegTool", "access is denied");
     case regerr::InvalidHandle:
-        return QStringLiteral("only HKEY_CURRENT_USER is available");
+        return QCoreApplication::translate("haltbox::RegTool", "only HKEY_CURRENT_USER is available");
     case regerr::LockViolation:
-        return QStringLiteral("the settings store stayed busy; try again");
+        return QCoreApplication::translate("haltbox::RegTool", "the settings store stayed busy; try again");
     case regerr::InvalidParameter:
-        return QStringLiteral("invalid parameter");
+        return QCoreApplication::translate("haltbox::RegTool", "invalid parameter");
     case regerr::BadPathname:
-        return QStringLiteral("invalid key name");
+        return QCoreApplication::translate("haltbox::RegTool", "invalid key name");
     case regerr::BadDatabase:
-        return QStringLiteral("the settings store is damaged");
+        return QCoreApplication::translate("haltbox::RegTool", "the settings store is damaged");
     case regerr::CantOpen:
-        return QStringLiteral("the settings store cannot be opened");
+        return QCoreApplication::translate("haltbox::RegTool", "the settings store cannot be opened");
     case regerr::CantRead:
-        return QStringLiteral("the settings store cannot be read");
+        return QCoreApplication::translate("haltbox::RegTool", "the settings store cannot be read");
     case regerr::CantWrite:
-        return QStringLiteral("the settings store cannot be written");
+        return QCoreApplication::translate("haltbox::RegTool", "the settings store cannot be written");
     default:
-        return QStringLiteral("error %1").arg(rc);
+        return QCoreApplication::translate("haltbox::RegTool", "error %1").arg(rc);
     }
 }
 
@@ -165,7 +171,8 @@ struct Failure
 
 Failure usage(const QString& message)
 {
-    return {kUsage, message + QStringLiteral(" (see haltbox-reg --help)")};
+    return {kUsage,
+            QCoreApplication::translate("haltbox::RegTool", "%1 (see haltbox-reg --help)").arg(message)};
 }
 
 Failure failed(const QString& message)
@@ -173,13 +180,25 @@ Failure failed(const QString& message)
     return {kFailed, message};
 }
 
-Failure readOnly(const QString& what)
+// A change of the system's settings, which the tool never makes: the key it names, or the registry
+// file that holds keys of them.
+Failure readOnlyKey(const QString& key)
 {
-    return {
-        kReadOnly,
-        QStringLiteral("%1 is read-only: the system's settings are the files machine.reg and policies.reg "
-                       "that an administrator writes; nothing was changed")
-            .arg(what)};
+    return {kReadOnly, QCoreApplication::translate("haltbox::RegTool",
+                                                   "%1 is read-only: the system's settings are the files "
+                                                   "machine.reg and policies.reg that an administrator "
+                                                   "writes; nothing was changed")
+                           .arg(key)};
+}
+
+Failure readOnlyFile(const QString& file)
+{
+    return {kReadOnly, QCoreApplication::translate("haltbox::RegTool",
+                                                   "%1 holds keys of HKEY_LOCAL_MACHINE, which is read-only: "
+                                                   "the system's settings are the files machine.reg and "
+                                                   "policies.reg that an administrator writes; nothing was "
+                                                   "changed")
+                           .arg(file)};
 }
 
 struct Arguments
@@ -210,17 +229,17 @@ std::optional<Failure> parseArguments(const QStringList& args, Arguments& a)
                                                           : nullptr;
         if (target) {
             if (target->has_value())
-                return usage(QStringLiteral("%1 is given twice").arg(arg));
+                return usage(QCoreApplication::translate("haltbox::RegTool", "%1 is given twice").arg(arg));
             if (i + 1 >= args.size())
-                return usage(QStringLiteral("%1 needs a value").arg(arg));
+                return usage(QCoreApplication::translate("haltbox::RegTool", "%1 needs a value").arg(arg));
             *target = args.at(++i);
         } else if (letter == u"f" || letter == u"y") {
             bool& flag = letter == u"f" ? a.force : a.overwrite;
             if (flag)
-                return usage(QStringLiteral("%1 is given twice").arg(arg));
+                return usage(QCoreApplication::translate("haltbox::RegTool", "%1 is given twice").arg(arg));
             flag = true;
         } else {
-            return usage(QStringLiteral("unknown switch %1").arg(arg));
+            return usage(QCoreApplication::translate("haltbox::RegTool", "unknown switch %1").arg(arg));
         }
     }
 
@@ -241,7 +260,7 @@ std::optional<Failure> parseArguments(const QStringList& args, Arguments& a)
     };
     const auto shape = shapes.find(a.command);
     if (shape == shapes.end())
-        return usage(QStringLiteral("unknown command %1").arg(args.first()));
+        return usage(QCoreApplication::translate("haltbox::RegTool", "unknown command %1").arg(args.first()));
     const Shape& s = shape->second;
     const std::pair<bool, QChar> given[] = {{a.name.has_value(), u'v'},
                                             {a.type.has_value(), u't'},
@@ -250,10 +269,12 @@ std::optional<Failure> parseArguments(const QStringList& args, Arguments& a)
                                             {a.overwrite, u'y'}};
     for (const auto& [present, letter] : given) {
         if (present && !s.allowed.contains(letter))
-            return usage(QStringLiteral("/%1 does not belong to %2").arg(letter, a.command));
+            return usage(QCoreApplication::translate("haltbox::RegTool", "/%1 does not belong to %2")
+                             .arg(letter, a.command));
     }
     if (a.positional.size() != s.positional || (a.command == u"add" && (!a.name || !a.data)))
-        return usage(QStringLiteral("the command is: haltbox-reg %1").arg(s.syntax));
+        return usage(
+            QCoreApplication::translate("haltbox::RegTool", "the command is: haltbox-reg %1").arg(s.syntax));
     return std::nullopt;
 }
 
@@ -275,15 +296,20 @@ std::optional<Failure> parseKey(const QString& key, KeyName& name)
                                            QStringLiteral("HKCC"), QStringLiteral("HKEY_CURRENT_CONFIG")};
         if (others.contains(root))
             return failed(
-                QStringLiteral("only HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE are available, not %1")
+                QCoreApplication::translate(
+                    "haltbox::RegTool", "only HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE are available, not %1")
                     .arg(key.left(slash)));
-        return failed(QStringLiteral("invalid key name %1: it must begin with HKEY_CURRENT_USER or HKCU, "
-                                     "HKEY_LOCAL_MACHINE or HKLM")
-                          .arg(key));
+        return failed(
+            QCoreApplication::translate("haltbox::RegTool",
+                                        "invalid key name %1: it must begin with HKEY_CURRENT_USER or HKCU, "
+                                        "HKEY_LOCAL_MACHINE or HKLM")
+                .arg(key));
     }
     const auto levels = splitKeyPath(slash < 0 ? QString() : key.mid(slash + 1));
     if (!levels)
-        return failed(QStringLiteral("invalid key name %1: it has an empty part").arg(key));
+        return failed(
+            QCoreApplication::translate("haltbox::RegTool", "invalid key name %1: it has an empty part")
+                .arg(key));
     name.path = levels->join(u'\\');
     return std::nullopt;
 }
@@ -369,22 +395,25 @@ private:
     {
         const QString shown = kMachineRootName + (path.isEmpty() ? QString() : u'\\' + path);
         if (a.command == u"add" || a.command == u"delete")
-            return readOnly(shown);
+            return readOnlyKey(shown);
         const bool policies = path.compare(kPolicySettingsPath, Qt::CaseInsensitive) == 0;
         if (!policies && path.compare(kMachineSettingsPath, Qt::CaseInsensitive) != 0)
-            return failed(
-                QStringLiteral("the key %1 does not exist (HKEY_LOCAL_MACHINE holds only "
-                               "Software\\Morvane\\HaltBox and Software\\Policies\\Morvane\\HaltBox)")
-                    .arg(shown));
+            return failed(QCoreApplication::translate(
+                              "haltbox::RegTool",
+                              "the key %1 does not exist (HKEY_LOCAL_MACHINE holds only "
+                              "Software\\Morvane\\HaltBox and Software\\Policies\\Morvane\\HaltBox)")
+                              .arg(shown));
         const QString keyPath = policies ? kPolicySettingsPath : kMachineSettingsPath;
         const SystemFile read =
             readSystemFile(policies ? kPolicySettingsFile : kMachineSettingsFile, keyPath);
         if (read.file.isEmpty())
-            return failed(QStringLiteral("the key %1 does not exist: no system file %2 is there")
+            return failed(QCoreApplication::translate("haltbox::RegTool",
+                                                      "the key %1 does not exist: no system file %2 is there")
                               .arg(kMachineRootName + u'\\' + keyPath,
                                    policies ? kPolicySettingsFile : kMachineSettingsFile));
         if (!read.error.isEmpty())
-            return failed(QStringLiteral("cannot read %1: %2").arg(read.file, read.error));
+            return failed(QCoreApplication::translate("haltbox::RegTool", "cannot read %1: %2")
+                              .arg(read.file, read.error));
         const QString full = kMachineRootName + u'\\' + keyPath;
         if (a.command == u"query") {
             std::vector<RegValue> values;
@@ -396,7 +425,8 @@ private:
                 }
                 if (values.empty())
                     return failed(
-                        QStringLiteral("the value %1 does not exist in %2").arg(valueLabel(*a.name), full));
+                        QCoreApplication::translate("haltbox::RegTool", "the value %1 does not exist in %2")
+                            .arg(valueLabel(*a.name), full));
             } else {
                 values = read.values;
             }
@@ -426,7 +456,8 @@ private:
     {
         const RegResult rc = m_backend.openKey(path);
         if (rc == regerr::FileNotFound)
-            return failed(QStringLiteral("the key %1 does not exist").arg(fullName(path)));
+            return failed(QCoreApplication::translate("haltbox::RegTool", "the key %1 does not exist")
+                              .arg(fullName(path)));
         return storeFailure(rc);
     }
 
@@ -442,7 +473,8 @@ private:
             auto value = m_backend.queryValue(path, *name, &rc);
             if (rc == regerr::FileNotFound)
                 return failed(
-                    QStringLiteral("the value %1 does not exist in %2").arg(valueLabel(*name), shown));
+                    QCoreApplication::translate("haltbox::RegTool", "the value %1 does not exist in %2")
+                        .arg(valueLabel(*name), shown));
             if (!value)
                 return storeFailure(rc);
             values.push_back(std::move(*value));
@@ -475,8 +507,10 @@ private:
             else if (decimal.match(data).hasMatch())
                 number = data.toULongLong(&ok, 10);
             if (!ok || number > 0xFFFFFFFFull)
-                return failed(QStringLiteral("invalid REG_DWORD data %1: give a number from 0 to 4294967295, "
-                                             "in decimal or as 0x hex")
+                return failed(QCoreApplication::translate(
+                                  "haltbox::RegTool",
+                                  "invalid REG_DWORD data %1: give a number from 0 to 4294967295, "
+                                  "in decimal or as 0x hex")
                                   .arg(data));
             value.type = regtype::Dword;
             value.data.resize(4);
@@ -484,23 +518,28 @@ private:
         } else if (type == u"REG_BINARY") {
             static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
             if (!hex.match(data).hasMatch())
-                return failed(QStringLiteral("invalid REG_BINARY data %1: give hex digits, two for each byte")
-                                  .arg(data));
+                return failed(
+                    QCoreApplication::translate(
+                        "haltbox::RegTool", "invalid REG_BINARY data %1: give hex digits, two for each byte")
+                        .arg(data));
             value.type = regtype::Binary;
             value.data = QByteArray::fromHex(data.toLatin1());
         } else {
-            return failed(
-                QStringLiteral("unknown type %1: use REG_SZ, REG_DWORD or REG_BINARY").arg(*a.type));
+            return failed(QCoreApplication::translate("haltbox::RegTool",
+                                                      "unknown type %1: use REG_SZ, REG_DWORD or REG_BINARY")
+                              .arg(*a.type));
         }
         if (!a.force) {
             RegResult rc = regerr::Success;
             if (m_backend.queryValue(path, value.name, &rc))
-                return failed(QStringLiteral("the value %1 already exists in %2; add /f to overwrite it")
-                                  .arg(valueLabel(value.name), fullName(storedCase(m_backend, path))));
+                return failed(
+                    QCoreApplication::translate("haltbox::RegTool",
+                                                "the value %1 already exists in %2; add /f to overwrite it")
+                        .arg(valueLabel(value.name), fullName(storedCase(m_backend, path))));
         }
         if (auto failure = storeFailure(m_backend.setValue(path, value)))
             return failure;
-        m_out << kDoneText << u'\n';
+        m_out << doneText() << u'\n';
         tellSetByPolicy({{RegChange::Kind::SetValue, path, value}});
         return std::nullopt;
     }
@@ -524,29 +563,36 @@ private:
                 continue;
             told.append(change.value.name);
             m_out.flush();
-            m_err << QStringLiteral(
-                         "haltbox-reg: %1 is set by your administrator's policy; the value written "
-                         "here has no effect while the policy holds\n")
-                         .arg(valueLabel(change.value.name));
+            m_err << QStringLiteral("haltbox-reg: ")
+                  << QCoreApplication::translate("haltbox::RegTool",
+                                                 "%1 is set by your administrator's policy; the value "
+                                                 "written here has no effect while the policy holds")
+                         .arg(valueLabel(change.value.name))
+                  << u'\n';
             m_err.flush();
         }
     }
 
     bool confirmed(const QString& question)
     {
-        m_out << question << QStringLiteral(" (Yes/No) ");
+        //: A question that asks for "yes" or "y" (or the translated "yes" or its first letter).
+        m_out << QCoreApplication::translate("haltbox::RegTool", "%1 (Yes/No) ").arg(question);
         m_out.flush();
         const QString line = m_in.readLine();
         if (line.isNull())
             m_out << u'\n'; // no answer: end the question's line
         const QString answer = line.trimmed().toLower();
-        return answer == u"y" || answer == u"yes";
+        //: The answer to a question that confirms it; its first letter does too, as do "yes" and "y".
+        const QString yes = QCoreApplication::translate("haltbox::RegTool", "yes").toLower();
+        return answer == u"y" || answer == u"yes" ||
+               (!yes.isEmpty() && (answer == yes || answer == yes.left(1)));
     }
 
     std::optional<Failure> remove(const QString& path, const std::optional<QString>& name, bool force)
     {
         if (!name && path.isEmpty())
-            return failed(QStringLiteral("HKEY_CURRENT_USER itself cannot be deleted"));
+            return failed(QCoreApplication::translate("haltbox::RegTool",
+                                                      "HKEY_CURRENT_USER itself cannot be deleted"));
         if (auto failure = keyMustExist(path))
             return failure;
         const QString shown = fullName(storedCase(m_backend, path));
@@ -555,19 +601,22 @@ private:
             if (!m_backend.queryValue(path, *name, &rc)) {
                 if (rc == regerr::FileNotFound)
                     return failed(
-                        QStringLiteral("the value %1 does not exist in %2").arg(valueLabel(*name), shown));
+                        QCoreApplication::translate("haltbox::RegTool", "the value %1 does not exist in %2")
+                            .arg(valueLabel(*name), shown));
                 return storeFailure(rc);
             }
         }
         const QString question =
-            name ? QStringLiteral("Delete the value %1 of %2?").arg(valueLabel(*name), shown)
-                 : QStringLiteral("Delete the key %1 and all its subkeys?").arg(shown);
+            name ? QCoreApplication::translate("haltbox::RegTool", "Delete the value %1 of %2?")
+                       .arg(valueLabel(*name), shown)
+                 : QCoreApplication::translate("haltbox::RegTool", "Delete the key %1 and all its subkeys?")
+                       .arg(shown);
         if (!force && !confirmed(question))
-            return failed(QStringLiteral("nothing was deleted"));
+            return failed(QCoreApplication::translate("haltbox::RegTool", "nothing was deleted"));
         if (auto failure =
                 storeFailure(name ? m_backend.deleteValue(path, *name) : m_backend.deleteTree(path)))
             return failure;
-        m_out << kDoneText << u'\n';
+        m_out << doneText() << u'\n';
         return std::nullopt;
     }
 
@@ -579,10 +628,14 @@ private:
         if (::stat(QFile::encodeName(file).constData(), &st) != 0)
             return std::nullopt;
         if (!overwrite)
-            return failed(QStringLiteral("%1 already exists; add /y to overwrite it").arg(file));
+            return failed(
+                QCoreApplication::translate("haltbox::RegTool", "%1 already exists; add /y to overwrite it")
+                    .arg(file));
         if (!S_ISREG(st.st_mode))
-            return failed(QStringLiteral("%1 is not a regular file; an export writes only to a new file or "
-                                         "over a regular file")
+            return failed(QCoreApplication::translate(
+                              "haltbox::RegTool",
+                              "%1 is not a regular file; an export writes only to a new file or "
+                              "over a regular file")
                               .arg(file));
         return std::nullopt;
     }
@@ -606,15 +659,16 @@ private:
         QByteArray bytes;
         QString error;
         if (!writeRegFile(keys, bytes, &error, root))
-            return failed(QStringLiteral("cannot export: %1").arg(error));
+            return failed(QCoreApplication::translate("haltbox::RegTool", "cannot export: %1").arg(error));
         // The file holds the scrambled password, its question and its answer, which are easily
         // unscrambled: readable by its owner alone, like the store, whatever the umask.
         QSaveFile out(file);
         if (!out.open(QIODevice::WriteOnly) ||
             !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
             out.write(bytes) != bytes.size() || !out.commit())
-            return failed(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
-        m_out << kDoneText << u'\n';
+            return failed(QCoreApplication::translate("haltbox::RegTool", "cannot write %1: %2")
+                              .arg(file, out.errorString()));
+        m_out << doneText() << u'\n';
         return std::nullopt;
     }
 
@@ -622,21 +676,25 @@ private:
     {
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly))
-            return failed(QStringLiteral("cannot read %1: %2").arg(file, in.errorString()));
+            return failed(QCoreApplication::translate("haltbox::RegTool", "cannot read %1: %2")
+                              .arg(file, in.errorString()));
         const QByteArray bytes = in.read(kMaxImportBytes + 1);
         if (bytes.size() > kMaxImportBytes)
-            return failed(QStringLiteral("%1 is too large for a registry file").arg(file));
+            return failed(
+                QCoreApplication::translate("haltbox::RegTool", "%1 is too large for a registry file")
+                    .arg(file));
         if (in.error() != QFileDevice::NoError)
-            return failed(QStringLiteral("cannot read %1: %2").arg(file, in.errorString()));
+            return failed(QCoreApplication::translate("haltbox::RegTool", "cannot read %1: %2")
+                              .arg(file, in.errorString()));
         const RegFileParse parsed = parseRegFile(bytes);
         const QString otherRoot = parsed.otherRoot.toUpper();
         if (otherRoot == kMachineRootName || otherRoot == u"HKLM")
-            return readOnly(QStringLiteral("%1 holds keys of HKEY_LOCAL_MACHINE, which").arg(file));
+            return readOnlyFile(file);
         if (!parsed.ok())
             return failed(QStringLiteral("%1: %2").arg(file, parsed.error));
         if (auto failure = storeFailure(m_backend.applyBatch(parsed.changes)))
             return failure;
-        m_out << kDoneText << u'\n';
+        m_out << doneText() << u'\n';
         tellSetByPolicy(parsed.changes);
         return std::nullopt;
     }
@@ -657,7 +715,7 @@ int runRegTool(const QStringList& args, RegistryBackend& backend, QTextStream& o
                                      QStringLiteral("-?")};
     std::optional<Failure> failure;
     if (args.isEmpty()) {
-        failure = usage(QStringLiteral("no command given"));
+        failure = usage(QCoreApplication::translate("haltbox::RegTool", "no command given"));
     } else if (help.contains(args.first(), Qt::CaseInsensitive)) {
         out << helpText();
         out.flush();
@@ -688,8 +746,11 @@ int runRegTool(const QByteArrayList& rawArgs, RegistryBackend& backend, QTextStr
                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         args.append(utf8(rawArgs.at(i)));
         if (utf8.hasError()) {
-            err << QStringLiteral("haltbox-reg: argument %1 is not valid UTF-8; nothing was done\n")
-                       .arg(i + 1);
+            err << QStringLiteral("haltbox-reg: ")
+                << QCoreApplication::translate("haltbox::RegTool",
+                                               "argument %1 is not valid UTF-8; nothing was done")
+                       .arg(i + 1)
+                << u'\n';
             err.flush();
             return kUsage;
         }

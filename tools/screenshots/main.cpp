@@ -6,11 +6,11 @@
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/shell.h"
+#include "platform/translations.h"
 #include "ui/about/about_box.h"
 #include "ui/about/splash.h"
 #include "ui/actions/disk_ejection_window.h"
 #include "ui/actions/folder_clearing_window.h"
-#include "ui/common/translations.h"
 
 #include <QApplication>
 #include <QDir>

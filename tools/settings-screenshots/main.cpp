@@ -16,8 +16,8 @@
 #include "platform/shell.h"
 #include "platform/system_services.h"
 #include "platform/termination_types.h"
+#include "platform/translations.h"
 #include "settings/registry.h"
-#include "ui/common/translations.h"
 #include "ui/settings/page_table.h"
 #include "ui/settings/settings_dialog.h"
 

@@ -110,13 +110,19 @@ int timeoutMs(std::chrono::milliseconds timeout)
         std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 1, std::numeric_limits<int>::max()));
 }
 
+// A wait in seconds: a whole number in the plural form of its count ("1 second", "25 seconds"), a
+// fraction as a decimal number ("0.3 seconds").
 QString secondsText(std::chrono::milliseconds timeout)
 {
+    const auto whole = std::chrono::duration_cast<std::chrono::seconds>(timeout);
+    if (whole == timeout && whole.count() <= std::numeric_limits<int>::max()) {
+        const int count = int(whole.count());
+        return QCoreApplication::translate("haltbox::DbusSessionExit", "%n seconds", nullptr, count);
+    }
     const double seconds = static_cast<double>(timeout.count()) / 1000.0;
-    const QString number = QString::number(seconds, 'g', 3);
-    return seconds == 1.0
-               ? translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1 second")).arg(number)
-               : translated(QT_TRANSLATE_NOOP("haltbox::DbusSessionExit", "%1 seconds")).arg(number);
+    return QCoreApplication::translate("haltbox::DbusSessionExit", "%1 seconds",
+                                       "a decimal number of seconds, such as 0.3")
+        .arg(QString::number(seconds, 'g', 3));
 }
 
 QString errorDetail(const QDBusError& error)

@@ -1,11 +1,14 @@
 #include "platform/linux/xdg_autostart.h"
 
 #include "platform/desktop_id.h"
+#include "platform/desktop_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cerrno>
@@ -152,6 +155,28 @@ void removeTemporaryFiles(const QString& path)
     ::closedir(dir);
 }
 
+// The comment in each language whose catalogue the program carries (built into it under ":/i18n"):
+// "Comment[de]=...", one line each.
+QString translatedComments()
+{
+    QString lines;
+    const QDir catalogues(QStringLiteral(":/i18n"));
+    static const QRegularExpression language(QStringLiteral("^haltbox_([a-z][a-z])\\.qm$"));
+    for (const QString& file : catalogues.entryList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch match = language.match(file);
+        QTranslator catalogue;
+        if (!match.hasMatch() || !catalogue.load(catalogues.filePath(file)))
+            continue;
+        QString text = catalogue.translate(kDesktopEntryContext, kAutostartComment);
+        if (text.isEmpty())
+            continue;
+        // One line, as a desktop entry's value is.
+        text.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n"));
+        lines += QStringLiteral("Comment[%1]=%2\n").arg(match.captured(1), text);
+    }
+    return lines;
+}
+
 } // namespace
 
 QString desktopExecArgument(const QString& path)
@@ -195,13 +220,15 @@ QString autostartEntryText(const QString& programPath, const QString& switches)
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=HaltBox\n"
-                          "Comment=Ends the desktop session at a chosen moment\n"
+                          "Comment=%5\n"
+                          "%6"
                           "Exec=%1%2\n"
                           "Icon=%3\n"
                           "Terminal=false\n"
                           "StartupWMClass=%4\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(desktopExecArgument(programPath), switches, desktopEntryId(), applicationName());
+        .arg(desktopExecArgument(programPath), switches, desktopEntryId(), applicationName(),
+             QString::fromLatin1(kAutostartComment), translatedComments());
 }
 
 XdgAutostart::XdgAutostart(QString programPath, QString entryPath)

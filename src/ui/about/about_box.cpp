@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -88,6 +89,13 @@ constexpr ControlRow kAboutBoxControls[] = {
      .alignment = kLeft},
     {.kind = K::Separator, .place = {120, 4380, 7575, 30}},
     {.kind = K::Picture, .name = "Picture2", .place = {120, 4560, 6465, 540}, .picture = ":/about/strip.svg"},
+    // The maker's words, in the user's language, over the strip at its right.
+    {.kind = K::Label,
+     .name = "lblMotto",
+     .place = {960, 120, 5385, 300},
+     .caption = QT_TRANSLATE_NOOP("haltbox::AboutBox", "Morvane - software that keeps time"),
+     .parent = "Picture2",
+     .alignment = kRight},
     {.kind = K::Button,
      .name = "btnOK",
      .place = {6720, 4560, 975, 540},
@@ -155,6 +163,12 @@ void AboutBox::buildControls()
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     notice->setPalette(palette);
 
+    auto* motto = c.get<QLabel>("lblMotto");
+    motto->setWordWrap(false);
+    QPalette grey = motto->palette();
+    grey.setColor(QPalette::WindowText, QColor(0xc0, 0xc0, 0xc0));
+    motto->setPalette(grey);
+
     auto* title = c.get<QLabel>("Label1");
     QFont bold = title->font();
     bold.setBold(true);
@@ -164,9 +178,15 @@ void AboutBox::buildControls()
     m_emailLink = c.get<QLabel>("lblEMAIL");
     m_websiteLink->setText(makerWebsite());
     m_emailLink->setText(makerEmail());
+    notice->setAccessibleName(tr("Notice"));
+    notice->setTabChangesFocus(true);
     for (QLabel* link : {m_websiteLink, m_emailLink}) {
         link->setWordWrap(false);
         sizeToText(link);
+        // Reached by Tab as well, and followed with Enter or Space; read as its text and its tip.
+        link->setFocusPolicy(Qt::StrongFocus);
+        link->setAccessibleName(link->text());
+        link->setAccessibleDescription(link->toolTip());
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
         link->setAttribute(Qt::WA_Hover);
@@ -201,6 +221,11 @@ void AboutBox::setLinkLook(QLabel* label, bool hovered)
     label->setFont(font);
 }
 
+void AboutBox::followLink(const QLabel* link)
+{
+    m_shell.open(QUrl(link == m_websiteLink ? makerWebsite() : makerMailLink()));
+}
+
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     auto* link = qobject_cast<QLabel*>(watched);
@@ -212,13 +237,29 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
         setLinkLook(link, true);
         break;
     case QEvent::Leave:
+    case QEvent::FocusOut:
         setLinkLook(link, false);
         break;
+    case QEvent::FocusIn: {
+        // Reached from the keyboard, the link lights up as under the pointer.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            setLinkLook(link, true);
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            followLink(link);
+            return true;
+        }
+        break;
+    }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
             setLinkLook(link, false);
-            m_shell.open(QUrl(link == m_websiteLink ? makerWebsite() : makerMailLink()));
+            followLink(link);
             return true;
         }
         break;

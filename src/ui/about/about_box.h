@@ -37,6 +37,7 @@ protected:
 private:
     void buildControls();
     void setLinkLook(QLabel* label, bool hovered);
+    void followLink(const QLabel* link);
 
     Shell& m_shell;
     int m_logo = 1;

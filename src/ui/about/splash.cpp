@@ -21,6 +21,12 @@ using K = ControlKind;
 constexpr ControlRow kSplashControls[] = {
     {.kind = K::Picture, .name = "imgSplash", .place = {0, 0, 5760, 2880}, .picture = ":/about/splash.svg"},
     {.kind = K::Picture, .name = "Image1", .place = {60, 60, 240, 240}},
+    // What the program does, in the user's language, over the picture under the name.
+    {.kind = K::Label,
+     .name = "lblTagline",
+     .place = {2370, 1500, 3270, 540},
+     .caption = QT_TRANSLATE_NOOP("haltbox::SplashScreen", "Ends your session on time"),
+     .parent = "imgSplash"},
 };
 
 } // namespace
@@ -34,6 +40,13 @@ SplashScreen::SplashScreen(const Clock& clock, QWidget* parent)
     setTwipsSize(this, 5760, 2880);
     centreOnScreen(this);
     const Controls c = makeControls(this, kSplashControls);
+    auto* tagline = c.get<QLabel>("lblTagline");
+    tagline->setWordWrap(true); // two lines where a larger font needs them
+    tagline->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    QPalette light = tagline->palette();
+    light.setColor(QPalette::WindowText, QColor(0xd0, 0xd0, 0xd0));
+    tagline->setPalette(light);
+    tagline->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pictureLabel = c.get<QLabel>("Image1");
     m_pictureLabel->installEventFilter(this);
     // Clicks on the picture are clicks on the window.

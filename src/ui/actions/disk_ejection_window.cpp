@@ -38,7 +38,7 @@ DiskEjectionWindow::DiskEjectionWindow(DiskEjectionJob& job, QWidget* parent)
     setWindowIcon(programIcon());
     applyFormFont(this);
 
-    setTwipsSize(this, 4680, 735);
+    setTwipsSize(this, twipsWidthForTitle(this, 4680), 735);
     centreOnScreen(this);
     const Controls c = makeControls(this, kDiskEjectionControls);
     m_statusLabel = c.get<QLabel>("lblStatus");

@@ -56,7 +56,7 @@ FolderClearingWindow::FolderClearingWindow(FolderClearingJob& job, QWidget* pare
 
 void FolderClearingWindow::buildControls(std::chrono::milliseconds animation)
 {
-    setTwipsSize(this, 5655, 1215);
+    setTwipsSize(this, twipsWidthForTitle(this, 5655), 1215);
     centreOnScreen(this);
     const Controls c = makeControls(this, kFolderClearingControls);
     m_pictureLabel = c.get<QLabel>("Image1");

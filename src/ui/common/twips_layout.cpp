@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -100,7 +101,11 @@ QRect titleRect(const QGroupBox* box)
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     if (box->isFlat())
         option.features |= QStyleOptionFrame::Flat;
-    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    // Where it stands from left to right: a mirrored title stands at the right edge, and measured
+    // from there it would count the frame's width twice, and grow it without end.
+    return QStyle::visualRect(
+        box->layoutDirection(), box->rect(),
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box));
 }
 
 QSize groupNeed(const QGroupBox* box)
@@ -122,6 +127,17 @@ QSize fieldNeed(const QWidget* field, bool framed)
     const int frame =
         framed ? 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
     return {0, metrics.height() + frame};
+}
+
+// A text box shows at least two whole lines of its font.
+QSize textNeed(const QPlainTextEdit* text)
+{
+    // Around its lines: its frame, and a horizontal scroll bar where one may show.
+    int around = 2 * text->frameWidth();
+    if (text->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        around += text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text);
+    return {0, 2 * QFontMetrics(text->document()->defaultFont()).lineSpacing() +
+                   static_cast<int>(std::ceil(2 * text->document()->documentMargin())) + around};
 }
 
 bool fixedSize(const QWidget* widget)
@@ -177,6 +193,8 @@ QSize neededSize(const QWidget* control, int width)
         return fieldNeed(edit, edit->hasFrame());
     if (auto* combo = qobject_cast<const QComboBox*>(control))
         return fieldNeed(combo, combo->hasFrame());
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return textNeed(text);
     return {};
 }
 
@@ -446,9 +464,13 @@ void TwipsLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     const Arrangement arrangement = arrange();
+    // Right to left, each place is mirrored within the holder: what was drawn at the left edge
+    // stands at the right edge.
+    const Qt::LayoutDirection direction = parentWidget()->layoutDirection();
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         QWidget* widget = m_entries[i].item->widget();
-        const QRect place = arrangement.places[static_cast<size_t>(i)].translated(rect.topLeft());
+        const QRect place = QStyle::visualRect(
+            direction, rect, arrangement.places[static_cast<size_t>(i)].translated(rect.topLeft()));
         // A control of a fixed size (one whose new text asks for no layout) keeps a fixed size: the
         // grown one.
         if (fixedSize(widget) && widget->size() != place.size())

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace haltbox {
 
@@ -125,6 +126,32 @@ void centreOnScreen(QWidget* window)
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
+}
+
+void centreOnParent(QWidget* dialog)
+{
+    const QWidget* owner = dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr;
+    if (owner == nullptr || !owner->isVisible() || owner->screen() == nullptr) {
+        centreOnScreen(dialog);
+        return;
+    }
+    const QRect usable = owner->screen()->availableGeometry();
+    QRect frame = dialog->rect();
+    frame.moveCenter(owner->frameGeometry().center());
+    frame.moveLeft(std::max(usable.left(), std::min(frame.left(), usable.right() + 1 - frame.width())));
+    frame.moveTop(std::max(usable.top(), std::min(frame.top(), usable.bottom() + 1 - frame.height())));
+    dialog->move(frame.topLeft());
+}
+
+int twipsWidthForTitle(const QWidget* window, int twipsWidth)
+{
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The icon and three buttons, each about a square of the bar's height, and the margins.
+    const int needed = metrics.horizontalAdvance(window->windowTitle()) + 5 * (metrics.height() + 8);
+    const int twips = static_cast<int>(std::ceil(needed * 1440.0 / window->logicalDpiX()));
+    return std::max(twipsWidth, twips);
 }
 
 bool compositorPlacesWindows()

@@ -29,6 +29,16 @@ void closeShownWindows(const QWidget* except = nullptr);
 // once the window has its size.
 void centreOnScreen(QWidget* window);
 
+// Moves a dialog to the middle of the shown window it belongs to, kept within the usable part of
+// that window's screen; to the middle of its screen where it has no shown window. Call it once the
+// dialog has its size.
+void centreOnParent(QWidget* dialog);
+
+// The width, in twips, a window needs so that the window manager shows its whole title: the title in
+// a bold font as title bars draw it, with room for the icon and the buttons beside it; at least
+// the given width.
+int twipsWidthForTitle(const QWidget* window, int twipsWidth);
+
 // Whether the window system leaves the stacking and the placing of windows to its compositor
 // alone, ignoring a program's requests (Wayland).
 bool compositorPlacesWindows();

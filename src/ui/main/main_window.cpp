@@ -23,6 +23,8 @@
 #include "ui/main/tray_icon.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -156,11 +158,35 @@ constexpr ControlRow kMainWindowControls[] = {
 
 } // namespace
 
+namespace {
+
+// The main window as a screen reader sees it: a window (a plain widget would be a "filler").
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(MainWindow::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+// The parent, once the main window's accessible interface is known: before the window is built, so
+// that no interface of a plain widget is made for it on the way.
+QWidget* withWindowRole(QWidget* parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&mainWindowAccessible);
+        return true;
+    }();
+    static_cast<void>(installed);
+    return parent;
+}
+
+} // namespace
+
 MainWindow::MainWindow(ProgramState& state, Services& services, AutomaticTermination& termination,
                        SideWindows& sideWindows, TrayIcon& tray, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(withWindowRole(parent), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_state(state), m_services(services), m_termination(termination), m_side(sideWindows), m_tray(tray),
       m_programDirectory(QCoreApplication::applicationDirPath())
 {

@@ -3,10 +3,15 @@
 #include "ui/settings/settings_pages.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace haltbox {
 
@@ -19,6 +24,67 @@ const NumberFieldSpec kDateFields[] = {
     {"txtTDMonth", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Month"), NumberField::Month, 2},
     {"txtTDDay", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Day"), NumberField::Day, 2},
     {"txtTDYear", QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Year"), NumberField::Year, 4},
+};
+
+// The first place in a date format where each of the day, month and year stands, outside quoted
+// text; -1 where it stands nowhere.
+struct FieldPlaces
+{
+    qsizetype day = -1;
+    qsizetype month = -1;
+    qsizetype year = -1;
+    qsizetype firstEnd = -1; // where the first field's letters end
+};
+
+FieldPlaces placesIn(const QString& format)
+{
+    FieldPlaces places;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        qsizetype* place = c == u'd'   ? &places.day
+                           : c == u'M' ? &places.month
+                           : c == u'y' ? &places.year
+                                       : nullptr;
+        if (place == nullptr || *place >= 0)
+            continue;
+        *place = i;
+        if (places.firstEnd < 0) {
+            places.firstEnd = i;
+            while (places.firstEnd < format.size() && format[places.firstEnd] == c)
+                ++places.firstEnd;
+        }
+    }
+    return places;
+}
+
+// The locale's short date format, or none where the locale has no order of its own to follow.
+std::optional<FieldPlaces> localePlaces(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return std::nullopt;
+    const FieldPlaces places = placesIn(locale.dateFormat(QLocale::ShortFormat));
+    if (places.day < 0 || places.month < 0 || places.year < 0)
+        return std::nullopt;
+    return places;
+}
+
+// The letters of the month, day and year in a date's pattern, in NumberField's order.
+struct DateLetters
+{
+    const char* source;
+    const char* comment;
+};
+const DateLetters kDateLetters[] = {
+    QT_TRANSLATE_NOOP3("haltbox::SettingsPage", "MM", "the month in a date's pattern"),
+    QT_TRANSLATE_NOOP3("haltbox::SettingsPage", "DD", "the day in a date's pattern"),
+    QT_TRANSLATE_NOOP3("haltbox::SettingsPage", "YYYY", "the year in a date's pattern"),
 };
 
 const NumberFieldSpec kTimeFields[] = {
@@ -58,9 +124,57 @@ QSize FittedLineEdit::minimumSizeHint() const
     return sizeHint();
 }
 
-std::span<const NumberFieldSpec> dateFields()
+std::vector<NumberFieldSpec> dateFields(const QLocale& locale)
 {
-    return kDateFields;
+    std::vector<NumberFieldSpec> fields(std::begin(kDateFields), std::end(kDateFields));
+    const std::optional<FieldPlaces> places = localePlaces(locale);
+    if (!places)
+        return fields;
+    const auto placeOf = [&](const NumberFieldSpec& spec) {
+        return spec.which == NumberField::Day     ? places->day
+               : spec.which == NumberField::Month ? places->month
+                                                  : places->year;
+    };
+    std::sort(fields.begin(), fields.end(),
+              [&](const NumberFieldSpec& a, const NumberFieldSpec& b) { return placeOf(a) < placeOf(b); });
+    return fields;
+}
+
+QString dateSeparator(const QLocale& locale)
+{
+    const std::optional<FieldPlaces> places = localePlaces(locale);
+    if (!places)
+        return QStringLiteral("/");
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    // The marks after the first field, up to the next letter, without blanks or direction marks.
+    QString separator;
+    for (qsizetype i = places->firstEnd; i < format.size() && !format[i].isLetter(); ++i) {
+        if (format[i].isPunct() || format[i].isSymbol())
+            separator += format[i];
+    }
+    return separator.isEmpty() ? QStringLiteral("/") : separator;
+}
+
+QString datePattern(const QLocale& locale)
+{
+    QStringList letters;
+    for (const NumberFieldSpec& spec : dateFields(locale)) {
+        const DateLetters& shown = kDateLetters[static_cast<int>(spec.which)];
+        letters << QCoreApplication::translate("haltbox::SettingsPage", shown.source, shown.comment);
+    }
+    return letters.join(dateSeparator(locale));
+}
+
+QString typedDate(const QDate& date, const QLocale& locale)
+{
+    QStringList numbers;
+    for (const NumberFieldSpec& spec : dateFields(locale)) {
+        const int value = spec.which == NumberField::Day     ? date.day()
+                          : spec.which == NumberField::Month ? date.month()
+                                                             : date.year();
+        numbers << QStringLiteral("%1").arg(value, spec.digits, 10, QLatin1Char('0'));
+    }
+    return numbers.join(dateSeparator(locale));
 }
 
 std::span<const NumberFieldSpec> timeFields()

@@ -4,6 +4,7 @@
 #include "ui/settings/settings_rules.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QWidget>
 
 #include <functional>
@@ -37,9 +38,18 @@ struct NumberFieldSpec
     int digits;
 };
 
-// The date's fields and the time's, in the order they are shown and typed in.
-std::span<const NumberFieldSpec> dateFields();
+// The date's fields in the order the locale's short date writes the day, month and year
+// (month/day/year in the C locale, which has no order of its own), and the time's fields: in the
+// order they are shown and typed in.
+std::vector<NumberFieldSpec> dateFields(const QLocale& locale = QLocale());
 std::span<const NumberFieldSpec> timeFields();
+// What stands between the date's fields in the locale's short date ("/" in en_US and fr_FR, "." in
+// de_DE, "-" in nl_NL); "/" where the locale writes none.
+QString dateSeparator(const QLocale& locale = QLocale());
+// How the date is typed, for the note under the fields: the fields' letters in their order ("MM/DD/YYYY",
+// in German "TT.MM.JJJJ"), and 11 August 2000 as it is typed ("08/11/2000", "11.08.2000").
+QString datePattern(const QLocale& locale = QLocale());
+QString typedDate(const QDate& date, const QLocale& locale = QLocale());
 
 // A row of number fields with a separator between each two ("/" in a date, ":" in a time), each
 // field checked by the dialog when the focus leaves it. The one place that builds the date and the

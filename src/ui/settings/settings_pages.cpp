@@ -6,6 +6,7 @@
 #include "ui/common/program_icon.h"
 #include "ui/common/window_helpers.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,12 +16,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
+
+#include <algorithm>
+#include <cmath>
 
 namespace haltbox {
 
@@ -61,18 +69,24 @@ QLabel* pagePicture(QWidget* page)
     return picture;
 }
 
-// A sentence with a field inside it ("Terminate Windows [60] minutes after it starts.") is one text
-// for translators, with %1 where the field stands: the label before the field shows the words
-// before it, the label after the field the rest, so that each language orders its own words.
-void splitAroundField(const QString& sentence, QLabel* before, QLabel* after)
+// A sentence with a count field inside it ("Terminate Windows [60] minutes after it starts.") is one
+// text for translators, with %n where the field stands, in the plural form of the count the field
+// holds: the label before the field shows the words before it, the label after the field the rest,
+// so that each language orders its own words. The first number of the translated sentence is the
+// field's place.
+void splitAroundCount(const char* source, const QLineEdit* field, QLabel* before, QLabel* after)
 {
-    const qsizetype field = sentence.indexOf(u"%1");
-    if (field < 0) {
+    const int count = fieldValue(field->text());
+    const QString sentence = QCoreApplication::translate(kContext, source, nullptr, count);
+    const QRegularExpression number(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(count));
+    const QRegularExpressionMatch found = number.match(sentence);
+    if (!found.hasMatch()) {
         before->setText(sentence);
+        after->clear();
         return;
     }
-    before->setText(sentence.left(field));
-    after->setText(sentence.mid(field + 2).trimmed());
+    before->setText(sentence.left(found.capturedStart()));
+    after->setText(sentence.mid(found.capturedEnd()).trimmed());
 }
 
 // A frame of fields inside a page (the date, the weekday, the exact time, the time after start).
@@ -80,6 +94,8 @@ QGroupBox* fieldFrame(const char* name, const QString& title, QWidget* page)
 {
     auto* frame = new QGroupBox(title, page);
     frame->setObjectName(QString::fromLatin1(name));
+    // Read by its own title (a screen reader would take the page's around it).
+    frame->setAccessibleName(nameOfCaption(title));
     return frame;
 }
 
@@ -132,10 +148,58 @@ QCheckBox* SettingsPage::addSwitch(const char* name, const char* text, const cha
     return box;
 }
 
+namespace {
+
+// A text box as tall as a number of lines in its own font, whatever that font is when it is shown.
+class LinesTextEdit final : public QPlainTextEdit
+{
+public:
+    LinesTextEdit(int lines, QWidget* parent) : QPlainTextEdit(parent), m_lines(lines)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        ensurePolished();
+        const QMargins frame = contentsMargins();
+        const QMargins around = viewportMargins();
+        const int height = m_lines * QFontMetrics(document()->defaultFont()).lineSpacing() +
+                           static_cast<int>(std::ceil(2 * document()->documentMargin())) + frame.top() +
+                           frame.bottom() + around.top() + around.bottom();
+        return {QPlainTextEdit::sizeHint().width(), height};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {QPlainTextEdit::minimumSizeHint().width(), sizeHint().height()};
+    }
+
+private:
+    int m_lines;
+};
+
+// Of a group of option buttons, Tab stops only on the one that is on (the arrow keys move among
+// them), so that Space there never changes the choice; with none on, on each.
+void keepTabOnTheCheckedOption(const QRadioButton* changed)
+{
+    QList<QRadioButton*> group;
+    for (QRadioButton* option :
+         changed->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (option->autoExclusive())
+            group << option;
+    }
+    const bool anyOn =
+        std::any_of(group.cbegin(), group.cend(), [](const QRadioButton* o) { return o->isChecked(); });
+    for (QRadioButton* option : std::as_const(group))
+        option->setFocusPolicy(!anyOn || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace
+
 QRadioButton* SettingsPage::addOption(const char* name, const char* text, const char* tip, int indent)
 {
     auto* option = new QRadioButton(said(text), this);
     option->setObjectName(QString::fromLatin1(name));
+    connect(option, &QRadioButton::toggled, this, [option] { keepTabOnTheCheckedOption(option); });
     if (*tip != '\0')
         option->setToolTip(said(tip));
     if (indent == 0) {
@@ -787,10 +851,35 @@ DatePage::DatePage(const PageRow& row, const PageContext& context, QWidget* pare
                                                : said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Date")),
                                       this);
     static constexpr const char* kSeparators[] = {"lblTDS1", "lblTDS2"};
-    m_date = new NumberFields(dateFields(), QStringLiteral("/"), kSeparators, true, context.addNumberField,
-                              dateFrame);
+    m_date =
+        new NumberFields(dateFields(), dateSeparator(), kSeparators, true, context.addNumberField, dateFrame);
+    m_calendar = new QToolButton(dateFrame);
+    m_calendar->setObjectName(QStringLiteral("btnTDCalendar"));
+    m_calendar->setArrowType(Qt::DownArrow);
+    m_calendar->setPopupMode(QToolButton::InstantPopup);
+    nameField(m_calendar, said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Choose the date on a calendar")),
+              QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Choose the date on a calendar"));
+    auto* calendarMenu = new QMenu(m_calendar);
+    m_calendarView = new QCalendarWidget(calendarMenu);
+    m_calendarView->setObjectName(QStringLiteral("calTDDate"));
+    m_calendarView->setGridVisible(true);
+    auto* calendarItem = new QWidgetAction(calendarMenu);
+    calendarItem->setDefaultWidget(m_calendarView);
+    calendarMenu->addAction(calendarItem);
+    m_calendar->setMenu(calendarMenu);
+    connect(calendarMenu, &QMenu::aboutToShow, this, [this] { showTypedDateOnCalendar(); });
+    connect(m_calendarView, &QCalendarWidget::activated, this, [this, calendarMenu](QDate date) {
+        typeDate(date);
+        calendarMenu->close();
+    });
+    connect(m_calendarView, &QCalendarWidget::clicked, this, [this, calendarMenu](QDate date) {
+        typeDate(date);
+        calendarMenu->close();
+    });
     auto* dateRow = new QHBoxLayout(dateFrame);
     dateRow->addWidget(m_date);
+    dateRow->addWidget(m_calendar);
+    dateRow->addStretch(1);
     addWide(dateFrame);
 
     QGroupBox* weekdayFrame =
@@ -829,9 +918,12 @@ DatePage::DatePage(const PageRow& row, const PageContext& context, QWidget* pare
             QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Select the date when you want HaltBox to Terminate "
                                                        "Windows. Either enter a Date, or select a "
                                                        "Weekday."));
-    addNote("Label29",
-            QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Dates are entered in MM/DD/YYYY format. For "
-                                                       "example, 11th August 2000 would be 08/11/2000."));
+    // The note names the fields in the order the locale gives them.
+    addNote("Label29", QT_TRANSLATE_NOOP("haltbox::SettingsPage",
+                                         "Dates are entered in %1 format. For example, 11th August 2000 "
+                                         "would be %2."))
+        ->setText(said("Dates are entered in %1 format. For example, 11th August 2000 would be %2.")
+                      .arg(datePattern(), typedDate(QDate(2000, 8, 11))));
     finish();
 
     // Each row holds its weekday's number (1 Sunday ... 7 Saturday, 8 "On the same day"): the number,
@@ -907,6 +999,23 @@ QString DatePage::yearText() const
     return m_date->field(NumberField::Year)->edit()->text();
 }
 
+void DatePage::showTypedDateOnCalendar()
+{
+    const QDate typed(fieldValue(m_date->value(NumberField::Year)),
+                      fieldValue(m_date->value(NumberField::Month)),
+                      fieldValue(m_date->value(NumberField::Day)));
+    const QDate shown = typed.isValid() ? typed : QDate::currentDate();
+    m_calendarView->setSelectedDate(shown);
+    m_calendarView->setCurrentPage(shown.year(), shown.month());
+}
+
+void DatePage::typeDate(QDate date)
+{
+    m_date->setValue(NumberField::Day, numberText(date.day(), true));
+    m_date->setValue(NumberField::Month, numberText(date.month(), true));
+    m_date->setValue(NumberField::Year, numberText(date.year(), false));
+}
+
 void DatePage::optionClicked()
 {
     const bool byDate = m_byDate->isChecked();
@@ -915,6 +1024,7 @@ void DatePage::optionClicked()
     m_byDate->setEnabled(!repeating);
     m_byWeekday->setEnabled(!repeating);
     m_date->setFieldsEnabled(byDate && !repeating);
+    m_calendar->setEnabled(byDate && !repeating);
     setEnabledLook(m_weekday, !byDate && !repeating);
 }
 
@@ -975,9 +1085,11 @@ TimePage::TimePage(const PageRow& row, const PageContext& context, QWidget* pare
     nameField(after, said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes after start-up")), "");
     m_afterAfter = new QLabel(m_afterFrame);
     m_afterAfter->setObjectName(QStringLiteral("lblTTAfterText2"));
-    splitAroundField(
-        said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Terminate Window&s %1 minutes after it starts.")),
-        m_afterBefore, m_afterAfter);
+    static constexpr const char* kAfterStart =
+        QT_TRANSLATE_N_NOOP("haltbox::SettingsPage", "Terminate Window&s %n minutes after it starts.");
+    splitAroundCount(kAfterStart, after, m_afterBefore, m_afterAfter);
+    connect(after, &QLineEdit::textChanged, this,
+            [this, after] { splitAroundCount(kAfterStart, after, m_afterBefore, m_afterAfter); });
     m_afterBefore->setBuddy(after);
     auto* afterRow = new QHBoxLayout(m_afterFrame);
     afterRow->addWidget(m_afterBefore);
@@ -1281,9 +1393,11 @@ WarningMessagePage::WarningMessagePage(const PageRow& row, const PageContext& co
                                 "Number of minutes prior to Termination to display warning message"));
     m_after = new QLabel(this);
     m_after->setObjectName(QStringLiteral("lblWMText2"));
-    splitAroundField(
-        said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Display message %1 minute(s) before Termination.")),
-        m_before, m_after);
+    static constexpr const char* kMinutesBefore =
+        QT_TRANSLATE_N_NOOP("haltbox::SettingsPage", "&Display message %n minute(s) before Termination.");
+    splitAroundCount(kMinutesBefore, minutes, m_before, m_after);
+    connect(minutes, &QLineEdit::textChanged, this,
+            [this, minutes] { splitAroundCount(kMinutesBefore, minutes, m_before, m_after); });
     m_before->setBuddy(minutes);
     auto* sentence = new QHBoxLayout;
     sentence->addWidget(m_before);
@@ -1294,16 +1408,13 @@ WarningMessagePage::WarningMessagePage(const PageRow& row, const PageContext& co
     m_custom = new QCheckBox(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Custom &Message:")), this);
     m_custom->setObjectName(QStringLiteral("chkWMCustom"));
     m_custom->setToolTip(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Use a custom message (toggle)")));
-    m_messageBox = new QPlainTextEdit(this);
+    m_messageBox = new LinesTextEdit(2, this);
     m_messageBox->setObjectName(QStringLiteral("txtWMCustom"));
     nameField(m_messageBox, said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Custom message")),
               QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Custom message"));
     m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_messageBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_messageBox->setTabChangesFocus(true);
-    // Two lines of text.
-    m_messageBox->setFixedHeight(2 * fontMetrics().lineSpacing() + 2 * m_messageBox->frameWidth() +
-                                 static_cast<int>(2 * m_messageBox->document()->documentMargin()));
     auto* custom = new QHBoxLayout;
     custom->addWidget(m_custom, 0, Qt::AlignTop);
     custom->addWidget(m_messageBox, 1);

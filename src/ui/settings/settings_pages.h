@@ -22,6 +22,7 @@
 #include <vector>
 
 class QCheckBox;
+class QCalendarWidget;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -32,6 +33,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QShowEvent;
+class QToolButton;
 class QWidget;
 
 namespace haltbox {
@@ -286,10 +288,16 @@ private:
     void load(bool useDate, int day, int month, int year, int weekday, std::int32_t repeatDays);
     void optionClicked();
     std::int32_t repeatDays() const;
+    // The calendar opens on the date typed (today where the fields hold no date); a day chosen
+    // there is typed into the fields.
+    void showTypedDateOnCalendar();
+    void typeDate(QDate date);
     DialogKind m_kind;
     QRadioButton* m_byDate;
     QRadioButton* m_byWeekday;
     NumberFields* m_date;
+    QToolButton* m_calendar;
+    QCalendarWidget* m_calendarView;
     QComboBox* m_weekday;       // each row holds its weekday's number
     QList<QCheckBox*> m_repeat; // weekday n at n-1: the days of a repeating record
 };

@@ -7,6 +7,7 @@
 #include "ui/about/splash.h"
 #include "ui/actions/disk_ejection_window.h"
 #include "ui/actions/folder_clearing_window.h"
+#include "ui/common/window_helpers.h"
 #include "ui/settings/settings_dialog.h"
 
 #include <memory>
@@ -70,6 +71,9 @@ void runSettingsDialog(QPointer<SettingsDialog>& open, ProgramState& state, Serv
     const std::unique_ptr<Dialog> dialog = std::make_unique<Dialog>(state, services, parent);
     open = dialog.get();
     dialog->load();
+    // A dialog of the main window opens over it, as the window manager may leave it anywhere.
+    dialog->adjustSize();
+    centreOnParent(dialog.get());
     dialog->exec();
     open = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "ui/about/about_box.h"
 #include "ui/common/twips.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -140,5 +141,44 @@ TEST(AboutBoxTest, LinksLightUpAndOpen)
         EXPECT_EQ(colour(), QColor(0, 0, 255));
         EXPECT_FALSE(link->font().underline());
     }
+    delete box;
+}
+
+// By keyboard alone: Tab goes from the notice, which a screen reader reads by its name, to each link
+// in turn, lit up as under the pointer, and Enter or Space follows it; then OK.
+TEST(AboutBoxTest, TheLinksAreReachedAndFollowedByKeyboard)
+{
+    FakeShell shell;
+    QPointer<AboutBox> box = new AboutBox(shell, [] { return 0.0; });
+    box->show();
+    box->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == box.data(); }));
+    auto* notice = child<QPlainTextEdit>(box, "txtNotice");
+    EXPECT_FALSE(notice->accessibleName().isEmpty());
+    notice->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == notice; }));
+
+    struct LinkCase
+    {
+        const char* label;
+        QString opens;
+        Qt::Key key;
+    };
+    for (const LinkCase& c : {LinkCase{"lblWEBSITE", makerWebsite(), Qt::Key_Return},
+                              LinkCase{"lblEMAIL", makerMailLink(), Qt::Key_Space}}) {
+        SCOPED_TRACE(c.label);
+        auto* link = child<QLabel>(box, c.label);
+        EXPECT_EQ(link->accessibleName(), link->text());
+        // Tab leaves the notice, as it leaves every field of a dialog.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), link);
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QTest::keyClick(link, c.key);
+        ASSERT_EQ(shell.opened.size(), 1);
+        EXPECT_EQ(shell.opened.takeFirst(), QUrl(c.opens));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(box, "btnOK"));
+    EXPECT_EQ(child<QLabel>(box, "lblEMAIL")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     delete box;
 }

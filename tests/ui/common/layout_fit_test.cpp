@@ -6,13 +6,13 @@
 #include "../actions/warned_record.h"
 #include "../main/main_window_fixture.h"
 #include "engine/termination_jobs.h"
+#include "platform/translations.h"
 #include "ui/about/about_box.h"
 #include "ui/about/splash.h"
 #include "ui/actions/disk_ejection_window.h"
 #include "ui/actions/folder_clearing_window.h"
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/controls.h"
-#include "ui/common/translations.h"
 #include "ui/common/twips_layout.h"
 #include "ui/common/window_helpers.h"
 #include "ui/settings/page_table.h"
@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -33,6 +34,7 @@
 #include <QStyleOptionGroupBox>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace haltbox;
@@ -194,6 +196,14 @@ QStringList faults(QWidget* window)
             if (needed > room)
                 found << name +
                              QStringLiteral(": '%1' cut, %2 in %3").arg(edit->text()).arg(needed).arg(room);
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+            // A text box shows at least two whole lines.
+            const int lines = 2 * QFontMetrics(text->document()->defaultFont()).lineSpacing() +
+                              static_cast<int>(2 * text->document()->documentMargin());
+            if (text->viewport()->height() < lines)
+                found << name + QStringLiteral(": two lines cut, %1 < %2")
+                                    .arg(text->viewport()->height())
+                                    .arg(lines);
         } else if (auto* list = qobject_cast<QListWidget*>(control)) {
             if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
                 continue; // it scrolls to a long row
@@ -471,6 +481,115 @@ TEST_P(MirroredSettings, EveryPageFitsWithinTheLeftToRightWidth)
 
 INSTANTIATE_TEST_SUITE_P(Layout, MirroredSettings,
                          ::testing::Combine(::testing::ValuesIn(kSettingsWindows),
+                                            ::testing::ValuesIn(kMirroredLanguages)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" +
+                                    std::get<1>(param.param).name;
+                         });
+
+// Right to left, every other window lays out mirrored at its left-to-right size: each control stands
+// where its left-to-right place is mirrored in its holder, every text fits, and once laid out the
+// window asks for no more layout (a layout that never settles keeps a window from opening).
+namespace {
+
+// Counts the requests for a new layout that reach any widget.
+class LayoutRequests final : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Each laid-out control's place in its holder, by its object name.
+std::map<QString, QRect> placesIn(QWidget* window)
+{
+    std::map<QString, QRect> places;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        QWidget* parent = control->parentWidget();
+        if (parent == nullptr || parent->layout() == nullptr || control->objectName().isEmpty() ||
+            !control->isVisibleTo(window))
+            continue;
+        places[control->objectName() + u'/' + parent->objectName()] = control->geometry();
+    }
+    return places;
+}
+
+class MirroredWindows : public WindowsFit
+{
+protected:
+    void TearDown() override
+    {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        WindowsFit::TearDown();
+    }
+};
+
+const WindowCase kFixedWindows[] = {
+    kWindows[0], kWindows[1], kWindows[2], kWindows[3], kWindows[4], kWindows[5], kWindows[6],
+};
+
+} // namespace
+
+TEST_P(MirroredWindows, EachControlStandsMirroredWithinTheLeftToRightSize)
+{
+    const WindowCase& c = std::get<0>(GetParam());
+    QWidget* leftToRight = c.open(*this);
+    settle(leftToRight);
+    const QSize size = leftToRight->size();
+    std::map<QString, QRect> ltrPlaces = placesIn(leftToRight);
+    std::map<QString, int> holderWidths;
+    for (QWidget* control : leftToRight->findChildren<QWidget*>()) {
+        if (control->parentWidget() != nullptr)
+            holderWidths[control->objectName() + u'/' + control->parentWidget()->objectName()] =
+                control->parentWidget()->width();
+    }
+    ASSERT_FALSE(ltrPlaces.empty());
+    owned.reset();
+    form.reset();
+
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    // The main window shows the Automatic Termination that the first one activated.
+    QWidget* window = std::string(c.name) == "MainActivated" ? mainWindow(false) : c.open(*this);
+    settle(window);
+    ASSERT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    // Laid out again until nothing asks for more: a few rounds, never without end.
+    LayoutRequests requests;
+    QApplication::instance()->installEventFilter(&requests);
+    int rounds = 0;
+    for (int last = -1; rounds < 10 && requests.count != last; ++rounds) {
+        last = requests.count;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QApplication::instance()->removeEventFilter(&requests);
+    EXPECT_LT(rounds, 10) << "the layout does not settle";
+
+    keepPicture(window, QString::fromLatin1(c.name) + u'_' +
+                            QString::fromLatin1(std::get<1>(GetParam()).name) + QStringLiteral("_rtl"));
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(faults(window), QStringList());
+    const std::map<QString, QRect> rtlPlaces = placesIn(window);
+    EXPECT_EQ(rtlPlaces.size(), ltrPlaces.size());
+    for (const auto& [name, ltr] : ltrPlaces) {
+        const auto found = rtlPlaces.find(name);
+        if (found == rtlPlaces.end()) {
+            ADD_FAILURE() << name.toStdString() << " is not laid out right to left";
+            continue;
+        }
+        const int holder = holderWidths[name];
+        const QRect mirrored(holder - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+        EXPECT_EQ(found->second, mirrored) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, MirroredWindows,
+                         ::testing::Combine(::testing::ValuesIn(kFixedWindows),
                                             ::testing::ValuesIn(kMirroredLanguages)),
                          [](const auto& param) {
                              return std::string(std::get<0>(param.param).name) + "_" +

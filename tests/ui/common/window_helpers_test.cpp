@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -221,5 +222,46 @@ TEST(WindowHelpers, CentreOnScreenPutsTheWindowInTheMiddleOfTheUsableScreen)
         // Within a pixel: an odd difference of sizes cannot be halved exactly.
         EXPECT_LE(std::abs(window.geometry().center().x() - usable.center().x()), 1) << size.width();
         EXPECT_LE(std::abs(window.geometry().center().y() - usable.center().y()), 1) << size.height();
+    }
+}
+
+// A dialog opens over the middle of the shown window it belongs to, kept on the screen; over the
+// middle of the screen where that window is hidden.
+TEST(WindowHelpers, ADialogIsCentredOnItsWindow)
+{
+    const QRect usable = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case
+    {
+        const char* what;
+        QRect owner; // empty: hidden
+        QSize dialog;
+        bool atRightEdge; // no room to the right: it stands against the screen's right edge
+    };
+    const Case cases[] = {
+        {"in the middle", QRect(usable.center() - QPoint(150, 100), QSize(300, 200)), QSize(200, 100), false},
+        {"near the top left corner", QRect(usable.topLeft() + QPoint(10, 20), QSize(300, 200)),
+         QSize(200, 100), false},
+        {"wider than the room to the right", QRect(usable.right() - 200, usable.top() + 150, 150, 150),
+         QSize(400, 120), true},
+        {"a hidden window", QRect(), QSize(200, 100), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget owner;
+        if (!c.owner.isEmpty()) {
+            owner.setGeometry(c.owner);
+            owner.show();
+        }
+        QDialog dialog(&owner);
+        dialog.resize(c.dialog);
+        centreOnParent(&dialog);
+        const QRect placed(dialog.pos(), c.dialog);
+        EXPECT_TRUE(usable.contains(placed));
+        const QPoint middle = c.owner.isEmpty() ? usable.center() : owner.frameGeometry().center();
+        EXPECT_LE(std::abs(placed.center().y() - middle.y()), 1);
+        if (c.atRightEdge)
+            EXPECT_EQ(placed.right(), usable.right());
+        else
+            EXPECT_LE(std::abs(placed.center().x() - middle.x()), 1);
     }
 }

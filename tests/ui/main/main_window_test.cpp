@@ -4,6 +4,7 @@
 #include "ui/actions/warning_dialog.h"
 #include "ui/common/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -998,4 +999,15 @@ TEST_F(MainWindowTest, PasswordBoxRefusesOtherCharactersOnEveryPathAndShowsStars
 
     EXPECT_EQ(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box), u'*');
     EXPECT_EQ(box->displayText(), QStringLiteral("***"));
+}
+
+// A screen reader sees the main window as a window, named by its title.
+TEST_F(MainWindowTest, AScreenReaderSeesAWindow)
+{
+    window().show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("HaltBox"));
+    EXPECT_GE(iface->childCount(), 1);
 }

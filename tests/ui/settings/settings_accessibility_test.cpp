@@ -328,3 +328,102 @@ TEST_P(DialogAccessibility, PageRowsAreReadWithoutTheirIndent)
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogAccessibility,
                          ::testing::Values(DialogKind::Settings, DialogKind::Advanced), dialogName);
+
+// ---- Option groups by keyboard -----------------------------------------------------------------------
+
+namespace {
+
+struct OptionTabCase
+{
+    std::int32_t type;
+    const char* checked;
+};
+
+[[maybe_unused]] void PrintTo(const OptionTabCase& c, std::ostream* os)
+{
+    *os << c.checked;
+}
+
+class OptionTabs : public AccessibleDialogs, public ::testing::TestWithParam<OptionTabCase>
+{
+};
+
+const OptionTabCase kOptionTabs[] = {
+    {kTypeReboot, "optTTypeReboot"},
+    {kTypeLogOff, "optTTypeLogOff"},
+    {kTypeShutdown, "optTTypeShutdown"},
+};
+
+} // namespace
+
+// Tab into a group of options lands on the one that is on, whichever it is, so that Space there keeps
+// the choice; the next Tab leaves the group, Shift+Tab comes back to the same one; an arrow key moves
+// the choice, and Tab then stops on the new one.
+TEST_P(OptionTabs, TabLandsOnTheCheckedOption)
+{
+    const OptionTabCase& c = GetParam();
+    state.TerminationSettings.TerminationType = {false, c.type};
+    auto d = open(DialogKind::Settings);
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == d.get(); }));
+    d->showPage(QStringLiteral("ttype"));
+    QWidget* force = control<QWidget>(*d, "chkTTypeForce");
+    force->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == force; }));
+    auto* checked = control<QRadioButton>(*d, c.checked);
+    ASSERT_TRUE(checked->isChecked());
+
+    QTest::keyClick(force, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), checked) << describe(QApplication::focusWidget()).toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(checked->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(qobject_cast<QRadioButton*>(QApplication::focusWidget()), nullptr)
+        << describe(QApplication::focusWidget()).toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), checked) << describe(QApplication::focusWidget()).toStdString();
+
+    // An arrow key moves the choice; Tab into the group then lands on the new one.
+    QTest::keyClick(checked, c.type == kTypeShutdown ? Qt::Key_Up : Qt::Key_Down);
+    auto* moved = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(moved, checked);
+    EXPECT_TRUE(moved->isChecked());
+    force->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == force; }));
+    QTest::keyClick(force, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), moved) << describe(QApplication::focusWidget()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminationType, OptionTabs, ::testing::ValuesIn(kOptionTabs),
+                         [](const auto& p) { return std::string(p.param.checked); });
+
+// The date page's two groups are read by their own titles, and the weekday box by what it is, not by
+// the day it shows.
+TEST_P(DialogAccessibility, TheDateGroupsAndTheWeekdayBoxAreNamedForWhatTheyAre)
+{
+    state.TerminationSettings.Weekday = 1;
+    state.TerminationSettings.UseDate = false;
+    auto d = open(GetParam());
+    d->showPage(QStringLiteral("td"));
+    struct Case
+    {
+        const char* name;
+        const char* reads;
+    };
+    for (const Case& c : {Case{"Frame11", "Date"}, Case{"Frame12", "Weekday"},
+                          Case{"btnTDCalendar", "Choose the date on a calendar"}}) {
+        EXPECT_EQ(accessibleText(control<QWidget>(*d, c.name), QAccessible::Name),
+                  QString::fromLatin1(c.reads))
+            << c.name;
+    }
+    // A drop-down list's name on Linux is its value; what it is comes from what labels it.
+    QAccessibleInterface* weekday =
+        QAccessible::queryAccessibleInterface(control<QWidget>(*d, "cmbTDWeekday"));
+    ASSERT_NE(weekday, nullptr);
+    QStringList labels;
+    for (const auto& [label, relation] : weekday->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_TRUE(labels.contains(QStringLiteral("Weekday"))) << labels.join(u'|').toStdString();
+}

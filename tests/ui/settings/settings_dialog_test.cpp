@@ -12,13 +12,16 @@
 #include "ui/settings/settings_dialog.h"
 #include "ui/windows/program_windows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -29,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -1756,3 +1760,148 @@ TEST_F(SettingsDialogs, PolicyFixedValuesAreShownDisabledAndNeverWritten)
     EXPECT_EQ(note->text(), QStringLiteral("Set by your administrator (group students)."));
     reg.setSystemLayer({});
 }
+
+// ---- Dates typed in the locale's order ----------------------------------------------------------------
+
+namespace {
+
+struct LocaleDateCase
+{
+    const char* name;
+    QLocale locale;
+    const char* separator;
+    const char* note; // the note's example of 11 August 2000
+    QDate stored;     // what "05", "01", "2027", typed into the fields as they are read, stands for
+};
+
+[[maybe_unused]] void PrintTo(const LocaleDateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const LocaleDateCase kLocaleDates[] = {
+    {"fr_FR", QLocale(QLocale::French, QLocale::France), "/", "11/08/2000", QDate(2027, 1, 5)},
+    {"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "/", "11/08/2000", QDate(2027, 1, 5)},
+    {"de_DE", QLocale(QLocale::German, QLocale::Germany), ".", "11.08.2000", QDate(2027, 1, 5)},
+    {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "/", "08/11/2000", QDate(2027, 5, 1)},
+    {"C", QLocale::c(), "/", "08/11/2000", QDate(2027, 5, 1)},
+};
+
+class LocaleDates : public SettingsDialogs, public ::testing::WithParamInterface<LocaleDateCase>
+{
+protected:
+    void SetUp() override { QLocale::setDefault(GetParam().locale); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    // The dialog shown and active, on its date page, the focus in the date's first field as the user
+    // reads them.
+    template <typename D> std::unique_ptr<D> openOnTheDate()
+    {
+        auto d = open<D>();
+        d->show();
+        d->activateWindow();
+        EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == d.get(); }));
+        d->showPage(QStringLiteral("td"));
+        fieldsAsRead(*d).front()->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == fieldsAsRead(*d).front(); }));
+        return d;
+    }
+
+    // The three date fields from left to right.
+    static std::vector<QLineEdit*> fieldsAsRead(const SettingsDialog& d)
+    {
+        std::vector<QLineEdit*> fields;
+        for (const char* name : {"txtTDMonth", "txtTDDay", "txtTDYear"})
+            fields.push_back(control<QLineEdit>(d, name));
+        std::sort(fields.begin(), fields.end(), [&](QWidget* a, QWidget* b) {
+            return a->mapTo(&d, QPoint()).x() < b->mapTo(&d, QPoint()).x();
+        });
+        return fields;
+    }
+
+    // Types the three numbers as a user does: into the first field, Tab, the second, Tab, the third.
+    static void typeDate(const QStringList& numbers)
+    {
+        for (qsizetype i = 0; i < numbers.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(edit, nullptr);
+            type(edit, numbers[i]);
+        }
+    }
+
+    void expectStored(QDate date) const
+    {
+        EXPECT_EQ(backend.text(QStringLiteral("atddda")), QString::number(date.day()));
+        EXPECT_EQ(backend.text(QStringLiteral("atddmo")), QString::number(date.month()));
+        EXPECT_EQ(backend.text(QStringLiteral("atddyr")), QString::number(date.year()));
+    }
+};
+
+} // namespace
+
+// The fields stand in the locale's order with its separator, the note says so, and what a user of the
+// locale types as they read the fields is stored as the date they meant.
+TEST_P(LocaleDates, TypedAsTheLocaleReadsAndStoredUnchanged)
+{
+    const LocaleDateCase& c = GetParam();
+    auto d = openOnTheDate<AutomaticTerminationSettings>();
+    EXPECT_EQ(control<QLabel>(*d, "lblTDS1")->text(), QString::fromLatin1(c.separator));
+    EXPECT_EQ(control<QLabel>(*d, "lblTDS2")->text(), QString::fromLatin1(c.separator));
+    EXPECT_TRUE(control<QLabel>(*d, "Label29")->text().contains(QString::fromLatin1(c.note)))
+        << control<QLabel>(*d, "Label29")->text().toStdString();
+
+    typeDate({QStringLiteral("05"), QStringLiteral("01"), QStringLiteral("2027")});
+    d->ok();
+    ASSERT_EQ(d->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    expectStored(c.stored);
+
+    // Opened again, the fields read back what was typed, in the same places.
+    reload();
+    auto again = open<AutomaticTerminationSettings>();
+    again->show();
+    again->showPage(QStringLiteral("td"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList shown;
+    for (QLineEdit* field : fieldsAsRead(*again))
+        shown << field->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("05"), QStringLiteral("01"), QStringLiteral("2027")}));
+}
+
+// The calendar beside the fields opens on the date typed; a day picked there by keyboard fills the
+// fields, which OK stores.
+TEST_P(LocaleDates, TheCalendarOpensOnTheTypedDateAndFillsTheFields)
+{
+    auto d = openOnTheDate<AutomaticTerminationSettings>();
+    typeDate({QStringLiteral("05"), QStringLiteral("01"), QStringLiteral("2027")});
+    auto* button = control<QToolButton>(*d, "btnTDCalendar");
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(button->accessibleName().isEmpty());
+    QMenu* popup = button->menu();
+    ASSERT_NE(popup, nullptr);
+    popup->popup(button->mapToGlobal(QPoint(0, button->height())));
+    ASSERT_TRUE(waitFor([&] { return popup->isVisible(); }));
+    auto* calendar = popup->findChild<QCalendarWidget*>(QStringLiteral("calTDDate"));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate(), GetParam().stored);
+
+    // One day on, chosen with the keyboard.
+    calendar->setFocus(Qt::OtherFocusReason);
+    auto* days = calendar->findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return !popup->isVisible(); }));
+    d->ok();
+    ASSERT_EQ(d->result(), QDialog::Accepted) << prompts.texts().join(u'|').toStdString();
+    expectStored(GetParam().stored.addDays(1));
+
+    // In weekday mode the calendar is off, as the fields are.
+    auto weekday = open<AutomaticTerminationSettings>();
+    reachEveryPage(*weekday);
+    control<QRadioButton>(*weekday, "optTDWeekday")->click();
+    EXPECT_FALSE(control<QToolButton>(*weekday, "btnTDCalendar")->isEnabled());
+}
+INSTANTIATE_TEST_SUITE_P(Date, LocaleDates, ::testing::ValuesIn(kLocaleDates),
+                         [](const auto& p) { return std::string(p.param.name); });

@@ -25,4 +25,18 @@ QStringList installTranslations(QCoreApplication& app, const QLocale& locale = Q
 // Takes out every translator that installTranslations() installed.
 void removeTranslations(QCoreApplication& app);
 
+// The language of the texts that the last installTranslations() gave: its catalogue's, English where
+// it installed no language's catalogue.
+QLocale::Language shownLanguage();
+
+// The one rule for dates: they are written in the language of the texts around them. The locale of
+// the dates (timeLocale, from LC_ALL, LC_TIME or LANG) gives their format when it is of that language
+// (en_GB's order, de_CH's marks) or is C with English texts; otherwise the texts' language's own
+// locale does.
+QLocale dateLocale(QLocale::Language textLanguage, const QLocale& timeLocale);
+// The locale that LC_ALL, LC_TIME or LANG (the first one set) names; C where none is.
+QLocale timeLocaleFromEnvironment();
+// Makes dateLocale(shownLanguage(), timeLocaleFromEnvironment()) the default locale, QLocale().
+void writeDatesInTheTextsLanguage();
+
 } // namespace haltbox

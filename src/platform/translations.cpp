@@ -1,4 +1,4 @@
-#include "ui/common/translations.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,11 +47,24 @@ QString systemCatalogueName()
     return QStringLiteral(HALTBOX_SYSTEM_CATALOGUE);
 }
 
+namespace {
+
+QLocale::Language& lastShownLanguage()
+{
+    static QLocale::Language language = QLocale::English;
+    return language;
+}
+
+} // namespace
+
 QStringList installTranslations(QCoreApplication& app, const QLocale& locale)
 {
     removeTranslations(app);
+    lastShownLanguage() = QLocale::English;
     QStringList names;
-    // The translator installed last is asked first: the system's English goes in first.
+    // The translator installed last is asked first: English's plural forms go in first, beneath
+    // every language, then the system's English.
+    install(app, nullptr, QStringLiteral("haltbox_en_plurals"), catalogueDirectory(), names);
     if (const QString system = systemCatalogueName(); !system.isEmpty())
         install(app, nullptr, system, catalogueDirectory(), names);
     // English (and the C locale) reads the source texts; any other language of the user's that
@@ -63,8 +76,45 @@ QStringList installTranslations(QCoreApplication& app, const QLocale& locale)
         return names;
     install(app, &locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
             names);
-    install(app, &locale, QStringLiteral("haltbox"), catalogueDirectory(), names);
+    if (install(app, &locale, QStringLiteral("haltbox"), catalogueDirectory(), names)) {
+        // "haltbox_de.qm": the language of its name.
+        const QString file = installed().constLast()->filePath();
+        const QString name = QFileInfo(file).completeBaseName().mid(qsizetype(sizeof("haltbox_")) - 1);
+        lastShownLanguage() = QLocale(name).language();
+    }
     return names;
+}
+
+QLocale::Language shownLanguage()
+{
+    return lastShownLanguage();
+}
+
+QLocale dateLocale(QLocale::Language textLanguage, const QLocale& timeLocale)
+{
+    if (timeLocale.language() == textLanguage)
+        return timeLocale;
+    if (timeLocale.language() == QLocale::C && textLanguage == QLocale::English)
+        return timeLocale;
+    return QLocale(textLanguage);
+}
+
+QLocale timeLocaleFromEnvironment()
+{
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (value.isEmpty())
+            continue;
+        if (value == u"C" || value.startsWith(u"C.") || value == u"POSIX")
+            return QLocale::c();
+        return QLocale(value);
+    }
+    return QLocale::c();
+}
+
+void writeDatesInTheTextsLanguage()
+{
+    QLocale::setDefault(dateLocale(shownLanguage(), timeLocaleFromEnvironment()));
 }
 
 void removeTranslations(QCoreApplication& app)
