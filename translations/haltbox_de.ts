@@ -102,18 +102,20 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <source>The action chosen for Automatic Termination is not available on this machine. Please choose another one in the Automatic Termination Settings.</source>
         <translation>Die für die automatische Beendigung gewählte Aktion ist auf diesem Rechner nicht verfügbar. Bitte wählen Sie in den Einstellungen der automatischen Beendigung eine andere.</translation>
     </message>
-</context>
-<context>
-    <name>haltbox::AutomaticTermination</name>
     <message>
-        <source>it is not available on this machine</source>
-        <translation>auf diesem Rechner nicht verfügbar</translation>
         <source>No such program is running</source>
         <translation>Kein solches Programm läuft</translation>
     </message>
     <message>
         <source>This session tells no program how long you have been away.</source>
         <translation>Diese Sitzung teilt keinem Programm mit, wie lange Sie abwesend waren.</translation>
+    </message>
+</context>
+<context>
+    <name>haltbox::AutomaticTermination</name>
+    <message>
+        <source>it is not available on this machine</source>
+        <translation>sie ist auf diesem Rechner nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -170,14 +172,44 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>%1 steht allein in seiner Zeile</translation>
     </message>
     <message>
-        <source>not a number of minutes from 1 to 120: %1</source>
-        <translation>keine Minutenzahl von 1 bis 120: %1</translation>
         <source>--dry-run is given twice</source>
         <translation>--dry-run ist zweimal angegeben</translation>
     </message>
     <message>
         <source>--dry-run needs --logoff, --reboot or --shutdown</source>
         <translation>--dry-run braucht --logoff, --reboot oder --shutdown</translation>
+    </message>
+    <message>
+        <source>give one trigger at a time</source>
+        <translation>geben Sie nur einen Auslöser an</translation>
+    </message>
+    <message>
+        <source>%1 needs an argument</source>
+        <translation>%1 braucht ein Argument</translation>
+    </message>
+    <message>
+        <source>not a process id or a program&apos;s name: %1</source>
+        <translation>weder eine Prozessnummer noch ein Programmname: %1</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 999: %1</source>
+        <translation>keine Minutenzahl von 1 bis 999: %1</translation>
+    </message>
+    <message>
+        <source>--latest is given twice</source>
+        <translation>--latest ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>a trigger needs --logoff, --reboot or --shutdown</source>
+        <translation>ein Auslöser braucht --logoff, --reboot oder --shutdown</translation>
+    </message>
+    <message>
+        <source>--latest belongs to --after-exit or --after-idle</source>
+        <translation>--latest gehört zu --after-exit oder --after-idle</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 120: %1</source>
+        <translation>keine Minutenzahl von 1 bis 120: %1</translation>
     </message>
 </context>
 <context>
@@ -209,32 +241,6 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>the session bus is not available</source>
         <translation>der Sitzungsbus ist nicht verfügbar</translation>
-        <source>give one trigger at a time</source>
-        <translation>geben Sie nur einen Auslöser an</translation>
-    </message>
-    <message>
-        <source>%1 needs an argument</source>
-        <translation>%1 braucht ein Argument</translation>
-    </message>
-    <message>
-        <source>not a process id or a program&apos;s name: %1</source>
-        <translation>weder eine Prozessnummer noch ein Programmname: %1</translation>
-    </message>
-    <message>
-        <source>not a number of minutes from 1 to 999: %1</source>
-        <translation>keine Minutenzahl von 1 bis 999: %1</translation>
-    </message>
-    <message>
-        <source>--latest is given twice</source>
-        <translation>--latest ist zweimal angegeben</translation>
-    </message>
-    <message>
-        <source>a trigger needs --logoff, --reboot or --shutdown</source>
-        <translation>ein Auslöser braucht --logoff, --reboot oder --shutdown</translation>
-    </message>
-    <message>
-        <source>--latest belongs to --after-exit or --after-idle</source>
-        <translation>--latest gehört zu --after-exit oder --after-idle</translation>
     </message>
 </context>
 <context>
@@ -430,6 +436,7 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>Programs that may lose work:</source>
         <translation>Programme, die ungesicherte Daten verlieren könnten:</translation>
+    </message>
     <message numerus="yes">
         <source>This window will automatically close in %n seconds.</source>
         <translation>
@@ -659,14 +666,16 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
         <translation>HaltBox &amp;jetzt</translation>
     </message>
     <message>
-        <source>Sn&amp;ooze %1 min</source>
-        <translation>S&amp;chlummern: %1 Min.</translation>
         <source>%1 (needs your password)</source>
         <translation>%1 (erfordert Ihr Passwort)</translation>
     </message>
     <message>
         <source>%1 (not available on this machine)</source>
         <translation>%1 (auf diesem Rechner nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Sn&amp;ooze %1 min</source>
+        <translation>Sch&amp;lummern %1 Min.</translation>
     </message>
 </context>
 <context>
@@ -1393,14 +1402,20 @@ beliebiger Groß- und Kleinschreibung.
         <translation>Die Sitzung wird bereits beendet.</translation>
     </message>
     <message>
-        <source>Automatic Termination put off: now at %1.</source>
-        <translation>Automatische Beendigung verschoben: jetzt am %1.</translation>
-        <source>%1 is not available on this machine.</source>
-        <translation>%1 ist auf diesem Rechner nicht verfügbar.</translation>
-        <source>Automatic Termination activated: %1, waiting for %2.</source>
-        <translation>Automatische Beendigung aktiviert: %1, wartet auf %2.</translation>
         <source>Automatic Termination activated: %1.</source>
         <translation>Automatische Beendigung aktiviert: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not available on this machine.</source>
+        <translation>%1 ist auf diesem Rechner nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination put off: now at %1.</source>
+        <translation>Automatische Beendigung aufgeschoben: jetzt um %1.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: %1, waiting for %2.</source>
+        <translation>Automatische Beendigung aktiviert: %1, wartet auf %2.</translation>
     </message>
 </context>
 <context>
@@ -2058,14 +2073,10 @@ beliebiger Groß- und Kleinschreibung.
         <translation>Wie oft die Beendigung verschoben werden darf</translation>
     </message>
     <message>
-        <source>times</source>
-        <translation>mal</translation>
         <source>Repeat On</source>
         <translation>Wiederholen am</translation>
     </message>
     <message>
-        <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
-        <translation>An jedem angekreuzten Tag zur selben Uhrzeit wiederholen, anstelle des Datums oder des Wochentags</translation>
         <source>Minutes to wait while another program blocks sleep</source>
         <translation>Wartezeit in Minuten, solange ein anderes Programm den Schlafmodus blockiert</translation>
     </message>
@@ -2074,16 +2085,10 @@ beliebiger Groß- und Kleinschreibung.
         <translation>Wartezeit in Minuten, solange ein anderes Programm den Schlafmodus blockiert; danach wird erneut angefragt (0: nicht warten)</translation>
     </message>
     <message>
-        <source>&amp;Wait up to %1 minute(s) while another program blocks sleep.</source>
-        <translation>Bis zu %1 Minute(n) &amp;warten, solange ein anderes Programm den Schlafmodus blockiert.</translation>
-    </message>
-    <message>
         <source>%1 (needs your password)</source>
         <translation>%1 (erfordert Ihr Passwort)</translation>
     </message>
     <message>
-        <source>%1 (not available on this machine)</source>
-        <translation>%1 (auf diesem Rechner nicht verfügbar)</translation>
         <source>At the &amp;moment of the date and time</source>
         <translation>Zum &amp;Zeitpunkt von Datum und Uhrzeit</translation>
     </message>
@@ -2168,8 +2173,6 @@ beliebiger Groß- und Kleinschreibung.
         <translation>Keine Quelle der Abwesenheit: %1</translation>
     </message>
     <message>
-        <source>&amp;Idle for %1 minutes.</source>
-        <translation>&amp;Nach %1 Minuten ohne Eingabe.</translation>
         <source>MM</source>
         <comment>the month in a date&apos;s pattern</comment>
         <translation>MM</translation>
@@ -2204,6 +2207,32 @@ beliebiger Groß- und Kleinschreibung.
         <translation>
             <numerusform>Meldung &amp;zeigen %n Minute vor der Beendigung.</numerusform>
             <numerusform>Meldung &amp;zeigen %n Minuten vor der Beendigung.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
+        <translation>An jedem markierten Tag zur selben Uhrzeit wiederholen, statt an Datum oder Wochentag</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Wait up to %n minutes while another program blocks sleep.</source>
+        <translation>
+            <numerusform>&amp;Bis zu %n Minute warten, solange ein anderes Programm den Ruhezustand blockiert.</numerusform>
+            <numerusform>&amp;Bis zu %n Minuten warten, solange ein anderes Programm den Ruhezustand blockiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (not available on this machine)</source>
+        <translation>%1 (auf diesem Rechner nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>Mal</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Idle for %n minutes.</source>
+        <translation>
+            <numerusform>&amp;Abwesend seit %n Minute.</numerusform>
+            <numerusform>&amp;Abwesend seit %n Minuten.</numerusform>
         </translation>
     </message>
 </context>

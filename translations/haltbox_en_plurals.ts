@@ -37,5 +37,19 @@
             <numerusform>&amp;Display message %n minutes before Termination.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>&amp;Wait up to %n minutes while another program blocks sleep.</source>
+        <translation>
+            <numerusform>&amp;Wait up to %n minute while another program blocks sleep.</numerusform>
+            <numerusform>&amp;Wait up to %n minutes while another program blocks sleep.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Idle for %n minutes.</source>
+        <translation>
+            <numerusform>&amp;Idle for %n minute.</numerusform>
+            <numerusform>&amp;Idle for %n minutes.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -102,18 +102,20 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <source>The action chosen for Automatic Termination is not available on this machine. Please choose another one in the Automatic Termination Settings.</source>
         <translation>L&apos;action choisie pour l&apos;arrêt automatique n&apos;est pas disponible sur cet ordinateur. Veuillez en choisir une autre dans les paramètres de l&apos;arrêt automatique.</translation>
     </message>
+    <message>
+        <source>No such program is running</source>
+        <translation>Aucun programme de ce nom n'est en cours d'exécution</translation>
+    </message>
+    <message>
+        <source>This session tells no program how long you have been away.</source>
+        <translation>Cette session n'indique à aucun programme depuis combien de temps vous êtes absent.</translation>
+    </message>
 </context>
 <context>
     <name>haltbox::AutomaticTermination</name>
     <message>
         <source>it is not available on this machine</source>
-        <translation>cette action n&apos;est pas disponible sur cet ordinateur</translation>
-        <source>No such program is running</source>
-        <translation>Aucun programme de ce nom n&apos;est en cours d&apos;exécution</translation>
-    </message>
-    <message>
-        <source>This session tells no program how long you have been away.</source>
-        <translation>Cette session n&apos;indique à aucun programme depuis combien de temps vous êtes absent.</translation>
+        <translation>elle n'est pas disponible sur cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -170,14 +172,44 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <translation>%1 doit être seul sur sa ligne</translation>
     </message>
     <message>
-        <source>not a number of minutes from 1 to 120: %1</source>
-        <translation>pas un nombre de minutes de 1 à 120 : %1</translation>
         <source>--dry-run is given twice</source>
         <translation>--dry-run est donné deux fois</translation>
     </message>
     <message>
         <source>--dry-run needs --logoff, --reboot or --shutdown</source>
         <translation>--dry-run demande --logoff, --reboot ou --shutdown</translation>
+    </message>
+    <message>
+        <source>give one trigger at a time</source>
+        <translation>indiquez un seul déclencheur à la fois</translation>
+    </message>
+    <message>
+        <source>%1 needs an argument</source>
+        <translation>%1 nécessite un argument</translation>
+    </message>
+    <message>
+        <source>not a process id or a program&apos;s name: %1</source>
+        <translation>ni un numéro de processus ni un nom de programme : %1</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 999: %1</source>
+        <translation>pas un nombre de minutes de 1 à 999 : %1</translation>
+    </message>
+    <message>
+        <source>--latest is given twice</source>
+        <translation>--latest est indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>a trigger needs --logoff, --reboot or --shutdown</source>
+        <translation>un déclencheur nécessite --logoff, --reboot ou --shutdown</translation>
+    </message>
+    <message>
+        <source>--latest belongs to --after-exit or --after-idle</source>
+        <translation>--latest va avec --after-exit ou --after-idle</translation>
+    </message>
+    <message>
+        <source>not a number of minutes from 1 to 120: %1</source>
+        <translation>pas un nombre de minutes de 1 à 120 : %1</translation>
     </message>
 </context>
 <context>
@@ -208,33 +240,7 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
     <message>
         <source>the session bus is not available</source>
-        <translation>le bus de session n&apos;est pas disponible</translation>
-        <source>give one trigger at a time</source>
-        <translation>indiquez un seul déclencheur à la fois</translation>
-    </message>
-    <message>
-        <source>%1 needs an argument</source>
-        <translation>%1 demande un argument</translation>
-    </message>
-    <message>
-        <source>not a process id or a program&apos;s name: %1</source>
-        <translation>ni un numéro de processus ni un nom de programme&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>not a number of minutes from 1 to 999: %1</source>
-        <translation>pas un nombre de minutes de 1 à 999&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>--latest is given twice</source>
-        <translation>--latest est donné deux fois</translation>
-    </message>
-    <message>
-        <source>a trigger needs --logoff, --reboot or --shutdown</source>
-        <translation>un déclencheur demande --logoff, --reboot ou --shutdown</translation>
-    </message>
-    <message>
-        <source>--latest belongs to --after-exit or --after-idle</source>
-        <translation>--latest va avec --after-exit ou --after-idle</translation>
+        <translation>le bus de session n'est pas disponible</translation>
     </message>
 </context>
 <context>
@@ -430,6 +436,7 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>Programs that may lose work:</source>
         <translation>Programmes qui risquent de perdre des données non enregistrées&#xa0;:</translation>
+    </message>
     <message numerus="yes">
         <source>This window will automatically close in %n seconds.</source>
         <translation>
@@ -659,14 +666,16 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
         <translation>HaltBox mai&amp;ntenant</translation>
     </message>
     <message>
-        <source>Sn&amp;ooze %1 min</source>
-        <translation>&amp;Reporter de %1 min</translation>
         <source>%1 (needs your password)</source>
         <translation>%1 (nécessite votre mot de passe)</translation>
     </message>
     <message>
         <source>%1 (not available on this machine)</source>
         <translation>%1 (non disponible sur cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>Sn&amp;ooze %1 min</source>
+        <translation>R&amp;eporter de %1 min</translation>
     </message>
 </context>
 <context>
@@ -1393,14 +1402,20 @@ ou en minuscules.
         <translation>La session est déjà en train de se terminer.</translation>
     </message>
     <message>
-        <source>Automatic Termination put off: now at %1.</source>
-        <translation>Arrêt automatique reporté : désormais le %1.</translation>
-        <source>%1 is not available on this machine.</source>
-        <translation>%1 n&apos;est pas disponible sur cet ordinateur.</translation>
-        <source>Automatic Termination activated: %1, waiting for %2.</source>
-        <translation>Arrêt automatique activé&#xa0;: %1, en attente de %2.</translation>
         <source>Automatic Termination activated: %1.</source>
         <translation>Arrêt automatique activé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not available on this machine.</source>
+        <translation>%1 n'est pas disponible sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination put off: now at %1.</source>
+        <translation>Arrêt automatique reporté : désormais à %1.</translation>
+    </message>
+    <message>
+        <source>Automatic Termination activated: %1, waiting for %2.</source>
+        <translation>Arrêt automatique activé : %1, en attente de %2.</translation>
     </message>
 </context>
 <context>
@@ -2058,14 +2073,10 @@ ou en minuscules.
         <translation>Combien de fois l&apos;arrêt peut être reporté</translation>
     </message>
     <message>
-        <source>times</source>
-        <translation>fois</translation>
         <source>Repeat On</source>
         <translation>Répéter le</translation>
     </message>
     <message>
-        <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
-        <translation>Répéter à la même heure chaque jour coché, à la place de la date ou du jour de la semaine</translation>
         <source>Minutes to wait while another program blocks sleep</source>
         <translation>Minutes d&apos;attente tant qu&apos;un autre programme bloque la mise en veille</translation>
     </message>
@@ -2074,16 +2085,10 @@ ou en minuscules.
         <translation>Minutes d&apos;attente tant qu&apos;un autre programme bloque la mise en veille, avant une nouvelle demande (0&#xa0;: ne pas attendre)</translation>
     </message>
     <message>
-        <source>&amp;Wait up to %1 minute(s) while another program blocks sleep.</source>
-        <translation>&amp;Attendre jusqu&apos;à %1 minute(s) tant qu&apos;un autre programme bloque la mise en veille.</translation>
-    </message>
-    <message>
         <source>%1 (needs your password)</source>
         <translation>%1 (nécessite votre mot de passe)</translation>
     </message>
     <message>
-        <source>%1 (not available on this machine)</source>
-        <translation>%1 (non disponible sur cet ordinateur)</translation>
         <source>At the &amp;moment of the date and time</source>
         <translation>Au &amp;moment de la date et de l&apos;heure</translation>
     </message>
@@ -2168,8 +2173,6 @@ ou en minuscules.
         <translation>Aucune source d&apos;inactivité&#xa0;: %1</translation>
     </message>
     <message>
-        <source>&amp;Idle for %1 minutes.</source>
-        <translation>&amp;Inactivité de %1 minutes.</translation>
         <source>MM</source>
         <comment>the month in a date&apos;s pattern</comment>
         <translation>MM</translation>
@@ -2204,6 +2207,32 @@ ou en minuscules.
         <translation>
             <numerusform>A&amp;fficher le message %n&#xa0;minute avant l&apos;arrêt.</numerusform>
             <numerusform>A&amp;fficher le message %n&#xa0;minutes avant l&apos;arrêt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Repeat at the same time of day on each day checked, in place of the date or the weekday</source>
+        <translation>Répéter à la même heure chaque jour coché, au lieu de la date ou du jour de la semaine</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Wait up to %n minutes while another program blocks sleep.</source>
+        <translation>
+            <numerusform>&amp;Attendre jusqu'à %n minute tant qu'un autre programme bloque la mise en veille.</numerusform>
+            <numerusform>&amp;Attendre jusqu'à %n minutes tant qu'un autre programme bloque la mise en veille.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (not available on this machine)</source>
+        <translation>%1 (non disponible sur cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Idle for %n minutes.</source>
+        <translation>
+            <numerusform>&amp;Absent depuis %n minute.</numerusform>
+            <numerusform>&amp;Absent depuis %n minutes.</numerusform>
         </translation>
     </message>
 </context>

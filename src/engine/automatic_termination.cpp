@@ -16,9 +16,9 @@
 #include "settings/dates.h"
 #include "settings/registry.h"
 
+#include "settings/repetition.h"
 #include <algorithm>
 #include <array>
-#include "settings/repetition.h"
 
 #include <QCoreApplication>
 
@@ -68,7 +68,10 @@ AutomaticTermination::~AutomaticTermination()
 
 void AutomaticTermination::setTriggerFactory(TriggerFactory triggers)
 {
-    m_triggers = triggers ? std::move(triggers) : TriggerFactory(&triggerFor);
+    m_triggers =
+        triggers ? std::move(triggers) : TriggerFactory([this](const ActiveTerminationRecord& active) {
+            return triggerFor(active, triggerServices());
+        });
 }
 
 void AutomaticTermination::setJobFactory(TerminationJobFactory jobs)

@@ -90,7 +90,8 @@ QString activatedMomentText(const Action& type, bool forced, const QDateTime& mo
                               formatTimeOfDay(local.time(), locale));
 }
 
-QString activatedMomentText(const SessionKeepingAction& action, const QDateTime& moment, const QLocale& locale)
+QString activatedMomentText(const SessionKeepingAction& action, const QDateTime& moment,
+                            const QLocale& locale)
 {
     const QDateTime local = moment.toLocalTime();
     return action.activatedText(dayAndDate(local.date(), locale), formatTimeOfDay(local.time(), locale));

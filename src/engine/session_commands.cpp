@@ -306,8 +306,9 @@ StatusReply SessionCommands::status()
     const ActiveTerminationRecord& active = m_termination.ActiveTermination();
     s.trigger = m_termination.triggerKind();
     s.waitingFor = m_termination.waitingFor();
-    const QDateTime moment =
-        active.Trigger.Kind == kTriggerMoment ? terminationMoment(active) : m_termination.currentMoment().toLocalTime();
+    const QDateTime moment = active.Trigger.Kind == kTriggerMoment
+                                 ? terminationMoment(active)
+                                 : m_termination.currentMoment().toLocalTime();
     s.moment = moment.isValid() ? isoMomentText(moment) : QString();
     s.type = commandTypeName(active.TerminationType.Type, active.TerminationType.Action);
     s.forced = active.TerminationType.Force;
@@ -495,7 +496,8 @@ int runSessionCommand(const SessionCommand& command, SessionCommandClient& clien
                 activated = activatedMomentText(*action, command.forced, moment);
             }
         }
-        printLine(out, QCoreApplication::translate("haltbox::SessionCommands", "Automatic Termination activated: %1.")
+        printLine(out, QCoreApplication::translate("haltbox::SessionCommands",
+                                                   "Automatic Termination activated: %1.")
                            .arg(activated));
         return cmdexit::kOk;
     }

@@ -31,8 +31,8 @@ inline constexpr int kDeactivationForbidden = 6;
 inline constexpr int kWrongPassword = 7;
 inline constexpr int kNoTerminal = 8; // a password is needed and standard input is not a terminal
 inline constexpr int kFixedByPolicy = 9;
-inline constexpr int kSnoozeRefused = 11; // --snooze: no (more) snooze allowed, or no moment to put off
-inline constexpr int kNotAvailable = 10; // the action is not available on this machine
+inline constexpr int kSnoozeRefused = 11;  // --snooze: no (more) snooze allowed, or no moment to put off
+inline constexpr int kNotAvailable = 10;   // the action is not available on this machine
 inline constexpr int kTriggerRefused = 12; // no such program is running, or no idle source
 } // namespace cmdexit
 

@@ -19,9 +19,9 @@ enum class CommandAnswer {
     DeactivationForbidden, // the Automatic Termination in force may not be deactivated
     PasswordRequired,      // a deactivation password is set and was not given
     WrongPassword,
-    FixedByPolicy, // a system policy fixes the moment or the type
-    SnoozeRefused, // the termination in force allows no (more) snooze, or has no moment to put off
-    NotAvailable,  // the action is not available on this machine
+    FixedByPolicy,  // a system policy fixes the moment or the type
+    SnoozeRefused,  // the termination in force allows no (more) snooze, or has no moment to put off
+    NotAvailable,   // the action is not available on this machine
     TriggerRefused, // the trigger cannot be watched (no such program, no idle source)
 };
 

@@ -4,7 +4,7 @@
 // and a Wayland session, where the X server is never asked.
 #include "platform/linux/session_idle_monitor.h"
 #include "platform/linux/wayland_idle_source.h"
-#include "session_exit/private_bus.h"
+#include "support/private_bus.h"
 #include "support/test_support.h"
 
 #include <QDBusMessage>

@@ -130,24 +130,25 @@ TEST_F(SettingsLoadTest, AnEmptyStoreLoadsTheDefaults)
 
 TEST_F(SettingsLoadTest, ReadsEveryValueOnceInTheFixedOrder)
 {
-    const QStringList expected = qs(
-                                     // Automatic Termination Settings
-                                     "actdwn adcten adeaca aejcte aejctd afolde afoldl anamee anamen approe "
-                                     "approm approq approa approp "
-                                     "atdusd atddda atddmo atddyr atdwkd atdwda atdwmo atdwyr atthou attmin "
-                                     "attsec atdrep attypf attype atactn atinhm awmsen "
-                                     "awmsmi awmscu awmscm awmsst asnzen asnzmi asnzcn attrgk attrgp attrgi attrgl "
-                                     // start-up options
-                                     "sustart suinter susuact sulogd "
-                                     // start-up termination settings
-                                     "sctdwn sdeaca sejcte sejctd sfolde sfoldl snamee snamen spproe spprom "
-                                     "spproq spproa spprop stdusd "
-                                     "stddmo stddda stddyr stdwkd stdrep sttexa sttaft stthou sttmin sttsec sttypf "
-                                     "sttype stactn stinhm swmsen swmsmi swmscu "
-                                     "swmscm swmsst ssnzen ssnzmi ssnzcn sttrgk sttrgp sttrgi sttrgl "
-                                     // confirmations
-                                     "conASC conATSC conATA conHN conFHN conQ conDCT")
-                                     .split(u' ');
+    const QStringList expected =
+        qs(
+            // Automatic Termination Settings
+            "actdwn adcten adeaca aejcte aejctd afolde afoldl anamee anamen approe "
+            "approm approq approa approp "
+            "atdusd atddda atddmo atddyr atdwkd atdwda atdwmo atdwyr atthou attmin "
+            "attsec atdrep attypf attype atactn atinhm awmsen "
+            "awmsmi awmscu awmscm awmsst asnzen asnzmi asnzcn attrgk attrgp attrgi attrgl "
+            // start-up options
+            "sustart suinter susuact sulogd "
+            // start-up termination settings
+            "sctdwn sdeaca sejcte sejctd sfolde sfoldl snamee snamen spproe spprom "
+            "spproq spproa spprop stdusd "
+            "stddmo stddda stddyr stdwkd stdrep sttexa sttaft stthou sttmin sttsec sttypf "
+            "sttype stactn stinhm swmsen swmsmi swmscu "
+            "swmscm swmsst ssnzen ssnzmi ssnzcn sttrgk sttrgp sttrgi sttrgl "
+            // confirmations
+            "conASC conATSC conATA conHN conFHN conQ conDCT")
+            .split(u' ');
     // Stored in the reverse order, so that the order seen is the load's own.
     for (auto it = expected.crbegin(); it != expected.crend(); ++it)
         store.putText(*it, QStringLiteral("0"));
@@ -624,7 +625,8 @@ protected:
         // A wait for a lifted block beside a type that ends the session; an action that keeps it, with
         // its own wait, in the other record.
         t.TerminationType.InhibitMinutes = 45;
-        u.TerminationType = {false, kTypeSessionKeeping, static_cast<std::int32_t>(SessionAction::HybridSleep), 7};
+        u.TerminationType = {false, kTypeSessionKeeping,
+                             static_cast<std::int32_t>(SessionAction::HybridSleep), 7};
     }
 
     TerminationSettingsRecord t;

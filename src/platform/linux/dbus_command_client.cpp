@@ -149,8 +149,14 @@ CommandReply DbusCommandClient::status(StatusReply* status)
         return {CommandAnswer::NoAnswer, refused.answer == CommandAnswer::Done ? QString() : refused.message};
     }
     const QVariantList a = reply.arguments();
-    *status = {a.value(0).toBool(), a.value(1).toString(), a.value(2).toString(), a.value(3).toBool(),
-               a.value(4).toLongLong()};
+    *status = {a.value(0).toBool(),
+               a.value(1).toString(),
+               a.value(2).toString(),
+               a.value(3).toBool(),
+               a.value(4).toLongLong(),
+               {},
+               {},
+               std::nullopt};
     // The snoozes and the trigger are asked apart, so that Status answers as it always has; a program
     // that does not know them leaves their keys empty.
     if (status->activated) {

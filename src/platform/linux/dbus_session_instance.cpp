@@ -206,10 +206,9 @@ constexpr QStringView kDeadlineSignature = u"x";
 
 const QList<Method>& methods()
 {
-    static const QList<Method> list{{u"Show"_s, QString()}, {u"Activate"_s, u"sbs"_s},
-                                    {u"Cancel"_s, u"s"_s},  {u"Status"_s, QString()},
-                                    {u"Snooze"_s, u"i"_s},  {u"Snoozes"_s, QString()},
-                                    {u"Trigger"_s, QString()}};
+    static const QList<Method> list{
+        {u"Show"_s, QString()}, {u"Activate"_s, u"sbs"_s}, {u"Cancel"_s, u"s"_s},    {u"Status"_s, QString()},
+        {u"Snooze"_s, u"i"_s},  {u"Snoozes"_s, QString()}, {u"Trigger"_s, QString()}};
     return list;
 }
 
@@ -273,8 +272,8 @@ void DbusSessionInstance::answer(const QDBusMessage& call)
     if (method == methods().end()) {
         m_bus.send(call.createErrorReply(
             QDBusError::UnknownMethod,
-            u"HaltBox answers nothing but %1.Show, Activate, Cancel, Status, Snooze, Snoozes and Trigger"_s.arg(
-                kInterface)));
+            u"HaltBox answers nothing but %1.Show, Activate, Cancel, Status, Snooze, Snoozes and Trigger"_s
+                .arg(kInterface)));
         return;
     }
     if (call.signature() != method->signature && call.signature() != method->signature + kDeadlineSignature) {
@@ -357,9 +356,8 @@ void DbusSessionInstance::carryOut(const QDBusMessage& call)
     // The password is compared and forgotten here: it is never logged nor kept.
     if (member == u"Status"_s) {
         const StatusReply s = m_handler->status();
-        m_bus.send(
-            call.createReply({s.activated, s.moment, s.type, s.forced,
-                              QVariant::fromValue<qlonglong>(s.secondsLeft)}));
+        m_bus.send(call.createReply(
+            {s.activated, s.moment, s.type, s.forced, QVariant::fromValue<qlonglong>(s.secondsLeft)}));
         return;
     }
     if (member == u"Trigger"_s) {

@@ -1,7 +1,7 @@
 #include "ui/settings/settings_pages.h"
 
-#include "settings/repetition.h"
 #include "platform/power_actions.h"
+#include "settings/repetition.h"
 #include "settings/settings_codec.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_helpers.h"
@@ -1206,9 +1206,11 @@ TerminationTypePage::TerminationTypePage(const PageRow& row, std::optional<Sessi
                           "wait)"));
     m_inhibitAfter = new QLabel(this);
     m_inhibitAfter->setObjectName(QStringLiteral("lblTTypeInhibit2"));
-    splitAroundField(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage",
-                                            "&Wait up to %1 minute(s) while another program blocks sleep.")),
-                     m_inhibitBefore, m_inhibitAfter);
+    static constexpr const char* kInhibitWait = QT_TRANSLATE_N_NOOP(
+        "haltbox::SettingsPage", "&Wait up to %n minutes while another program blocks sleep.");
+    splitAroundCount(kInhibitWait, inhibit, m_inhibitBefore, m_inhibitAfter);
+    connect(inhibit, &QLineEdit::textChanged, this,
+            [this, inhibit] { splitAroundCount(kInhibitWait, inhibit, m_inhibitBefore, m_inhibitAfter); });
     m_inhibitBefore->setBuddy(inhibit);
     auto* inhibitLine = new QHBoxLayout;
     inhibitLine->addWidget(m_inhibitBefore);
@@ -1579,8 +1581,11 @@ TriggerPage::TriggerPage(const PageRow& row, DialogKind kind, IdleMonitor* idle,
               QT_TRANSLATE_NOOP("haltbox::SettingsPage", "Minutes without input, from 1 to 999"));
     m_minutesAfter = new QLabel(this);
     m_minutesAfter->setObjectName(QStringLiteral("lblTrgIdle2"));
-    splitAroundField(said(QT_TRANSLATE_NOOP("haltbox::SettingsPage", "&Idle for %1 minutes.")),
-                     m_minutesBefore, m_minutesAfter);
+    static constexpr const char* kIdleFor =
+        QT_TRANSLATE_N_NOOP("haltbox::SettingsPage", "&Idle for %n minutes.");
+    splitAroundCount(kIdleFor, minutes, m_minutesBefore, m_minutesAfter);
+    connect(minutes, &QLineEdit::textChanged, this,
+            [this, minutes] { splitAroundCount(kIdleFor, minutes, m_minutesBefore, m_minutesAfter); });
     m_minutesBefore->setBuddy(minutes);
     auto* minutesRow = new QHBoxLayout;
     minutesRow->addSpacing(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 2);
