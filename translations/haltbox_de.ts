@@ -2216,8 +2216,8 @@ beliebiger Groß- und Kleinschreibung.
     <message numerus="yes">
         <source>&amp;Wait up to %n minutes while another program blocks sleep.</source>
         <translation>
-            <numerusform>&amp;Bis zu %n Minute warten, solange ein anderes Programm den Ruhezustand blockiert.</numerusform>
-            <numerusform>&amp;Bis zu %n Minuten warten, solange ein anderes Programm den Ruhezustand blockiert.</numerusform>
+            <numerusform>&amp;Warten: höchstens %n Minute, solange ein anderes Programm den Ruhezustand blockiert.</numerusform>
+            <numerusform>&amp;Warten: höchstens %n Minuten, solange ein anderes Programm den Ruhezustand blockiert.</numerusform>
         </translation>
     </message>
     <message>
@@ -2231,8 +2231,8 @@ beliebiger Groß- und Kleinschreibung.
     <message numerus="yes">
         <source>&amp;Idle for %n minutes.</source>
         <translation>
-            <numerusform>&amp;Abwesend seit %n Minute.</numerusform>
-            <numerusform>&amp;Abwesend seit %n Minuten.</numerusform>
+            <numerusform>&amp;Für %n Minute abwesend.</numerusform>
+            <numerusform>&amp;Für %n Minuten abwesend.</numerusform>
         </translation>
     </message>
 </context>

@@ -2231,8 +2231,8 @@ ou en minuscules.
     <message numerus="yes">
         <source>&amp;Idle for %n minutes.</source>
         <translation>
-            <numerusform>&amp;Absent depuis %n minute.</numerusform>
-            <numerusform>&amp;Absent depuis %n minutes.</numerusform>
+            <numerusform>Absent &amp;depuis %n minute.</numerusform>
+            <numerusform>Absent &amp;depuis %n minutes.</numerusform>
         </translation>
     </message>
 </context>

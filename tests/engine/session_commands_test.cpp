@@ -345,8 +345,11 @@ TEST_P(KeepingActions, AreTakenWhereOfferedAndRefusedWithExitCode10Elsewhere)
         EXPECT_EQ(run({u"--status"_s}).out, notActivatedLines());
         return;
     }
-    EXPECT_EQ(activated.out,
-              u"Automatic Termination activated: %1 at 2026-03-29T01:30:00+01:00.\n"_s.arg(word));
+    // The action's own words, with the moment as people read it.
+    EXPECT_TRUE(activated.out.startsWith(u"Automatic Termination activated: "_s))
+        << activated.out.toStdString();
+    EXPECT_TRUE(activated.out.endsWith(u" on Sunday 29 Mar 2026 at 01:30:00.\n"_s))
+        << activated.out.toStdString();
     EXPECT_EQ(run({u"--status"_s}).out,
               u"activated=yes\nmoment=2026-03-29T01:30:00+01:00\ntype=%1\nforced=no\nseconds_left=1800\n"
               u"saves_work=no\npolicy=none\nsnoozes=0\ntrigger=moment\nwaiting_for=\n"_s.arg(word));
@@ -426,10 +429,11 @@ TEST_P(InALanguage, TheActivationIsToldInItAndTheStatusStaysForScripts)
     const Ran activated = run(c.args);
     EXPECT_EQ(activated.exitCode, cmdexit::kOk) << activated.err.toStdString();
     EXPECT_EQ(activated.out, c.said + u'\n');
-    EXPECT_EQ(
-        run({u"--status"_s}).out,
-        u"activated=yes\nmoment=2026-03-29T01:30:15+01:00\ntype=%1\nforced=%2\nseconds_left=1815\nsaves_work=no\npolicy=none\n"_s
-            .arg(c.args.first().mid(2), c.args.contains(u"--force"_s) ? u"yes"_s : u"no"_s));
+    EXPECT_EQ(run({u"--status"_s}).out,
+              u"activated=yes\nmoment=2026-03-29T01:30:15+01:00\ntype=%1\nforced=%2\nseconds_left="
+              u"1815\nsaves_work=no\npolicy=none\nsnoozes=0\n"
+              u"trigger=moment\nwaiting_for=\n"_s.arg(c.args.first().mid(2),
+                                                      c.args.contains(u"--force"_s) ? u"yes"_s : u"no"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -920,7 +924,7 @@ TEST_P(SnoozeCommand, PutsTheMomentOffWhereAllowed)
     EXPECT_EQ(snoozed.out, QString::fromUtf8(c.out));
     EXPECT_EQ(snoozed.err, QString::fromUtf8(c.err));
     const Ran status = run({u"--status"_s});
-    EXPECT_TRUE(status.out.endsWith(u"snoozes=%1\n"_s.arg(QString::fromUtf8(c.snoozes))))
+    EXPECT_TRUE(status.out.contains(u"\nsnoozes=%1\n"_s.arg(QString::fromUtf8(c.snoozes))))
         << status.out.toStdString();
 }
 

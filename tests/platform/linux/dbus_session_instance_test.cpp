@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(DBus, RefusedCalls,
                                                        "org.freedesktop.DBus.Error.UnknownObject"}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST_F(SessionInstanceTest, IntrospectionListsTheSixMethods)
+TEST_F(SessionInstanceTest, IntrospectionListsTheSevenMethods)
 {
     ASSERT_EQ(instance(bus).claim(), Claim::Ours);
     QDBusMessage m =
@@ -404,11 +404,11 @@ TEST_F(SessionInstanceTest, IntrospectionListsTheSixMethods)
     const qsizetype start = xml.indexOf(uR"(<interface name="org.morvane.HaltBox">)"_s);
     ASSERT_GE(start, 0) << xml.toStdString();
     const QString block = xml.mid(start, xml.indexOf(u"</interface>"_s, start) - start);
-    EXPECT_EQ(block.count(u"<method "_s), 6) << block.toStdString();
+    EXPECT_EQ(block.count(u"<method "_s), 7) << block.toStdString();
     for (const QString& method :
-         {u"Show"_s, u"Activate"_s, u"Cancel"_s, u"Status"_s, u"Snooze"_s, u"Snoozes"_s})
+         {u"Show"_s, u"Activate"_s, u"Cancel"_s, u"Status"_s, u"Snooze"_s, u"Snoozes"_s, u"Trigger"_s})
         EXPECT_TRUE(block.contains(uR"(<method name="%1">)"_s.arg(method))) << block.toStdString();
-    EXPECT_EQ(block.count(uR"(<arg name="deadline" type="x" direction="in"/>)"_s), 6) << block.toStdString();
+    EXPECT_EQ(block.count(uR"(<arg name="deadline" type="x" direction="in"/>)"_s), 7) << block.toStdString();
     EXPECT_TRUE(shown.isEmpty());
 }
 
