@@ -178,12 +178,13 @@ def snooze(build):
         seen = datetime.datetime.now()
         c.check(abs((seen - moment).total_seconds()) < 2.5,
                 f"the warning opens again a minute before the new moment ({seen:%H:%M:%S})")
-        c.check(desk.logind_calls() == [], "no exit call at the old moment")
+        # Each opening of the warning asks which programs hold inhibitors; nothing ends the session.
+        c.check(session_acts(desk) == [], f"no exit call at the old moment: {desk.logind_calls()}")
 
-        wait_until(desk.logind_calls, (new_moment - datetime.datetime.now()).total_seconds() + 10,
+        wait_until(lambda: session_acts(desk), (new_moment - datetime.datetime.now()).total_seconds() + 10,
                    "the exit call")
         called = datetime.datetime.now()
-        c.check(desk.logind_calls() == ["Terminate"],
+        c.check(session_acts(desk) == ["Terminate"] and desk.logind_calls()[-1] == "Terminate",
                 f"logind receives Session.Terminate: {desk.logind_calls()}")
         c.check(-0.5 < (called - new_moment).total_seconds() < 2.5,
                 f"at the new moment ({called:%H:%M:%S.%f} for {new_moment:%H:%M:%S})")
@@ -933,7 +934,7 @@ def sleep_and_lock(build):
         # Lock, from the command line, a few seconds ahead.
         lock_at = (datetime.datetime.now() + datetime.timedelta(seconds=5)).replace(microsecond=0)
         rc, out, err = haltbox_command(desk, "--lock", lock_at.strftime("%H:%M:%S"))
-        c.check(rc == 0 and "lock at" in out, f"--lock is taken (exit {rc}): {out.strip()} {err.strip()}")
+        c.check(rc == 0 and "Locking the screen on" in out, f"--lock is taken (exit {rc}): {out.strip()} {err.strip()}")
         rc, out, _ = haltbox_command(desk, "--status")
         c.check("type=lock" in out, f"--status names the lock: {out.strip()!r}")
         wait_until(lambda: len(sleep_calls()) >= 2, (lock_at - datetime.datetime.now()).total_seconds() + 10,
@@ -983,10 +984,12 @@ def trigger_process_end(build):
             c.check((seen - ended).total_seconds() < 1.5,
                     f"the warning opens at once ({seen:%H:%M:%S.%f} after the end at {ended:%H:%M:%S.%f})")
             moment = ended.replace(microsecond=0) + datetime.timedelta(seconds=61)
-            wait_until(lambda: desk.logind_calls(), (moment - datetime.datetime.now()).total_seconds() + 10,
+            wait_until(lambda: session_acts(desk), (moment - datetime.datetime.now()).total_seconds() + 10,
                        "the exit call")
             called = datetime.datetime.now()
-            c.check(desk.logind_calls() == ["Terminate"], f"logind receives Session.Terminate: {desk.logind_calls()}")
+            # The warning asks once which programs hold inhibitors; then the exit itself.
+            c.check(desk.logind_calls() == ["ListInhibitors", "Terminate"],
+                    f"logind receives Session.Terminate: {desk.logind_calls()}")
             c.check(-0.5 < (called - moment).total_seconds() < 2.5,
                     f"at the moment ({called:%H:%M:%S.%f} for {moment:%H:%M:%S})")
             c.program_ended(proc)
