@@ -865,7 +865,12 @@ Geben Sie unten die Antwort auf die Frage ein. Groß- und Kleinschreibung spiele
     <message>
         <source>Usage: haltbox [/M] [/NS] [/ATA]
        haltbox --logoff|--reboot|--shutdown [--force] WHEN
+       haltbox --suspend|--hibernate|--hybrid-sleep|--suspend-then-hibernate|--lock WHEN
+       haltbox --logoff|--reboot|--shutdown [--force] --after-exit PID|NAME [--latest WHEN]
+       haltbox --logoff|--reboot|--shutdown [--force] --after-idle MINUTES [--latest WHEN]
+       haltbox --dry-run --logoff|--reboot|--shutdown [--force] WHEN
        haltbox --cancel
+       haltbox --snooze [MINUTES]
        haltbox --status
 Ends your desktop session at a moment you choose: logs you off, reboots or shuts down.
 
@@ -885,16 +890,25 @@ runs, for an activation):
              (warning, folders, drives, deactivation rules, password) comes from the
              Automatic Termination Settings, which are not changed
   --force    with one of them: forcefully
+  --suspend, --hibernate, --hybrid-sleep, --suspend-then-hibernate, --lock WHEN
+             the same for an action after which the session goes on
+  --after-exit PID|NAME, --after-idle MINUTES
+             in place of WHEN: when that program (every program of that name) has
+             ended, or when you have been away for MINUTES; --latest WHEN at the latest
+  --dry-run  before an activation: print what it would do, and do nothing
   --cancel   deactivate, under the deactivation rules; a password is asked on the terminal
-  --status   print activated, moment, type, forced, seconds_left and saves_work (whether
-             the desktop&apos;s session manager lets programs save first) as key=value lines
+  --snooze   put the moment off by MINUTES, or by the settings&apos; snooze minutes
+  --status   print activated, moment, type, forced, seconds_left, saves_work (whether
+             the desktop&apos;s session manager lets programs save first), policy, snoozes,
+             trigger and waiting_for as key=value lines
 WHEN is HH:MM[:SS] (today), YYYY-MM-DD HH:MM[:SS] (one argument or two) or +MINUTES
 (real minutes from now).
 
 Exit codes of a command: 0 done (--status: activated), 1 no answer or another error,
 2 wrong usage, 3 not activated, 4 already activated, 5 the moment has passed,
 6 deactivation is not allowed, 7 wrong password, 8 a password is needed and standard input
-is not a terminal, 9 fixed by the administrator&apos;s policy.
+is not a terminal, 9 fixed by the administrator&apos;s policy, 10 not available on this machine,
+11 no snooze allowed now, 12 no such program is running or no idle source.
 
 Settings are kept in $XDG_CONFIG_HOME/Morvane/HaltBox/registry.sqlite; the environment
 variable HALTBOX_REGISTRY names another file. haltbox-reg reads, writes, exports and
@@ -902,7 +916,12 @@ imports them.
 </source>
         <translation>Aufruf: haltbox [/M] [/NS] [/ATA]
         haltbox --logoff|--reboot|--shutdown [--force] ZEIT
+        haltbox --suspend|--hibernate|--hybrid-sleep|--suspend-then-hibernate|--lock ZEIT
+        haltbox --logoff|--reboot|--shutdown [--force] --after-exit PID|NAME [--latest ZEIT]
+        haltbox --logoff|--reboot|--shutdown [--force] --after-idle MINUTEN [--latest ZEIT]
+        haltbox --dry-run --logoff|--reboot|--shutdown [--force] ZEIT
         haltbox --cancel
+        haltbox --snooze [MINUTEN]
         haltbox --status
 Beendet Ihre Desktop-Sitzung zu einem Zeitpunkt Ihrer Wahl: meldet Sie ab, startet neu oder
 fährt herunter.
@@ -923,18 +942,27 @@ im Infobereich gestartet):
              (Warnung, Ordner, Laufwerke, Deaktivierungsregeln, Passwort) stammt aus den
              Einstellungen der automatischen Beendigung, die unverändert bleiben
   --force    mit einem davon: erzwungen
+  --suspend, --hibernate, --hybrid-sleep, --suspend-then-hibernate, --lock ZEIT
+             dasselbe für eine Aktion, nach der die Sitzung weiterläuft
+  --after-exit PID|NAME, --after-idle MINUTEN
+             statt ZEIT: wenn dieses Programm (jedes Programm dieses Namens) beendet ist
+             oder Sie MINUTEN lang abwesend waren; --latest ZEIT spätestens dann
+  --dry-run  vor einer Aktivierung: ausgeben, was sie täte, und nichts tun
   --cancel   deaktivieren, nach den Deaktivierungsregeln; ein Passwort wird im Terminal
              abgefragt
-  --status   activated, moment, type, forced, seconds_left und saves_work (ob die
-             Sitzungsverwaltung der Arbeitsumgebung Programme zuvor speichern lässt) als
-             Zeilen key=value ausgeben
+  --snooze   den Zeitpunkt um MINUTEN aufschieben, oder um die Minuten der Einstellungen
+  --status   activated, moment, type, forced, seconds_left, saves_work (ob die
+             Sitzungsverwaltung der Arbeitsumgebung Programme zuvor speichern lässt), policy,
+             snoozes, trigger und waiting_for als Zeilen key=value ausgeben
 ZEIT ist HH:MM[:SS] (heute), JJJJ-MM-TT HH:MM[:SS] (ein Argument oder zwei) oder +MINUTEN
 (echte Minuten ab jetzt).
 
 Rückgabewerte eines Befehls: 0 erledigt (--status: aktiviert), 1 keine Antwort oder ein
 anderer Fehler, 2 falscher Aufruf, 3 nicht aktiviert, 4 bereits aktiviert, 5 der Zeitpunkt
 ist vorbei, 6 Deaktivieren nicht erlaubt, 7 falsches Passwort, 8 ein Passwort wird gebraucht
-und die Standardeingabe ist kein Terminal, 9 von der Richtlinie des Administrators festgelegt.
+und die Standardeingabe ist kein Terminal, 9 von der Richtlinie des Administrators festgelegt,
+10 auf diesem Rechner nicht verfügbar, 11 jetzt kein Aufschub erlaubt, 12 kein solches
+Programm läuft oder keine Quelle für die Abwesenheit.
 
 Die Einstellungen liegen in $XDG_CONFIG_HOME/Morvane/HaltBox/registry.sqlite; die
 Umgebungsvariable HALTBOX_REGISTRY nennt eine andere Datei. haltbox-reg liest, schreibt,

@@ -104,18 +104,18 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
     <message>
         <source>No such program is running</source>
-        <translation>Aucun programme de ce nom n'est en cours d'exécution</translation>
+        <translation>Aucun programme de ce nom n&apos;est en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>This session tells no program how long you have been away.</source>
-        <translation>Cette session n'indique à aucun programme depuis combien de temps vous êtes absent.</translation>
+        <translation>Cette session n&apos;indique à aucun programme depuis combien de temps vous êtes absent.</translation>
     </message>
 </context>
 <context>
     <name>haltbox::AutomaticTermination</name>
     <message>
         <source>it is not available on this machine</source>
-        <translation>elle n'est pas disponible sur cet ordinateur</translation>
+        <translation>elle n&apos;est pas disponible sur cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     </message>
     <message>
         <source>the session bus is not available</source>
-        <translation>le bus de session n'est pas disponible</translation>
+        <translation>le bus de session n&apos;est pas disponible</translation>
     </message>
 </context>
 <context>
@@ -865,7 +865,12 @@ Saisissez la réponse ci-dessous. Les majuscules et les minuscules ne sont pas d
     <message>
         <source>Usage: haltbox [/M] [/NS] [/ATA]
        haltbox --logoff|--reboot|--shutdown [--force] WHEN
+       haltbox --suspend|--hibernate|--hybrid-sleep|--suspend-then-hibernate|--lock WHEN
+       haltbox --logoff|--reboot|--shutdown [--force] --after-exit PID|NAME [--latest WHEN]
+       haltbox --logoff|--reboot|--shutdown [--force] --after-idle MINUTES [--latest WHEN]
+       haltbox --dry-run --logoff|--reboot|--shutdown [--force] WHEN
        haltbox --cancel
+       haltbox --snooze [MINUTES]
        haltbox --status
 Ends your desktop session at a moment you choose: logs you off, reboots or shuts down.
 
@@ -885,16 +890,25 @@ runs, for an activation):
              (warning, folders, drives, deactivation rules, password) comes from the
              Automatic Termination Settings, which are not changed
   --force    with one of them: forcefully
+  --suspend, --hibernate, --hybrid-sleep, --suspend-then-hibernate, --lock WHEN
+             the same for an action after which the session goes on
+  --after-exit PID|NAME, --after-idle MINUTES
+             in place of WHEN: when that program (every program of that name) has
+             ended, or when you have been away for MINUTES; --latest WHEN at the latest
+  --dry-run  before an activation: print what it would do, and do nothing
   --cancel   deactivate, under the deactivation rules; a password is asked on the terminal
-  --status   print activated, moment, type, forced, seconds_left and saves_work (whether
-             the desktop&apos;s session manager lets programs save first) as key=value lines
+  --snooze   put the moment off by MINUTES, or by the settings&apos; snooze minutes
+  --status   print activated, moment, type, forced, seconds_left, saves_work (whether
+             the desktop&apos;s session manager lets programs save first), policy, snoozes,
+             trigger and waiting_for as key=value lines
 WHEN is HH:MM[:SS] (today), YYYY-MM-DD HH:MM[:SS] (one argument or two) or +MINUTES
 (real minutes from now).
 
 Exit codes of a command: 0 done (--status: activated), 1 no answer or another error,
 2 wrong usage, 3 not activated, 4 already activated, 5 the moment has passed,
 6 deactivation is not allowed, 7 wrong password, 8 a password is needed and standard input
-is not a terminal, 9 fixed by the administrator&apos;s policy.
+is not a terminal, 9 fixed by the administrator&apos;s policy, 10 not available on this machine,
+11 no snooze allowed now, 12 no such program is running or no idle source.
 
 Settings are kept in $XDG_CONFIG_HOME/Morvane/HaltBox/registry.sqlite; the environment
 variable HALTBOX_REGISTRY names another file. haltbox-reg reads, writes, exports and
@@ -902,7 +916,12 @@ imports them.
 </source>
         <translation>Usage&#xa0;: haltbox [/M] [/NS] [/ATA]
         haltbox --logoff|--reboot|--shutdown [--force] QUAND
+        haltbox --suspend|--hibernate|--hybrid-sleep|--suspend-then-hibernate|--lock QUAND
+        haltbox --logoff|--reboot|--shutdown [--force] --after-exit PID|NOM [--latest QUAND]
+        haltbox --logoff|--reboot|--shutdown [--force] --after-idle MINUTES [--latest QUAND]
+        haltbox --dry-run --logoff|--reboot|--shutdown [--force] QUAND
         haltbox --cancel
+        haltbox --snooze [MINUTES]
         haltbox --status
 Met fin à votre session de bureau au moment choisi&#xa0;: ferme la session, redémarre ou éteint.
 
@@ -922,18 +941,27 @@ dans la zone de notification, pour une activation)&#xa0;:
              (avertissement, dossiers, lecteurs, règles de désactivation, mot de passe)
              vient des paramètres de l&apos;arrêt automatique, qui ne sont pas modifiés
   --force    avec l&apos;une d&apos;elles&#xa0;: de force
+  --suspend, --hibernate, --hybrid-sleep, --suspend-then-hibernate, --lock QUAND
+             de même pour une action après laquelle la session continue
+  --after-exit PID|NOM, --after-idle MINUTES
+             à la place de QUAND&#xa0;: quand ce programme (tout programme de ce nom) s&apos;est
+             terminé, ou quand vous êtes absent depuis MINUTES&#xa0;; --latest QUAND au plus tard
+  --dry-run  avant une activation&#xa0;: écrire ce qu&apos;elle ferait, et ne rien faire
   --cancel   désactiver, selon les règles de désactivation&#xa0;; un mot de passe est demandé
              dans le terminal
-  --status   écrire activated, moment, type, forced, seconds_left et saves_work (si le
-             gestionnaire de session du bureau laisse d&apos;abord les programmes enregistrer)
-             en lignes key=value
+  --snooze   reporter le moment de MINUTES, ou des minutes de report des paramètres
+  --status   écrire activated, moment, type, forced, seconds_left, saves_work (si le
+             gestionnaire de session du bureau laisse d&apos;abord les programmes enregistrer),
+             policy, snoozes, trigger et waiting_for en lignes key=value
 QUAND vaut HH:MM[:SS] (aujourd&apos;hui), AAAA-MM-JJ HH:MM[:SS] (un argument ou deux) ou
 +MINUTES (minutes réelles à partir de maintenant).
 
 Codes de sortie d&apos;une commande&#xa0;: 0 fait (--status&#xa0;: activé), 1 pas de réponse ou autre
 erreur, 2 mauvais usage, 3 non activé, 4 déjà activé, 5 le moment est passé,
 6 désactivation interdite, 7 mot de passe incorrect, 8 un mot de passe est nécessaire et
-l&apos;entrée standard n&apos;est pas un terminal, 9 imposé par la stratégie de l&apos;administrateur.
+l&apos;entrée standard n&apos;est pas un terminal, 9 imposé par la stratégie de l&apos;administrateur,
+10 non disponible sur cet ordinateur, 11 aucun report permis maintenant, 12 aucun programme
+de ce nom ne tourne ou aucune source d&apos;inactivité.
 
 Les paramètres sont conservés dans $XDG_CONFIG_HOME/Morvane/HaltBox/registry.sqlite&#xa0;; la
 variable d&apos;environnement HALTBOX_REGISTRY désigne un autre fichier. haltbox-reg les lit, les
@@ -1407,7 +1435,7 @@ ou en minuscules.
     </message>
     <message>
         <source>%1 is not available on this machine.</source>
-        <translation>%1 n'est pas disponible sur cet ordinateur.</translation>
+        <translation>%1 n&apos;est pas disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Automatic Termination put off: now at %1.</source>
@@ -2216,8 +2244,8 @@ ou en minuscules.
     <message numerus="yes">
         <source>&amp;Wait up to %n minutes while another program blocks sleep.</source>
         <translation>
-            <numerusform>&amp;Attendre jusqu'à %n minute tant qu'un autre programme bloque la mise en veille.</numerusform>
-            <numerusform>&amp;Attendre jusqu'à %n minutes tant qu'un autre programme bloque la mise en veille.</numerusform>
+            <numerusform>&amp;Attendre jusqu&apos;à %n minute tant qu&apos;un autre programme bloque la mise en veille.</numerusform>
+            <numerusform>&amp;Attendre jusqu&apos;à %n minutes tant qu&apos;un autre programme bloque la mise en veille.</numerusform>
         </translation>
     </message>
     <message>
