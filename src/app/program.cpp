@@ -42,6 +42,19 @@ namespace {
 int runCommand(const SessionCommand& command)
 {
     const CommandServices services = makeCommandServices(QCoreApplication::applicationFilePath());
+    // An action after which the session goes on that this machine does not offer is refused before
+    // anything starts: the running program asks the login manager only once it shows those actions.
+    if (command.kind == SessionCommand::Kind::Activate && command.action != 0 && services.powerActions) {
+        const ActionAvailability answer =
+            askAvailability(*services.powerActions, static_cast<SessionAction>(command.action));
+        if (answer == ActionAvailability::No || answer == ActionAvailability::NeedsAuthentication) {
+            const QString text = QCoreApplication::translate("haltbox::SessionCommands",
+                                                             "%1 is not available on this machine.")
+                                     .arg(commandTypeName(command.type, command.action));
+            std::fputs((QStringLiteral("haltbox: ") + text + u'\n').toLocal8Bit().constData(), stderr);
+            return cmdexit::kNotAvailable;
+        }
+    }
     // The system's policies, which an activation that starts the program is checked against.
     const std::unique_ptr<RegistryBackend> store = openSettingsStore();
     SettingsStore reg(*store);

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace haltbox {
@@ -49,6 +50,26 @@ QString oneLine(QString text)
     return text;
 }
 
+// The route of an action after which the session goes on.
+QString sessionKeepingRoute(std::int32_t action)
+{
+    switch (static_cast<SessionAction>(action)) {
+    case SessionAction::Suspend:
+        return QStringLiteral("logind Suspend");
+    case SessionAction::Hibernate:
+        return QStringLiteral("logind Hibernate");
+    case SessionAction::HybridSleep:
+        return QStringLiteral("logind HybridSleep");
+    case SessionAction::SuspendThenHibernate:
+        return QStringLiteral("logind SuspendThenHibernate");
+    case SessionAction::Lock:
+        return QStringLiteral("logind session Lock, then the screen saver's Lock");
+    case SessionAction::None:
+        break;
+    }
+    return {};
+}
+
 // The login manager's answers and inhibitors, asked once, waiting at most kPowerAnswerWait.
 QString powerLines(PowerActions* power)
 {
@@ -70,8 +91,15 @@ QString powerLines(PowerActions* power)
         if (answered && inhibitors)
             loop.quit();
     };
+    // Each answer comes on its own: done once every sleep action has one.
+    const auto allAnswered = [power, &kActions] {
+        return std::all_of(std::begin(kActions), std::end(kActions), [power](SessionAction action) {
+            return action == SessionAction::Lock ||
+                   power->availability(action) != ActionAvailability::Unknown;
+        });
+    };
     QObject::connect(power, &PowerActions::availabilityChanged, &context, [&] {
-        answered = true;
+        answered = allAnswered();
         maybeDone();
     });
     QObject::connect(power, &PowerActions::inhibitorsListed, &context,
@@ -81,6 +109,7 @@ QString powerLines(PowerActions* power)
                      });
     power->refreshAvailability();
     power->listInhibitors();
+    answered = allAnswered();
     if (!answered || !inhibitors) {
         QTimer::singleShot(kPowerAnswerWait, &context, [&loop] { loop.quit(); });
         loop.exec();
@@ -104,12 +133,30 @@ QString powerLines(PowerActions* power)
 
 } // namespace
 
+ActionAvailability askAvailability(PowerActions& power, SessionAction action)
+{
+    if (power.availability(action) != ActionAvailability::Unknown)
+        return power.availability(action);
+    QEventLoop loop;
+    QObject context;
+    QObject::connect(&power, &PowerActions::availabilityChanged, &context, [&] {
+        if (power.availability(action) != ActionAvailability::Unknown)
+            loop.quit();
+    });
+    power.refreshAvailability();
+    if (power.availability(action) == ActionAvailability::Unknown) {
+        QTimer::singleShot(kPowerAnswerWait, &context, [&loop] { loop.quit(); });
+        loop.exec();
+    }
+    return power.availability(action);
+}
+
 QString dryRunReport(const SessionCommand& command, const TerminationSettingsRecord& settings,
                      bool fixedByPolicy, DryRunServices& services)
 {
     const QDateTime now = services.clock.now();
     const ActiveTerminationRecord active =
-        commandActivation(settings, command.type, command.forced, command.when, now);
+        commandActivation(settings, command.type, command.forced, command.when, now, command.action);
     QString out = line("dry_run", QStringLiteral("yes"));
     QString verdict = QStringLiteral("accepted");
     if (fixedByPolicy) {
@@ -120,15 +167,22 @@ QString dryRunReport(const SessionCommand& command, const TerminationSettingsRec
             verdict = QStringLiteral("refused, the moment has passed");
     }
     out += line("activation", verdict);
-    out += line("type", commandTypeName(command.type));
+    out += line("type", commandTypeName(command.type, command.action));
     out += line("forced", command.forced ? QStringLiteral("yes") : QStringLiteral("no"));
     const QDateTime moment = terminationMoment(active);
     out += line("moment", moment.isValid() ? isoMomentText(moment) : QString());
     // The warning's first moment; the later stages of a staged warning follow on their own lines.
     const bool warned = active.WarningMessage.Enabled && moment.isValid();
     out += line("warning", warned ? isoMomentText(warningMoment(active, moment)) : QString());
+    if (warned) {
+        const std::vector<int> stages = warningStageMinutes(active.WarningMessage);
+        for (std::size_t i = 1; i < stages.size(); ++i)
+            out += line("stage", isoMomentText(moment.addSecs(-60LL * stages[i])));
+    }
     const QString route =
-        services.sessionExit.routeFor(active.TerminationType.Type + (command.forced ? kForceFlag : 0));
+        command.action != 0
+            ? sessionKeepingRoute(command.action)
+            : services.sessionExit.routeFor(active.TerminationType.Type + (command.forced ? kForceFlag : 0));
     out += line("route", route.isEmpty() ? QStringLiteral("unknown") : route);
     out += powerLines(services.powerActions);
     const QStringList folders = active.Folders.Enabled ? active.Folders.List : QStringList();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/power_actions.h"
 #include "settings/command_line.h"
 #include "settings/settings.h"
 
@@ -11,7 +12,6 @@
 namespace haltbox {
 
 class Clock;
-class PowerActions;
 class SessionExit;
 
 // What a dry run asks of the system: nothing that changes anything.
@@ -36,5 +36,9 @@ struct DryRunServices
 // policy fixes the moment or the type.
 QString dryRunReport(const SessionCommand& command, const TerminationSettingsRecord& settings,
                      bool fixedByPolicy, DryRunServices& services);
+
+// The login manager's answer for one action, asked from a command process before it sends an
+// activation, waiting at most two seconds (Unknown when no answer came).
+ActionAvailability askAvailability(PowerActions& power, SessionAction action);
 
 } // namespace haltbox

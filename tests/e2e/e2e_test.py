@@ -867,8 +867,8 @@ def dry_run(build):
         c.check("route=org.freedesktop.login1 PowerOff" in lines, "a forced shutdown's route")
         c.check(f"folder={folder} (3 files)" in lines, "the folder and its file count")
         c.check("drives=1" in lines, "the drive")
-        c.check("can_suspend=not available" in lines or any(l.startswith("can_suspend=") for l in lines),
-                "the login manager's answers")
+        c.check("can_suspend=yes" in lines and "inhibitors=0" in lines,
+                f"the login manager's answers: {[l for l in lines if l.startswith(('can_', 'inhib'))]}")
         c.check(not haltbox_pids(desk), "no program was started")
         after = (tree_state(store), tree_state(config), tree_state(folder))
         c.check(after[0] == before[0], "the settings store is unchanged")
@@ -943,6 +943,18 @@ def sleep_and_lock(build):
         c.check(sleep_calls() == ["Suspend False", "Lock"], f"then the session's Lock: {sleep_calls()}")
         c.check(-0.5 < (called - lock_at).total_seconds() < 2.5,
                 f"at its moment ({called:%H:%M:%S.%f} for {lock_at:%H:%M:%S})")
+
+        # Hibernation that this machine does not offer: the command itself refuses it, exit code 10.
+        system = dbus.bus.BusConnection(desk.system_bus)
+        manager = dbus.Interface(system.get_object("org.freedesktop.login1", "/org/freedesktop/login1"),
+                                 "org.freedesktop.DBus.Mock")
+        manager.AddMethod("org.freedesktop.login1.Manager", "CanHibernate", "", "s", "ret = 'na'")
+        system.close()
+        rc, out, err = haltbox_command(desk, "--hibernate", "+5")
+        c.check(rc == 10 and "not available" in err,
+                f"--hibernate where the machine offers none: exit {rc}: {err.strip()}")
+        rc, out, _ = haltbox_command(desk, "--status")
+        c.check(rc == 3, f"nothing was activated (exit {rc})")
         c.check(proc.poll() is None, "the program still runs after the lock")
         proc.terminate()
         proc.wait(timeout=10)

@@ -27,7 +27,7 @@ QStringList strings(std::initializer_list<const char*> items)
 TerminationSettingsRecord settingsWithJobs()
 {
     TerminationSettingsRecord t;
-    t.WarningMessage = {true, 5, false, {}};
+    t.WarningMessage = {true, 5, false, {}, QStringLiteral("1")}; // and a later stage one minute before
     t.Folders = {true, {QStringLiteral("/tmp/one"), QStringLiteral("/gone")}};
     t.Eject = {true, QStringLiteral("EF")};
     return t;
@@ -49,10 +49,10 @@ TEST(DryRun, PrintsWhatAnActivationWouldDoAndDoesNothing)
         {"minutes from now, plain", strings({"--dry-run", "--logoff", "+30"}), false, false,
          strings({"dry_run=yes", "activation=accepted", "type=logoff", "forced=no",
                   "moment=2026-06-15T12:30:00+02:00", "warning=2026-06-15T12:25:00+02:00",
-                  "route=org.xfce.SessionManager Logout", "can_suspend=not available",
-                  "can_lock=not available", "inhibitors=not available", "folders=2",
-                  "folder=/tmp/one (3 files)", "folder=/gone (cannot be read)", "drives=2", "drive=E: Stick",
-                  "drive=F: (not present)"})},
+                  "stage=2026-06-15T12:29:00+02:00", "route=org.xfce.SessionManager Logout",
+                  "can_suspend=not available", "can_lock=not available", "inhibitors=not available",
+                  "folders=2", "folder=/tmp/one (3 files)", "folder=/gone (cannot be read)", "drives=2",
+                  "drive=E: Stick", "drive=F: (not present)"})},
         {"forced, the option after the type",
          strings({"--shutdown", "--force", "--dry-run", "2026-06-16", "08:00"}), false, true,
          strings({"type=shutdown", "forced=yes", "moment=2026-06-16T08:00:00+02:00", "can_suspend=yes",
@@ -62,6 +62,10 @@ TEST(DryRun, PrintsWhatAnActivationWouldDoAndDoesNothing)
          strings({"activation=refused, the moment has passed", "moment=2026-06-15T11:00:00+02:00"})},
         {"a policy fixes the moment", strings({"--dry-run", "--reboot", "+5"}), true, false,
          strings({"activation=refused, the moment and type are fixed by policy"})},
+        {"an action after which the session goes on", strings({"--dry-run", "--suspend", "+30"}), false, true,
+         strings({"type=suspend", "forced=no", "route=logind Suspend", "can_suspend=yes"})},
+        {"the lock", strings({"--dry-run", "--lock", "+30"}), false, true,
+         strings({"type=lock", "route=logind session Lock, then the screen saver's Lock"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,6 +59,9 @@ CommandServices makeCommandServices(const QString& program)
     services.sessionExit =
         std::make_unique<DbusSessionExit>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
                                           qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    // The dry run's questions to the login manager (a command process may wait for their answers).
+    services.powerActions =
+        std::make_unique<DbusPowerActions>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     return services;
 }
 
