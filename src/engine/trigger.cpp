@@ -164,7 +164,7 @@ void ProcessTrigger::start()
     connect(m_services.processes, &ProcessWatch::ended, this, &ProcessTrigger::ended);
     if (m_services.alarm != nullptr)
         connect(m_services.alarm, &WallClockAlarm::rang, this, [this] {
-            if (!event() && m_watched.empty())
+            if (!eventTime() && m_watched.empty())
                 look();
         });
     if (m_active.ProcessId > 0) {
@@ -226,7 +226,7 @@ void ProcessTrigger::ended(qint64 pid)
 
 QString ProcessTrigger::waitingFor() const
 {
-    if (event())
+    if (eventTime())
         return {};
     QStringList parts;
     for (const SeenProcess& p : m_watched)
@@ -238,9 +238,9 @@ QString ProcessTrigger::waitingFor() const
 
 QString ProcessTrigger::reason(const QDateTime& nowUtc)
 {
-    if (!event())
+    if (!eventTime())
         return {};
-    return endText(m_lastName, timeText(*event()), nowUtc);
+    return endText(m_lastName, timeText(*eventTime()), nowUtc);
 }
 
 IdleTrigger::IdleTrigger(const ActiveTerminationRecord& active, TriggerServices services)
@@ -297,7 +297,7 @@ void IdleTrigger::idleSince(const QDateTime& since)
 
 QString IdleTrigger::waitingFor() const
 {
-    if (event())
+    if (eventTime())
         return {};
     const int minutes = std::clamp<int>(m_active.Trigger.IdleMinutes, kIdleMinutesMin, kIdleMinutesMax);
     // "min" reads right with any number, in English without a catalogue too.

@@ -100,7 +100,7 @@ protected:
     virtual void start() = 0;
     // The event came at `when` (UTC), or (nothing) was withdrawn.
     void setEvent(std::optional<QDateTime> when);
-    std::optional<QDateTime> event() const { return m_event; }
+    std::optional<QDateTime> eventTime() const { return m_event; }
     ActivationCheck checkLatest(const QDateTime& now) const;
     // The warning's sentence for the termination type: what ended (nothing: the user went away),
     // since when, and the moment.
