@@ -105,11 +105,13 @@ def startup_activation(build):
                 f"(replaces {notes[1][0]})")
         c.check(not desk.find_windows("HaltBox - WARNING"), "the warning dialog has closed")
 
-        wait_until(lambda: desk.logind_calls(), (moment - datetime.datetime.now()).total_seconds() + 10,
-                   "the exit call")
+        wait_until(lambda: "Terminate" in desk.logind_calls(),
+                   (moment - datetime.datetime.now()).total_seconds() + 10, "the exit call")
         called = datetime.datetime.now()
-        c.check(desk.logind_calls() == ["Terminate"],
-                f"logind receives Session.Terminate: {desk.logind_calls()}")
+        # The warning asks once which programs hold inhibitors; then the exit itself.
+        c.check(desk.logind_calls() == ["ListInhibitors", "Terminate"],
+                f"logind lists the inhibitors for the warning, then receives Session.Terminate: "
+                f"{desk.logind_calls()}")
         c.check(-0.5 < (called - moment).total_seconds() < 2.5,
                 f"at the moment ({called:%H:%M:%S.%f} for {moment:%H:%M:%S})")
         c.program_ended(proc)
